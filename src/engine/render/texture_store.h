@@ -21,8 +21,7 @@ public:
     // Rows from the top, 4 bytes a pixel, straight (not premultiplied) alpha.
     virtual TextureId Create(int width, int height, std::span<const std::uint8_t> rgba, TextureFilter filter) = 0;
     // Replaces a rectangle of an existing texture (a glyph atlas growing).
-    virtual void Update(TextureId texture, int x, int y, int width, int height,
-                        std::span<const std::uint8_t> rgba) = 0;
+    virtual void Update(TextureId texture, int x, int y, int width, int height, std::span<const std::uint8_t> rgba) = 0;
     virtual void Release(TextureId texture) = 0;
     virtual int Width(TextureId texture) const = 0;
     virtual int Height(TextureId texture) const = 0;

@@ -7,23 +7,38 @@
 namespace platform {
 
 enum class InputKind : std::uint8_t {
-    PointerDown,   // a finger or the mouse's left button went down
-    PointerMove,   // a finger or the mouse moved (buttons up or down)
+    PointerDown,  // a finger or the mouse's left button went down
+    PointerMove,  // a finger or the mouse moved (buttons up or down)
     PointerUp,
     PointerCancel,
-    Wheel,         // the mouse wheel; `wheel` is in notches, up positive
+    Wheel,  // the mouse wheel; `wheel` is in notches, up positive
     KeyDown,
     KeyUp,
-    TextInput,     // committed text (UTF-8)
-    TextEditing,   // an input method's composition in progress (UTF-8), `cursor` within it
-    Resized,       // the drawable changed size: `x`, `y` hold the new width and height
+    TextInput,    // committed text (UTF-8)
+    TextEditing,  // an input method's composition in progress (UTF-8), `cursor` within it
+    Resized,      // the drawable changed size: `x`, `y` hold the new width and height
     FocusLost,
     Quit,
 };
 
 // Keys the game reacts to; everything else is Unknown.
 enum class Key : std::uint8_t {
-    Unknown, Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Copy, Paste, Cut, SelectAll,
+    Unknown,
+    Back,
+    Enter,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Copy,
+    Paste,
+    Cut,
+    SelectAll,
 };
 
 struct InputEvent {
