@@ -21,6 +21,7 @@ endif()
 function(vh_layer name kind)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")  # a folder's main.cpp builds its program, not its library
   if(NOT sources)
     add_library(vh_${name} INTERFACE)
     target_link_libraries(vh_${name} INTERFACE vh_options ${ARG_DEPS})
