@@ -12,6 +12,7 @@
 
 #include "engine/base/frame_time.h"
 #include "engine/base/random.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/task.h"
 
@@ -48,6 +49,7 @@ public:
     TaskScheduler& Tasks() { return tasks_; }
     FrameTime& Time() { return time_; }
     Random& Rand() { return random_; }
+    engine::Templates& Templates() { return templates_; }
     const platform::Clock& Clock() const { return clock_; }
 
 private:
@@ -63,6 +65,7 @@ private:
     World world_;
     FrameTime time_;
     Random random_;
+    engine::Templates templates_;
     std::vector<Hook> hooks_;
     int nextHookId_ = 0;
     double lastClock_ = 0.0;

@@ -217,3 +217,37 @@ TEST(EulerAngles, RoundTripInZThenXThenYOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+class Counter : public engine::CloneableComponent<Counter> {
+public:
+    engine::Event<> clicked;
+    int value = 0;
+};
+
+TEST_F(LifetimeTest, ACopyKeepsItsLookChildrenAndBoundActions) {
+    Object& root = LoadedRoot("root");
+    Object& original = root.AddChild("button");
+    original.SetLocalPosition({1, 2, 3});
+    original.AddChild("label").SetActive(false);
+    auto& counter = original.AddComponent<Counter>();
+    counter.value = 7;
+    int clicks = 0;
+    counter.clicked.Add(root, [&] { ++clicks; });
+
+    Object& copy = engine::Instantiate(original, &root);
+    ASSERT_NE(copy.GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<Counter>()->value, 7);
+    EXPECT_EQ(copy.LocalPosition(), glm::vec3(1, 2, 3));
+    ASSERT_NE(copy.Find("label"), nullptr);
+    EXPECT_FALSE(copy.Find("label")->ActiveSelf());
+    copy.GetComponent<Counter>()->clicked.Invoke();
+    EXPECT_EQ(clicks, 1);
+
+    engine.Templates().Register("row", [](Object& parent) -> Object& { return parent.AddChild("row"); });
+    EXPECT_EQ(engine.Templates().Create("row", root).Name(), "row");
+    EXPECT_THROW(engine.Templates().Create("missing", root), std::out_of_range);
+}
+
+}  // namespace

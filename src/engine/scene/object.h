@@ -108,6 +108,12 @@ public:
         for (const auto& child : children_) child->GetComponentsInChildren(out, includeHidden);
     }
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+    // Takes a component made elsewhere (a copy): it joins as AddComponent's would.
+    Component& AdoptComponent(std::unique_ptr<Component> component) {
+        Component& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
 
     // Placement. Euler angles are degrees, applied z, then x, then y, and read back in [0, 360).
     const glm::vec3& LocalPosition() const { return localPosition_; }
