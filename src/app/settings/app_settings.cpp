@@ -84,7 +84,6 @@ SettingsResult ParseSettings(const std::vector<std::string>& arguments) {
     cli.add_option("--push-token", pushToken, "a device token for push notifications");
     cli.add_option("--window", window, "the window's size, e.g. 720x1280");
     cli.add_flag("--log", log, "write the developer log to stderr");
-    cli.add_flag("--drive", settings.drive, "read driver commands on stdin, answer in JSON on stdout");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
