@@ -25,7 +25,6 @@ struct AppSettings {
     std::string supportName = "Varnholt Support Team";
     std::string websiteUrl = "https://varnholt.test/";
     double requestTimeoutSeconds = 60.0;
-    bool drive = false;  // read driver commands on stdin (./play --drive)
 
     std::string StaticUrl() const { return staticUrl.empty() ? serverUrl + "vh_live/vh_stats/" : staticUrl; }
     std::string SocketUrl() const { return socketUrl.empty() ? serverUrl : socketUrl; }
