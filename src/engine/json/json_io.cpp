@@ -269,7 +269,7 @@ js::parse_options ReaderOptions() {
     return options;
 }
 
-// The document's memory: one arena per read, its first block kept between reads of ordinary answers.
+// The document's memory: one arena per read. Ordinary answers reuse one kept block; a large table gets its own.
 class Arena {
 public:
     explicit Arena(std::size_t textBytes) {
@@ -284,7 +284,7 @@ public:
     js::storage_ptr Storage() { return js::storage_ptr(&*resource_); }
 
 private:
-    static constexpr std::size_t kKeptBytes = 8u << 20;
+    static constexpr std::size_t kKeptBytes = 1u << 20;
     static std::vector<unsigned char>& Kept() {
         static std::vector<unsigned char> kept;
         return kept;

@@ -18,20 +18,24 @@ std::optional<std::int64_t> IntegerOfDouble(double number) {
 }
 
 std::optional<std::int64_t> IntegerOfText(std::string_view text) {
+    if (text.empty()) return std::nullopt;
     std::int64_t number = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error == std::errc() && stop == end && !text.empty()) return number;
+    const char* first = text.begin();
+    const char* end = text.end();
+    auto [stop, error] = std::from_chars(first, end, number);
+    if (error == std::errc() && stop == end) return number;
     if (error == std::errc::result_out_of_range) return std::nullopt;
     if (std::optional<double> decimal = DoubleOfText(text)) return IntegerOfDouble(*decimal);
     return std::nullopt;
 }
 
 std::optional<double> DoubleOfText(std::string_view text) {
+    if (text.empty()) return std::nullopt;
     double number = 0.0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, number, std::chars_format::general);
-    if (error != std::errc() || stop != end || text.empty() || !std::isfinite(number)) return std::nullopt;
+    const char* first = text.begin();
+    const char* end = text.end();
+    auto [stop, error] = std::from_chars(first, end, number, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 
