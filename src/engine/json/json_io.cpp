@@ -286,7 +286,7 @@ public:
 private:
     static constexpr std::size_t kKeptBytes = 1u << 20;
     static std::vector<unsigned char>& Kept() {
-        static std::vector<unsigned char> kept;
+        thread_local std::vector<unsigned char> kept;  // one per thread: a reader may run off the main thread
         return kept;
     }
     std::optional<js::monotonic_resource> resource_;
