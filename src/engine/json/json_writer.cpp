@@ -1,0 +1,206 @@
+// The JSON writer: walks a field table and writes the text directly, without the JSON library's document.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <iterator>
+
+#include "engine/json/json_io.h"
+#include "engine/json/json_number_text.h"
+
+namespace engine {
+namespace {
+
+// The length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+// Escapes what JSON needs escaped; bytes that are not UTF-8 become U+FFFD so the text stays readable.
+void WriteText(std::string_view text, std::string& out) {
+    out += '"';
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                if (c < 0x20) {
+                    fmt::format_to(std::back_inserter(out), "\\u{:04x}", c);
+                } else if (std::size_t length = Utf8Length(text, at)) {
+                    out.append(text.substr(at, length));
+                    at += length;
+                    continue;
+                } else {
+                    out += "\\ufffd";
+                }
+        }
+        ++at;
+    }
+    out += '"';
+}
+
+template <class Number>
+void WriteFloating(Number number, std::string& out) {
+    if (std::isfinite(number)) {
+        fmt::format_to(std::back_inserter(out), "{}", number);
+    } else {
+        out += "null";  // JSON has no infinities
+    }
+}
+
+void WriteValue(const JsonTypeInfo& type, const void* value, std::string& out);
+
+void WriteRecord(const JsonRecordInfo& record, const void* value, std::string& out) {
+    out += '{';
+    bool first = true;
+    for (std::size_t i = 0; i < record.count; ++i) {
+        const JsonFieldInfo& field = record.fields[i];
+        const JsonTypeInfo& type = field.type();
+        // The accessor only computes the member's address; nothing is written through it.
+        const void* member = field.member(const_cast<void*>(value));
+        if (type.kind == JsonKind::Optional && !type.engaged(member)) continue;
+        if (!first) out += ',';
+        first = false;
+        WriteText(field.key, out);
+        out += ':';
+        WriteValue(type, member, out);
+    }
+    out += '}';
+}
+
+void WriteEnum(const JsonTypeInfo& type, const void* value, std::string& out) {
+    const std::int64_t number = type.enumGet(value);
+    const JsonEnumInfo& names = *type.enumeration;
+    for (std::size_t i = 0; i < names.count; ++i) {
+        if (names.names[i].value == number) return WriteText(names.names[i].name, out);
+    }
+    fmt::format_to(std::back_inserter(out), "{}", number);
+}
+
+struct MapWriter {
+    const JsonTypeInfo* element;
+    std::string* out;
+    bool first = true;
+};
+
+void WriteValue(const JsonTypeInfo& type, const void* value, std::string& out) {
+    switch (type.kind) {
+        case JsonKind::Bool:
+            out += *static_cast<const bool*>(value) ? "true" : "false";
+            return;
+        case JsonKind::Int32:
+            fmt::format_to(std::back_inserter(out), "{}", *static_cast<const std::int32_t*>(value));
+            return;
+        case JsonKind::Int64:
+            fmt::format_to(std::back_inserter(out), "{}", *static_cast<const std::int64_t*>(value));
+            return;
+        case JsonKind::Float:
+            WriteFloating(*static_cast<const float*>(value), out);
+            return;
+        case JsonKind::Double:
+            WriteFloating(*static_cast<const double*>(value), out);
+            return;
+        case JsonKind::String:
+            WriteText(*static_cast<const std::string*>(value), out);
+            return;
+        case JsonKind::Enum:
+            WriteEnum(type, value, out);
+            return;
+        case JsonKind::Raw: {
+            const std::string& text = static_cast<const RawJson*>(value)->text;
+            out += !text.empty() && detail::IsJsonText(text) ? std::string_view(text) : std::string_view("null");
+            return;
+        }
+        case JsonKind::Record:
+            WriteRecord(*type.record, value, out);
+            return;
+        case JsonKind::Optional:
+            if (type.engaged(value)) {
+                WriteValue(type.element(), type.engage(const_cast<void*>(value)), out);
+            } else {
+                out += "null";  // an empty optional inside a list or map
+            }
+            return;
+        case JsonKind::List: {
+            const JsonTypeInfo& element = type.element();
+            out += '[';
+            for (std::size_t i = 0, count = type.size(value); i < count; ++i) {
+                if (i > 0) out += ',';
+                WriteValue(element, type.at(value, i), out);
+            }
+            out += ']';
+            return;
+        }
+        case JsonKind::Map: {
+            MapWriter writer{&type.element(), &out};
+            out += '{';
+            type.forEach(value, &writer, [](void* context, std::string_view key, const void* item) {
+                auto& state = *static_cast<MapWriter*>(context);
+                if (!state.first) *state.out += ',';
+                state.first = false;
+                WriteText(key, *state.out);
+                *state.out += ':';
+                WriteValue(*state.element, item, *state.out);
+            });
+            out += '}';
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string WriteJsonOf(const JsonTypeInfo& type, const void* value) {
+    std::string out;
+    WriteValue(type, value, out);
+    return out;
+}
+
+}  // namespace detail
+}  // namespace engine
