@@ -3,9 +3,10 @@
  * always show. Nothing here may be handed a password or a token.
  */
 export class Log {
-  /** @param {{quiet?: boolean}} [options] */
+  /** @param {{quiet?: boolean, sink?: (line: string) => void}} [options] sink replaces stderr (tests read it) */
   constructor(options = {}) {
     this.quiet = Boolean(options.quiet);
+    this.sink = options.sink ?? ((line) => process.stderr.write(`${line}\n`));
   }
 
   /** @param {...unknown} parts */
@@ -29,7 +30,7 @@ export class Log {
    */
   write(prefix, parts) {
     const text = parts.map((part) => (part instanceof Error ? part.stack ?? part.message : String(part))).join(" ");
-    process.stderr.write(`${clockText()} ${prefix}${text}\n`);
+    this.sink(`${clockText()} ${prefix}${text}`);
   }
 }
 

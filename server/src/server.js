@@ -29,12 +29,12 @@ import { Timers } from "./timers.js";
  * Builds and starts the server on one port: the API under /api/, socket.io under /socket.io/, the static files
  * under /vh_live/ and /bundles/, and /control/ when asked for.
  * @param {import("./options.js").ServerOptions} options
- * @param {{features?: import("./context.js").Feature[], stateDebounceMs?: number}} [extra] features after the
- *   registered ones (tests add their own)
+ * @param {{features?: import("./context.js").Feature[], stateDebounceMs?: number, log?: Log}} [extra] features
+ *   after the registered ones, and a log in place of stderr (tests add their own)
  * @returns {Promise<RunningServer>}
  */
 export async function startServer(options, extra = {}) {
-  const log = new Log({ quiet: options.quiet });
+  const log = extra.log ?? new Log({ quiet: options.quiet });
   const lock = new DataLock(options.data);
   try {
     const state = new State(options.data, log, { debounceMs: extra.stateDebounceMs });

@@ -11,6 +11,7 @@ describe("signing in", () => {
   after(() => server.close());
 
   test("the login form answers each kind of credential", async () => {
+    /** @type {Array<{form: Record<string, string>, success?: boolean, message?: string}>} */
     const cases = [
       { form: { email: "veteran@varnholt.test", password: PASSWORD }, success: true },
       { form: { email: "Veteran@Varnholt.TEST", password: PASSWORD }, success: true },

@@ -6,6 +6,7 @@ import path from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { io as connect } from "socket.io-client";
+import { Log } from "../src/log.js";
 import { defaultOptions } from "../src/options.js";
 import { requirePlayer } from "../src/answers.js";
 import { startServer } from "../src/server.js";
@@ -27,11 +28,14 @@ export function tempDir() {
  */
 export async function startTestServer(options = {}, features = []) {
   const data = options.data ?? tempDir();
+  /** @type {string[]} */
+  const logLines = [];
+  const log = new Log({ quiet: true, sink: (line) => logLines.push(line) });
   const server = await startServer(
     { ...defaultOptions, port: 0, clock: "manual", control: true, quiet: true, seed: 7, ...options, data },
-    { features },
+    { features, log },
   );
-  return Object.assign(server, { data });
+  return Object.assign(server, { data, logLines });
 }
 
 /**
