@@ -48,7 +48,7 @@ export class Timers {
 
   /**
    * Starts a timer now.
-   * @param {{kind: string, owner: string, seconds: number, payload?: any}} spec
+   * @param {{kind: string, owner: string, seconds: number, payload?: any}} started
    * @returns {Timer}
    */
   add({ kind, owner, seconds, payload = {} }) {

@@ -1,4 +1,4 @@
-// Helpers for the server's tests: a server in this process or as a child, requests, and socket clients.
+// What the server's tests share: a server in this process or as a child, requests, and socket clients.
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
