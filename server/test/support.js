@@ -8,7 +8,7 @@ import { fileURLToPath } from "node:url";
 import { io as connect } from "socket.io-client";
 import { Log } from "../src/log.js";
 import { defaultOptions } from "../src/options.js";
-import { requirePlayer } from "../src/answers.js";
+import { Refusal, requirePlayer } from "../src/answers.js";
 import { startServer } from "../src/server.js";
 
 export const PASSWORD = "varnholt";
@@ -176,6 +176,12 @@ export const probeFeature = {
     timers.onComplete("probe", (timer) => {
       sockets.push(timer.owner, "probe_done", { id: timer.id, label: timer.payload.label, at: clock.now() });
       if (timer.payload.then) timers.add({ kind: "probe", owner: timer.owner, seconds: timer.payload.then, payload: { label: "follow-up" } });
+    });
+    app.get("/api/refuse", () => {
+      throw new Refusal("Not for you.");
+    });
+    app.get("/api/broken", async () => {
+      throw new Error("a bug in a handler");
     });
     files.put("vh_live/vh_stats/probe.json", () => ({ success: true, message: "", data: [{ name: "probe" }] }));
   },
