@@ -38,7 +38,9 @@ if (options.help) {
 }
 
 process.on("unhandledRejection", (reason) => {
-  process.stderr.write(`server: error: an unhandled rejection: ${reason instanceof Error ? reason.stack : String(reason)}\n`);
+  process.stderr.write(
+    `server: error: an unhandled rejection: ${reason instanceof Error ? reason.stack : String(reason)}\n`,
+  );
 });
 
 let running;
@@ -51,11 +53,18 @@ try {
 const server = running;
 process.stdout.write(`${JSON.stringify({ port: server.port })}\n`);
 const { log } = server.context;
-log.info(`listening on ${server.url} (clock ${options.clock}${options.control ? ", control" : ""}, data ${options.data}), started in ${performance.now().toFixed(0)} ms`);
+const mode = `clock ${options.clock}${options.control ? ", control" : ""}, data ${options.data}`;
+log.info(`listening on ${server.url} (${mode}), started in ${performance.now().toFixed(0)} ms`);
 if (!["127.0.0.1", "::1", "localhost"].includes(options.host)) {
-  log.warn(`listening on ${options.host}: sockets trust the user id they are given, so keep this server off shared networks`);
+  log.warn(
+    `listening on ${options.host}: sockets trust the user id they are given, so keep this server off shared networks`,
+  );
 }
-log.info(`accounts: ${Object.values(SEEDED_ACCOUNTS).map((account) => account.email).join(", ")}`);
+log.info(
+  `accounts: ${Object.values(SEEDED_ACCOUNTS)
+    .map((account) => account.email)
+    .join(", ")}`,
+);
 
 let stopping = false;
 for (const signal of /** @type {const} */ (["SIGTERM", "SIGINT"])) {

@@ -24,7 +24,8 @@ export class StaticFiles {
    * @param {FileContent | (() => FileContent)} content
    */
   put(file, content) {
-    if (!SAFE_PATH.test(file)) throw new Error(`a static file must lie under vh_live/ or bundles/ with a plain name, not "${file}"`);
+    if (!SAFE_PATH.test(file))
+      throw new Error(`a static file must lie under vh_live/ or bundles/ with a plain name, not "${file}"`);
     if (this.entries.has(file)) throw new Error(`the static file ${file} is given twice`);
     this.entries.set(file, content);
   }
@@ -36,7 +37,10 @@ export class StaticFiles {
       const content = typeof given === "function" ? given() : given;
       const target = path.join(this.dir, file);
       fs.mkdirSync(path.dirname(target), { recursive: true });
-      fs.writeFileSync(target, typeof content === "string" || Buffer.isBuffer(content) ? content : JSON.stringify(content));
+      fs.writeFileSync(
+        target,
+        typeof content === "string" || Buffer.isBuffer(content) ? content : JSON.stringify(content),
+      );
     }
   }
 }

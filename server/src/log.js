@@ -29,7 +29,7 @@ export class Log {
    * @param {unknown[]} parts
    */
   write(prefix, parts) {
-    const text = parts.map((part) => (part instanceof Error ? part.stack ?? part.message : String(part))).join(" ");
+    const text = parts.map((part) => (part instanceof Error ? (part.stack ?? part.message) : String(part))).join(" ");
     this.sink(`${clockText()} ${prefix}${text}`);
   }
 }

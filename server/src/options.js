@@ -56,7 +56,8 @@ export function parseOptions(args) {
   if (values.host !== undefined) options.host = values.host;
   if (values.data !== undefined) options.data = path.resolve(values.data);
   if (values.clock !== undefined) {
-    if (values.clock !== "real" && values.clock !== "manual") throw new Error(`--clock must be real or manual, not "${values.clock}"`);
+    if (values.clock !== "real" && values.clock !== "manual")
+      throw new Error(`--clock must be real or manual, not "${values.clock}"`);
     options.clock = values.clock;
   }
   if (values.seed !== undefined) options.seed = wholeNumber("--seed", values.seed, 2 ** 32 - 1);
@@ -76,6 +77,7 @@ export function parseOptions(args) {
  */
 function wholeNumber(name, text, max) {
   const value = Number(text);
-  if (!/^\d+$/.test(text) || value > max) throw new Error(`${name} must be a whole number from 0 to ${max}, not "${text}"`);
+  if (!/^\d+$/.test(text) || value > max)
+    throw new Error(`${name} must be a whole number from 0 to ${max}, not "${text}"`);
   return value;
 }

@@ -1,7 +1,9 @@
 import crypto from "node:crypto";
 import { promisify } from "node:util";
 
-const scrypt = /** @type {(password: string, salt: Buffer, length: number) => Promise<Buffer>} */ (promisify(crypto.scrypt));
+const scrypt = /** @type {(password: string, salt: Buffer, length: number) => Promise<Buffer>} */ (
+  promisify(crypto.scrypt)
+);
 const KEY_LENGTH = 32;
 /** A player signed in on many devices keeps this many of its latest tokens. */
 const TOKENS_KEPT = 20;
@@ -57,9 +59,18 @@ export class Players {
    * @returns {Player}
    */
   add({ email, username, salt, hash }) {
-    if (this.byEmail(email) || this.byUsername(username)) throw new Error(`an account ${email} / ${username} exists already`);
+    if (this.byEmail(email) || this.byUsername(username))
+      throw new Error(`an account ${email} / ${username} exists already`);
     /** @type {Player} */
-    const player = { id: this.state.nextId("u"), email: email.toLowerCase(), username, salt, hash, suspended: false, tokens: [] };
+    const player = {
+      id: this.state.nextId("u"),
+      email: email.toLowerCase(),
+      username,
+      salt,
+      hash,
+      suspended: false,
+      tokens: [],
+    };
     this.saved.list.push(player);
     this.state.changed();
     return player;

@@ -54,7 +54,9 @@ export async function startServer(options, extra = {}) {
     const requests = new Requests(clock, players, log);
     const faults = new Faults(requests);
 
-    const control = options.control ? controlRouter({ clock, timers, players, sockets, random, faults, requests }) : null;
+    const control = options.control
+      ? controlRouter({ clock, timers, players, sockets, random, faults, requests })
+      : null;
     if (control) app.use("/control", control);
     const traffic = ["/api", "/vh_live", "/bundles"];
     app.use("/api", express.urlencoded({ extended: false }), express.json());

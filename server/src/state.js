@@ -43,7 +43,8 @@ export class State {
     try {
       stored = JSON.parse(text);
     } catch (error) {
-      throw new Error(`the state file ${this.file} does not parse (${/** @type {Error} */ (error).message}); move it away to start afresh`);
+      const reason = /** @type {Error} */ (error).message;
+      throw new Error(`the state file ${this.file} does not parse (${reason}); move it away to start afresh`);
     }
     if (!stored || typeof stored !== "object" || typeof stored.slices !== "object" || stored.slices === null) {
       throw new Error(`the state file ${this.file} is not a state file of this server; move it away to start afresh`);

@@ -52,9 +52,18 @@ export class Timers {
    * @returns {Timer}
    */
   add({ kind, owner, seconds, payload = {} }) {
-    if (!Number.isFinite(seconds) || seconds < 0) throw new Error(`a timer of kind "${kind}" needs seconds >= 0, not ${seconds}`);
+    if (!Number.isFinite(seconds) || seconds < 0)
+      throw new Error(`a timer of kind "${kind}" needs seconds >= 0, not ${seconds}`);
     /** @type {Timer} */
-    const timer = { id: this.state.nextId("tm"), kind, owner, total: Math.round(seconds), start: this.clock.now(), reduced: 0, payload };
+    const timer = {
+      id: this.state.nextId("tm"),
+      kind,
+      owner,
+      total: Math.round(seconds),
+      start: this.clock.now(),
+      reduced: 0,
+      payload,
+    };
     this.saved.list.push(timer);
     this.state.changed();
     this.reschedule();
@@ -72,7 +81,9 @@ export class Timers {
    */
   list(filter = {}) {
     return this.saved.list.filter(
-      (timer) => (filter.owner === undefined || timer.owner === filter.owner) && (filter.kind === undefined || timer.kind === filter.kind),
+      (timer) =>
+        (filter.owner === undefined || timer.owner === filter.owner) &&
+        (filter.kind === undefined || timer.kind === filter.kind),
     );
   }
 
@@ -136,7 +147,8 @@ export class Timers {
     if (this.running) return;
     this.running = true;
     try {
-      for (let next = this.nextDue(); next && this.endsAt(next) <= this.clock.now(); next = this.nextDue()) this.complete(next);
+      for (let next = this.nextDue(); next && this.endsAt(next) <= this.clock.now(); next = this.nextDue())
+        this.complete(next);
     } finally {
       this.running = false;
     }

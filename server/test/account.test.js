@@ -38,7 +38,8 @@ describe("signing in", () => {
 
   test("every seeded account signs in with the password setting, each with its own id", async () => {
     const ids = [];
-    for (const role of ["new", "veteran", "ally", "rival"]) ids.push((await login(server.url, `${role}@varnholt.test`)).userId);
+    for (const role of ["new", "veteran", "ally", "rival"])
+      ids.push((await login(server.url, `${role}@varnholt.test`)).userId);
     assert.equal(new Set(ids).size, 4);
   });
 
@@ -48,7 +49,10 @@ describe("signing in", () => {
     player.suspended = true;
     try {
       const right = await call(server.url, "api/login", { form: { email: "rival@varnholt.test", password: PASSWORD } });
-      assert.deepEqual(right.json, { success: false, message: "Contact to admin as Your account is suspended by admin!" });
+      assert.deepEqual(right.json, {
+        success: false,
+        message: "Contact to admin as Your account is suspended by admin!",
+      });
       const wrong = await call(server.url, "api/login", { form: { email: "rival@varnholt.test", password: "x" } });
       assert.equal(wrong.json.message, "Invalid credentials entered!");
     } finally {

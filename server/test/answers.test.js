@@ -20,13 +20,28 @@ describe("answers", () => {
       const answer = await call(server.url, route);
       assert.deepEqual([answer.status, answer.json], [status, { success: false, message }], route);
     }
-    const res = await fetch(new URL("api/login", server.url), { method: "POST", headers: { "content-type": "application/json" }, body: "{bad" });
-    assert.deepEqual([res.status, await res.json()], [400, { success: false, message: "The request body does not parse." }]);
+    const res = await fetch(new URL("api/login", server.url), {
+      method: "POST",
+      headers: { "content-type": "application/json" },
+      body: "{bad",
+    });
+    assert.deepEqual(
+      [res.status, await res.json()],
+      [400, { success: false, message: "The request body does not parse." }],
+    );
     assert.ok(server.logLines.some((line) => line.includes("GET /api/broken failed: Error: a bug in a handler")));
   });
 
   test("a list's page is 1-based, and anything unusable asks for the first", () => {
-    for (const [page, wanted] of [["3", 3], ["1", 1], ["0", 1], ["-2", 1], ["1.5", 1], ["x", 1], [undefined, 1]]) {
+    for (const [page, wanted] of [
+      ["3", 3],
+      ["1", 1],
+      ["0", 1],
+      ["-2", 1],
+      ["1.5", 1],
+      ["x", 1],
+      [undefined, 1],
+    ]) {
       const req = /** @type {any} */ ({ query: { page }, body: {} });
       assert.equal(pageNumber(req), wanted, String(page));
     }

@@ -18,7 +18,8 @@ test("main.js prints its port first, logs requests without secrets and saves on 
 
   const log = server.stderr();
   assert.match(log, /POST \/api\/login 200 \d+ms/);
-  for (const secret of [token, `"${PASSWORD}"`, `=${PASSWORD}`, "not-it"]) assert.ok(!log.includes(secret), `the log shows ${secret}`);
+  for (const secret of [token, `"${PASSWORD}"`, `=${PASSWORD}`, "not-it"])
+    assert.ok(!log.includes(secret), `the log shows ${secret}`);
   assert.ok(!fs.existsSync(path.join(data, "server.lock")));
 
   const again = await spawnServer(["--data", data, "--clock", "manual", "--control", "--quiet"]);
@@ -37,7 +38,10 @@ test("a second server on the same data folder is refused while the first runs", 
     const second = spawnSync(process.execPath, [MAIN, "--port", "0", "--data", data], { encoding: "utf8" });
     assert.equal(second.status, 1);
     assert.match(second.stderr, /in use by the server with process id \d+/);
-    assert.equal((await call(first.url, "api/login", { form: { email: "new@varnholt.test", password: PASSWORD } })).json.success, true);
+    assert.equal(
+      (await call(first.url, "api/login", { form: { email: "new@varnholt.test", password: PASSWORD } })).json.success,
+      true,
+    );
   } finally {
     await first.stop();
   }

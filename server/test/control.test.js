@@ -17,15 +17,29 @@ describe("/control/", () => {
   after(() => server.close());
 
   /** @param {Record<string, unknown>} fault */
-  const setFault = async (fault) => assert.equal((await call(server.url, "control/fault", { json: fault })).json.success, true);
+  const setFault = async (fault) =>
+    assert.equal((await call(server.url, "control/fault", { json: fault })).json.success, true);
   const whoami = () => call(server.url, "api/auth/whoami", { token });
 
   test("faults spoil the next answers of their path in each way", async () => {
     const cases = [
-      { fault: { mode: "status", status: 503 }, check: (/** @type {any} */ a) => assert.deepEqual([a.status, a.text], [503, ""]) },
-      { fault: { mode: "fail", message: "Not now." }, check: (/** @type {any} */ a) => assert.deepEqual(a.json, { success: false, message: "Not now." }) },
-      { fault: { mode: "corrupt" }, check: (/** @type {any} */ a) => assert.deepEqual([a.status, a.json, a.text.startsWith('{"succ')], [200, undefined, true]) },
-      { fault: { mode: "delay", ms: 300 }, check: (/** @type {any} */ a) => assert.deepEqual([a.json.user_id, a.ms >= 290], [userId, true]) },
+      {
+        fault: { mode: "status", status: 503 },
+        check: (/** @type {any} */ a) => assert.deepEqual([a.status, a.text], [503, ""]),
+      },
+      {
+        fault: { mode: "fail", message: "Not now." },
+        check: (/** @type {any} */ a) => assert.deepEqual(a.json, { success: false, message: "Not now." }),
+      },
+      {
+        fault: { mode: "corrupt" },
+        check: (/** @type {any} */ a) =>
+          assert.deepEqual([a.status, a.json, a.text.startsWith('{"succ')], [200, undefined, true]),
+      },
+      {
+        fault: { mode: "delay", ms: 300 },
+        check: (/** @type {any} */ a) => assert.deepEqual([a.json.user_id, a.ms >= 290], [userId, true]),
+      },
     ];
     for (const { fault, check } of cases) {
       await setFault({ path: "api/auth/whoami", count: 2, ...fault });
@@ -40,7 +54,11 @@ describe("/control/", () => {
   test("a fault holds to its path pattern, and count 0 lasts until cleared", async () => {
     await setFault({ path: "/api/auth/*", mode: "fail", count: 0 });
     for (let i = 0; i < 3; ++i) assert.equal((await whoami()).json.success, false);
-    assert.equal((await call(server.url, "api/login", { form: { email: "veteran@varnholt.test", password: "varnholt" } })).json.success, true);
+    assert.equal(
+      (await call(server.url, "api/login", { form: { email: "veteran@varnholt.test", password: "varnholt" } })).json
+        .success,
+      true,
+    );
     await call(server.url, "control/clear-faults", { json: {} });
     assert.equal((await whoami()).json.success, true);
   });
@@ -52,7 +70,12 @@ describe("/control/", () => {
     await setFault({ path: "vh_live/vh_stats/probe.json", mode: "corrupt" });
     const bad = await call(server.url, "vh_live/vh_stats/probe.json");
     assert.equal(bad.json, undefined);
-    for (const missing of ["vh_live/vh_stats/none.json", "vh_live/../state.json", "vh_live/%2e%2e/state.json", "bundles/x"]) {
+    for (const missing of [
+      "vh_live/vh_stats/none.json",
+      "vh_live/../state.json",
+      "vh_live/%2e%2e/state.json",
+      "bundles/x",
+    ]) {
       assert.equal((await call(server.url, missing)).status, 404, missing);
     }
   });
@@ -68,8 +91,12 @@ describe("/control/", () => {
       await setFault({ path: "api/auth/pushfirst", mode: "delay", ms: 300 });
       /** @type {string[]} */
       const order = [];
-      const delayed = call(server.url, "api/auth/pushfirst", { form: { value: "slow" }, token }).then(() => order.push("answer"));
-      await call(server.url, "control/push", { json: { user: "veteran", event: "probe_push", payload: { value: "direct" } } });
+      const delayed = call(server.url, "api/auth/pushfirst", { form: { value: "slow" }, token }).then(() =>
+        order.push("answer"),
+      );
+      await call(server.url, "control/push", {
+        json: { user: "veteran", event: "probe_push", payload: { value: "direct" } },
+      });
       client.socket.on("vh_marker", () => order.push("marker"));
       const marker = await call(server.url, "control/marker", { json: { user: userId, id: 41 } });
       assert.equal(marker.json.sockets, 1);
@@ -93,15 +120,33 @@ describe("/control/", () => {
 
   test("the request list shows what arrived, with passwords masked, and pages by sequence number", async () => {
     const { json: before } = await call(server.url, "control/requests?since=0");
-    await call(server.url, "api/login", { form: { email: "ally@varnholt.test", password: "varnholt", push_token: "device" } });
+    await call(server.url, "api/login", {
+      form: { email: "ally@varnholt.test", password: "varnholt", push_token: "device" },
+    });
     await setFault({ path: "api/auth/whoami", mode: "fail" });
     await call(server.url, "api/auth/whoami?page=2", { token });
     await call(server.url, "api/auth/pushfirst", { json: { value: 3 }, token });
     const { json } = await call(server.url, `control/requests?since=${before.last}`);
     assert.deepEqual(
-      json.requests.map((/** @type {any} */ entry) => [entry.method, entry.path, entry.query, entry.body, entry.user, entry.fault, entry.status]),
+      json.requests.map((/** @type {any} */ entry) => [
+        entry.method,
+        entry.path,
+        entry.query,
+        entry.body,
+        entry.user,
+        entry.fault,
+        entry.status,
+      ]),
       [
-        ["POST", "/api/login", {}, { email: "ally@varnholt.test", password: "***", push_token: "device" }, null, null, 200],
+        [
+          "POST",
+          "/api/login",
+          {},
+          { email: "ally@varnholt.test", password: "***", push_token: "device" },
+          null,
+          null,
+          200,
+        ],
         ["GET", "/api/auth/whoami", { page: "2" }, null, userId, "fail", 200],
         ["POST", "/api/auth/pushfirst", {}, { value: 3 }, userId, null, 200],
       ],
@@ -134,7 +179,12 @@ describe("/control/", () => {
   });
 
   test("fault requests are checked", async () => {
-    for (const fault of [{ mode: "explode" }, { mode: "status", status: 200 }, { mode: "delay", ms: -1 }, { mode: "fail", count: 1.5 }]) {
+    for (const fault of [
+      { mode: "explode" },
+      { mode: "status", status: 200 },
+      { mode: "delay", ms: -1 },
+      { mode: "fail", count: 1.5 },
+    ]) {
       const { status, json } = await call(server.url, "control/fault", { json: fault });
       assert.deepEqual([status, json.success], [400, false], JSON.stringify(fault));
     }

@@ -29,7 +29,8 @@ describe("the socket", () => {
   });
 
   test("Engine.IO 3: open packet, namespace, pushed event, acknowledgement and heartbeat", async () => {
-    const address = `${server.url.replace("http", "ws")}socket.io/?EIO=3&transport=websocket&user_id=${encodeURIComponent(userId)}&kingdomname=Varnholt`;
+    const query = `EIO=3&transport=websocket&user_id=${encodeURIComponent(userId)}&kingdomname=Varnholt`;
+    const address = `${server.url.replace("http", "ws")}socket.io/?${query}`;
     const ws = new WebSocket(address);
     /** @type {string[]} */
     const frames = [];
@@ -40,7 +41,10 @@ describe("the socket", () => {
       assert.equal(frames[0][0], "0");
       assert.ok(open.sid && open.pingInterval > 0 && open.pingTimeout > 0);
       assert.equal(frames[1], "40");
-      assert.deepEqual(JSON.parse(frames[2].slice(2)), ["getconnectresponse", { user_id: userId, message: "", status: 1 }]);
+      assert.deepEqual(JSON.parse(frames[2].slice(2)), [
+        "getconnectresponse",
+        { user_id: userId, message: "", status: 1 },
+      ]);
       ws.send("2");
       await until(() => frames.includes("3"), "the pong");
       ws.send(`427${JSON.stringify(["getservertimestamp", userId])}`);
@@ -53,14 +57,18 @@ describe("the socket", () => {
 
   test("a user id that is unknown, or has never signed in, is refused", async () => {
     for (const id of ["nobody", "", server.context.players.byEmail("rival@varnholt.test")?.id]) {
-      const socket = connect(server.url, { transports: ["websocket"], reconnection: false, query: { user_id: id, kingdomname: "Varnholt" } });
+      const socket = connect(server.url, {
+        transports: ["websocket"],
+        reconnection: false,
+        query: { user_id: id, kingdomname: "Varnholt" },
+      });
       const error = await new Promise((resolve) => socket.once("connect_error", resolve));
       assert.match(String(error), /unknown user/);
       socket.close();
     }
   });
 
-  test("a second login tells the older connections, and not the new one, that the account signed in elsewhere", async () => {
+  test("a second login tells the older connections, not the new one, that it signed in elsewhere", async () => {
     const older = await connectRecorder(server.url, userId);
     const otherPlayer = await login(server.url, "ally@varnholt.test");
     const bystander = await connectRecorder(server.url, otherPlayer.userId);

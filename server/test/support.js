@@ -175,7 +175,8 @@ export const probeFeature = {
     });
     timers.onComplete("probe", (timer) => {
       sockets.push(timer.owner, "probe_done", { id: timer.id, label: timer.payload.label, at: clock.now() });
-      if (timer.payload.then) timers.add({ kind: "probe", owner: timer.owner, seconds: timer.payload.then, payload: { label: "follow-up" } });
+      if (timer.payload.then)
+        timers.add({ kind: "probe", owner: timer.owner, seconds: timer.payload.then, payload: { label: "follow-up" } });
     });
     app.get("/api/refuse", () => {
       throw new Refusal("Not for you.");

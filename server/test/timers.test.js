@@ -20,7 +20,8 @@ describe("the clock and the timer table", () => {
   });
 
   /** @param {string} label @param {number} seconds @param {number} [then] */
-  const start = (label, seconds, then) => server.context.timers.add({ kind: "probe", owner, seconds, payload: { label, then } });
+  const start = (label, seconds, then) =>
+    server.context.timers.add({ kind: "probe", owner, seconds, payload: { label, then } });
   const done = () => client.events.filter((entry) => entry.event === "probe_done").map((entry) => entry.payload);
   const reset = () => client.events.splice(0);
 
@@ -40,7 +41,12 @@ describe("the clock and the timer table", () => {
     await until(() => done().length === 4, "four completions");
     assert.deepEqual(
       done().map(({ label, at }) => [label, at - t0]),
-      [["one", 1000], ["two", 2000], ["also two", 2000], ["three", 3000]],
+      [
+        ["one", 1000],
+        ["two", 2000],
+        ["also two", 2000],
+        ["three", 3000],
+      ],
     );
     assert.equal((await call(server.url, "control/time")).json.now, t0 + 3000);
   });
@@ -53,7 +59,10 @@ describe("the clock and the timer table", () => {
     await until(() => done().length === 2, "two completions");
     assert.deepEqual(
       done().map(({ label, at }) => [label, at - t0]),
-      [["march", 10_000], ["follow-up", 15_000]],
+      [
+        ["march", 10_000],
+        ["follow-up", 15_000],
+      ],
     );
     assert.equal(server.context.clock.now(), t0 + 20_000);
   });
@@ -76,7 +85,10 @@ describe("the clock and the timer table", () => {
     await call(server.url, "control/advance", { json: { seconds: 100 } });
     await call(server.url, "control/marker", { json: { user: owner, id: "speed" } });
     await client.waitFor("vh_marker", (payload) => payload.id === "speed");
-    assert.deepEqual(done().map((entry) => [entry.label, entry.at - quick.start]), [["sped up", 10_000]]);
+    assert.deepEqual(
+      done().map((entry) => [entry.label, entry.at - quick.start]),
+      [["sped up", 10_000]],
+    );
     assert.equal(timers.speedUp("no such timer", 5), undefined);
   });
 
@@ -92,7 +104,11 @@ describe("the clock and the timer table", () => {
     await call(server.url, "control/advance", { json: { seconds: 1 } });
     await until(() => done().length === 1, "the completion after");
     assert.equal(timers.list({ owner }).length, 0);
-    assert.ok(server.logLines.some((line) => /error: completing timer tm\d+ of kind "throws" failed: Error: broken handler/.test(line)));
+    assert.ok(
+      server.logLines.some((line) =>
+        /error: completing timer tm\d+ of kind "throws" failed: Error: broken handler/.test(line),
+      ),
+    );
     assert.ok(server.logLines.some((line) => /warning: timer tm\d+ of unknown kind "unknown kind" ended/.test(line)));
   });
 

@@ -89,21 +89,29 @@ function captureAnswer(res, finish) {
   /** @param {any} chunk @param {any} [encoding] */
   const collect = (chunk, encoding) => {
     if (chunk === undefined || chunk === null || typeof chunk === "function") return;
-    chunks.push(Buffer.isBuffer(chunk) ? chunk : Buffer.from(chunk, typeof encoding === "string" ? /** @type {BufferEncoding} */ (encoding) : "utf8"));
+    chunks.push(
+      Buffer.isBuffer(chunk)
+        ? chunk
+        : Buffer.from(chunk, typeof encoding === "string" ? /** @type {BufferEncoding} */ (encoding) : "utf8"),
+    );
   };
-  res.write = /** @type {any} */ ((/** @type {any} */ chunk, /** @type {any} */ encoding) => {
-    collect(chunk, encoding);
-    return true;
-  });
-  res.end = /** @type {any} */ ((/** @type {any} */ chunk, /** @type {any} */ encoding) => {
-    collect(chunk, encoding);
-    finish(Buffer.concat(chunks), (body) => {
-      if (res.destroyed) return;
-      if (!res.headersSent) res.setHeader("Content-Length", body.length);
-      end(body);
-    });
-    return res;
-  });
+  res.write = /** @type {any} */ (
+    (/** @type {any} */ chunk, /** @type {any} */ encoding) => {
+      collect(chunk, encoding);
+      return true;
+    }
+  );
+  res.end = /** @type {any} */ (
+    (/** @type {any} */ chunk, /** @type {any} */ encoding) => {
+      collect(chunk, encoding);
+      finish(Buffer.concat(chunks), (body) => {
+        if (res.destroyed) return;
+        if (!res.headersSent) res.setHeader("Content-Length", body.length);
+        end(body);
+      });
+      return res;
+    }
+  );
 }
 
 /**

@@ -65,7 +65,8 @@ export class Requests {
             const ms = (performance.now() - started).toFixed(0);
             const fault = entry.fault ? ` [${entry.fault}]` : "";
             const user = entry.user ? ` ${entry.user}` : "";
-            this.log.info(`${req.method} ${logPath(req)} ${res.writableFinished ? res.statusCode : "unanswered"} ${ms}ms${user}${fault}`);
+            const status = res.writableFinished ? res.statusCode : "unanswered";
+            this.log.info(`${req.method} ${logPath(req)} ${status} ${ms}ms${user}${fault}`);
             resolve();
           });
         }),
@@ -102,7 +103,9 @@ export class Requests {
  */
 function logPath(req) {
   const query = /** @type {Record<string, unknown>} */ (masked(req.query));
-  const pairs = Object.entries(query).map(([key, value]) => `${encodeURIComponent(key)}=${encodeURIComponent(String(value))}`);
+  const pairs = Object.entries(query).map(
+    ([key, value]) => `${encodeURIComponent(key)}=${encodeURIComponent(String(value))}`,
+  );
   const route = req.baseUrl + req.path;
   return pairs.length ? `${route}?${pairs.join("&")}` : route;
 }

@@ -34,7 +34,8 @@ export function controlRouter({ clock, timers, players, sockets, random, faults,
   router.use(express.json());
 
   /** @param {import("express").Request} req */
-  const body = (req) => /** @type {Record<string, unknown>} */ (req.body && typeof req.body === "object" ? req.body : {});
+  const body = (req) =>
+    /** @type {Record<string, unknown>} */ (req.body && typeof req.body === "object" ? req.body : {});
   /** @param {unknown} name */
   const player = (name) => {
     const found = players.find(name);
@@ -71,13 +72,16 @@ export function controlRouter({ clock, timers, players, sockets, random, faults,
   });
   router.post("/fault", (req, res) => {
     const { path, mode, status, ms, count, message } = body(req);
-    if (typeof mode !== "string" || !FAULT_MODES.includes(mode)) throw new ControlError(`mode must be one of ${FAULT_MODES.join(", ")}`);
+    if (typeof mode !== "string" || !FAULT_MODES.includes(mode))
+      throw new ControlError(`mode must be one of ${FAULT_MODES.join(", ")}`);
     if (path !== undefined && typeof path !== "string") throw new ControlError("path must be text");
     if (status !== undefined && !(Number.isInteger(status) && Number(status) >= 400 && Number(status) <= 599)) {
       throw new ControlError("status must be an HTTP error status");
     }
-    if (ms !== undefined && !(Number.isInteger(ms) && Number(ms) >= 0)) throw new ControlError("ms must be a whole number");
-    if (count !== undefined && !(Number.isInteger(count) && Number(count) >= 0)) throw new ControlError("count must be a whole number");
+    if (ms !== undefined && !(Number.isInteger(ms) && Number(ms) >= 0))
+      throw new ControlError("ms must be a whole number");
+    if (count !== undefined && !(Number.isInteger(count) && Number(count) >= 0))
+      throw new ControlError("count must be a whole number");
     faults.add({
       path: path ?? "*",
       mode: /** @type {import("./faults.js").FaultMode} */ (mode),

@@ -16,7 +16,12 @@ export const SIGNED_IN_ELSEWHERE = "Your account has been logged in on another d
 export function register({ app, players, sockets, log }) {
   app.post("/api/login", async (req, res) => {
     const { email, username, password } = req.body ?? {};
-    const player = typeof email === "string" && email !== "" ? players.byEmail(email) : typeof username === "string" ? players.byUsername(username) : undefined;
+    const player =
+      typeof email === "string" && email !== ""
+        ? players.byEmail(email)
+        : typeof username === "string"
+          ? players.byUsername(username)
+          : undefined;
     if (!player || typeof password !== "string" || password === "" || !(await players.verify(player, password))) {
       refuse(res, INVALID_CREDENTIALS);
       return;
