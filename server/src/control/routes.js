@@ -1,7 +1,9 @@
 import express from "express";
 import { FAULT_MODES } from "./faults.js";
 
-const MAX_SECONDS = 400 * 24 * 3600;
+/** Advance steps second by second, so it stops at a week; skip jumps, so it goes further. */
+const MAX_ADVANCE = 7 * 24 * 3600;
+const MAX_SKIP = 400 * 24 * 3600;
 
 /**
  * @typedef {Object} ControlDeps
@@ -42,10 +44,10 @@ export function controlRouter({ clock, timers, players, sockets, random, faults,
     if (!found) throw new ControlError(`no player "${String(name)}"`, 404);
     return found;
   };
-  /** @param {unknown} value */
-  const seconds = (value) => {
-    if (typeof value !== "number" || !Number.isInteger(value) || value < 0 || value > MAX_SECONDS) {
-      throw new ControlError(`seconds must be a whole number from 0 to ${MAX_SECONDS}`);
+  /** @param {unknown} value @param {number} max */
+  const seconds = (value, max) => {
+    if (typeof value !== "number" || !Number.isInteger(value) || value < 0 || value > max) {
+      throw new ControlError(`seconds must be a whole number from 0 to ${max}`);
     }
     return value;
   };
@@ -54,11 +56,11 @@ export function controlRouter({ clock, timers, players, sockets, random, faults,
     res.json({ success: true, message: "", now: clock.now(), clock: clock.mode });
   });
   router.post("/advance", (req, res) => {
-    timers.advance(seconds(body(req).seconds));
+    timers.advance(seconds(body(req).seconds, MAX_ADVANCE));
     res.json({ success: true, message: "", now: clock.now() });
   });
   router.post("/skip", (req, res) => {
-    timers.skip(seconds(body(req).seconds));
+    timers.skip(seconds(body(req).seconds, MAX_SKIP));
     res.json({ success: true, message: "", now: clock.now() });
   });
   router.post("/push", (req, res) => {
