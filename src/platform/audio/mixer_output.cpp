@@ -13,7 +13,10 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 32;
-constexpr int kFrequency = 44100;
+// The game's clips are all mono at this rate. Holding the device to it (SDL converts for the card) keeps each
+// loaded clip at its file's size: a minute of music is 2.6 MB rather than four times that.
+constexpr int kFrequency = 22050;
+constexpr int kOutputChannels = 1;
 
 bool AskedForSilence() {
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
@@ -59,7 +62,7 @@ public:
 private:
     bool TryOpen() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, 512, nullptr, 0) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
