@@ -97,8 +97,9 @@ for (const file of files) {
     const mags = spectrum(frame);
     for (let y = 0; y < specHeight; y++) {
       const bin = Math.floor(((specHeight - 1 - y) / specHeight) * (size / 2) * 0.5); // up to a quarter of the rate
-      const db = 20 * Math.log10(mags[bin] + 1e-9);
-      const level = Math.max(0, Math.min(1, (db + 70) / 70));
+      // A full-scale sine reads about 0 dB here; the picture spans -100 to -10 dBFS.
+      const db = 20 * Math.log10(mags[bin] / (size / 4) + 1e-12);
+      const level = Math.max(0, Math.min(1, (db + 100) / 90));
       rgb.set([255 * level, 255 * level ** 2, 90 * level ** 4 + 40 * (1 - level)], ((waveHeight + y) * width + x) * 3);
     }
   }

@@ -46,7 +46,7 @@ export function harp(freq, dur, velocity = 1) {
   const length = Math.round((Math.max(dur, 1.2) + release) * RATE);
   const list = [];
   for (let k = 1; k <= 9; k++) list.push([k * (1 + 0.0004 * k * k), velocity / k ** 1.8, 1.6 + 0.9 * k]);
-  const damp = envelope(0.004, Math.max(dur, 1.2), release);
+  const damp = envelope(0.006, Math.max(dur, 1.2), release);
   return partials(freq, length, list, damp);
 }
 
@@ -140,10 +140,10 @@ export function drum(kind, seed = 7) {
   const length = Math.round((kind === "t" ? 0.9 : 0.45) * RATE);
   const out = new Float32Array(length);
   const [from, to, decay, noise] = {
-    B: [105, 55, 8, 0.18],
-    b: [150, 90, 11, 0.12],
-    t: [92, 73, 3.8, 0.08],
-    s: [0, 0, 28, 1],
+    B: [105, 55, 8, 0.1],
+    b: [150, 90, 11, 0.07],
+    t: [92, 73, 3.8, 0.04],
+    s: [0, 0, 28, 0.6],
   }[kind];
   let phase = 0;
   let grain = 0;
@@ -151,7 +151,7 @@ export function drum(kind, seed = 7) {
     const t = i / RATE;
     const f = to + (from - to) * Math.exp(-t * 30);
     phase += (2 * Math.PI * f) / RATE;
-    grain += 0.3 * (random() * 2 - 1 - grain);
+    grain += 0.18 * (random() * 2 - 1 - grain);
     const attack = Math.min(1, t / 0.002);
     const body = kind === "s" ? 0 : Math.sin(phase);
     out[i] = attack * Math.exp(-t * decay) * (body + grain * noise * (kind === "s" ? 0.5 : 1));

@@ -1,6 +1,8 @@
 // Sources, the mixer and the clip loader, against an output that records what it was asked.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -48,8 +50,7 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ResetFaultCount();
-        folder = std::filesystem::temp_directory_path() /
-                 ("vh_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = std::filesystem::temp_directory_path() / ("vh_audio_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         for (const char* name : {"theme", "warning", "tap"})
             std::ofstream(folder / (std::string(name) + ".wav")) << "x";

@@ -1,6 +1,8 @@
 // The real device on SDL's silent driver: what the game gets on a machine without a sound card.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -36,7 +38,7 @@ class AudioOutputTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "disk", 1); }
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "vh_audio_output_test";
+        folder = std::filesystem::temp_directory_path() / ("vh_audio_output_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
