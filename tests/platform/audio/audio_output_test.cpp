@@ -36,7 +36,6 @@ void WriteWav(const std::filesystem::path& file, double seconds, int rate = 2205
 
 class AudioOutputTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "disk", 1); }
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() / ("vh_audio_output_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
@@ -46,15 +45,19 @@ protected:
 };
 
 TEST_F(AudioOutputTest, WithoutASoundCardItPlaysMutedAndSaysSoOnce) {
+    // A card that can't be opened, then the drivers that ask for silence (the disk one must write no file).
     ::testing::internal::CaptureStderr();
-    auto output = platform::OpenAudioOutput();
-    output.reset();
-    output = platform::OpenAudioOutput();
+    std::unique_ptr<platform::AudioOutput> output;
+    for (const char* driver : {"no_such_card", "disk", "dummy"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        output.reset();
+        output = platform::OpenAudioOutput();
+        EXPECT_TRUE(output->Muted()) << driver;
+    }
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(output->Muted());
-    EXPECT_EQ(said.find("playing muted"), said.rfind("playing muted")) << said;
     EXPECT_NE(said.find("playing muted"), std::string::npos) << said;
-    EXPECT_FALSE(std::filesystem::exists("sdlaudio.raw"));  // the disk driver was not used
+    EXPECT_EQ(said.find("playing muted"), said.rfind("playing muted")) << said;
+    EXPECT_FALSE(std::filesystem::exists("sdlaudio.raw"));
 
     WriteWav(folder / "tone.wav", 2.0);
     std::string error;
