@@ -41,10 +41,15 @@ export const EFFECTS = {
   coin_collection: () => finish(layout([[0, coin(1050)]], 6), { peakDb: -7 }),
   collect_gold_from_treasury_sound: () => finish(layout([
     [0, coin(990)], [0.07, coin(1180), 0.8], [0.13, coin(1320), 0.7], [0.2, coin(1120), 0.6], [0.27, coin(1480), 0.55]], 7)),
-  building_construction_begin_sound: () => finish(layout([
-    [0, thud], [0, { wave: "square", hz: 140, sustain: 0.01, decay: 0.08, lowPass: 0.3 }, 0.6],
-    [0.3, thud, 0.9], [0.3, { wave: "square", hz: 150, sustain: 0.01, decay: 0.08, lowPass: 0.3 }, 0.5],
-    [0.6, thud], [0.6, { wave: "square", hz: 130, sustain: 0.01, decay: 0.1, lowPass: 0.3 }, 0.6]], 8), { soften: 3500, room: 0.25 }),
+  building_construction_begin_sound: () => {
+    // A mallet on timber, three times: a thump, the wood's knock, a little ring of the nail.
+    const hit = (at, hz, gain) => [
+      [at, thud, gain],
+      [at, { wave: "sine", hz, sustain: 0.005, decay: 0.07, punch: 0.5 }, gain * 0.7],
+      [at, { wave: "square", hz: hz * 3.1, duty: 0.4, sustain: 0.003, decay: 0.05, lowPass: 0.45 }, gain * 0.15],
+    ];
+    return finish(layout([...hit(0, 520, 1), ...hit(0.3, 560, 0.9), ...hit(0.6, 500, 1)], 8), { soften: 4000, room: 0.25 });
+  },
   building_complete: () => finish(layout([
     [0, brass(C5, 0.06)], [0.12, brass(E5, 0.06)], [0.24, brass(G5, 0.06)], [0.36, brass(C6, 0.3), 1.1],
     [0.36, brass(G5, 0.3), 0.6], [0.36, brass(E5, 0.3), 0.5]], 9), { soften: 4500, room: 0.3 }),
