@@ -74,7 +74,9 @@ export function renderPiece(piece) {
       for (const note of tones) play("pad", voices.pad(midiToHz(note + 12 * piece.pad.octave), dur), barStart, piece.pad.gain);
     }
     if (piece.arp) {
-      piece.arp.pattern.forEach((index, step) => {
+      // One pattern for every bar, or a list of them taken in turn (one to each phrase of four bars).
+      const patterns = piece.arp.patterns ?? [piece.arp.pattern];
+      patterns[Math.floor(bar / 4) % patterns.length].forEach((index, step) => {
         if (index === null) return;
         const note = toneOf(tones, index) + 12 * piece.arp.octave;
         const sound = voices[piece.arp.voice ?? "harp"](midiToHz(note), eighth * (piece.arp.hold ?? 3), lively());
