@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "engine/net/socketio_client.h"
 #include "platform/net/websocket_client.h"
 #include "platform/system/clock.h"
-#include "support/peers/peer_process.h"
 
 namespace {
 
@@ -62,10 +62,20 @@ private:
     std::vector<std::string> pending_;
 };
 
+// The npm timing script sits with the test peer and its packages, found from the binary up.
+std::string NpmScript() {
+    std::filesystem::path at = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (; !at.empty() && at != at.root_path(); at = at.parent_path()) {
+        const auto script = at / "tests/support/peers/push_decode_bench.mjs";
+        if (std::filesystem::exists(script)) return script.string();
+    }
+    return {};
+}
+
 double npmNanoseconds = 0.0;
 
 void BM_PushedEvent_Npm(benchmark::State& state) {
-    const std::string script = (testing_support::PeerProcess::PeersFolder() / "push_decode_bench.mjs").string();
+    const std::string script = NpmScript();
     const std::string command = "node '" + script + "' '" + PushedFrame() + "' 200000";
     for (auto _ : state) {
         FILE* pipe = popen(command.c_str(), "r");

@@ -191,7 +191,10 @@ struct HttpClient::Impl {
         curl_slist* list = curl_slist_append(nullptr, "Expect:");
         if (!transfer.headersDropped) {
             for (const auto& [name, value] : request.headers) {
-                list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+                std::string line = name;
+                line += value.empty() ? ";" : ": ";
+                line += value;
+                list = curl_slist_append(list, line.c_str());
             }
         }
         if (request.method == HttpMethod::Post) {

@@ -125,8 +125,8 @@ public:
             if (!error && !self->open_) self->Fail("timed out while connecting");
         });
         resolver_.async_resolve(url_.host, url_.port,
-                                [self](beast::error_code error, tcp::resolver::results_type results) {
-                                    self->OnResolved(error, std::move(results));
+                                [self](beast::error_code error, const tcp::resolver::results_type& results) {
+                                    self->OnResolved(error, results);
                                 });
     }
 
@@ -183,7 +183,7 @@ private:
         return std::max(Clock::duration(std::chrono::milliseconds(1)), deadline_.expiry() - Clock::now());
     }
 
-    void OnResolved(beast::error_code error, tcp::resolver::results_type results) {
+    void OnResolved(beast::error_code error, const tcp::resolver::results_type& results) {
         if (finished_ || Failed(error, "host name not found")) return;
         auto self = Self();
         beast::get_lowest_layer(stream_).expires_after(Remaining());
@@ -314,10 +314,11 @@ public:
         tls_.set_verify_mode(ssl::verify_peer);
         SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_2_VERSION);
         beast::error_code error;
-        tls_.add_verify_path(kSystemCaFolder, error);
+        // A missing folder leaves only the extra file trusted.
+        [[maybe_unused]] const beast::error_code folder = tls_.add_verify_path(kSystemCaFolder, error);
         if (!settings.extraCaFile.empty()) {
-            tls_.load_verify_file(settings.extraCaFile, error);
-            if (error) tlsProblem_ = "cannot read the authority file " + settings.extraCaFile + ": " + error.message();
+            if (tls_.load_verify_file(settings.extraCaFile, error))
+                tlsProblem_ = "cannot read the authority file " + settings.extraCaFile + ": " + error.message();
         }
     }
 
