@@ -1,0 +1,125 @@
+// CPU for one pushed socket event, from the WebSocket message to its handler, beside the npm socket.io
+// client's decode of the same frame in the same run. Budget: at most half of npm's time.
+//
+// The record parse is the JSON reader's: it slots into ReadPushedRecord, so the figure then covers the whole
+// way into the record, as npm's covers the way into its objects.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/socketio_client.h"
+#include "platform/net/websocket_client.h"
+#include "platform/system/clock.h"
+
+namespace {
+
+// A march report as the server pushes it: about 1.5 KB.
+std::string PushedFrame() {
+    std::string troops;
+    for (int i = 0; i < 8; ++i) {
+        if (i > 0) troops += ',';
+        troops += R"({"troop_id":"t)" + std::to_string(i) + R"(","name":"Spearman \u00e9lite","tier":)" +
+                  std::to_string(i % 4 + 1) + R"(,"sent":1200,"lost":37,"wounded":112,"power":48213.5})";
+    }
+    return R"(42["informtoattacker",{"_id":"66b1f0c2a9e3d5f1c2b4a7e9","type":"SoloAttack","timer_id":"tm_88213",)"
+           R"("attacker_id":"u_1021","defender_id":"u_2044","attacker_name":"Sir Aldric","defender_name":"Brannoc",)"
+           R"("kingdomname":"North Reach","x_axis":412,"y_axis":-87,"won":true,"message":"Your troops returned",)"
+           R"("resources":{"stone":1200,"wood":830,"ore":410,"food":2250,"silver":96},"troops":[)" +
+           troops +
+           R"(],"hero":{"hero_id":"h_7","level":23,"xp":18250,"captured":false},)"
+           R"("created_at":"2026-12-29T01:55:49.000Z"}])";
+}
+
+// Where the record parse goes; for now the handler only touches the payload.
+void ReadPushedRecord(std::string_view json) { benchmark::DoNotOptimize(json.data()); }
+
+// Hands the client the same message at every Poll, as the WebSocket would.
+class RepeatingTransport final : public platform::WebSocketClient {
+public:
+    void Connect(const std::string&, const platform::WebSocketOptions&) override {
+        pending_.push_back(R"(0{"sid":"s","upgrades":[],"pingInterval":25000,"pingTimeout":20000})");
+        pending_.push_back(R"(40{"sid":"n"})");
+    }
+    void SendText(std::string) override {}
+    void Close() override {}
+    void Poll(std::vector<platform::WebSocketEvent>& events) override {
+        if (!pending_.empty()) {
+            for (auto& text : pending_) events.push_back({platform::WebSocketEvent::Kind::Text, std::move(text)});
+            pending_.clear();
+            return;
+        }
+        events.push_back({platform::WebSocketEvent::Kind::Text, frame});
+    }
+    std::string frame;
+
+private:
+    std::vector<std::string> pending_;
+};
+
+// The npm timing script sits with the test peer and its packages, found from the binary up.
+std::string NpmScript() {
+    std::filesystem::path at = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (; !at.empty() && at != at.root_path(); at = at.parent_path()) {
+        const auto script = at / "tests/support/peers/push_decode_bench.mjs";
+        if (std::filesystem::exists(script)) return script.string();
+    }
+    return {};
+}
+
+double npmNanoseconds = 0.0;
+
+void BM_PushedEvent_Npm(benchmark::State& state) {
+    const std::string script = NpmScript();
+    const std::string command = "node '" + script + "' '" + PushedFrame() + "' 200000";
+    for (auto _ : state) {
+        FILE* pipe = popen(command.c_str(), "r");
+        char line[256] = {};
+        const bool read = pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr;
+        if (pipe != nullptr) pclose(pipe);
+        const char* number = read ? std::strchr(line, ':') : nullptr;
+        if (number == nullptr) {
+            state.SkipWithError("node or the test peer's npm packages are missing");
+            return;
+        }
+        npmNanoseconds = std::atof(number + 1);
+        state.SetIterationTime(npmNanoseconds * 1e-9);
+    }
+    state.counters["ns_per_op"] = npmNanoseconds;
+}
+BENCHMARK(BM_PushedEvent_Npm)->UseManualTime()->Iterations(1)->Unit(benchmark::kNanosecond);
+
+void BM_PushedEvent_IntoHandler(benchmark::State& state) {
+    platform::SteppedClock clock;
+    auto transport = std::make_unique<RepeatingTransport>();
+    transport->frame = PushedFrame();
+    engine::SocketIoClient client(std::move(transport), clock);
+    std::size_t received = 0;
+    client.On("informtoattacker", [&](const engine::SocketIoEvent& event) {
+        ReadPushedRecord(event.Arg(0));
+        ++received;
+    });
+    client.Connect("ws://bench.test", {});
+    client.Poll();
+    if (!client.Connected()) {
+        state.SkipWithError("the client did not connect");
+        return;
+    }
+    received = 0;
+    for (auto _ : state) client.Poll();
+    if (received != static_cast<std::size_t>(state.iterations())) state.SkipWithError("an event was lost");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * PushedFrame().size()));
+    state.counters["frame_bytes"] = static_cast<double>(PushedFrame().size());
+    if (npmNanoseconds > 0.0) {
+        state.counters["npm_ns"] = npmNanoseconds;
+        state.counters["budget_ns"] = npmNanoseconds / 2.0;
+    }
+}
+BENCHMARK(BM_PushedEvent_IntoHandler)->Unit(benchmark::kNanosecond);
+
+}  // namespace
