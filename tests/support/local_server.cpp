@@ -53,6 +53,7 @@ void LocalServer::Start() {
                                           "--clock",   options_.manualClock ? "manual" : "real"};
     arguments.insert(arguments.end(), options_.extraArguments.begin(), options_.extraArguments.end());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

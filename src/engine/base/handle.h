@@ -30,7 +30,13 @@ class Tracked {
 public:
     Tracked() : anchor_(std::make_shared<Anchor>(Anchor{this})) {}
     Tracked(const Tracked&) : Tracked() {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // Assignment copies no identity: the anchor stays this object's own.
+    Tracked& operator=(const Tracked& other) {
+        if (this != &other) {
+            // nothing to copy
+        }
+        return *this;
+    }
     virtual ~Tracked() { anchor_->target = nullptr; }
 
     const std::shared_ptr<Anchor>& TrackingAnchor() const { return anchor_; }

@@ -194,6 +194,7 @@ void World::Wake(Scene& scene) {
     // All objects of a scene wake in the order they were built, before any of them starts.
     scene.loaded_ = true;
     std::vector<Object*> stack;
+    stack.reserve(scene.roots_.size());
     for (const auto& root : scene.roots_) stack.push_back(root.get());
     std::vector<Object*> objects;
     while (!stack.empty()) {
@@ -206,6 +207,7 @@ void World::Wake(Scene& scene) {
         for (auto& child : object->children_) stack.push_back(child.get());
     }
     std::vector<Component*> components;
+    components.reserve(objects.size());
     for (Object* object : objects) {
         for (const auto& component : object->components_) {
             if (component->enabled_) components.push_back(component.get());
