@@ -253,10 +253,12 @@ TEST_P(SocketIoProtocolTest, HandlersWhoseOwnerIsGoneAreDroppedAndAHandlerMayEnd
     int plainCalls = 0;
     client->On(*owner, "pushed", [&](const SocketIoEvent&) { ++ownerCalls; });
     client->On("pushed", [&](const SocketIoEvent&) { ++plainCalls; });
+    client->Emit("ask", {}, engine::BindTo(*owner, [&](const SocketIoEvent&) { ++ownerCalls; }));
     Receive(R"(42["pushed"])");
     owner.reset();
     Receive(R"(42["pushed"])");
-    EXPECT_EQ(ownerCalls, 1);
+    Receive(R"(430[])");
+    EXPECT_EQ(ownerCalls, 1) << "neither the listener nor the acknowledgement of a gone owner runs";
     EXPECT_EQ(plainCalls, 2);
 
     client->On("off", [&](const SocketIoEvent&) { client->Off("off"); });
