@@ -1,7 +1,7 @@
 #pragma once
 // Owns the network clients of the running Engine and moves them on once a frame, in its network pass: every
 // answer and socket event reaches the game from there, never from inside the call that sent. The app makes
-// one beside its Engine; tests make their own.
+// one after its Engine and lets it go first; tests make their own.
 
 #include <cstdint>
 #include <functional>

@@ -291,8 +291,7 @@ void SocketIoClient::HandleMessage(const SocketIoFrame& frame) {
         case SocketPacket::Disconnect:
             return Finish("io server disconnect");
         case SocketPacket::ConnectError:
-            Report("the server refused the namespace: " + std::string(frame.payload));
-            return Finish("connect error");
+            return Finish("the server refused the namespace: " + std::string(frame.payload));
         case SocketPacket::Event:
             if (state_ != SocketIoState::Connected) return Report("an event before the namespace was joined");
             return Dispatch(frame);

@@ -157,11 +157,11 @@ struct HttpClient::Impl {
         if (remaining <= 0.0) return Fail(transfer, "timed out");
         for (const auto& [name, value] : request.headers) {
             if (HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) {
-                return Fail(transfer, "bad address: a header holds a line break or colon");
+                return Fail(transfer, "bad request: a header holds a line break or colon");
             }
         }
         if (HasLineBreak(request.contentType))
-            return Fail(transfer, "bad address: the content type holds a line break");
+            return Fail(transfer, "bad request: the content type holds a line break");
 
         transfer.response = {};
         transfer.tooLarge = false;

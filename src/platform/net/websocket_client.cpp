@@ -231,10 +231,10 @@ private:
         deadline_.cancel();
         outbox_->Push(WebSocketEvent::Kind::Open, {});
         ReadNext();
-        if (closing_) {
-            CloseNow();
-        } else if (!writes_.empty()) {
+        if (!writes_.empty()) {
             WriteNext();
+        } else if (closing_) {
+            CloseNow();
         }
     }
 
@@ -277,15 +277,15 @@ private:
         writing_ = false;
         if (finished_ || Failed(error, "connection lost")) return;
         writes_.pop_front();
-        if (closing_) {
-            CloseNow();
-        } else if (!writes_.empty()) {
+        // What was queued before Close still goes out (the namespace's goodbye), then the close frame.
+        if (!writes_.empty()) {
             WriteNext();
+        } else if (closing_) {
+            CloseNow();
         }
     }
 
     void CloseNow() {
-        writes_.clear();
         auto self = Self();
         stream_.async_close(websocket::close_code::normal, [self](beast::error_code error) {
             if (error && !self->finished_ && error != net::error::operation_aborted) {

@@ -38,7 +38,7 @@ public:
     virtual void Connect(const std::string& url, const WebSocketOptions& options) = 0;
     // Queued while connecting; dropped once the connection is closing.
     virtual void SendText(std::string text) = 0;
-    // Closes politely; Closed follows in a later Poll.
+    // Sends what is queued, then closes politely; Closed follows in a later Poll.
     virtual void Close() = 0;
     virtual void Poll(std::vector<WebSocketEvent>& events) = 0;
 };

@@ -239,11 +239,21 @@ TEST_P(SocketIoProtocolTest, ClosesAreToldOnceWithTheirReason) {
     EXPECT_THAT(disconnects.back(), HasSubstr("transport close: connection lost"));
 
     client->Connect("ws://game.test", {});
+    Receive(kOpen);
+    client->onError.Add([&](std::string_view) { client.reset(); });  // the error handler may end the client
+    Receive(R"(44{"message":"not authorized"})");
+    ASSERT_EQ(client, nullptr);
+    EXPECT_THAT(errors.back(), HasSubstr(R"(refused the namespace: {"message":"not authorized"})"));
+
+    client = std::make_unique<SocketIoClient>(std::make_unique<net_test::FakeTransport>(wire), clock, settings);
+    client->onError.Add([this](std::string_view what) { errors.emplace_back(what); });
+    client->Connect("ws://game.test", {});
     clock.Advance(6.0);
     client->Poll();
     EXPECT_EQ(client->State(), SocketIoState::Closed);
     EXPECT_THAT(errors.back(), HasSubstr("connect timeout")) << "a connection never made is an error, no disconnect";
     EXPECT_EQ(disconnects.size(), 3u);
+    EXPECT_EQ(client->State(), SocketIoState::Closed);
 }
 
 TEST_P(SocketIoProtocolTest, HandlersWhoseOwnerIsGoneAreDroppedAndAHandlerMayEndTheClient) {
@@ -253,10 +263,12 @@ TEST_P(SocketIoProtocolTest, HandlersWhoseOwnerIsGoneAreDroppedAndAHandlerMayEnd
     int plainCalls = 0;
     client->On(*owner, "pushed", [&](const SocketIoEvent&) { ++ownerCalls; });
     client->On("pushed", [&](const SocketIoEvent&) { ++plainCalls; });
+    client->Emit("ask", {}, engine::BindTo(*owner, [&](const SocketIoEvent&) { ++ownerCalls; }));
     Receive(R"(42["pushed"])");
     owner.reset();
     Receive(R"(42["pushed"])");
-    EXPECT_EQ(ownerCalls, 1);
+    Receive(R"(430[])");
+    EXPECT_EQ(ownerCalls, 1) << "neither the listener nor the acknowledgement of a gone owner runs";
     EXPECT_EQ(plainCalls, 2);
 
     client->On("off", [&](const SocketIoEvent&) { client->Off("off"); });

@@ -124,6 +124,12 @@ TEST_F(HttpClientTest, NetworkErrorsSayWhatHappened) {
         EXPECT_EQ(response.status, 0) << c.url;
         EXPECT_THAT(response.error, HasSubstr(c.error)) << c.url;
     }
+    HttpRequest injected = Get(peer->Http("/echo"));
+    injected.headers = {{"x-access-token", "a\r\nx-admin: 1"}};
+    const HttpResponse refused = Fetch(client, injected);
+    EXPECT_TRUE(refused.networkError);
+    EXPECT_THAT(refused.error, HasSubstr("line break")) << "a header value cannot add a header";
+
     HttpRequest fits = Get(peer->Http("/big?bytes=1000"));
     fits.maxBodyBytes = 1000;
     EXPECT_EQ(Fetch(client, fits).body.size(), 1000u);
