@@ -62,6 +62,7 @@ UiSystem::UiSystem(Engine& engine, TextureStore& textures, FontSet& fonts, Touch
       previous_(current) {
     current = this;
     input_.SetPointerSink(this);
+    inputHook_ = engine_.AddHook(FrameHook::Input, [this] { input_.ProcessFrame(); });
     layoutHook_ = engine_.AddHook(FrameHook::Layout, [this] { LayoutPass(); });
     drawHook_ = engine_.AddHook(FrameHook::Draw, [this] { DrawPass(); });
     canvases_.reserve(32);
@@ -75,6 +76,7 @@ UiSystem::UiSystem(Engine& engine, TextureStore& textures, FontSet& fonts, Touch
 }
 
 UiSystem::~UiSystem() {
+    engine_.RemoveHook(inputHook_);
     engine_.RemoveHook(layoutHook_);
     engine_.RemoveHook(drawHook_);
     input_.SetPointerSink(nullptr);

@@ -167,7 +167,7 @@ private:
     Finger mouseHover_;
     Handle<Component> focusedField_;
     Stats stats_;
-    int layoutHook_ = 0, drawHook_ = 0;
+    int inputHook_ = 0, layoutHook_ = 0, drawHook_ = 0;
     UiSystem* previous_ = nullptr;
 };
 
