@@ -28,9 +28,8 @@ protected:
     void SetUp() override {
         engine::ResetFaultCount();
         ui.SetScreenSize({1080, 1920});
-        engine.GetWorld().RegisterScene(0, "widgets", [this](engine::Scene& scene) {
-            screen = &scene.CreateRoot("Screen");
-        });
+        engine.GetWorld().RegisterScene(0, "widgets",
+                                        [this](engine::Scene& scene) { screen = &scene.CreateRoot("Screen"); });
         engine.GetWorld().LoadScene(0);
         Frame();
         Frame();
