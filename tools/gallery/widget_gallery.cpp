@@ -1,9 +1,11 @@
 #include "widget_gallery.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "engine/widgets/layout_element.h"
+#include "engine/widgets/ui_system.h"
 #include "engine/widgets/widget_factory.h"
 
 namespace gallery {
@@ -32,6 +34,25 @@ TextSettings Style(Typeface typeface, float size, HorizontalAlign align = Horizo
     style.horizontal = align;
     style.vertical = VerticalAlign::Middle;
     return style;
+}
+
+// A soft-edged ring, made here: the art layer brings the real skins and icons.
+Sprite RingSprite() {
+    constexpr int kSize = 128;
+    std::vector<std::uint8_t> pixels(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float d = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(kSize * 0.5f));
+            const float alpha = glm::clamp(std::min(d - 40.0f, 62.0f - d) + 0.5f, 0.0f, 1.0f);
+            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(alpha * 255.0f);
+        }
+    }
+    Sprite sprite;
+    sprite.texture = UiSystem::Current().Textures().Create(kSize, kSize, pixels, TextureFilter::LinearMipmapped);
+    sprite.size = {kSize, kSize};
+    return sprite;
 }
 
 void Height(Object& object, float height) { object.AddComponent<LayoutElement>().preferredHeight = height; }
@@ -111,6 +132,7 @@ void Controls(Object& column) {
 
     Object& sliders = Line(column, 132.0f, "Sliders").Owner();
     Slider& volume = MakeSlider(sliders, 0.0f, 128.0f, 96.0f);
+    RectOf(volume.Owner()).sizeDelta = {420.0f, 132.0f};
     volume.wholeNumbers = true;
     Label& value = Text(sliders, "96", Style(Typeface::Strong, 40.0f), kInk, 120.0f);
     volume.onValueChanged.Add(value, [&value](float v) { value.SetText(std::to_string(static_cast<int>(v))); });
@@ -128,7 +150,7 @@ void Controls(Object& column) {
     Label& time =
         Text(well.Owner(), "02:15:00", Style(Typeface::Strong, 36.0f, HorizontalAlign::Center), Hex(0xFFF4DA), 600.0f);
     RectOf(time.Owner()).Stretch();
-    Image& ring = MakeColorRect(bars, kBrass, "Ring");
+    Image& ring = MakeImage(bars, RingSprite(), kBrass, "Ring");
     RectOf(ring.Owner()).sizeDelta = {110.0f, 110.0f};
     ring.type = Image::Type::Filled;
     ring.fillMethod = Image::FillMethod::Radial;

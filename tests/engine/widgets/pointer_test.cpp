@@ -155,6 +155,7 @@ TEST_F(PointerTest, EventsBubbleToTheNearestHandlerAndADragCancelsTheClick) {
 
 TEST_F(PointerTest, ListenersMayChangeTheListOrDestroyTheirButtonWhileClicked) {
     Button& button = MakeButton(*screen, "Once");
+    const Handle<Object> object(&button.Owner());
     std::vector<std::string> calls;
     button.onClick.Add([&] {
         calls.push_back("first");
@@ -166,8 +167,7 @@ TEST_F(PointerTest, ListenersMayChangeTheListOrDestroyTheirButtonWhileClicked) {
     const glm::vec2 at = PixelOf(button.Owner());
     Tap(at);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
-    Handle<Object> gone(&button.Owner());
-    (void)gone;
+    EXPECT_FALSE(object.Alive());
     Tap(at);  // the object went at the end of that frame
     EXPECT_EQ(calls.size(), 2u);
 
