@@ -2,10 +2,10 @@
 // The widget pass: lays out every shown canvas, fills the frame's draw list, casts pointer rays and sends
 // pointer events to the widgets.
 //
-// One exists beside the Engine; canvases find it through UiSystem::Current(). It hooks into the frame: touches
-// at the input hook, layout at the layout hook, the draw list at the draw hook. What a frame records (draw
-// entries, hit entries, the draw list) reuses last frame's memory, so an idle frame allocates nothing, and a
-// hidden canvas is never walked.
+// One exists beside the Engine, made before any canvas shows; canvases find it through UiSystem::Current(). It hooks
+// into the frame: touches at the input hook, layout at the layout hook, the draw list at the draw hook. What a frame
+// records (draw entries, hit entries, the draw list) reuses last frame's memory, so an idle frame allocates nothing,
+// and a hidden canvas is never walked.
 
 #include <cstdint>
 #include <string>
@@ -149,6 +149,7 @@ private:
     Finger& FingerFor(int fingerId);
     void UpdateHover(Finger& finger, Object* now, const PointerEventData& data);
     glm::vec2 ToCanvas(int canvas, glm::vec2 pixel) const;
+    const Canvas* RootAt(int canvas) const;
 
     Engine& engine_;
     TextureStore& textures_;

@@ -185,3 +185,42 @@ TEST_F(PointerTest, ListenersMayChangeTheListOrDestroyTheirButtonWhileClicked) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+using testing_support::WidgetTest;
+
+class GroupTest : public WidgetTest {};
+
+TEST_F(GroupTest, CanvasGroupsFadeAndDisableAndImagesPassTouchesThroughClearPixels) {
+    RectTransform& panel = MakeWidget(*screen, "Panel", {800, 800});
+    auto& group = panel.Owner().AddComponent<CanvasGroup>();
+    Button& button = MakeButton(panel.Owner(), "Go");
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    group.alpha = 0.5f;
+    Frame();
+    EXPECT_EQ(ui.DrawList().vertices[0].color >> 24, 128u) << "half the face's alpha";
+    group.interactable = false;
+    Tap(PixelOf(button.Owner()));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button.Click());
+    group.interactable = true;
+    Tap(PixelOf(button.Owner()));
+    EXPECT_EQ(clicks, 1);
+
+    // An image whose left half is clear lets touches there through to the panel's own image below.
+    Image& back = panel.Owner().AddComponent<Image>();
+    Image& shape = *button.targetGraphic.Cast<Image>().TryGet();
+    shape.sprite.texture = TextureId{5};
+    shape.alphaHitThreshold = 0.5f;
+    shape.alphaAt = [](glm::vec2 uv) { return uv.x < 0.5f ? 0.0f : 1.0f; };
+    Frame();
+    UiHit hit;
+    ASSERT_TRUE(ui.RaycastTop(PixelOf(button.Owner(), {0.25f, 0.5f}), hit));
+    EXPECT_EQ(hit.graphic, &back);
+    ASSERT_TRUE(ui.RaycastTop(PixelOf(button.Owner(), {0.75f, 0.5f}), hit));
+    EXPECT_EQ(hit.graphic, &shape);
+}
+
+}  // namespace
