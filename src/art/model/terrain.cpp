@@ -1,0 +1,198 @@
+#include "art/model/terrain.h"
+
+#include <array>
+#include <cmath>
+
+#include "art/palette.h"
+
+namespace art {
+namespace {
+
+float Hash(float x, float y) {
+    const float s = std::sin(x * 127.1f + y * 311.7f) * 43758.5453f;
+    return s - std::floor(s);
+}
+
+float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 c) {
+    const glm::vec2 d = c - a;
+    const float len2 = glm::dot(d, d);
+    const float t = len2 > 0.0f ? glm::clamp(glm::dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, a + d * t);
+}
+
+// Corner cutting, three rounds: a polyline into a gentle curve through nearly the same places.
+std::vector<glm::vec2> Smooth(std::vector<glm::vec2> points) {
+    for (int round = 0; round < 3 && points.size() > 2; ++round) {
+        std::vector<glm::vec2> finer{points.front()};
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            finer.push_back(glm::mix(points[i], points[i + 1], 0.25f));
+            finer.push_back(glm::mix(points[i], points[i + 1], 0.75f));
+        }
+        finer.push_back(points.back());
+        points = std::move(finer);
+    }
+    return points;
+}
+
+}  // namespace
+
+float ValueNoise(float x, float y) {
+    const float i = std::floor(x), j = std::floor(y);
+    const float u = SmoothStep(0, 1, x - i), v = SmoothStep(0, 1, y - j);
+    return (Hash(i, j) * (1 - u) + Hash(i + 1, j) * u) * (1 - v) +
+           (Hash(i, j + 1) * (1 - u) + Hash(i + 1, j + 1) * u) * v;
+}
+
+void Terrain::AddPath(PathLine path) {
+    path.points = Smooth(std::move(path.points));
+    paths_.push_back(std::move(path));
+}
+
+float Terrain::PondDepth(float x, float z) const {
+    float deepest = -1e9f;
+    for (const Pond& pond : ponds_) {
+        const glm::vec2 local = (glm::vec2(x, z) - pond.center) / pond.radii;
+        const float wobble = (ValueNoise(x * 0.4f, z * 0.4f) - 0.5f) * 0.7f;
+        deepest = std::max(deepest, (1.0f - glm::length(local)) * std::min(pond.radii.x, pond.radii.y) + wobble);
+    }
+    return deepest;
+}
+
+float Terrain::Height(float x, float z) const {
+    const float depth = PondDepth(x, z);
+    return -1.7f * SmoothStep(-0.6f, 2.2f, depth);
+}
+
+float Terrain::PathDistance(float x, float z) const {
+    float nearest = 1e9f;
+    for (const PathLine& path : paths_) {
+        for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
+            nearest = std::min(nearest, SegmentDistance({x, z}, path.points[i], path.points[i + 1]) - path.width / 2);
+        }
+    }
+    return nearest;
+}
+
+bool Terrain::Free(glm::vec2 at, float margin) const {
+    if (PondDepth(at.x, at.y) > -1.2f - margin) return false;
+    if (PathDistance(at.x, at.y) < 0.6f + margin) return false;
+    for (const glm::vec3& o : occupied_) {
+        if (glm::distance(at, glm::vec2(o.x, o.y)) < o.z + margin) return false;
+    }
+    return true;
+}
+
+glm::vec3 Terrain::GrassColor(float x, float z) const {
+    const float n = ValueNoise(x * 0.09f + 3, z * 0.09f) * 0.65f + ValueNoise(x * 0.27f, z * 0.27f + 9) * 0.35f;
+    Color c = n < 0.5f ? Mix(Linear(colors::GrassDark), Linear(colors::Grass), SmoothStep(0.12f, 0.5f, n))
+                       : Mix(Linear(colors::Grass), Linear(colors::GrassLight), SmoothStep(0.5f, 0.85f, n));
+    float shade = 0.0f;
+    for (const glm::vec3& o : occupied_) {
+        const float d = glm::distance(glm::vec2(x, z), glm::vec2(o.x, o.y));
+        if (d < o.z * 1.6f) shade = std::max(shade, 1.0f - SmoothStep(o.z * 0.5f, o.z * 1.5f, d));
+    }
+    return Mix(c, Linear(colors::GrassShade), shade * 0.55f);
+}
+
+void Terrain::BuildGround(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float step) const {
+    struct GridPoint {
+        glm::vec3 position;
+        Color color;
+    };
+    const int columns = int((to.x - from.x) / step) + 1, rows = int((to.y - from.y) / step) + 1;
+    std::vector<GridPoint> grid(std::size_t(columns * rows));
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            const float x = from.x + i * step + b.Random(-0.3f, 0.3f) * step;
+            const float z = from.y + j * step + b.Random(-0.3f, 0.3f) * step;
+            const float y = Height(x, z);
+            const Color color = Mix(GrassColor(x, z), Linear(colors::Sand), SmoothStep(-0.05f, -0.4f, y));
+            grid[std::size_t(j * columns + i)] = {{x, y, z}, color};
+        }
+    }
+    for (int j = 0; j + 1 < rows; ++j) {
+        for (int i = 0; i + 1 < columns; ++i) {
+            const GridPoint& a = grid[std::size_t(j * columns + i)];
+            const GridPoint& c = grid[std::size_t(j * columns + i + 1)];
+            const GridPoint& d = grid[std::size_t((j + 1) * columns + i)];
+            const GridPoint& e = grid[std::size_t((j + 1) * columns + i + 1)];
+            const std::array<std::array<const GridPoint*, 3>, 2> triangles =
+                (i + j) % 2 ? std::array<std::array<const GridPoint*, 3>, 2>{{{&a, &d, &c}, {&c, &d, &e}}}
+                            : std::array<std::array<const GridPoint*, 3>, 2>{{{&a, &d, &e}, {&a, &e, &c}}};
+            for (const auto& t : triangles) {
+                const glm::vec3 points[3] = {t[0]->position, t[1]->position, t[2]->position};
+                const Color color = (t[0]->color + t[1]->color + t[2]->color) / 3.0f;
+                const glm::vec3 below = (points[0] + points[1] + points[2]) / 3.0f - glm::vec3(0, 1, 0);
+                b.Face(points, color, below, 0.02f);
+            }
+        }
+    }
+}
+
+void Terrain::BuildPaths(ModelBuilder& b) const {
+    const Color edge = Linear(colors::PathEdge), surface = Linear(colors::Path);
+    for (const PathLine& path : paths_) {
+        for (const auto& [widthShare, lift, color] :
+             {std::tuple{1.28f, 0.05f, edge}, std::tuple{1.0f, 0.11f, surface}}) {
+            std::array<glm::vec3, 2> previous{};
+            for (std::size_t i = 0; i < path.points.size(); ++i) {
+                const glm::vec2 a = path.points[i > 0 ? i - 1 : 0],
+                                c = path.points[std::min(i + 1, path.points.size() - 1)];
+                glm::vec2 across(c.y - a.y, a.x - c.x);
+                across = glm::normalize(across) * (path.width / 2 * widthShare * b.Random(0.93f, 1.07f));
+                const glm::vec2 p = path.points[i];
+                const auto lifted = [&](glm::vec2 q) {
+                    return glm::vec3(q.x, std::max(Height(q.x, q.y), kWaterLevel) + lift, q.y);
+                };
+                const std::array<glm::vec3, 2> sides = {lifted(p + across), lifted(p - across)};
+                if (i > 0) {
+                    const glm::vec3 quad[4] = {previous[0], previous[1], sides[1], sides[0]};
+                    b.Face(quad, color, glm::vec3(p.x, -99.0f, p.y), 0.008f);
+                }
+                previous = sides;
+            }
+        }
+        const Color light = surface * 1.12f, dark = surface * 0.8f;
+        for (std::size_t i = 0; i < path.points.size(); ++i) {
+            for (int k = 0; k < path.cobblesPerStep; ++k) {
+                const glm::vec2 p =
+                    path.points[i] + glm::vec2(b.Random(-0.36f, 0.36f), b.Random(-0.36f, 0.36f)) * path.width;
+                const float r = b.Random(0.13f, 0.27f);
+                b.Cylinder({p.x, std::max(Height(p.x, p.y), kWaterLevel) + 0.1f, p.y}, r, r * 0.9f, 0.07f, 5,
+                           b.Random() < 0.6f ? dark : light);
+            }
+        }
+    }
+}
+
+void Terrain::BuildWater(ModelBuilder& b) const {
+    const Color foam = Linear(colors::Foam), shallow = Linear(colors::Shallow), deep = Linear(colors::Deep);
+    const auto waterColor = [&](float depth) {
+        return depth < 0.1f ? Mix(foam, shallow, SmoothStep(0.0f, 0.1f, depth))
+                            : Mix(shallow, deep, SmoothStep(0.1f, 1.1f, depth));
+    };
+    constexpr float kStep = 0.35f;
+    for (const Pond& pond : ponds_) {
+        const glm::vec2 from = pond.center - pond.radii - 1.0f, to = pond.center + pond.radii + 1.0f;
+        for (float z = from.y; z < to.y; z += kStep) {
+            for (float x = from.x; x < to.x; x += kStep) {
+                const glm::vec2 corners[4] = {{x, z}, {x + kStep, z}, {x + kStep, z + kStep}, {x, z + kStep}};
+                bool wet = false;
+                for (const glm::vec2& c : corners) wet = wet || Height(c.x, c.y) < kWaterLevel + 0.05f;
+                if (!wet) continue;
+                for (const auto& tri : {std::array<int, 3>{0, 3, 2}, std::array<int, 3>{0, 2, 1}}) {
+                    glm::vec3 points[3];
+                    float depth = 0.0f;
+                    for (int k = 0; k < 3; ++k) {
+                        const glm::vec2 c = corners[tri[std::size_t(k)]];
+                        points[k] = {c.x, kWaterLevel, c.y};
+                        depth += (kWaterLevel - Height(c.x, c.y)) / 3.0f;
+                    }
+                    b.Face(points, waterColor(std::max(depth, 0.0f)), points[0] - glm::vec3(0, 1, 0), 0.03f);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,55 @@
+#pragma once
+// A view into the scene. A camera looks along its object's Forward (+z) with its Up on top; since the world is
+// right-handed (x right, y up, z towards the viewer), the picture's right is the camera's -Right.
+// Cameras draw in ascending order; each fills its viewport (a share of the drawable, from the top left).
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/ray.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+enum class Projection : std::uint8_t { Perspective, Orthographic };
+enum class ClearMode : std::uint8_t { Color, Sky, DepthOnly, Nothing };
+
+class Camera final : public CloneableComponent<Camera> {
+public:
+    Projection projection = Projection::Perspective;
+    float fieldOfView = 26.0f;       // vertical, degrees
+    float orthographicSize = 10.0f;  // half the view's height, metres
+    float nearPlane = 1.0f;
+    float farPlane = 600.0f;
+    ClearMode clear = ClearMode::Sky;
+    glm::vec3 backgroundColor{0.749f, 0.867f, 0.878f};  // sRGB
+    glm::vec3 skyTop{0.435f, 0.690f, 0.894f};
+    glm::vec3 skyBottom{0.749f, 0.867f, 0.878f};
+    int order = 0;
+    glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height as shares of the drawable, y down
+    std::uint32_t cullingMask = ~0u;             // the layers it shows (bit n: layer n)
+    bool shadows = true;
+
+    // The drawable's size in pixels; the renderer keeps it current, tests set it.
+    void SetScreenSize(glm::ivec2 size) { screenSize_ = glm::max(size, glm::ivec2(1)); }
+    glm::ivec2 ScreenSize() const { return screenSize_; }
+    // The viewport in pixels: x, y (from the top), width, height.
+    glm::ivec4 PixelRect() const;
+    float Aspect() const;
+
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
+    // Screen pixels (y down) and the distance in front of the camera; z < 0 means behind it.
+    glm::vec3 WorldToScreen(const glm::vec3& world) const;
+    // The ray from the camera through a screen pixel (y down).
+    Ray ScreenToRay(const glm::vec2& screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    glm::ivec2 screenSize_{720, 1280};
+};
+
+}  // namespace engine
