@@ -62,8 +62,12 @@ SkinAtlas SkinAtlas::Paint() {
         SkinSprite& sprite = atlas.sprites[i];
         const glm::vec2 size(picture.image.width, picture.image.height);
         const glm::vec2 atlasSize(atlas.image.width, atlas.image.height);
-        sprite.sprite.uv = {at.x / atlasSize.x, at.y / atlasSize.y, (at.x + size.x) / atlasSize.x,
-                            (at.y + size.y) / atlasSize.y};
+        // A picture stretched whole (a fill, a fading line) is read from its texel centres at the ends, so the
+        // clear gutter never filters into its edges.
+        const bool whole = !picture.fixedSize && picture.border == glm::vec4(0.0f);
+        const float inset = whole ? 0.5f : 0.0f;
+        sprite.sprite.uv = {(at.x + inset) / atlasSize.x, (at.y + inset) / atlasSize.y,
+                            (at.x + size.x - inset) / atlasSize.x, (at.y + size.y - inset) / atlasSize.y};
         sprite.sprite.size = size;
         sprite.sprite.border = picture.border;
         sprite.outset = picture.outset;
