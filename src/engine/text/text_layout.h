@@ -28,7 +28,7 @@ enum class TextOverflow : std::uint8_t {
 struct TextSettings {
     Typeface typeface = Typeface::Body;
     float size = 36.0f;
-    std::uint32_t color = 0xFFFFFFFF;  // RGBA8, r in the low byte
+    std::uint32_t color = 0xFFFFFFFF;  // RGBA8, r in the low byte; 0 leaves it to the label at draw time
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
     TextOverflow overflow = TextOverflow::Wrap;

@@ -1,0 +1,56 @@
+#pragma once
+// Text in a widget's rectangle. Markup is off unless `style.markup` is set, and must stay off for text from the
+// server or another player, which is always drawn as it came.
+//
+// The label lays its text out only when the text, its style or its rectangle's size change, and rasterises at
+// the size it covers on screen, snapped to whole pixels, so text stays crisp at any canvas scale.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/widget.h"
+
+namespace engine {
+
+class Label final : public CloneableComponent<Label, Graphic> {
+public:
+    Label();
+    std::uint16_t Roles() const override { return kRoleGraphic | kRoleLayoutSource; }
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string_view text);
+    // The typeface, size, alignment, wrapping and markup flag; the colour is the graphic's `color`.
+    TextSettings style;
+
+    void Fill(UiPainter& painter, const RectTransform& rect) override;
+    LayoutSizes Measure(int axis, float width) override;
+
+    // The text laid out in the rectangle it was last drawn in (or `box`, when given).
+    const TextLayout& Layout(glm::vec2 box);
+    const TextLayout& LastLayout() const { return layout_; }
+    // Times the text was laid out: a test's window on the cache.
+    int LayoutCount() const { return layoutCount_; }
+
+private:
+    bool Refresh(glm::vec2 box);
+
+    std::string text_;
+    std::uint64_t version_ = 1;
+    TextLayout layout_;
+    std::uint64_t laidVersion_ = 0;
+    TextSettings laidStyle_;
+    glm::vec2 laidBox_{-1.0f};
+    TextLayout measure_;
+    std::uint64_t measuredVersion_ = 0;
+    TextSettings measuredStyle_;
+    float measuredWidth_ = -1.0f;
+    std::vector<const AtlasGlyph*> atlasGlyphs_;
+    float atlasScale_ = 0.0f;
+    bool atlasDirty_ = true;
+    int layoutCount_ = 0;
+};
+
+}  // namespace engine

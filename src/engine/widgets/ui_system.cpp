@@ -1,0 +1,303 @@
+#include "engine/widgets/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+
+namespace engine {
+namespace {
+UiSystem* current = nullptr;
+
+glm::ivec4 Intersect(glm::ivec4 a, glm::ivec4 b) {
+    if (a.z <= 0) return b;
+    if (b.z <= 0) return a;
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
+    // An empty intersection keeps a width of 1 pixel off screen rather than 0, which would mean "no clip".
+    if (x1 <= x0 || y1 <= y0) return {-10, -10, 1, 1};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixel bounds of a rectangle: x0, y0, x1, y1.
+glm::vec4 PixelBounds(const RectTransform& rect, const glm::mat4& canvasToPixels) {
+    glm::vec2 corners[4];
+    rect.CanvasCorners(corners);
+    glm::vec4 bounds{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const glm::vec2& corner : corners) {
+        const glm::vec2 p(canvasToPixels * glm::vec4(corner, 0.0f, 1.0f));
+        bounds = {std::min(bounds.x, p.x), std::min(bounds.y, p.y), std::max(bounds.z, p.x), std::max(bounds.w, p.y)};
+    }
+    return bounds;
+}
+
+bool Outside(const glm::vec4& bounds, const glm::ivec4& clip) {
+    if (clip.z <= 0) return false;
+    return bounds.z < static_cast<float>(clip.x) || bounds.x > static_cast<float>(clip.x + clip.z) ||
+           bounds.w < static_cast<float>(clip.y) || bounds.y > static_cast<float>(clip.y + clip.w);
+}
+
+bool InsideClip(glm::vec2 pixel, const glm::ivec4& clip) {
+    return clip.z <= 0 ||
+           (pixel.x >= static_cast<float>(clip.x) && pixel.y >= static_cast<float>(clip.y) &&
+            pixel.x <= static_cast<float>(clip.x + clip.z) && pixel.y <= static_cast<float>(clip.y + clip.w));
+}
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine, TextureStore& textures, FontSet& fonts, TouchInput& input,
+                   platform::Clipboard* clipboard)
+    : engine_(engine),
+      textures_(textures),
+      fonts_(fonts),
+      input_(input),
+      clipboard_(clipboard),
+      atlas_(textures, fonts),
+      painter_(drawList_),
+      previous_(current) {
+    current = this;
+    input_.SetPointerSink(this);
+    inputHook_ = engine_.AddHook(FrameHook::Input, [this] { input_.ProcessFrame(); });
+    layoutHook_ = engine_.AddHook(FrameHook::Layout, [this] { LayoutPass(); });
+    drawHook_ = engine_.AddHook(FrameHook::Draw, [this] { DrawPass(); });
+    canvases_.reserve(32);
+    roots_.reserve(32);
+    entries_.reserve(1024);
+    deferred_.reserve(16);
+    fingers_.reserve(10);
+    drawList_.vertices.reserve(16384);
+    drawList_.indices.reserve(24576);
+    drawList_.runs.reserve(256);
+}
+
+UiSystem::~UiSystem() {
+    engine_.RemoveHook(inputHook_);
+    engine_.RemoveHook(layoutHook_);
+    engine_.RemoveHook(drawHook_);
+    input_.SetPointerSink(nullptr);
+    current = previous_;
+}
+
+UiSystem& UiSystem::Current() {
+    if (current == nullptr) throw std::logic_error("no widget system is running");
+    return *current;
+}
+
+UiSystem* UiSystem::TryCurrent() { return current; }
+
+void UiSystem::Register(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void UiSystem::SetFocusedField(InputField* field) {
+    InputField* before = FocusedField();
+    if (before == field) return;
+    if (field == nullptr) {
+        focusedField_.Reset();
+    } else {
+        focusedField_ = static_cast<Component*>(field);
+    }
+    input_.SetFocus(field);
+    if (before != nullptr) before->OnFocusLost();
+}
+
+InputField* UiSystem::FocusedField() const { return static_cast<InputField*>(focusedField_.TryGet()); }
+
+// ---- layout ----
+
+void UiSystem::LayoutPass() {
+    stats_ = {};
+    entries_.clear();
+    roots_.clear();
+    for (Canvas* canvas : canvases_) {
+        if (!canvas->IsActiveAndEnabled()) continue;
+        bool nested = false;
+        for (Object* up = canvas->Owner().Parent(); up != nullptr && !nested; up = up->Parent()) {
+            nested = up->GetComponent<Canvas>() != nullptr;
+        }
+        if (!nested) roots_.push_back(canvas);
+    }
+    // Root canvases in sort order; equal orders in the order they were made. (Insertion sort: no allocation.)
+    for (std::size_t i = 1; i < roots_.size(); ++i) {
+        for (std::size_t j = i; j > 0; --j) {
+            Canvas* a = roots_[j - 1];
+            Canvas* b = roots_[j];
+            if (a->sortOrder < b->sortOrder || (a->sortOrder == b->sortOrder && a->Sequence() < b->Sequence())) break;
+            std::swap(roots_[j - 1], roots_[j]);
+        }
+    }
+    for (std::size_t i = 0; i < roots_.size(); ++i) WalkRoot(*roots_[i], static_cast<int>(i));
+    stats_.canvases = static_cast<int>(roots_.size());
+}
+
+void UiSystem::WalkRoot(Canvas& canvas, int index) {
+    canvas.Fit(input_.ScreenSize(), insets_);
+    WalkState state;
+    state.canvas = index;
+    deferred_.clear();
+    Walk(canvas.Owner(), nullptr, state, true);
+    // Nested canvases that sort on their own draw after the rest of this screen, by their order.
+    while (!deferred_.empty()) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < deferred_.size(); ++i) {
+            const Deferred& a = deferred_[i];
+            const Deferred& b = deferred_[best];
+            if (a.canvas->sortOrder < b.canvas->sortOrder ||
+                (a.canvas->sortOrder == b.canvas->sortOrder && a.sequence < b.sequence)) {
+                best = i;
+            }
+        }
+        const Deferred next = deferred_[best];
+        deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(best));
+        Object* parent = next.object->Parent();
+        RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+        Walk(*next.object, parentRect, next.state, true);
+    }
+}
+
+void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state, bool isRoot) {
+    if (!object.ActiveInHierarchy()) return;
+    RectTransform* rect = nullptr;
+    LayoutGroup* group = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
+    Canvas* canvas = nullptr;
+    bool mask = false;
+    int graphics = 0;
+    for (const auto& component : object.Components()) {
+        auto* widget = dynamic_cast<Widget*>(component.get());
+        if (widget == nullptr || !widget->IsActiveAndEnabled()) continue;
+        const std::uint16_t roles = widget->Roles();
+        if (roles & kRoleRect) rect = static_cast<RectTransform*>(widget);
+        if (roles & kRoleLayoutGroup) group = static_cast<LayoutGroup*>(widget);
+        if (roles & kRoleSizeFitter) fitter = static_cast<ContentSizeFitter*>(widget);
+        if (roles & kRoleCanvasGroup) canvasGroup = static_cast<CanvasGroup*>(widget);
+        if (roles & kRoleCanvas) canvas = static_cast<Canvas*>(widget);
+        if (roles & kRoleMask) mask = true;
+        if (roles & kRoleGraphic) ++graphics;
+    }
+    if (rect == nullptr) return;  // not a widget: nothing below it is laid out
+    if (canvas != nullptr && !isRoot && canvas->overrideSorting) {
+        deferred_.push_back({&object, canvas, state, canvas->Sequence()});
+        return;
+    }
+    ++stats_.objects;
+
+    const Canvas& root = *roots_[static_cast<std::size_t>(state.canvas)];
+    if (parent == nullptr) {
+        // A root canvas fills the canvas area exactly.
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.0f};
+        rect->sizeDelta = root.CanvasSize();
+        rect->anchoredPosition = {0.0f, 0.0f};
+        rect->scale = glm::vec3(1.0f);
+        rect->rotation = glm::vec3(0.0f);
+        rect->Compute(UiRect{{0.0f, 0.0f}, root.CanvasSize()}, glm::mat4(1.0f));
+    } else {
+        if (fitter != nullptr) {
+            fitter->Apply(object, *rect, parent->Size().x * (rect->anchorMax.x - rect->anchorMin.x));
+        }
+        rect->Compute(parent->Rect(), parent->ToCanvas());
+    }
+    if (group != nullptr) group->Arrange(object, *rect);
+
+    if (canvasGroup != nullptr) {
+        state.alpha *= canvasGroup->alpha;
+        state.blocks = state.blocks && canvasGroup->blocksTouches;
+    }
+    if (mask) {
+        const glm::vec4 bounds = PixelBounds(*rect, root.CanvasToPixels());
+        const glm::ivec4 own{static_cast<int>(std::floor(bounds.x)), static_cast<int>(std::floor(bounds.y)),
+                             static_cast<int>(std::ceil(bounds.z) - std::floor(bounds.x)),
+                             static_cast<int>(std::ceil(bounds.w) - std::floor(bounds.y))};
+        state.clip = Intersect(state.clip, own);
+    }
+    if (graphics > 0 && state.alpha > 0.0f) {
+        const bool visible = !Outside(PixelBounds(*rect, root.CanvasToPixels()), state.clip);
+        for (const auto& component : object.Components()) {
+            auto* widget = dynamic_cast<Widget*>(component.get());
+            if (widget == nullptr || !(widget->Roles() & kRoleGraphic) || !widget->IsActiveAndEnabled()) continue;
+            auto* graphic = static_cast<Graphic*>(widget);
+            entries_.push_back({graphic, Handle<Graphic>(graphic), rect, state, visible});
+        }
+    }
+    for (Object& child : object.Children()) Walk(child, rect, state, false);
+}
+
+// ---- draw ----
+
+void UiSystem::DrawPass() {
+    drawList_.Clear();
+    for (const Entry& entry : entries_) {
+        if (!entry.visible) {
+            ++stats_.culled;
+            continue;
+        }
+        Graphic* graphic = entry.handle.TryGet();
+        if (graphic == nullptr) continue;
+        const Canvas& canvas = *roots_[static_cast<std::size_t>(entry.state.canvas)];
+        painter_.SetCanvasToPixels(canvas.CanvasToPixels());
+        painter_.SetLocalToPixels(canvas.CanvasToPixels() * entry.rect->ToCanvas());
+        painter_.SetClip(entry.state.clip);
+        painter_.SetAlpha(entry.state.alpha);
+        Guarded("drawing a widget", [&] { graphic->Fill(painter_, *entry.rect); });
+        ++stats_.drawn;
+    }
+}
+
+// ---- ray cast ----
+
+glm::vec2 UiSystem::ToCanvas(int canvas, glm::vec2 pixel) const {
+    if (canvas < 0 || static_cast<std::size_t>(canvas) >= roots_.size()) return pixel;
+    return roots_[static_cast<std::size_t>(canvas)]->PixelToCanvas(pixel);
+}
+
+bool UiSystem::HitEntry(const Entry& entry, glm::vec2 pixel, glm::vec2& canvasPoint) const {
+    if (!entry.visible || !entry.state.blocks || !InsideClip(pixel, entry.state.clip)) return false;
+    Graphic* graphic = entry.handle.TryGet();
+    if (graphic == nullptr || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) return false;
+    canvasPoint = ToCanvas(entry.state.canvas, pixel);
+    glm::vec2 local;
+    if (!entry.rect->CanvasToLocal(canvasPoint, local)) return false;
+    if (!entry.rect->Rect().Contains(local)) return false;
+    return graphic->HitTest(*entry.rect, local);
+}
+
+void UiSystem::Raycast(glm::vec2 pixel, std::vector<UiHit>& out) const {
+    out.clear();
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        const Entry& entry = entries_[i];
+        glm::vec2 canvasPoint;
+        if (!HitEntry(entry, pixel, canvasPoint)) continue;
+        Object& object = entry.graphic->Owner();
+        out.push_back({&object, entry.graphic, object.Layer(), &object.Tag(),
+                       roots_[static_cast<std::size_t>(entry.state.canvas)]->sortOrder, canvasPoint,
+                       entry.state.canvas});
+    }
+}
+
+bool UiSystem::RaycastTop(glm::vec2 pixel, UiHit& hit) const {
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        const Entry& entry = entries_[i];
+        glm::vec2 canvasPoint;
+        if (!HitEntry(entry, pixel, canvasPoint)) continue;
+        Object& object = entry.graphic->Owner();
+        hit = {&object,
+               entry.graphic,
+               object.Layer(),
+               &object.Tag(),
+               roots_[static_cast<std::size_t>(entry.state.canvas)]->sortOrder,
+               canvasPoint,
+               entry.state.canvas};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace engine
