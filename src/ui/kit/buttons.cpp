@@ -85,6 +85,7 @@ engine::Button& MakeButton(engine::Object& parent, ButtonKind kind, std::string_
              {width > 0.0f ? width : theme::kButtonMinimumWidth, theme::kButtonHeight}, std::string(text));
     Caption(button, kind, text, false);
     FixSize(button.Owner(), theme::kButtonHeight, width);
+    if (width < 0.0f) ShareWidth(button.Owner());
     return button;
 }
 
@@ -94,24 +95,24 @@ engine::Button& SpendGoldButton(engine::Object& parent, std::string_view price, 
                                   {width > 0.0f ? width : theme::kPriceButtonWidth, theme::kButtonHeight},
                                   text.empty() ? std::string(price) : std::string(text));
     // Caption, coin and price side by side, centred as a group.
-    engine::HorizontalLayoutGroup& row = engine::MakeRow(Face(button), 12.0f, "Price");
+    engine::Object& face = Face(button);
+    auto& row = face.AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = 12.0f;
     row.childAlignment = engine::LayoutAlignment::MiddleCenter;
-    row.controlChildWidth = row.controlChildHeight = false;
-    engine::RectOf(row.Owner()).Place({0.5f, 0.5f}, {0.0f, theme::kButtonHeight - 2 * theme::kButtonLipLift});
-    if (!text.empty()) {
-        engine::Label& caption =
-            engine::MakeLabel(row.Owner(), text, SettingsOf(CaptionStyle(ButtonKind::SpendGold, false)),
-                              Rgba(art::palette::kTextOnGold), "Caption");
-        caption.raycastTarget = false;
-    }
-    engine::RectTransform& coin = Block(row.Owner(), "Coin", {60.0f, 60.0f});
+    row.controlChildWidth = row.controlChildHeight = true;
+    const theme::TextStyle& style = CaptionStyle(ButtonKind::SpendGold, false);
+    auto words = [&](std::string_view shown, std::string name) {
+        engine::Label& label = engine::MakeLabel(face, shown, SettingsOf(style), Rgba(style.colour), std::move(name));
+        label.style.overflow = engine::TextOverflow::Overflow;
+        label.raycastTarget = false;
+    };
+    if (!text.empty()) words(text, "Caption");
+    engine::RectTransform& coin = Block(face, "Coin", {60.0f, 60.0f});
     SkinImage(coin.Owner(), art::Skin::CoinDisc);
     IconImage(coin.Owner(), icons::Gold, 46.0f);
-    engine::Label& amount =
-        engine::MakeLabel(row.Owner(), price, SettingsOf(CaptionStyle(ButtonKind::SpendGold, false)),
-                          Rgba(art::palette::kTextOnGold), "Amount");
-    amount.raycastTarget = false;
+    words(price, "Amount");
     FixSize(button.Owner(), theme::kButtonHeight, width);
+    if (width < 0.0f) ShareWidth(button.Owner());
     return button;
 }
 
@@ -121,6 +122,7 @@ engine::Button& FooterButton(engine::Object& parent, ButtonKind kind, std::strin
                                   {theme::kButtonMinimumWidth, theme::kFooterButtonHeight}, std::string(text));
     Caption(button, kind, text, true);
     FixSize(button.Owner(), theme::kFooterButtonHeight);
+    ShareWidth(button.Owner());
     return button;
 }
 

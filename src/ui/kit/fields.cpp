@@ -86,8 +86,7 @@ engine::Toggle& MakeToggle(engine::Object& column, std::string_view label, bool 
     Text(row.Owner(), label, theme::text::kRow, engine::HorizontalAlign::Left, 8.0f);
     engine::Toggle& toggle = engine::MakeToggle(row.Owner(), false, "Toggle");
     engine::RectTransform& rect = engine::RectOf(toggle.Owner());
-    rect.Place({1.0f, 0.5f}, {theme::kToggle.x + 40.0f, theme::kTouchMinimum},
-               {-(theme::kToggle.x + 40.0f) / 2.0f, 0.0f});
+    rect.Place({1.0f, 0.5f}, {theme::kToggle.x + 40.0f, theme::kTouchMinimum});
     toggle.transition = engine::Selectable::Transition::None;
     engine::Image& face = toggle.Owner().Require<engine::Image>();
     face.color = glm::vec4(0.0f);
@@ -95,7 +94,7 @@ engine::Toggle& MakeToggle(engine::Object& column, std::string_view label, bool 
     engine::RectTransform& off = engine::MakeWidget(toggle.Owner(), "Off", theme::kToggle);
     SkinImage(off.Owner(), art::Skin::Track);
     engine::RectTransform& offKnob = engine::MakeWidget(off.Owner(), "Knob", glm::vec2(theme::kKnob));
-    offKnob.Place({0.0f, 0.5f}, glm::vec2(theme::kKnob), {theme::kKnob / 2.0f, 0.0f});
+    offKnob.Place({0.0f, 0.5f}, glm::vec2(theme::kKnob));
     SkinImage(offKnob.Owner(), art::Skin::Knob);
     off.Owner().SetAsFirstSibling();
     if (engine::Object* check = toggle.graphic.TryGet()) {
@@ -103,7 +102,7 @@ engine::Toggle& MakeToggle(engine::Object& column, std::string_view label, bool 
         engine::RectOf(*check).Place({0.5f, 0.5f}, theme::kToggle);
         SkinImage(*check, art::Skin::TrackFill);
         engine::RectTransform& onKnob = engine::MakeWidget(*check, "Knob", glm::vec2(theme::kKnob));
-        onKnob.Place({1.0f, 0.5f}, glm::vec2(theme::kKnob), {-theme::kKnob / 2.0f, 0.0f});
+        onKnob.Place({1.0f, 0.5f}, glm::vec2(theme::kKnob));
         SkinImage(onKnob.Owner(), art::Skin::Knob);
     }
     toggle.SetIsOnWithoutNotify(on);
@@ -123,7 +122,7 @@ engine::Dropdown& MakeDropdown(engine::Object& column, std::string_view label, s
         engine::RectOf(caption->Owner()).Stretch(28.0f, 0.0f, 90.0f, 0.0f);
     }
     engine::Image& arrow = IconImage(dropdown.Owner(), icons::Down, 44.0f);
-    engine::RectOf(arrow.Owner()).Place({1.0f, 0.5f}, engine::RectOf(arrow.Owner()).sizeDelta, {-50.0f, 0.0f});
+    engine::RectOf(arrow.Owner()).Place({1.0f, 0.5f}, engine::RectOf(arrow.Owner()).sizeDelta, {-24.0f, 0.0f});
     if (onChange) dropdown.onValueChanged.Add(std::move(onChange));
     return dropdown;
 }

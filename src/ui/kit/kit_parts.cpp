@@ -78,6 +78,12 @@ void FixSize(engine::Object& widget, float height, float width) {
     if (width >= 0.0f) element->minWidth = element->preferredWidth = width;
 }
 
+void ShareWidth(engine::Object& widget) {
+    auto* element = widget.GetComponent<engine::LayoutElement>();
+    if (element == nullptr) element = &widget.AddComponent<engine::LayoutElement>();
+    element->flexibleWidth = 1.0f;
+}
+
 engine::RectTransform& Block(engine::Object& parent, std::string name, glm::vec2 size) {
     engine::RectTransform& rect = engine::MakeWidget(parent, std::move(name), size);
     FixSize(rect.Owner(), size.y, size.x);

@@ -40,6 +40,8 @@ engine::Label& ShadowedText(engine::Object& parent, std::string_view text, const
                             engine::HorizontalAlign align = engine::HorizontalAlign::Center);
 // What a layout group gives this widget: a fixed height (and width, when given).
 void FixSize(engine::Object& widget, float height, float width = -1.0f);
+// In a row, takes an even share of the width left over (buttons side by side).
+void ShareWidth(engine::Object& widget);
 // A new child widget of a fixed size, to be placed by a layout or its anchors.
 engine::RectTransform& Block(engine::Object& parent, std::string name, glm::vec2 size);
 

@@ -31,7 +31,7 @@ engine::Object& RowFrame(engine::Object& column, std::string_view icon, art::Ski
     FixSize(row.Owner(), theme::kRowHeight);
     SkinImage(row.Owner(), skin);
     engine::RectTransform& square = engine::MakeWidget(row.Owner(), "IconSquare");
-    square.Place({0.0f, 0.5f}, theme::kRowIconTile, {9.0f + theme::kRowIconTile.x / 2.0f, 0.0f});
+    square.Place({0.0f, 0.5f}, theme::kRowIconTile, {9.0f, 0.0f});
     SkinImage(square.Owner(), art::Skin::TileInkPlain);
     IconImage(square.Owner(), icon, theme::kIconInRow);
     engine::RectTransform& words = engine::MakeWidget(row.Owner(), "Words");
@@ -59,9 +59,9 @@ engine::Object& RequirementRow(engine::Object& column, std::string_view icon, st
     engine::Object& words = RowFrame(column, icon, met ? art::Skin::Row : art::Skin::RowUnmet, std::string(text));
     Text(words, text, theme::text::kRow);
     engine::RectTransform& mark = engine::MakeWidget(words, "Mark", glm::vec2(theme::kCheckMark));
-    mark.Place({1.0f, 0.5f}, glm::vec2(theme::kCheckMark), {-theme::kCheckMark / 2.0f, 0.0f});
+    mark.Place({1.0f, 0.5f}, glm::vec2(theme::kCheckMark));
     IconImage(mark.Owner(), icons::Check, theme::kCheckMark, art::IconLook::Painted, "Met");
-    IconImage(mark.Owner(), icons::Cross, theme::kCheckMark - 6.0f, art::IconLook::Painted, "Unmet");
+    IconImage(mark.Owner(), icons::Cross, theme::kCheckMark + 8.0f, art::IconLook::Painted, "Unmet");
     SetRequirementMet(*words.Parent(), met);
     return *words.Parent();
 }
@@ -92,8 +92,7 @@ ShopRowParts ShopRow(engine::Object& column, std::string_view icon, TileColour t
     SkinImage(row.Owner(), art::Skin::Row);
     parts.row = &row.Owner();
     engine::Object& tileObject = IconTile(row.Owner(), icon, tile, theme::kIconTile);
-    engine::RectOf(tileObject)
-        .Place({0.0f, 0.5f}, glm::vec2(theme::kIconTile), {theme::kRowPadding + theme::kIconTile / 2.0f, 0.0f});
+    engine::RectOf(tileObject).Place({0.0f, 0.5f}, glm::vec2(theme::kIconTile), {theme::kRowPadding, 0.0f});
 
     engine::RectTransform& words = engine::MakeWidget(row.Owner(), "Words");
     words.Stretch(theme::kRowPadding + theme::kIconTile + 28.0f, 22.0f,
@@ -111,8 +110,7 @@ ShopRowParts ShopRow(engine::Object& column, std::string_view icon, TileColour t
 
     parts.buy = &SpendGoldButton(row.Owner(), price, std::move(onBuy), {}, theme::kPriceButtonWidth);
     engine::RectOf(parts.buy->Owner())
-        .Place({1.0f, 0.5f}, {theme::kPriceButtonWidth, theme::kButtonHeight},
-               {-theme::kRowPadding - theme::kPriceButtonWidth / 2.0f, 0.0f});
+        .Place({1.0f, 0.5f}, {theme::kPriceButtonWidth, theme::kButtonHeight}, {-theme::kRowPadding, 0.0f});
     return parts;
 }
 

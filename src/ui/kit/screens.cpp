@@ -19,6 +19,7 @@ void BrassEdge(engine::Object& bar, bool atFoot, bool stud) {
     line.anchorMax = {1.0f, atFoot ? 0.0f : 1.0f};
     line.sizeDelta = {0.0f, theme::kBrassLine};
     SkinImage(line.Owner(), art::Skin::BrassLine);
+    line.Owner().AddComponent<engine::LayoutElement>().ignoreLayout = true;
     if (stud) {
         engine::RectTransform& knot = engine::MakeWidget(line.Owner(), "Stud", glm::vec2(theme::kBrassStud));
         SkinImage(knot.Owner(), art::Skin::BrassStud);
@@ -102,11 +103,11 @@ ScreenFrame FullScreen(engine::Object& canvasRoot, std::string_view title, std::
     screen.title = &ShadowedText(words.Owner(), title, theme::text::kScreenTitle, art::Colour::Hex(0x000000, 0.6f));
 
     screen.back = &RoundButton(bar.Owner(), ButtonKind::Plain, icons::Back, std::move(onBack));
-    engine::RectOf(screen.back->Owner()).Place({0.0f, 0.5f}, glm::vec2(theme::kTouchMinimum), {82.0f, 0.0f});
+    engine::RectOf(screen.back->Owner()).Place({0.0f, 0.5f}, glm::vec2(theme::kTouchMinimum), {16.0f, 0.0f});
     screen.back->Owner().SetName("Back");
 
     engine::RectTransform& right = engine::MakeWidget(bar.Owner(), "Right", {236.0f, 72.0f});
-    right.Place({1.0f, 0.5f}, {236.0f, 72.0f}, {-136.0f, 0.0f});
+    right.Place({1.0f, 0.5f}, {236.0f, 72.0f}, {-18.0f, 0.0f});
     screen.titleRight = &right.Owner();
     return screen;
 }
