@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> kPages = {"Shop", "Stronghold", "Controls", "Map popup"};
+constexpr std::array<const char*, 5> kPages = {"Shop", "Stronghold", "Controls", "State", "Map popup"};
 
 engine::Object* Pages(engine::Object& canvasRoot) { return canvasRoot.Find("KitGallery"); }
 
@@ -179,8 +179,12 @@ void ControlsPage(engine::Object& pages) {
     kit::MakeSlider(column, "Troops to send", 0.0f, 100.0f, 40.0f);
     kit::MakeToggle(column, "Sound", true);
     kit::MakeDropdown(column, "Language", {"English", "Deutsch", "Français"});
+}
 
-    kit::Heading(column, "State");
+void StatePage(engine::Object& pages) {
+    kit::ScreenFrame screen = GalleryScreen(pages, 3);
+    engine::Object& column = kit::Column(*screen.body, 18.0f, kit::theme::kScreenMargin);
+    kit::Heading(column, "Progress");
     kit::MakeProgressBar(column, 0.62f, "01:24:07");
     engine::RectTransform& marks = kit::Block(column, "Marks", {0.0f, 72.0f});
     engine::Object& level = engine::MakeWidget(marks.Owner(), "LevelSpot", {60.0f, 60.0f}).Owner();
@@ -192,12 +196,19 @@ void ControlsPage(engine::Object& pages) {
     engine::Object& plate = engine::MakeWidget(marks.Owner(), "PlateSpot", {300.0f, 60.0f}).Owner();
     engine::RectOf(plate).Place({0.0f, 0.5f}, {300.0f, 60.0f}, {420.0f, 0.0f});
     kit::NamePlate(plate, "[OAK] Maren").color = kit::Rgba(art::palette::kTextAlly);
+    kit::Heading(column, "Pages");
     kit::MakePager(column, 5, {});
-    kit::List(column, "No letters yet.", kit::theme::kRowGap, 120.0f);
+    kit::Heading(column, "An empty list");
+    kit::List(column, "No letters yet.", kit::theme::kRowGap, 200.0f);
+    kit::Heading(column, "A list");
+    kit::ListParts list = kit::List(column, "No letters yet.", kit::theme::kRowGap, 340.0f);
+    kit::InfoRow(*list.rows, icons::Mail, "From [OAK] Maren", "2m");
+    kit::InfoRow(*list.rows, icons::Alliance, "Alliance news", "1h");
+    kit::InfoRow(*list.rows, icons::Monster, "Boar hunt report", "3h");
 }
 
 void MapPopupPage(engine::Object& pages) {
-    kit::ScreenFrame screen = GalleryScreen(pages, 3);
+    kit::ScreenFrame screen = GalleryScreen(pages, 4);
     engine::MakeColorRect(*screen.body, kit::Rgba(art::Colour::Hex(0x7DAE48)), "Land");
     engine::RectOf(*screen.body->Find("Land")).Stretch();
     kit::PopupFrame popup = kit::TilePopup(*screen.body, "Quarry", {640.0f, 1100.0f});
@@ -238,6 +249,7 @@ void BuildKitGallery(engine::Object& canvasRoot) {
     ShopPage(pages.Owner());
     UpgradePage(pages.Owner());
     ControlsPage(pages.Owner());
+    StatePage(pages.Owner());
     MapPopupPage(pages.Owner());
     ShowKitGalleryPage(canvasRoot, 0);
 }

@@ -81,7 +81,7 @@ TEST_P(KitGallery, EveryPageDrawsWithoutAFault) {
 
     const std::filesystem::path pictures = engine::AssetPaths::Root().parent_path() / "pictures";
     std::filesystem::create_directories(pictures);
-    const char* names[] = {"shop", "upgrade", "controls", "map_popup"};
+    const char* names[] = {"shop", "upgrade", "controls", "state", "map_popup"};
     for (int page = 0; page < KitGalleryPageCount(); ++page) {
         ShowKitGalleryPage(*screen, page);
         frame(20);  // past the popup's opening
