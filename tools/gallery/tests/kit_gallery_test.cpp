@@ -98,10 +98,23 @@ TEST_P(KitGallery, EveryPageDrawsWithoutAFault) {
                                                        std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
         ASSERT_TRUE(platform::WritePngFile(shot, file));
         EXPECT_GT(ui.DrawList().runs.size(), 5u) << file;
+        // The recipes' colours arrive on screen: the title bar's ink (dimmed under the shop's popup) and, on
+        // the upgrade screen, a met requirement's cream row.
+        const float scale = static_cast<float>(size.x) / 1080.0f;
+        const std::uint8_t* ink = shot.Pixel(size.x / 2, static_cast<int>(20 * scale));
+        EXPECT_NEAR(ink[2], page == 0 ? 0x6A * 0.4 : 0x6A, 40) << file;
+        if (page == 1) {
+            const std::uint8_t* row = shot.Pixel(static_cast<int>(600 * scale), static_cast<int>(905 * scale));
+            EXPECT_GT(row[0], 240) << file;
+            EXPECT_GT(row[1], 230) << file;
+        }
     }
     EXPECT_EQ(engine::FaultCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, KitGallery, ::testing::Values(glm::ivec2(720, 1280), glm::ivec2(1080, 1920)));
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, KitGallery, ::testing::Values(glm::ivec2(720, 1280), glm::ivec2(1080, 1920)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace
