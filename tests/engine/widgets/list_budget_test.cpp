@@ -1,32 +1,12 @@
 // The frame budget of a 200-row list: its own work per frame while scrolling, and no allocation when idle.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
+#include "engine/base/heap_counter.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/widget_fixture.h"
-
-#ifndef VH_SANITIZED
-// Counts the program's allocations while a test asks for it (the sanitizers keep their own operator new).
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-#endif
 
 namespace {
 using namespace engine;
@@ -112,13 +92,12 @@ TEST_F(ListBudgetTest, ScrollingStaysInBudgetAndAnIdleFrameAllocatesNothing) {
 #ifdef VH_SANITIZED
     GTEST_SKIP() << "the sanitizers own operator new: allocations are counted in the dev build";
 #else
-    allocations = 0;
-    counting = true;
+    engine::HeapScope idle;
     for (int i = 0; i < 120; ++i) Frame();
-    counting = false;
-    std::printf("idle list frames: %ld allocations in 120 frames, %zu draw runs\n", allocations.load(),
-                ui.DrawList().runs.size());
-    EXPECT_EQ(allocations.load(), 0);
+    const auto allocations = idle.Allocations();
+    std::printf("idle list frames: %lld allocations in 120 frames, %zu draw runs\n",
+                static_cast<long long>(allocations), ui.DrawList().runs.size());
+    EXPECT_EQ(allocations, 0);
 #endif
 }
 

@@ -2,11 +2,10 @@
 // flags and smoke) allocates nothing and takes at most 100 draw calls, shadows included.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "engine/base/heap_counter.h"
 #include "engine/engine.h"
 #include "engine/render/driver_leaks.h"
 #include "engine/render/renderer.h"
@@ -15,27 +14,6 @@
 #include "platform/system/clock.h"
 #include "platform/window/window.h"
 #include "village.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-#if !defined(VH_SANITIZED)
-// Counts this program's own allocations while `counting` is on. The sanitizers replace allocation themselves, so
-// their build checks the draw calls only.
-#define VH_COUNTING_ALLOCATIONS 1
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-#endif
 
 namespace {
 
@@ -83,25 +61,19 @@ TEST_P(VillageFrameTest, AnIdleFrameAllocatesNothingAndStaysWithinTheDrawCallBud
     }
     ASSERT_TRUE(load->IsDone());
 
-    allocations = 0;
-    counting = true;
     {
-        std::vector<int> probe;  // proves that the counter counts
-        probe.reserve(16);
-        asm volatile("" : : "g"(probe.data()) : "memory");
+        engine::HeapScope probe;  // proves that the counter counts
+        std::vector<int> reserved;
+        reserved.reserve(16);
+        asm volatile("" : : "g"(reserved.data()) : "memory");
+        if (engine::HeapCounting()) ASSERT_EQ(probe.Allocations(), 1) << "the allocation counter is not in place";
     }
-    const long probed = allocations.exchange(0);
+    engine::HeapScope idle;
     for (int i = 0; i < 5; ++i) {
         clock.Advance(1.0 / 60.0);
         engine->RunFrame();
     }
-    counting = false;
-#if defined(VH_COUNTING_ALLOCATIONS)
-    ASSERT_EQ(probed, 1) << "the allocation counter is not in place";
-    EXPECT_EQ(allocations.load(), 0) << "allocations in five idle frames";
-#else
-    (void)probed;
-#endif
+    if (engine::HeapCounting()) EXPECT_EQ(idle.Allocations(), 0) << "allocations in five idle frames";
 
     const engine::RenderStats stats = renderer->Stats();
     EXPECT_LE(stats.drawCalls, 100);
