@@ -1,0 +1,54 @@
+// Prints the budgets beside what the benchmarks measured (Google Benchmark's JSON results).
+import { readFileSync } from "node:fs";
+
+const results = JSON.parse(readFileSync(process.argv[2], "utf8")).benchmarks ?? [];
+const find = (name) => results.find((entry) => entry.name === name || entry.run_name === name);
+const fixed = (value, digits = 2) => (value === undefined ? "" : Number(value).toFixed(digits));
+
+/** Each row: the budget as design.md gives it, how it is measured here, and whether it holds. */
+const rows = [
+  {
+    what: "A 2 MB table into records",
+    budget: "at most 1.25 x Node's JSON.parse",
+    measure() {
+      const run = find("StaticTableAgainstNode");
+      if (!run) return null;
+      return { seen: `${fixed(run.ratio_to_node)} x (${fixed(run.ms, 1)} ms; Node ${fixed(run.node_ms, 1)} ms)`, holds: run.ratio_to_node <= 1.25 };
+    },
+  },
+  {
+    what: "CPU for one pushed event, into its record",
+    budget: "at most half of the npm socket.io-client",
+    measure() {
+      const ours = find("BM_PushedEvent_IntoHandler");
+      const npm = find("BM_PushedEvent_Npm");
+      if (!ours || !npm || !npm.ns_per_op) return null;
+      const ratio = ours.real_time / npm.ns_per_op;
+      return { seen: `${fixed(ratio)} x (${fixed(ours.real_time, 0)} ns; npm ${fixed(npm.ns_per_op, 0)} ns)`, holds: ratio <= 0.5 };
+    },
+  },
+  {
+    what: "A 200-row list scrolling: the client's own work per frame",
+    budget: "99th percentile at most 2 ms",
+    measure() {
+      const run = find("ScrollingList200Rows");
+      if (!run) return null;
+      return { seen: `p99 ${fixed(run.p99_ms, 3)} ms (median ${fixed(run.median_ms, 3)} ms)`, holds: run.p99_ms <= 2 };
+    },
+  },
+];
+
+let failed = 0;
+const lines = [["Budget", "Limit", "Measured", ""]];
+for (const row of rows) {
+  const measured = row.measure();
+  if (!measured) {
+    lines.push([row.what, row.budget, "not measured in this run", ""]);
+    continue;
+  }
+  if (!measured.holds) failed++;
+  lines.push([row.what, row.budget, measured.seen, measured.holds ? "holds" : "BROKEN"]);
+}
+const widths = lines[0].map((_, column) => Math.max(...lines.map((line) => line[column].length)));
+for (const line of lines) console.log(line.map((cell, column) => cell.padEnd(widths[column])).join("  ").trimEnd());
+process.exit(failed ? 1 : 0);
