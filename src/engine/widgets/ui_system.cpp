@@ -255,6 +255,7 @@ void UiSystem::DrawPass() {
         Guarded("drawing a widget", [&] { graphic->Fill(painter_, *entry.rect); });
         ++stats_.drawn;
     }
+    atlas_.Flush();
 }
 
 // ---- ray cast ----
