@@ -246,6 +246,12 @@ TEST_F(LandscapeTest, ATurnedCanvasTakesTapsWhereItDrawsThem) {
     EXPECT_GT(at.y, 1700);
     Tap(at);
     EXPECT_EQ(clicks, 1);
+    glm::vec2 local;
+    ASSERT_TRUE(ui.ScreenToLocal(RectOf(corner.Owner()), at + glm::vec2(0, 10), local));
+    // Its pivot is its upper right corner: the centre is at (-150, -66), and down the portrait screen is
+    // along the landscape canvas.
+    EXPECT_NEAR(local.x, -140.0f, 0.01f);
+    EXPECT_NEAR(local.y, -66.0f, 0.01f);
 }
 
 }  // namespace
