@@ -63,9 +63,9 @@ const AtlasGlyph& GlyphAtlas::Get(FaceIndex face, std::uint32_t glyph, float pix
             for (int row = 0; row < bitmap_.height; ++row) {
                 for (int column = 0; column < bitmap_.width; ++column) {
                     // Coverage in red (what the glyph shading reads) and alpha (what a plain textured draw reads).
-                    const std::uint8_t c = bitmap_.coverage[static_cast<std::size_t>(row * bitmap_.width + column)];
+                    const std::uint8_t c = bitmap_.coverage[static_cast<std::size_t>(row) * bitmap_.width + column];
                     std::uint8_t* texel =
-                        &page->pixels[static_cast<std::size_t>(((y + row) * kPageSize + x + column) * 4)];
+                        &page->pixels[(static_cast<std::size_t>(y + row) * kPageSize + x + column) * 4];
                     texel[0] = c;
                     texel[3] = c;
                 }
@@ -96,7 +96,7 @@ void GlyphAtlas::Flush() {
         const int height = dirty.w - dirty.y;
         rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
         for (int row = 0; row < height; ++row) {
-            const auto from = static_cast<std::size_t>(((dirty.y + row) * kPageSize + dirty.x) * 4);
+            const std::size_t from = (static_cast<std::size_t>(dirty.y + row) * kPageSize + dirty.x) * 4;
             std::copy_n(page.pixels.begin() + static_cast<std::ptrdiff_t>(from), width * 4,
                         rgba_.begin() + static_cast<std::ptrdiff_t>(row) * width * 4);
         }
