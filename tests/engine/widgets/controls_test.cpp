@@ -83,6 +83,7 @@ TEST_F(ControlsTest, ADropdownOpensOverItsScreenAndPicksAnOption) {
 
     // A long list scrolls within a few rows' height.
     std::vector<std::string> many;
+    many.reserve(20);
     for (int i = 0; i < 20; ++i) many.push_back("Rank " + std::to_string(i));
     dropdown.SetOptions(many);
     Tap(PixelOf(dropdown.Owner()));
