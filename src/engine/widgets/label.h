@@ -3,7 +3,8 @@
 // server or another player, which is always drawn as it came.
 //
 // The label lays its text out only when the text, its style or its rectangle's size change, and rasterises at
-// the size it covers on screen, snapped to whole pixels, so text stays crisp at any canvas scale.
+// the size it covers on screen, snapped to whole pixels, so text stays crisp at any canvas scale. Scaled or
+// turned on its own, it draws those same glyphs transformed.
 
 #include <string>
 #include <string_view>
