@@ -168,6 +168,7 @@ private:
     std::vector<Canvas*> roots_;
     std::vector<Entry> entries_;
     std::vector<Deferred> deferred_;
+    std::vector<Handle<RectTransform>> resized_;
     std::vector<Finger> fingers_;
     Finger mouseHover_;
     Handle<Component> focusedField_;

@@ -161,7 +161,10 @@ TEST_F(LayoutTest, ARowSharesSpareRoomAndAGridWrapsByWidth) {
 TEST_F(LayoutTest, ASizeChangeIsNoticedOnceAndAFitterFollowsALabel) {
     RectTransform& box = MakeWidget(*screen, "Box", {100, 100});
     std::vector<glm::vec2> heard;
-    box.onSizeChanged.Add([&](glm::vec2 size) { heard.push_back(size); });
+    box.onSizeChanged.Add([&](glm::vec2 size) {
+        heard.push_back(size);
+        MakeWidget(*screen, "AddedWhileLaidOut");  // the tree changes while the pass is over it
+    });
     Frame();
     box.sizeDelta = {300, 100};
     Frame();
