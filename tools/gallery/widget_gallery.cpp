@@ -39,12 +39,12 @@ TextSettings Style(Typeface typeface, float size, HorizontalAlign align = Horizo
 // A soft-edged ring, made here: the art layer brings the real skins and icons.
 Sprite RingSprite() {
     constexpr int kSize = 128;
-    std::vector<std::uint8_t> pixels(kSize * kSize * 4);
+    std::vector<std::uint8_t> pixels(std::size_t{kSize} * kSize * 4);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float d = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(kSize * 0.5f));
             const float alpha = glm::clamp(std::min(d - 40.0f, 62.0f - d) + 0.5f, 0.0f, 1.0f);
-            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * kSize + x) * 4];
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(alpha * 255.0f);
         }

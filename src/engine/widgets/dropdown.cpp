@@ -1,5 +1,7 @@
 #include "engine/widgets/dropdown.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
@@ -70,7 +72,8 @@ void Dropdown::Show() {
     list.anchorMin = {0.0f, 0.0f};
     list.anchorMax = {1.0f, 0.0f};
     list.pivot = {0.5f, 1.0f};
-    list.sizeDelta = {0.0f, rowHeight * static_cast<float>(options_.size()) + 16.0f};
+    const int shown = std::min(static_cast<int>(options_.size()), std::max(1, maxVisibleRows));
+    list.sizeDelta = {0.0f, rowHeight * static_cast<float>(shown) + 16.0f};
     Canvas& listCanvas = list.Owner().AddComponent<Canvas>();
     listCanvas.overrideSorting = true;
     listCanvas.sortOrder = kListSortOrder;
@@ -78,12 +81,20 @@ void Dropdown::Show() {
     panel.sprite = listSprite;
     panel.type = listSprite ? Image::Type::Sliced : Image::Type::Simple;
     panel.color = listColor;
-    auto& column = list.Owner().AddComponent<VerticalLayoutGroup>();
-    column.padding = {8.0f, 8.0f, 8.0f, 8.0f};
-    column.childForceExpandWidth = true;
+    Object* rows = &list.Owner();
+    if (static_cast<int>(options_.size()) > shown) {
+        // More options than fit: they scroll inside the list.
+        ScrollList scroll = MakeScrollList(list.Owner(), false, "Options");
+        RectOf(scroll.view->Owner()).Stretch(8.0f, 8.0f, 8.0f, 8.0f);
+        rows = &scroll.content->Owner();
+    } else {
+        auto& column = list.Owner().AddComponent<VerticalLayoutGroup>();
+        column.padding = {8.0f, 8.0f, 8.0f, 8.0f};
+        column.childForceExpandWidth = true;
+    }
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
-        Button& row = MakeButton(list.Owner(), options_[static_cast<std::size_t>(i)], {}, rowSprite,
-                                 "Option" + std::to_string(i));
+        Button& row =
+            MakeButton(*rows, options_[static_cast<std::size_t>(i)], {}, rowSprite, "Option" + std::to_string(i));
         RectOf(row.Owner()).sizeDelta.y = rowHeight;
         if (auto* face = row.targetGraphic.TryGet()) face->color = i == value_ ? rowColor * 0.9f : rowColor;
         if (Label* text = row.Owner().GetComponentInChildren<Label>(true)) {

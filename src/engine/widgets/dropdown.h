@@ -29,6 +29,7 @@ public:
     Handle<Label> caption;
     // The list's look: row height, panel and row colours or sprites, row text.
     float rowHeight = 92.0f;
+    int maxVisibleRows = 6;  // more options than this scroll
     Sprite listSprite, rowSprite;
     glm::vec4 listColor{0.1f, 0.14f, 0.25f, 1.0f};
     glm::vec4 rowColor{1.0f, 0.98f, 0.92f, 1.0f};

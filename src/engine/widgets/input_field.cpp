@@ -174,6 +174,10 @@ void InputField::OnEditKey(platform::Key key, bool shift) {
                 return move(next);
             }
             return move(caret_);
+        case Key::Up:
+            return move(multiLine ? LineStep(-1) : 0);
+        case Key::Down:
+            return move(multiLine ? LineStep(1) : text_.size());
         case Key::Home:
             return move(0);
         case Key::End:
@@ -220,12 +224,26 @@ void InputField::OnPointer(PointerEventKind kind, const PointerEventData& data) 
     glm::vec2 local;
     if (rect == nullptr || !rect->CanvasToLocal(data.position, local)) return;
     const glm::vec2 inBox{local.x - rect->Rect().min.x, rect->Rect().Max().y - local.y};
-    const std::uint32_t displayAt = label->LastLayout().OffsetAt(inBox);
+    caret_ = anchor_ = TextOffset(label->LastLayout().OffsetAt(inBox));
+    Refresh();
+}
+
+std::size_t InputField::TextOffset(std::size_t displayOffset) const {
     // Back from the shown text to the field's own: the first text offset whose display offset reaches it.
     std::size_t at = 0;
-    while (at < text_.size() && DisplayOffset(at) < displayAt) DecodeUtf8(text_, at);
-    caret_ = anchor_ = at;
-    Refresh();
+    while (at < text_.size() && DisplayOffset(at) < displayOffset) DecodeUtf8(text_, at);
+    return at;
+}
+
+std::size_t InputField::LineStep(int lines) const {
+    const Label* label = textLabel.TryGet();
+    if (label == nullptr) return caret_;
+    const TextLayout& layout = label->LastLayout();
+    const glm::vec3 at = layout.CaretAt(static_cast<std::uint32_t>(DisplayOffset(caret_)));
+    const float y = at.y + at.z * (0.5f + static_cast<float>(lines));
+    if (y < 0.0f) return 0;
+    if (y > layout.Measured().y) return text_.size();
+    return TextOffset(layout.OffsetAt({at.x, y}));
 }
 
 std::size_t InputField::DisplayOffset(std::size_t textOffset) const {

@@ -72,6 +72,9 @@ private:
     bool Change(std::string text, bool notify);
     void Refresh();
     std::string SelectedText() const;
+    std::size_t TextOffset(std::size_t displayOffset) const;
+    // Where the caret goes a number of lines up (negative) or down, keeping its x.
+    std::size_t LineStep(int lines) const;
 
     std::string text_;
     std::string display_;

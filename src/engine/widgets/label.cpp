@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/glm.hpp>
+
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/ui_painter.h"
 #include "engine/widgets/ui_system.h"
@@ -62,8 +64,11 @@ void Label::Fill(UiPainter& painter, const RectTransform& rect) {
     if (ui == nullptr || text_.empty()) return;
     Refresh(rect.Size());
     const auto& glyphs = layout_.Glyphs();
-    const float scale = painter.PixelScale();
-    if (scale <= 0.0f) return;
+    // Glyphs are rasterised at the canvas's scale. A label that is itself scaled or turned (a pressed button,
+    // a popup growing in) draws those glyphs transformed, read through the atlas's mipmaps, rather than
+    // rasterising every size an animation passes through.
+    const float scale = glm::length(glm::vec2(painter.CanvasToPixels()[0]));
+    if (scale <= 0.0f || painter.PixelScale() <= 0.0f) return;
     if (atlasDirty_ || atlasScale_ != scale) {
         atlasGlyphs_.resize(glyphs.size());
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -75,7 +80,7 @@ void Label::Fill(UiPainter& painter, const RectTransform& rect) {
     const std::uint32_t own = PackColor(DrawColor());
     const glm::vec4 tintColor = tint;
     const glm::vec2 topLeft{rect.Rect().min.x, rect.Rect().Max().y};
-    const bool aligned = painter.AxisAligned();
+    const bool aligned = painter.AxisAligned() && std::abs(painter.PixelScale() - scale) < 1e-4f * scale;
     const glm::vec2 origin = painter.ToPixels(topLeft);
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const AtlasGlyph& atlas = *atlasGlyphs_[i];

@@ -3,7 +3,8 @@
 // server or another player, which is always drawn as it came.
 //
 // The label lays its text out only when the text, its style or its rectangle's size change, and rasterises at
-// the size it covers on screen, snapped to whole pixels, so text stays crisp at any canvas scale.
+// the size it covers on screen, snapped to whole pixels, so text stays crisp at any canvas scale. Scaled or
+// turned on its own, it draws those same glyphs transformed.
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
 
     void Fill(UiPainter& painter, const RectTransform& rect) override;
     LayoutSizes Measure(int axis, float width) override;
+    // The size its text wants: on one line, or wrapped within `width` when it is above 0.
+    glm::vec2 PreferredSize(float width = 0.0f) { return {Measure(0, 0.0f).preferred, Measure(1, width).preferred}; }
 
     // The text laid out in the rectangle it was last drawn in (or `box`, when given).
     const TextLayout& Layout(glm::vec2 box);

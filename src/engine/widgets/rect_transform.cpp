@@ -23,7 +23,7 @@ void RectTransform::Place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position) 
     anchoredPosition = position;
 }
 
-void RectTransform::Compute(const UiRect& parentRect, const glm::mat4& parentToCanvas) {
+bool RectTransform::Compute(const UiRect& parentRect, const glm::mat4& parentToCanvas) {
     const glm::vec2 lower = parentRect.min + anchorMin * parentRect.size;
     const glm::vec2 upper = parentRect.min + anchorMax * parentRect.size;
     const glm::vec2 size = glm::max(upper - lower + sizeDelta, glm::vec2(0.0f));
@@ -38,11 +38,10 @@ void RectTransform::Compute(const UiRect& parentRect, const glm::mat4& parentToC
     if (scale != glm::vec3(1.0f)) local = glm::scale(local, scale);
     toCanvas_ = parentToCanvas * local;
 
-    if (size != lastSize_) {
-        const bool first = lastSize_.x < 0.0f;
-        lastSize_ = size;
-        if (!first) onSizeChanged.Invoke(size);
-    }
+    if (size == lastSize_) return false;
+    const bool first = lastSize_.x < 0.0f;
+    lastSize_ = size;
+    return !first;
 }
 
 void RectTransform::CanvasCorners(glm::vec2 corners[4]) const {

@@ -51,11 +51,13 @@ public:
     // A canvas point into its own space, through the rectangle's plane; false when seen edge on.
     bool CanvasToLocal(glm::vec2 canvasPoint, glm::vec2& local) const;
 
-    // Heard when the computed size changes (after the widget pass placed it).
+    // Heard when the computed size changes, once the widget pass has placed every widget (a listener may change
+    // the tree; what it changes is laid out in the next frame).
     Event<glm::vec2> onSizeChanged;
 
-    // The widget pass's call: places it within the parent's rectangle.
-    void Compute(const UiRect& parentRect, const glm::mat4& parentToCanvas);
+    // The widget pass's call: places it within the parent's rectangle. True when its size changed since the
+    // last time (not on the first).
+    bool Compute(const UiRect& parentRect, const glm::mat4& parentToCanvas);
     // Set by a layout group that drives it this frame.
     bool drivenByLayout = false;
 

@@ -69,6 +69,7 @@ UiSystem::UiSystem(Engine& engine, TextureStore& textures, FontSet& fonts, Touch
     roots_.reserve(32);
     entries_.reserve(1024);
     deferred_.reserve(16);
+    resized_.reserve(64);
     fingers_.reserve(10);
     drawList_.vertices.reserve(16384);
     drawList_.indices.reserve(24576);
@@ -139,6 +140,11 @@ void UiSystem::LayoutPass() {
     }
     for (std::size_t i = 0; i < roots_.size(); ++i) WalkRoot(*roots_[i], static_cast<int>(i));
     stats_.canvases = static_cast<int>(roots_.size());
+    // Size notices go out after the walk, so a listener that adds or removes widgets can't upset it.
+    for (std::size_t i = 0; i < resized_.size(); ++i) {
+        if (RectTransform* rect = resized_[i].TryGet()) rect->onSizeChanged.Invoke(rect->Size());
+    }
+    resized_.clear();
 }
 
 void UiSystem::WalkRoot(Canvas& canvas, int index) {
@@ -202,12 +208,12 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
         rect->anchoredPosition = {0.0f, 0.0f};
         rect->scale = glm::vec3(1.0f);
         rect->rotation = glm::vec3(0.0f);
-        rect->Compute(UiRect{{0.0f, 0.0f}, root.CanvasSize()}, glm::mat4(1.0f));
+        if (rect->Compute(UiRect{{0.0f, 0.0f}, root.CanvasSize()}, glm::mat4(1.0f))) resized_.emplace_back(rect);
     } else {
         if (fitter != nullptr) {
             fitter->Apply(object, *rect, parent->Size().x * (rect->anchorMax.x - rect->anchorMin.x));
         }
-        rect->Compute(parent->Rect(), parent->ToCanvas());
+        if (rect->Compute(parent->Rect(), parent->ToCanvas())) resized_.emplace_back(rect);
     }
     if (group != nullptr) group->Arrange(object, *rect);
 
@@ -255,6 +261,7 @@ void UiSystem::DrawPass() {
         Guarded("drawing a widget", [&] { graphic->Fill(painter_, *entry.rect); });
         ++stats_.drawn;
     }
+    atlas_.Flush();
 }
 
 // ---- ray cast ----

@@ -83,6 +83,10 @@ public:
         return RaycastTop(pixel, hit);
     }
 
+    // A screen point (pixels) in a rectangle's own space, through its canvas; false when seen edge on or when
+    // it lies on no canvas.
+    bool ScreenToLocal(const RectTransform& rect, glm::vec2 pixel, glm::vec2& local) const;
+
     // The text field that has the keyboard. Focusing another ends the edit of the one before.
     void SetFocusedField(InputField* field);
     InputField* FocusedField() const;
@@ -136,7 +140,7 @@ private:
     struct Finger {
         int fingerId = -1;
         Handle<Object> hit, press, click, drag, hover;
-        glm::vec2 pressCanvas{0.0f}, lastCanvas{0.0f};
+        glm::vec2 pressCanvas{0.0f}, lastCanvas{0.0f}, lastPixel{0.0f};
         int canvas = -1;
         bool dragging = false;
         bool eligibleForClick = false;
@@ -164,6 +168,7 @@ private:
     std::vector<Canvas*> roots_;
     std::vector<Entry> entries_;
     std::vector<Deferred> deferred_;
+    std::vector<Handle<RectTransform>> resized_;
     std::vector<Finger> fingers_;
     Finger mouseHover_;
     Handle<Component> focusedField_;

@@ -80,6 +80,17 @@ TEST_F(ControlsTest, ADropdownOpensOverItsScreenAndPicksAnOption) {
 
     dropdown.SetValue(7);  // out of range: logged and skipped
     EXPECT_EQ(dropdown.Value(), 2);
+
+    // A long list scrolls within a few rows' height.
+    std::vector<std::string> many;
+    many.reserve(20);
+    for (int i = 0; i < 20; ++i) many.push_back("Rank " + std::to_string(i));
+    dropdown.SetOptions(many);
+    Tap(PixelOf(dropdown.Owner()));
+    ASSERT_TRUE(dropdown.Expanded());
+    EXPECT_EQ(RectOf(*dropdown.ListObject()).Size().y, 6 * dropdown.rowHeight + 16);
+    EXPECT_NE(dropdown.ListObject()->FindDeep("Option19"), nullptr);
+    dropdown.Hide();
 }
 
 class FieldTest : public WidgetTest {
@@ -161,6 +172,21 @@ TEST_F(FieldTest, ContentRulesLimitWhatIsTyped) {
         field->SetText(c.typed);
         EXPECT_EQ(field->Text(), c.kept) << "set from code: " << c.typed;
     }
+    // Up and down keep the caret's place along the line.
+    field->multiLine = true;
+    field->SetText("abc\ndef\nghi");
+    field->Select(5, 5);  // after the "e"
+    Frame();
+    Key(Key::Up);
+    Frame();
+    EXPECT_EQ(field->Caret(), 1u);
+    Key(Key::Down);
+    Key(Key::Down);
+    Frame();
+    EXPECT_EQ(field->Caret(), 9u);
+    Key(Key::Down);
+    Frame();
+    EXPECT_EQ(field->Caret(), field->Text().size());
     field->multiLine = false;
     field->characterLimit = 0;
     field->contentType = InputField::ContentType::Password;

@@ -102,6 +102,13 @@ TEST_F(DrawTest, LabelsDrawLiterallyOnWholePixelsAndLayOutOnlyOnChange) {
     label.SetText("12:30:04");
     Frame();
     EXPECT_EQ(label.LayoutCount(), laidOut + 1);
+
+    // Pressed to 96%, it draws the glyphs it has, smaller, instead of rasterising a new size.
+    const std::size_t glyphs = ui.Atlas().GlyphCount();
+    RectOf(label.Owner()).scale = glm::vec3(0.96f);
+    Frame();
+    EXPECT_EQ(ui.Atlas().GlyphCount(), glyphs);
+    EXPECT_FALSE(list.vertices.empty());
 }
 
 TEST_F(DrawTest, AMaskClipsAndSkipsWhatLiesOutsideIt) {

@@ -108,6 +108,7 @@ TEST_F(LayoutTest, AColumnStacksShownChildrenWithPaddingAndSpacing) {
     column.spacing = 14;
     column.childForceExpandWidth = true;
     std::vector<RectTransform*> rows;
+    rows.reserve(4);
     for (int i = 0; i < 4; ++i) rows.push_back(&MakeWidget(panel.Owner(), "Row" + std::to_string(i), {50, 92}));
     rows[1]->Owner().SetActive(false);
     rows[3]->Owner().AddComponent<LayoutElement>().preferredHeight = 202;
@@ -145,6 +146,7 @@ TEST_F(LayoutTest, ARowSharesSpareRoomAndAGridWrapsByWidth) {
     auto& fitter = tiles.Owner().AddComponent<ContentSizeFitter>();
     fitter.vertical = ContentSizeFitter::Fit::PreferredSize;
     std::vector<RectTransform*> cells;
+    cells.reserve(7);
     for (int i = 0; i < 7; ++i) cells.push_back(&MakeWidget(tiles.Owner(), "Cell"));
     Frame();
     // 500 wide fits three 150 cells with 20 between: 7 cells make 3 rows.
@@ -159,7 +161,10 @@ TEST_F(LayoutTest, ARowSharesSpareRoomAndAGridWrapsByWidth) {
 TEST_F(LayoutTest, ASizeChangeIsNoticedOnceAndAFitterFollowsALabel) {
     RectTransform& box = MakeWidget(*screen, "Box", {100, 100});
     std::vector<glm::vec2> heard;
-    box.onSizeChanged.Add([&](glm::vec2 size) { heard.push_back(size); });
+    box.onSizeChanged.Add([&](glm::vec2 size) {
+        heard.push_back(size);
+        MakeWidget(*screen, "AddedWhileLaidOut");  // the tree changes while the pass is over it
+    });
     Frame();
     box.sizeDelta = {300, 100};
     Frame();

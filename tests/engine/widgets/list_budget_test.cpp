@@ -18,11 +18,12 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         Sprite skin;
-        skin.texture = store.Create(64, 64, std::vector<std::uint8_t>(64 * 64 * 4), TextureFilter::Linear);
+        skin.texture = store.Create(64, 64, std::vector<std::uint8_t>(std::size_t{64} * 64 * 4), TextureFilter::Linear);
         skin.size = {64, 64};
         skin.border = {24, 24, 24, 24};
         Sprite icon;
-        icon.texture = store.Create(128, 128, std::vector<std::uint8_t>(128 * 128 * 4), TextureFilter::Linear);
+        icon.texture =
+            store.Create(128, 128, std::vector<std::uint8_t>(std::size_t{128} * 128 * 4), TextureFilter::Linear);
         icon.size = {86, 86};
         list = MakeScrollList(*screen);
         RectOf(list.view->Owner()).Stretch(40, 200, 40, 300);

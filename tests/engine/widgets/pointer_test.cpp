@@ -224,3 +224,34 @@ TEST_F(GroupTest, CanvasGroupsFadeAndDisableAndImagesPassTouchesThroughClearPixe
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+using testing_support::WidgetTest;
+
+class LandscapeTest : public WidgetTest {};
+
+TEST_F(LandscapeTest, ATurnedCanvasTakesTapsWhereItDrawsThem) {
+    canvas->landscape = true;
+    Button& corner = MakeButton(*screen, "Corner");
+    RectOf(corner.Owner()).Place({1.0f, 1.0f}, {300, 132});  // the canvas's upper right
+    int clicks = 0;
+    corner.onClick.Add([&] { ++clicks; });
+    Frame();
+    ASSERT_TRUE(canvas->Rotated());
+    EXPECT_EQ(canvas->CanvasSize(), glm::vec2(1920, 1080));
+    const glm::vec2 at = PixelOf(corner.Owner());
+    // On the portrait screen the canvas's upper right lies at the lower right.
+    EXPECT_GT(at.x, 900);
+    EXPECT_GT(at.y, 1700);
+    Tap(at);
+    EXPECT_EQ(clicks, 1);
+    glm::vec2 local;
+    ASSERT_TRUE(ui.ScreenToLocal(RectOf(corner.Owner()), at + glm::vec2(0, 10), local));
+    // Its pivot is its upper right corner: the centre is at (-150, -66), and down the portrait screen is
+    // along the landscape canvas.
+    EXPECT_NEAR(local.x, -140.0f, 0.01f);
+    EXPECT_NEAR(local.y, -66.0f, 0.01f);
+}
+
+}  // namespace

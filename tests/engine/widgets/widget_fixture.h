@@ -1,6 +1,6 @@
 #pragma once
 // A running engine with the widget system on a counting texture store, a loaded scene holding one canvas,
-// and helpers that press, drag and type as the window would.
+// and calls that press, drag and type as the window would.
 
 #include <gtest/gtest.h>
 
