@@ -16,6 +16,7 @@ namespace engine {
 
 class Object;
 class World;
+class CopyMap;
 
 enum FramePhases : std::uint8_t {
     kNoPhases = 0,
@@ -46,6 +47,8 @@ public:
     // A copy for Instantiate: the same settings and bound actions on a new object. Components that can be
     // part of a copied widget override it; the rest refuse.
     virtual std::unique_ptr<Component> Clone() const;
+    // After a copy of a whole tree: point references into the original tree at their copies.
+    virtual void AfterCopy(const CopyMap& map) { (void)map; }
 
     // The engine's calls, in the order they come.
     virtual void Awake() {}

@@ -1,7 +1,9 @@
 #include "engine/scene/templates.h"
 
 #include <stdexcept>
+#include <vector>
 
+#include "engine/scene/copy_map.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
@@ -18,7 +20,8 @@ Object& Templates::Create(std::string_view name, Object& parent) const {
 }
 
 namespace {
-void CopyInto(const Object& original, Object& copy) {
+void CopyInto(const Object& original, Object& copy, CopyMap& map) {
+    map.Add(original, copy);
     copy.SetTag(original.Tag());
     copy.SetLayer(original.Layer());
     copy.SetLocalPosition(original.LocalPosition());
@@ -27,14 +30,20 @@ void CopyInto(const Object& original, Object& copy) {
     for (const Object& child : original.Children()) {
         Object& childCopy = copy.AddChild(child.Name());
         childCopy.SetActive(false);  // built hidden, shown once whole
-        CopyInto(child, childCopy);
+        CopyInto(child, childCopy, map);
         childCopy.SetActive(child.ActiveSelf());
     }
 }
 
-void CopyComponents(const Object& original, Object& copy) {
-    for (const auto& component : original.Components()) copy.AdoptComponent(component->Clone());
-    for (std::size_t i = 0; i < original.ChildCount(); ++i) CopyComponents(original.Child(i), copy.Child(i));
+void CopyComponents(const Object& original, Object& copy, CopyMap& map, std::vector<Component*>& made) {
+    for (const auto& component : original.Components()) {
+        Component& added = copy.AdoptComponent(component->Clone());
+        map.Add(*component, added);
+        made.push_back(&added);
+    }
+    for (std::size_t i = 0; i < original.ChildCount(); ++i) {
+        CopyComponents(original.Child(i), copy.Child(i), map, made);
+    }
 }
 }  // namespace
 
@@ -42,8 +51,11 @@ Object& Instantiate(const Object& original, Object* parent) {
     Object& copy =
         parent != nullptr ? parent->AddChild(original.Name()) : original.GetScene().CreateRoot(original.Name());
     copy.SetActive(false);
-    CopyInto(original, copy);
-    CopyComponents(original, copy);
+    CopyMap map;
+    std::vector<Component*> made;
+    CopyInto(original, copy, map);
+    CopyComponents(original, copy, map, made);
+    for (Component* component : made) component->AfterCopy(map);
     copy.SetActive(original.ActiveSelf());
     return copy;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "engine/scene/copy_map.h"
 
 #include "engine/render/sprite.h"
 #include "engine/text/text_layout.h"
@@ -18,6 +19,11 @@ class Object;
 
 class Dropdown final : public CloneableComponent<Dropdown, Selectable> {
 public:
+    // A copied dropdown points at its own copied parts.
+    void AfterCopy(const CopyMap& map) override {
+        Selectable::AfterCopy(map);
+        caption = map.Remap(caption);
+    }
     std::uint16_t PointerEvents() const override { return Selectable::PointerEvents() | kPointerClick; }
 
     const std::vector<std::string>& Options() const { return options_; }

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include "engine/scene/copy_map.h"
 
 #include "engine/input/touch_input.h"
 #include "engine/widgets/label.h"
@@ -17,6 +18,12 @@ namespace engine {
 
 class InputField final : public CloneableComponent<InputField, Selectable>, public TextReceiver {
 public:
+    // A copied inputfield points at its own copied parts.
+    void AfterCopy(const CopyMap& map) override {
+        Selectable::AfterCopy(map);
+        textLabel = map.Remap(textLabel);
+        placeholder = map.Remap(placeholder);
+    }
     enum class ContentType : std::uint8_t { Standard, IntegerNumber, Password };
 
     std::uint16_t PointerEvents() const override { return Selectable::PointerEvents() | kPointerClick; }

@@ -5,6 +5,7 @@
 // pulled past an end and springs back; with inertia a fling runs on and slows. Bottom-anchored content (a
 // chat) starts at its foot and grows upward. A drag that starts on a row cancels that row's click.
 
+#include "engine/scene/copy_map.h"
 #include "engine/widgets/pointer_events.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scrollbar.h"
@@ -14,6 +15,13 @@ namespace engine {
 
 class ScrollView final : public CloneableComponent<ScrollView, Widget>, public PointerHandler {
 public:
+    // A copied scrollview points at its own copied parts.
+    void AfterCopy(const CopyMap& map) override {
+        viewport = map.Remap(viewport);
+        content = map.Remap(content);
+        horizontalScrollbar = map.Remap(horizontalScrollbar);
+        verticalScrollbar = map.Remap(verticalScrollbar);
+    }
     ScrollView();
     std::uint16_t Roles() const override { return 0; }
     std::uint16_t PointerEvents() const override { return kPointerDown | kBeginDrag | kDrag | kEndDrag | kScroll; }

@@ -2,6 +2,7 @@
 // A bar whose handle shows where a scroll view stands (value 0..1) and how much of it shows (size 0..1).
 // Dragging the handle moves the view; the view moves the handle.
 
+#include "engine/scene/copy_map.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/selectable.h"
 
@@ -9,6 +10,11 @@ namespace engine {
 
 class Scrollbar final : public CloneableComponent<Scrollbar, Selectable> {
 public:
+    // A copied scrollbar points at its own copied parts.
+    void AfterCopy(const CopyMap& map) override {
+        Selectable::AfterCopy(map);
+        handleRect = map.Remap(handleRect);
+    }
     std::uint16_t PointerEvents() const override { return Selectable::PointerEvents() | kBeginDrag | kDrag | kEndDrag; }
 
     bool vertical = true;  // value 0 at the foot, as a scroll view's normalized position

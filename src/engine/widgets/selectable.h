@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "engine/base/handle.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/copy_map.h"
 #include "engine/widgets/pointer_events.h"
 #include "engine/widgets/widget.h"
 
@@ -16,6 +17,8 @@ class Image;
 
 class Selectable : public Widget, public PointerHandler {
 public:
+    // A copied selectable points at its own copied parts.
+    void AfterCopy(const CopyMap& map) override { targetGraphic = map.Remap(targetGraphic); }
     enum class Transition : std::uint8_t { None, Tint, SpriteSwap };
 
     using Widget::Widget;

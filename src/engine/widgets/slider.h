@@ -2,6 +2,7 @@
 // A value between a minimum and a maximum, dragged along the slider's rectangle. Setting it from code fires
 // onValueChanged at once, and only when the (clamped, maybe rounded) value really changes.
 
+#include "engine/scene/copy_map.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/selectable.h"
 
@@ -9,6 +10,12 @@ namespace engine {
 
 class Slider final : public CloneableComponent<Slider, Selectable> {
 public:
+    // A copied slider points at its own copied parts.
+    void AfterCopy(const CopyMap& map) override {
+        Selectable::AfterCopy(map);
+        fillRect = map.Remap(fillRect);
+        handleRect = map.Remap(handleRect);
+    }
     std::uint16_t PointerEvents() const override { return Selectable::PointerEvents() | kBeginDrag | kDrag | kEndDrag; }
 
     float minValue = 0.0f;

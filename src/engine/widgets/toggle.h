@@ -2,6 +2,7 @@
 // An on/off switch. Setting it from code fires onValueChanged at once, and only when the value really changes.
 // In a toggle group, turning one on turns the others off.
 
+#include "engine/scene/copy_map.h"
 #include "engine/widgets/selectable.h"
 
 namespace engine {
@@ -11,6 +12,11 @@ class ToggleGroup;
 
 class Toggle final : public CloneableComponent<Toggle, Selectable> {
 public:
+    // A copied toggle points at its own copied parts.
+    void AfterCopy(const CopyMap& map) override {
+        Selectable::AfterCopy(map);
+        graphic = map.Remap(graphic);
+    }
     std::uint16_t PointerEvents() const override { return Selectable::PointerEvents() | kPointerClick; }
 
     bool IsOn() const { return isOn_; }
