@@ -21,7 +21,10 @@ const Material& DefaultMaterial() {
     return white;
 }
 
-glm::vec3 ToLinear(const glm::vec3& c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
+glm::vec3 ToLinear(const glm::vec3& srgb) {
+    const glm::vec3 c = glm::max(srgb, glm::vec3(0.0f));
+    return glm::mix(c / 12.92f, glm::pow((c + 0.055f) / 1.055f, glm::vec3(2.4f)), glm::step(glm::vec3(0.04045f), c));
+}
 
 bool Shows(const Camera& camera, const Object& object) {
     const int layer = object.Layer();

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/render/driver_leaks.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "platform/driver_leaks.h"
 #include "platform/gpu/gpu.h"
 #include "platform/system/clock.h"
 #include "platform/window/window.h"
