@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -145,6 +146,7 @@ void Renderer::DrawCamera(Camera& camera, glm::ivec2 drawableSize) {
     view.shadowFilterTexels = light_.shadowFilterTexels;
     view.shadowNormalBias = light_.shadowNormalBias;
 
+    const auto started = std::chrono::steady_clock::now();
     Collect(camera, view.projection * view.view, view.shadowViewProjection, view.shadows);
     view.instances = instances_;
     view.items = items_;
@@ -159,6 +161,8 @@ void Renderer::DrawCamera(Camera& camera, glm::ivec2 drawableSize) {
     view.quadVertices = quads_.vertices;
     view.quadIndices = quads_.indices;
     view.quadRuns = quads_.runs;
+    stats_.prepareMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     gpu_.DrawView(view);
 }
 
