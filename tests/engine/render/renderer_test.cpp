@@ -109,6 +109,23 @@ TEST_F(RendererTest, FlatThingsOfTheSceneShareOneQuadList) {
     EXPECT_EQ(Draw().quadIndices, 6u);
 }
 
+TEST_F(RendererTest, CamerasDrawInOrderIntoTheirViewports) {
+    engine::Object& overlay = Make("overlay camera");
+    overlay.SetLocalEulerAngles({90, 0, 0});
+    overlay.SetLocalPosition({0, 20, 0});
+    auto& second = overlay.AddComponent<engine::Camera>();
+    second.order = 1;
+    second.clear = engine::ClearMode::DepthOnly;
+    second.viewport = {0.5f, 0.0f, 0.5f, 0.5f};
+    camera->order = 2;  // now drawn after the overlay
+    renderer.DrawFrame({400, 400});
+    ASSERT_EQ(gpu.views.size(), 2u);
+    EXPECT_EQ(gpu.views[0].clear, platform::GpuClear::DepthOnly);
+    EXPECT_EQ(gpu.views[0].viewport, glm::ivec4(200, 0, 200, 200));
+    EXPECT_EQ(gpu.views[1].clear, platform::GpuClear::SkyGradient);
+    EXPECT_EQ(gpu.views[1].viewport, glm::ivec4(0, 0, 400, 400));
+}
+
 TEST(QualityNames, ParseTheThreeLevelsOnly) {
     EXPECT_EQ(engine::ParseQuality("low"), engine::RenderQuality::Low);
     EXPECT_EQ(engine::ParseQuality("high"), engine::RenderQuality::High);
