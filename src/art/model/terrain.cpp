@@ -100,22 +100,25 @@ void Terrain::BuildGround(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float s
         Color color;
     };
     const int columns = int((to.x - from.x) / step) + 1, rows = int((to.y - from.y) / step) + 1;
-    std::vector<GridPoint> grid(std::size_t(columns * rows));
+    std::vector<GridPoint> grid(std::size_t(columns) * std::size_t(rows));
+    const auto at = [&](int i, int j) -> GridPoint& {
+        return grid[std::size_t(j) * std::size_t(columns) + std::size_t(i)];
+    };
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < columns; ++i) {
             const float x = from.x + i * step + b.Random(-0.3f, 0.3f) * step;
             const float z = from.y + j * step + b.Random(-0.3f, 0.3f) * step;
             const float y = Height(x, z);
             const Color color = Mix(GrassColor(x, z), Linear(colors::Sand), SmoothStep(-0.05f, -0.4f, y));
-            grid[std::size_t(j * columns + i)] = {{x, y, z}, color};
+            at(i, j) = {{x, y, z}, color};
         }
     }
     for (int j = 0; j + 1 < rows; ++j) {
         for (int i = 0; i + 1 < columns; ++i) {
-            const GridPoint& a = grid[std::size_t(j * columns + i)];
-            const GridPoint& c = grid[std::size_t(j * columns + i + 1)];
-            const GridPoint& d = grid[std::size_t((j + 1) * columns + i)];
-            const GridPoint& e = grid[std::size_t((j + 1) * columns + i + 1)];
+            const GridPoint& a = at(i, j);
+            const GridPoint& c = at(i + 1, j);
+            const GridPoint& d = at(i, j + 1);
+            const GridPoint& e = at(i + 1, j + 1);
             const std::array<std::array<const GridPoint*, 3>, 2> triangles =
                 (i + j) % 2 ? std::array<std::array<const GridPoint*, 3>, 2>{{{&a, &d, &c}, {&c, &d, &e}}}
                             : std::array<std::array<const GridPoint*, 3>, 2>{{{&a, &d, &e}, {&a, &e, &c}}};

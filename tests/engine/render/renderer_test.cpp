@@ -54,6 +54,7 @@ TEST_F(RendererTest, BatchesOneMeshAndMaterialIntoOneInstancedDraw) {
     const auto& view = Draw();
     ASSERT_EQ(view.items.size(), 3u);
     std::vector<std::uint32_t> counts;
+    counts.reserve(view.items.size());
     for (const auto& item : view.items) counts.push_back(item.instanceCount);
     std::sort(counts.begin(), counts.end());
     EXPECT_EQ(counts, (std::vector<std::uint32_t>{1, 1, 5}));
