@@ -83,8 +83,13 @@ TEST(Terrain, PondsSinkBelowTheWaterAndPathsKeepGroundFree) {
     art::Terrain terrain;
     terrain.AddPond({{0, 0}, {5, 4}});
     terrain.AddPath({{{-20, 10}, {20, 10}}, 2.3f, 1});
-    EXPECT_LT(terrain.Height(0, 0), art::Terrain::kWaterLevel);
+    EXPECT_LT(terrain.Height(0, 0), terrain.WaterLevel());
     EXPECT_FLOAT_EQ(terrain.Height(0, 20), 0.0f);
+    terrain.SetRise({0, 40}, {10, 10});
+    EXPECT_FLOAT_EQ(terrain.Height(0, 40), 0.0f) << "the town on its rise";
+    EXPECT_FLOAT_EQ(terrain.Height(0, 20), -2.2f) << "the land below it";
+    EXPECT_LT(terrain.Height(0, 0), terrain.WaterLevel()) << "ponds sink with the land";
+    EXPECT_FALSE(terrain.Free({0, 28}, 0.0f)) << "on the rise's slope";
     EXPECT_FALSE(terrain.Free({0, 0}, 0.0f)) << "in the pond";
     EXPECT_FALSE(terrain.Free({0, 10.5f}, 0.0f)) << "on the path";
     EXPECT_TRUE(terrain.Free({0, 20}, 0.0f));
