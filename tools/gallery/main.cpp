@@ -42,10 +42,13 @@ int main(int argc, char** argv) {
     CLI::App app{"Varnholt gallery: the model parts and the screen kit, for developers"};
     std::string shot, sizeText = "720x1280", qualityText = "high", pageText = "village";
     int frames = 0;
+    float distance = 124.0f, yaw = 180.0f;
     app.add_option("--shot", shot, "render one frame to this PNG file and exit");
     app.add_option("--size", sizeText, "window size, WxH")->capture_default_str();
     app.add_option("--quality", qualityText, "low, medium or high")->capture_default_str();
     app.add_option("--page", pageText, "village or widgets")->capture_default_str();
+    app.add_option("--distance", distance, "camera distance in metres")->capture_default_str();
+    app.add_option("--yaw", yaw, "camera turn in degrees (180 looks north)")->capture_default_str();
     app.add_option("--frames", frames, "exit after this many frames, printing the frame statistics");
     CLI11_PARSE(app, argc, argv);
 
@@ -99,10 +102,10 @@ int main(int argc, char** argv) {
     engine.GetWorld().RegisterScene(0, "village", gallery::BuildVillage);
     const auto load = engine.GetWorld().LoadScene(0);
 
-    gallery::OrbitControl orbit({0.0f, 0.0f, 0.5f}, 42.0f, 180.0f, 124.0f);
+    gallery::OrbitControl orbit({0.0f, 0.0f, 0.5f}, 42.0f, yaw, distance);
     std::vector<platform::InputEvent> events;
-    bool running = true, orbitMoved = false;
-    double slowest = 0.0, total = 0.0;
+    bool running = true, orbitMoved = distance != 124.0f || yaw != 180.0f;
+    double slowest = 0.0, total = 0.0, prepared = 0.0;
     int drawn = 0;
     while (running) {
         window->PollEvents(events);
@@ -110,6 +113,9 @@ int main(int argc, char** argv) {
             if (event.kind == platform::InputKind::Quit ||
                 (event.kind == platform::InputKind::KeyDown && event.key == platform::Key::Back)) {
                 running = false;
+            }
+            if (event.kind == platform::InputKind::Resized) {
+                std::fprintf(stderr, "gallery: resized to %.0fx%.0f\n", event.x, event.y);
             }
             orbit.Handle(event);
             orbitMoved = orbitMoved || event.kind != platform::InputKind::Resized;
@@ -127,6 +133,7 @@ int main(int argc, char** argv) {
         if (drawn > 1) {
             slowest = std::max(slowest, ms);
             total += ms;
+            prepared += renderer.Stats().prepareMilliseconds;
         }
         if (!shot.empty() && drawn >= 2) {
             std::vector<std::uint8_t> pixels;
@@ -143,8 +150,11 @@ int main(int argc, char** argv) {
     }
     if (drawn > 1) {
         const engine::RenderStats stats = renderer.Stats();
-        std::fprintf(stderr, "gallery: %d frames, %.1f ms a frame on average, slowest %.1f ms, %d draw calls\n", drawn,
-                     total / (drawn - 1), slowest, stats.drawCalls);
+        std::fprintf(
+            stderr,
+            "gallery: %d frames, %.1f ms a frame on average (%.2f ms of it the renderer's own), slowest %.1f ms, "
+            "%d draw calls\n",
+            drawn, total / (drawn - 1), prepared / (drawn - 1), slowest, stats.drawCalls);
     }
     return engine::FaultCount() == 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "village.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -214,7 +215,8 @@ void AddFigures(VillageAssembler& village, art::Terrain& terrain) {
                             {1, {0.6f, 15.6f}, kPi},   {2, {0.0f, 16.8f}, kPi},   {1, {-0.6f, 18.0f}, kPi},
                             {3, {1.3f, 3.8f}, 0.8f},   {2, {-1.6f, 5.2f}, -0.4f}, {1, {0.6f, 18.6f}, kPi}};
     for (const Stand& stand : stands) {
-        village.Show("Soldier", meshes[std::size_t(stand.look)], {stand.at.x, 0.0f, stand.at.y}, stand.yaw, 0.9f);
+        village.Show("Soldier", meshes[std::size_t(stand.look)],
+                     {stand.at.x, terrain.Height(stand.at.x, stand.at.y), stand.at.y}, stand.yaw, 0.9f);
         terrain.Occupy(stand.at, 0.35f);
     }
 }
@@ -248,8 +250,8 @@ void AddNature(VillageAssembler& village, art::Terrain& terrain) {
         {{-8, -24}, 6, 16, 0.8f}, {{6, -26}, 7, 20, 0.8f},   {{-22, -16}, 6, 14, 0.7f}, {{21, -14}, 5, 12, 0.7f},
         {{-20, 2}, 4, 9, 0.5f},   {{20, 4}, 3.5f, 7, 0.4f},  {{-16, 17}, 4, 10, 0.4f},  {{-15, 28}, 5, 12, 0.5f},
         {{15, 35}, 4, 8, 0.6f},   {{-2, -38}, 10, 20, 0.9f}, {{-24, -36}, 8, 18, 0.9f}, {{24, -34}, 8, 18, 0.9f},
-        {{-6, 36}, 3, 5, 0.3f},   {{16, 8}, 3, 6, 0.3f},     {{-9, 12}, 2, 3, 0.2f},    {{-27, 16}, 5, 10, 0.6f},
-        {{27, 18}, 4, 8, 0.6f},   {{18, -48}, 10, 18, 0.9f}, {{-14, -52}, 10, 18, 0.9f}};
+        {{-6, 36}, 3, 5, 0.3f},   {{20, 11}, 3.5f, 8, 0.4f},     {{-15, 13}, 3, 6, 0.3f},    {{14, 31}, 3.5f, 8, 0.5f},
+        {{-27, 16}, 5, 10, 0.6f}, {{27, 18}, 4, 8, 0.6f},    {{18, -48}, 10, 18, 0.9f}, {{-14, -52}, 10, 18, 0.9f}};
     int broadleaves = 0;
     for (const Clump& clump : clumps) {
         for (int tries = 0, placed = 0; tries < clump.trees * 8 && placed < clump.trees; ++tries) {
@@ -265,7 +267,8 @@ void AddNature(VillageAssembler& village, art::Terrain& terrain) {
                 mesh = ++broadleaves % 5 == 0 ? autumn[std::size_t(random.Random(0.0f, 1.99f))]
                                               : leafy[std::size_t(random.Random(0.0f, 2.99f))];
             }
-            village.Show("Tree", mesh, {at.x, 0.0f, at.y}, random.Random(0.0f, 6.0f), size * 1.25f);
+            village.Show("Tree", mesh, {at.x, terrain.Height(at.x, at.y), at.y}, random.Random(0.0f, 6.0f),
+                         size * 1.25f);
             terrain.Occupy(at, 1.0f);
         }
     }
@@ -274,24 +277,38 @@ void AddNature(VillageAssembler& village, art::Terrain& terrain) {
          {glm::vec3(15.5f, 15.5f, 0.8f), glm::vec3(4.8f, 22.5f, 0.6f), glm::vec3(16.0f, 23.0f, 0.5f),
           glm::vec3(-17.0f, -6.0f, 0.7f), glm::vec3(18.0f, -4.0f, 0.9f), glm::vec3(-9.0f, 24.0f, 0.6f),
           glm::vec3(-16.5f, 9.0f, 0.5f)}) {
-        rocks.Place({rock.x, 0, rock.y}, rocks.Random(0.0f, 6.0f), rock.z, [&] { art::Rocks(rocks); });
+        rocks.Place({rock.x, terrain.Height(rock.x, rock.y), rock.y}, rocks.Random(0.0f, 6.0f), rock.z,
+                    [&] { art::Rocks(rocks); });
         terrain.Occupy({rock.x, rock.y}, rock.z * 1.2f);
     }
-    for (const glm::vec3 crag : {glm::vec3(22.0f, 9.0f, 1.2f), glm::vec3(23.5f, 11.2f, 1.0f),
-                                 glm::vec3(-23.0f, -4.0f, 1.3f), glm::vec3(-24.0f, -1.6f, 1.0f)}) {
-        rocks.Place({crag.x, -0.1f, crag.y}, rocks.Random(0.0f, 6.0f), 1.0f,
-                    [&] { art::Crag(rocks, crag.z, 0.9f + crag.z * 0.5f); });
-        terrain.Occupy({crag.x, crag.y}, crag.z * 1.2f);
+    // Grass-topped crags along the rise's slope, leaving the road to the gate clear.
+    std::vector<glm::vec2> crags;
+    for (int i = 0; i < 900 && crags.size() < 60; ++i) {
+        const float angle = rocks.Random(0.0f, 2 * kPi), beyond = rocks.Random(2.1f, 3.3f);
+        const glm::vec2 direction(std::sin(angle), std::cos(angle));
+        const glm::vec2 at = kTownCenter + direction * (kWallRadii + beyond);
+        if (std::abs(terrain.BeyondRise(at.x, at.y) - beyond) > 0.8f) continue;
+        if (std::abs(at.x) < 3.6f && at.y > 0.0f) continue;
+        if (art::ValueNoise(at.x * 0.3f, at.y * 0.3f) < 0.25f) continue;
+        if (std::any_of(crags.begin(), crags.end(), [&](glm::vec2 c) { return glm::distance(c, at) < 1.25f; }))
+            continue;
+        crags.push_back(at);
+        const float radius = rocks.Random(0.95f, 1.35f);
+        const float height = terrain.Height(at.x, at.y) - terrain.Lowland() + rocks.Random(0.55f, 0.95f);
+        rocks.Place({at.x, terrain.Lowland() - 0.1f, at.y}, rocks.Random(0.0f, 6.0f), 1.0f,
+                    [&] { art::Crag(rocks, radius, height); });
+        terrain.Occupy(at, 1.2f);
     }
     for (int i = 0; i < 40; ++i) {
         const glm::vec2 at(bushes.Random(-26.0f, 26.0f), bushes.Random(-30.0f, 40.0f));
         if (!terrain.Free(at, 0.1f) || InsideTown(at, 1.5f)) continue;
-        bushes.Place({at.x, 0, at.y}, bushes.Random(0.0f, 6.0f), bushes.Random(0.7f, 1.2f), [&] { art::Bush(bushes); });
+        bushes.Place({at.x, terrain.Height(at.x, at.y), at.y}, bushes.Random(0.0f, 6.0f), bushes.Random(0.7f, 1.2f),
+                     [&] { art::Bush(bushes); });
     }
     // Fields by the road below the gate.
     const glm::vec4 fields[] = {{-9.5f, 24.0f, 0.35f, 0}, {-5.2f, 29.5f, 0.35f, 0}, {-11.0f, 31.0f, 0.35f, 1}};
     for (const glm::vec4 field : fields) {
-        bushes.Place({field.x, 0, field.y}, field.z, 1.0f, [&] {
+        bushes.Place({field.x, terrain.Height(field.x, field.y), field.y}, field.z, 1.0f, [&] {
             art::Field(bushes, 4.0f, 3.6f, field.w > 0.5f);
             if (field.w < 0.5f) art::Fence(bushes, {-2.3f, 2.2f}, {2.3f, 2.2f});
         });
@@ -327,7 +344,8 @@ engine::SceneLight VillageLight() {
 void BuildVillage(engine::Scene& scene) {
     VillageAssembler village(scene);
     art::Terrain terrain;
-    terrain.AddPond({{10.0f, 19.0f}, {6.0f, 4.2f}});
+    terrain.SetRise(kTownCenter, kWallRadii);
+    terrain.AddPond({{10.0f, 20.0f}, {6.0f, 4.2f}});
     AddPaths(terrain);
     BuildTown(village, terrain);
     AddFigures(village, terrain);

@@ -240,11 +240,9 @@ void WallSegment(ModelBuilder& b, glm::vec3 a, glm::vec3 c) {
     const glm::vec3 middle = (a + c) * 0.5f;
     const float yaw = std::atan2(-(c.z - a.z), c.x - a.x);
     b.Place(middle, yaw, 1.0f, [&] {
-        const Color weathered = Mix(Linear(colors::Stone), Linear(colors::Footing), 0.45f);
         const Color walkway = Linear(colors::Footing);
         b.Box({0, -0.8f, 0}, {length, 1.1f, 1.25f}, Shade(colors::Footing, 0.85f));
         Masonry(b, {0, -0.4f, 0}, {length, 1.9f, 0.9f}, colors::Stone);
-        (void)weathered;
         b.Box({0, 1.5f, 0}, {length, 0.2f, 1.2f}, Linear(colors::Stone), 1.0f, &walkway);
         for (float x = -length / 2 + 0.3f; x < length / 2 - 0.2f; x += 0.95f) {
             b.Box({x, 1.7f, -0.45f}, {0.55f, 0.45f, 0.3f}, Linear(colors::Stone));

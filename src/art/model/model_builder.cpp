@@ -155,8 +155,8 @@ void ModelBuilder::Cylinder(glm::vec3 base, float bottom, float top, float heigh
 void ModelBuilder::Beam(glm::vec3 a, glm::vec3 b, float thickness, Color color, float thicknessB) {
     if (thicknessB < 0.0f) thicknessB = thickness;
     const glm::vec3 along = glm::normalize(b - a);
-    const glm::vec3 helper = std::abs(along.y) > 0.95f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    const glm::vec3 u = glm::normalize(glm::cross(helper, along)), v = glm::cross(along, u);
+    const glm::vec3 reference = std::abs(along.y) > 0.95f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::vec3 u = glm::normalize(glm::cross(reference, along)), v = glm::cross(along, u);
     const auto square = [&](glm::vec3 p, float t) {
         return std::array<glm::vec3, 4>{p + (u + v) * (t / 2), p + (u - v) * (t / 2), p - (u + v) * (t / 2),
                                         p + (v - u) * (t / 2)};

@@ -58,9 +58,17 @@ float Terrain::PondDepth(float x, float z) const {
     return deepest;
 }
 
+void Terrain::SetRise(glm::vec2 center, glm::vec2 radii, float drop) { rise_ = Rise{center, radii, drop}; }
+
+float Terrain::BeyondRise(float x, float z) const {
+    if (!rise_) return -1e9f;
+    const glm::vec2 local = (glm::vec2(x, z) - rise_->center) / rise_->radii;
+    return (glm::length(local) - 1.0f) * std::min(rise_->radii.x, rise_->radii.y);
+}
+
 float Terrain::Height(float x, float z) const {
-    const float depth = PondDepth(x, z);
-    return -1.7f * SmoothStep(-0.6f, 2.2f, depth);
+    const float land = rise_ ? -rise_->drop * SmoothStep(1.3f, 4.2f, BeyondRise(x, z)) : 0.0f;
+    return land - 1.7f * SmoothStep(-0.6f, 2.2f, PondDepth(x, z));
 }
 
 float Terrain::PathDistance(float x, float z) const {
@@ -75,6 +83,8 @@ float Terrain::PathDistance(float x, float z) const {
 
 bool Terrain::Free(glm::vec2 at, float margin) const {
     if (PondDepth(at.x, at.y) > -1.2f - margin) return false;
+    const float edge = BeyondRise(at.x, at.y);
+    if (edge > -0.9f - margin && edge < 4.6f + margin) return false;  // the rise's slope and its crags
     if (PathDistance(at.x, at.y) < 0.6f + margin) return false;
     for (const glm::vec3& o : occupied_) {
         if (glm::distance(at, glm::vec2(o.x, o.y)) < o.z + margin) return false;
@@ -100,22 +110,27 @@ void Terrain::BuildGround(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float s
         Color color;
     };
     const int columns = int((to.x - from.x) / step) + 1, rows = int((to.y - from.y) / step) + 1;
-    std::vector<GridPoint> grid(std::size_t(columns * rows));
+    std::vector<GridPoint> grid(std::size_t(columns) * std::size_t(rows));
+    const auto at = [&](int i, int j) -> GridPoint& {
+        return grid[std::size_t(j) * std::size_t(columns) + std::size_t(i)];
+    };
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < columns; ++i) {
             const float x = from.x + i * step + b.Random(-0.3f, 0.3f) * step;
             const float z = from.y + j * step + b.Random(-0.3f, 0.3f) * step;
             const float y = Height(x, z);
-            const Color color = Mix(GrassColor(x, z), Linear(colors::Sand), SmoothStep(-0.05f, -0.4f, y));
-            grid[std::size_t(j * columns + i)] = {{x, y, z}, color};
+            Color color = GrassColor(x, z);
+            if (rise_ && y > -0.3f) color = Mix(color, Linear(colors::GrassLight), 0.18f);  // the sunny town
+            color = Mix(color, Linear(colors::Sand), SmoothStep(0.1f, 0.7f, PondDepth(x, z)));
+            at(i, j) = {{x, y, z}, color};
         }
     }
     for (int j = 0; j + 1 < rows; ++j) {
         for (int i = 0; i + 1 < columns; ++i) {
-            const GridPoint& a = grid[std::size_t(j * columns + i)];
-            const GridPoint& c = grid[std::size_t(j * columns + i + 1)];
-            const GridPoint& d = grid[std::size_t((j + 1) * columns + i)];
-            const GridPoint& e = grid[std::size_t((j + 1) * columns + i + 1)];
+            const GridPoint& a = at(i, j);
+            const GridPoint& c = at(i + 1, j);
+            const GridPoint& d = at(i, j + 1);
+            const GridPoint& e = at(i + 1, j + 1);
             const std::array<std::array<const GridPoint*, 3>, 2> triangles =
                 (i + j) % 2 ? std::array<std::array<const GridPoint*, 3>, 2>{{{&a, &d, &c}, {&c, &d, &e}}}
                             : std::array<std::array<const GridPoint*, 3>, 2>{{{&a, &d, &e}, {&a, &e, &c}}};
@@ -142,7 +157,7 @@ void Terrain::BuildPaths(ModelBuilder& b) const {
                 across = glm::normalize(across) * (path.width / 2 * widthShare * b.Random(0.93f, 1.07f));
                 const glm::vec2 p = path.points[i];
                 const auto lifted = [&](glm::vec2 q) {
-                    return glm::vec3(q.x, std::max(Height(q.x, q.y), kWaterLevel) + lift, q.y);
+                    return glm::vec3(q.x, std::max(Height(q.x, q.y), WaterLevel()) + lift, q.y);
                 };
                 const std::array<glm::vec3, 2> sides = {lifted(p + across), lifted(p - across)};
                 if (i > 0) {
@@ -158,7 +173,7 @@ void Terrain::BuildPaths(ModelBuilder& b) const {
                 const glm::vec2 p =
                     path.points[i] + glm::vec2(b.Random(-0.36f, 0.36f), b.Random(-0.36f, 0.36f)) * path.width;
                 const float r = b.Random(0.13f, 0.27f);
-                b.Cylinder({p.x, std::max(Height(p.x, p.y), kWaterLevel) + 0.1f, p.y}, r, r * 0.9f, 0.07f, 5,
+                b.Cylinder({p.x, std::max(Height(p.x, p.y), WaterLevel()) + 0.1f, p.y}, r, r * 0.9f, 0.07f, 5,
                            b.Random() < 0.6f ? dark : light);
             }
         }
@@ -172,21 +187,22 @@ void Terrain::BuildWater(ModelBuilder& b) const {
                             : Mix(shallow, deep, SmoothStep(0.1f, 1.1f, depth));
     };
     constexpr float kStep = 0.35f;
+    const float level = WaterLevel();
     for (const Pond& pond : ponds_) {
         const glm::vec2 from = pond.center - pond.radii - 1.0f, to = pond.center + pond.radii + 1.0f;
         for (float z = from.y; z < to.y; z += kStep) {
             for (float x = from.x; x < to.x; x += kStep) {
                 const glm::vec2 corners[4] = {{x, z}, {x + kStep, z}, {x + kStep, z + kStep}, {x, z + kStep}};
                 bool wet = false;
-                for (const glm::vec2& c : corners) wet = wet || Height(c.x, c.y) < kWaterLevel + 0.05f;
+                for (const glm::vec2& c : corners) wet = wet || Height(c.x, c.y) < level + 0.05f;
                 if (!wet) continue;
                 for (const auto& tri : {std::array<int, 3>{0, 3, 2}, std::array<int, 3>{0, 2, 1}}) {
                     glm::vec3 points[3];
                     Color shades[3];
                     for (int k = 0; k < 3; ++k) {
                         const glm::vec2 c = corners[tri[std::size_t(k)]];
-                        points[k] = {c.x, kWaterLevel, c.y};
-                        shades[k] = waterColor(std::max(kWaterLevel - Height(c.x, c.y), 0.0f));
+                        points[k] = {c.x, level, c.y};
+                        shades[k] = waterColor(std::max(level - Height(c.x, c.y), 0.0f));
                     }
                     b.ShadedTriangle(points, shades, points[0] - glm::vec3(0, 1, 0));
                 }

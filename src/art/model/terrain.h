@@ -1,8 +1,9 @@
 #pragma once
 // The ground a scene stands on: a jittered 0.8 m grid in three greens (patches of 4 to 11 m) that darkens under
-// the things placed on it, cobbled paths (1.2 wide, the main one 2.3), and ponds ringed with sand, foam,
-// shallow and deep water. Placement code asks it for heights and for free ground.
+// the things placed on it, cobbled paths (1.2 wide, the main one 2.3), ponds ringed with sand, foam, shallow
+// and deep water, and a rise (2.2 m) for the town to stand on. Placement code asks it for heights and for free ground.
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,7 +25,13 @@ struct PathLine {
 
 class Terrain {
 public:
-    static constexpr float kWaterLevel = -0.45f;
+    // A town standing on a rise: the land beyond the ellipse drops by `drop` over a few metres.
+    void SetRise(glm::vec2 center, glm::vec2 radii, float drop = 2.2f);
+    // How far (x, z) lies beyond the rise's edge; negative inside, and very negative with no rise.
+    float BeyondRise(float x, float z) const;
+    // The height of the land below the rise, and of still water on it.
+    float Lowland() const { return rise_ ? -rise_->drop : 0.0f; }
+    float WaterLevel() const { return Lowland() - 0.45f; }
 
     void AddPond(const Pond& pond) { ponds_.push_back(pond); }
     void AddPath(PathLine path);
@@ -45,6 +52,11 @@ public:
 private:
     glm::vec3 GrassColor(float x, float z) const;
 
+    struct Rise {
+        glm::vec2 center, radii;
+        float drop;
+    };
+    std::optional<Rise> rise_;
     std::vector<Pond> ponds_;
     std::vector<PathLine> paths_;  // already smoothed
     std::vector<glm::vec3> occupied_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 
@@ -12,7 +14,23 @@ void Collider::OnEnable() {
     if (std::find(colliders.begin(), colliders.end(), this) == colliders.end()) colliders.push_back(this);
 }
 
-void Collider::OnDisable() { std::erase(Physics::Colliders(), this); }
+void Collider::OnDisable() {
+    std::erase(Physics::Colliders(), this);
+    // A trigger switched off or hidden ends its overlaps now; nothing checks it any more.
+    std::vector<Handle<Collider>> ended;
+    ended.swap(overlaps_);
+    const Handle<Collider> self(this);
+    for (const Handle<Collider>& other : ended) {
+        Collider* peer = other.TryGet();
+        Guarded("a trigger's exit", [&] {
+            if (peer) {
+                triggerExit.Invoke(TriggerContact{Handle<Object>(peer->Owner()), peer->Owner().Tag()});
+            }
+            if (self && peer) peer->triggerExit.Invoke(TriggerContact{Handle<Object>(Owner()), Owner().Tag()});
+        });
+        if (!self) return;
+    }
+}
 
 namespace {
 // The slab test of a ray against a box, in the box's space.

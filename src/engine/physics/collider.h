@@ -1,6 +1,7 @@
 #pragma once
 // A shape that rays hit and triggers overlap. Colliders take part only while shown and enabled; switching one
-// off (SetEnabled(false)) takes it out of ray casts at once and ends its overlaps at the next trigger check.
+// off (SetEnabled(false)) takes it out of ray casts at once and ends its overlaps at the next trigger check (a
+// trigger switched off ends its own at once).
 // A trigger is not hit by rays unless asked; it raises enter, stay and exit as other colliders overlap it.
 
 #include <optional>

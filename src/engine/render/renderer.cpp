@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,7 +22,10 @@ const Material& DefaultMaterial() {
     return white;
 }
 
-glm::vec3 ToLinear(const glm::vec3& c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
+glm::vec3 ToLinear(const glm::vec3& srgb) {
+    const glm::vec3 c = glm::max(srgb, glm::vec3(0.0f));
+    return glm::mix(c / 12.92f, glm::pow((c + 0.055f) / 1.055f, glm::vec3(2.4f)), glm::step(glm::vec3(0.04045f), c));
+}
 
 bool Shows(const Camera& camera, const Object& object) {
     const int layer = object.Layer();
@@ -142,6 +146,7 @@ void Renderer::DrawCamera(Camera& camera, glm::ivec2 drawableSize) {
     view.shadowFilterTexels = light_.shadowFilterTexels;
     view.shadowNormalBias = light_.shadowNormalBias;
 
+    const auto started = std::chrono::steady_clock::now();
     Collect(camera, view.projection * view.view, view.shadowViewProjection, view.shadows);
     view.instances = instances_;
     view.items = items_;
@@ -156,6 +161,8 @@ void Renderer::DrawCamera(Camera& camera, glm::ivec2 drawableSize) {
     view.quadVertices = quads_.vertices;
     view.quadIndices = quads_.indices;
     view.quadRuns = quads_.runs;
+    stats_.prepareMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     gpu_.DrawView(view);
 }
 

@@ -30,6 +30,7 @@ struct RenderStats {
     int visibleRenderers = 0;
     int culledRenderers = 0;
     std::int64_t triangles = 0;
+    double prepareMilliseconds = 0.0;  // the renderer's own work (culling, batching, quads), the GPU driver aside
 };
 
 class Renderer {

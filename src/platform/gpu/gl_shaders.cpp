@@ -5,13 +5,15 @@
 
 namespace platform::shaders {
 
-#define VH_COLOR_SPACE                                                                            \
-    "vec3 ToLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }\n" \
-    "vec3 ToSrgb(vec3 c) {\n"                                                                     \
-    "    c = max(c, vec3(0.0));\n"                                                                \
-    "    vec3 low = c * 12.92;\n"                                                                 \
-    "    vec3 high = 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055;\n"                                  \
-    "    return mix(low, high, step(vec3(0.0031308), c));\n"                                      \
+#define VH_COLOR_SPACE                                                                          \
+    "vec3 ToLinear(vec3 c) {\n"                                                                 \
+    "    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(vec3(0.04045), c));\n" \
+    "}\n"                                                                                       \
+    "vec3 ToSrgb(vec3 c) {\n"                                                                   \
+    "    c = max(c, vec3(0.0));\n"                                                              \
+    "    vec3 low = c * 12.92;\n"                                                               \
+    "    vec3 high = 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055;\n"                                \
+    "    return mix(low, high, step(vec3(0.0031308), c));\n"                                    \
     "}\n"
 
 const char* const kMeshVertex = R"(#version 300 es
@@ -80,11 +82,8 @@ float Shadow() {
     float lit = texture(uShadowMap, p);
     const vec2 ring[8] = vec2[8](vec2(1.0, 0.0), vec2(0.707, 0.707), vec2(0.0, 1.0), vec2(-0.707, 0.707),
                                  vec2(-1.0, 0.0), vec2(-0.707, -0.707), vec2(0.0, -1.0), vec2(0.707, -0.707));
-    for (int i = 0; i < 8; ++i) {
-        lit += texture(uShadowMap, vec3(p.xy + ring[i] * texel, p.z));
-        lit += texture(uShadowMap, vec3(p.xy + ring[i] * texel * 0.5, p.z));
-    }
-    return lit / 17.0;
+    for (int i = 0; i < 8; ++i) lit += texture(uShadowMap, vec3(p.xy + ring[i] * texel, p.z));
+    return lit / 9.0;
 }
 
 void main() {

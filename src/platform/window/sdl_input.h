@@ -1,5 +1,5 @@
 #pragma once
-// Turns one SDL event into the game's InputEvent; the window's private helper.
+// Turns one SDL event into the game's InputEvent; used by the window alone.
 
 #include <SDL2/SDL.h>
 

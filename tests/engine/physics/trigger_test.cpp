@@ -26,6 +26,7 @@ protected:
     }
     void TearDown() override {
         engine.RemoveHook(hook);
+        engine.GetWorld().DestroyImmediate(gate->Owner());  // its last exits go to a log that still exists
         SceneTest::TearDown();
     }
     engine::BoxCollider& Soldier(glm::vec3 at) {
@@ -69,6 +70,18 @@ TEST_F(TriggerTest, SwitchingOffOrDestroyingTheOtherEndsTheOverlap) {
     EXPECT_EQ(log[0], "exit Soldier");
     EXPECT_EQ(log[1], "stay Soldier");
     EXPECT_EQ(log[2], "exit ") << "a destroyed object is reported gone, with no tag";
+}
+
+TEST_F(TriggerTest, ATriggerSwitchedOffEndsItsOverlapsAtOnce) {
+    Soldier({0, 0, 0});
+    Frame();
+    gate->SetEnabled(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter Soldier", "exit Soldier"}));
+    Frame();
+    EXPECT_EQ(log.size(), 2u) << "a switched-off trigger raises nothing";
+    gate->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(log.back(), "enter Soldier");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ public:
     struct View {
         std::vector<platform::GpuDrawItem> items, shadowItems;
         std::size_t instances = 0, quadIndices = 0;
+        glm::ivec4 viewport{0};
+        platform::GpuClear clear = platform::GpuClear::Color;
     };
 
     platform::GpuTexture CreateTexture(int w, int h, std::span<const std::uint8_t>, platform::GpuFilter) override {
@@ -33,7 +35,9 @@ public:
         views.push_back({{view.items.begin(), view.items.end()},
                          {view.shadowItems.begin(), view.shadowItems.end()},
                          view.instances.size(),
-                         view.quadIndices.size()});
+                         view.quadIndices.size(),
+                         view.viewport,
+                         view.clear});
     }
     void DrawUi(std::span<const platform::UiVertexData>, std::span<const std::uint32_t>,
                 std::span<const platform::UiRunData>) override {}

@@ -54,6 +54,7 @@ TEST_F(RendererTest, BatchesOneMeshAndMaterialIntoOneInstancedDraw) {
     const auto& view = Draw();
     ASSERT_EQ(view.items.size(), 3u);
     std::vector<std::uint32_t> counts;
+    counts.reserve(view.items.size());
     for (const auto& item : view.items) counts.push_back(item.instanceCount);
     std::sort(counts.begin(), counts.end());
     EXPECT_EQ(counts, (std::vector<std::uint32_t>{1, 1, 5}));
@@ -107,6 +108,23 @@ TEST_F(RendererTest, FlatThingsOfTheSceneShareOneQuadList) {
     EXPECT_EQ(Draw().quadIndices, 6u + 2 * 6u) << "one quad for the sprite, a quarter of eight ring segments";
     ring.fill = 0.0f;
     EXPECT_EQ(Draw().quadIndices, 6u);
+}
+
+TEST_F(RendererTest, CamerasDrawInOrderIntoTheirViewports) {
+    engine::Object& overlay = Make("overlay camera");
+    overlay.SetLocalEulerAngles({90, 0, 0});
+    overlay.SetLocalPosition({0, 20, 0});
+    auto& second = overlay.AddComponent<engine::Camera>();
+    second.order = 1;
+    second.clear = engine::ClearMode::DepthOnly;
+    second.viewport = {0.5f, 0.0f, 0.5f, 0.5f};
+    camera->order = 2;  // now drawn after the overlay
+    renderer.DrawFrame({400, 400});
+    ASSERT_EQ(gpu.views.size(), 2u);
+    EXPECT_EQ(gpu.views[0].clear, platform::GpuClear::DepthOnly);
+    EXPECT_EQ(gpu.views[0].viewport, glm::ivec4(200, 0, 200, 200));
+    EXPECT_EQ(gpu.views[1].clear, platform::GpuClear::SkyGradient);
+    EXPECT_EQ(gpu.views[1].viewport, glm::ivec4(0, 0, 400, 400));
 }
 
 TEST(QualityNames, ParseTheThreeLevelsOnly) {

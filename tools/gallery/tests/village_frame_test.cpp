@@ -7,9 +7,9 @@
 
 #include "engine/base/heap_counter.h"
 #include "engine/engine.h"
-#include "engine/render/driver_leaks.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "platform/driver_leaks.h"
 #include "platform/gpu/gpu.h"
 #include "platform/system/clock.h"
 #include "platform/window/window.h"
