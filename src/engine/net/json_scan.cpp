@@ -1,21 +1,28 @@
 #include "engine/net/json_scan.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
 namespace engine {
 namespace {
 
+static_assert(std::endian::native == std::endian::little, "the string scan reads eight bytes at a time, lowest first");
+
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighs = 0x8080808080808080ull;
 
-constexpr bool HasZeroByte(std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; }
+// 0x80 in each byte of `word` that is zero, and nothing else (no borrows between bytes).
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((word & kLows) + kLows) | word | kLows);
+}
 
-// True when eight bytes of a string's body are all plain: printable ASCII other than the quote and backslash.
-constexpr bool AllPlain(std::uint64_t word) {
-    const bool control = ((word - kOnes * 0x20) & ~word & kHighs) != 0;
-    return (word & kHighs) == 0 && !control && !HasZeroByte(word ^ (kOnes * '"')) &&
-           !HasZeroByte(word ^ (kOnes * '\\'));
+// 0x80 in each byte of eight bytes of a string's body that needs a closer look: the quote, the backslash, a
+// control character or the start of a multi-byte character.
+constexpr std::uint64_t SpecialBytes(std::uint64_t word) {
+    return ZeroBytes(word ^ (kOnes * '"')) | ZeroBytes(word ^ (kOnes * '\\')) | ZeroBytes(word & (kOnes * 0xE0)) |
+           (word & kHighs);
 }
 
 bool IsHex(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
@@ -126,7 +133,10 @@ struct Scanner {
             while (end - at >= 8) {
                 std::uint64_t word;
                 std::memcpy(&word, at, 8);
-                if (!AllPlain(word)) break;
+                if (const std::uint64_t special = SpecialBytes(word)) {
+                    at += std::countr_zero(special) / 8;  // straight to the first byte that matters
+                    break;
+                }
                 at += 8;
             }
             if (at >= end) return Fail("a string is not closed");

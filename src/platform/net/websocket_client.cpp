@@ -95,22 +95,26 @@ struct Outbox {
     }
 };
 
-class Session : public std::enable_shared_from_this<Session> {
+// One connection from its first step to its end. The pending handlers share it, so it may outlive the client
+// by a moment; once finished it ignores whatever still completes.
+class Link : public std::enable_shared_from_this<Link> {
 public:
-    virtual ~Session() = default;
+    virtual ~Link() = default;
     virtual void Start() = 0;
     virtual void Send(std::string text) = 0;
     virtual void Close() = 0;
     virtual void Abort() = 0;
 };
 
+// The steps over plain TCP or TLS: resolve, connect, TLS handshake (with the server's name), upgrade, then one
+// read in flight and one write at a time.
 template <bool Secure>
-class StreamSession final : public Session {
+class StreamLink final : public Link {
     using Layer = std::conditional_t<Secure, ssl::stream<beast::tcp_stream>, beast::tcp_stream>;
 
 public:
-    StreamSession(net::io_context& io, ssl::context& tls, ParsedUrl url, WebSocketOptions options,
-                  std::shared_ptr<Outbox> outbox)
+    StreamLink(net::io_context& io, ssl::context& tls, ParsedUrl url, WebSocketOptions options,
+               std::shared_ptr<Outbox> outbox)
         : resolver_(io),
           deadline_(io),
           stream_(MakeStream(io, tls)),
@@ -167,7 +171,7 @@ private:
             return websocket::stream<Layer>(io);
         }
     }
-    std::shared_ptr<StreamSession> Self() { return std::static_pointer_cast<StreamSession>(shared_from_this()); }
+    std::shared_ptr<StreamLink> Self() { return std::static_pointer_cast<StreamLink>(shared_from_this()); }
 
     void Fail(std::string why) {
         if (finished_) return;
@@ -308,6 +312,7 @@ private:
     bool finished_ = false;
 };
 
+// Owns the I/O context that Poll runs, the TLS settings, and the current link.
 class BeastWebSocketClient final : public WebSocketClient {
 public:
     explicit BeastWebSocketClient(const TlsSettings& settings) {
@@ -336,47 +341,47 @@ public:
         }
         if (parsed->secure && !tlsProblem_.empty()) return outbox_->Push(WebSocketEvent::Kind::Closed, tlsProblem_);
         if (parsed->secure) {
-            session_ = std::make_shared<StreamSession<true>>(io_, tls_, *parsed, options, outbox_);
+            link_ = std::make_shared<StreamLink<true>>(io_, tls_, *parsed, options, outbox_);
         } else {
-            session_ = std::make_shared<StreamSession<false>>(io_, tls_, *parsed, options, outbox_);
+            link_ = std::make_shared<StreamLink<false>>(io_, tls_, *parsed, options, outbox_);
         }
-        session_->Start();
+        link_->Start();
     }
 
     void SendText(std::string text) override {
-        if (session_) session_->Send(std::move(text));
+        if (link_) link_->Send(std::move(text));
     }
 
     void Close() override {
-        if (session_) session_->Close();
+        if (link_) link_->Close();
     }
 
     void Poll(std::vector<WebSocketEvent>& events) override {
-        if (session_) {
+        if (link_) {
             io_.restart();
             io_.poll();
         }
         if (outbox_ && !outbox_->events.empty()) {
             for (auto& event : outbox_->events) events.push_back(std::move(event));
             outbox_->events.clear();
-            if (outbox_->closed) session_.reset();
+            if (outbox_->closed) link_.reset();
         }
     }
 
 private:
     void Stop() {
-        if (!session_) return;
-        session_->Abort();
-        session_.reset();
+        if (!link_) return;
+        link_->Abort();
+        link_.reset();
         io_.restart();
-        io_.poll();  // lets the aborted handlers finish, so none keeps the old session
+        io_.poll();  // lets the aborted handlers finish, so none keeps the old link
     }
 
     ssl::context tls_{ssl::context::tls_client};
     std::string tlsProblem_;
     net::io_context io_{1};
     std::shared_ptr<Outbox> outbox_;
-    std::shared_ptr<Session> session_;
+    std::shared_ptr<Link> link_;
 };
 
 }  // namespace

@@ -61,6 +61,22 @@ TEST(JsonScanTest, AcceptsExactlyTheJsonGrammar) {
     for (const auto& text : bad) EXPECT_NE(ValidateJson(text), nullptr) << text;
 }
 
+TEST(JsonScanTest, FindsTheByteThatMattersAtAnyPlaceInALongString) {
+    // The scan reads eight bytes at a time: each kind of byte that needs a look, at every offset.
+    for (std::size_t at = 0; at < 20; ++at) {
+        const std::string plain(20, 'a');
+        auto with = [&](std::string_view inner) {
+            return "\"" + plain.substr(0, at) + std::string(inner) + plain.substr(at) + "\"";
+        };
+        for (const char* bad : {"\x01", "\x1f", "\n", "\xff", "\xc3", "\\q", "\"x"}) {
+            EXPECT_NE(ValidateJson(with(bad)), nullptr) << at << " " << bad;
+        }
+        for (const char* good : {"\x7f", " ", "\xc3\xa9", "\xe2\x82\xac", "\\\"", "\\u00e9", "~"}) {
+            EXPECT_EQ(ValidateJson(with(good)), nullptr) << at << " " << good;
+        }
+    }
+}
+
 TEST(JsonScanTest, SplitsAnArrayIntoTheRawTextOfEachElement) {
     std::vector<std::string_view> elements{"kept"};
     const std::string text = R"( ["afterbuildingcompleted" , {"plot_id":"rural_7","n":[1,2]},-3.5, "a,b]" ,null] )";

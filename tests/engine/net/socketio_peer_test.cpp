@@ -98,7 +98,7 @@ TEST_P(SocketIoPeerTest, ASilentPeerIsNoticed) {
     peer->Resume();
 }
 
-TEST_P(SocketIoPeerTest, TheServerEndingTheSessionIsReportedOnce) {
+TEST_P(SocketIoPeerTest, TheServerEndingTheConnectionIsReportedOnce) {
     Start();
     client->Emit("kickme");
     ASSERT_TRUE(loop.RunUntil([&] { return !disconnects.empty(); }));
