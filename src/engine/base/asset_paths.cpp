@@ -47,8 +47,11 @@ std::optional<std::filesystem::path> AssetPaths::File(std::string_view kind, std
 std::filesystem::path AssetPaths::FindFrom(const std::filesystem::path& start) {
     std::error_code error;
     for (std::filesystem::path folder = start; !folder.empty(); folder = folder.parent_path()) {
+        // The build's own folder for the asset makers is also called assets; the real one holds a kind.
         std::filesystem::path candidate = folder / "assets";
-        if (std::filesystem::is_directory(candidate, error)) return candidate;
+        for (const char* kind : {"fonts", "icons", "skins", "audio"}) {
+            if (std::filesystem::is_directory(candidate / kind, error)) return candidate;
+        }
         if (folder == folder.parent_path()) break;
     }
     return {};

@@ -1,9 +1,9 @@
 #pragma once
 // Where the game's assets lie at run time: a folder `assets` holding fonts/, icons/, skins/ and audio/.
 //
-// Found by walking up from the running executable to the first folder that holds `assets` (a build tree puts
-// it at build/<preset>/assets, the programs sit below). A setting (SetRoot) or the VARNHOLT_ASSETS variable
-// overrides the search; tests use that to point at a folder of their own.
+// Found by walking up from the running executable to the first `assets` folder that holds one of those kinds
+// (a build tree puts it at build/<preset>/assets, the programs sit below). A setting (SetRoot) or the VARNHOLT_ASSETS
+// variable overrides the search; tests use that to point at a folder of their own.
 
 #include <filesystem>
 #include <optional>

@@ -41,7 +41,10 @@ bool GlyphAtlas::Place(int width, int height, int& x, int& y, Page*& page) {
     }
     std::vector<std::uint8_t> blank(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
     for (std::size_t i = 0; i < blank.size(); i += 4) blank[i + 1] = blank[i + 2] = 255;
-    pages_.push_back({textures_.Create(kPageSize, kPageSize, blank, TextureFilter::LinearMipmapped)});
+    Page made;
+    made.texture = textures_.Create(kPageSize, kPageSize, blank, TextureFilter::LinearMipmapped);
+    made.pixels = std::move(blank);
+    pages_.push_back(std::move(made));
     return Place(width, height, x, y, page);
 }
 
@@ -57,15 +60,23 @@ const AtlasGlyph& GlyphAtlas::Get(FaceIndex face, std::uint32_t glyph, float pix
         int x = 0, y = 0;
         Page* page = nullptr;
         if (Place(bitmap_.width, bitmap_.height, x, y, page)) {
-            rgba_.resize(static_cast<std::size_t>(bitmap_.width) * static_cast<std::size_t>(bitmap_.height) * 4);
-            for (std::size_t i = 0; i < bitmap_.coverage.size(); ++i) {
-                // Coverage in red (what the glyph shading reads) and alpha (what a plain textured draw reads).
-                rgba_[i * 4] = bitmap_.coverage[i];
-                rgba_[i * 4 + 1] = 255;
-                rgba_[i * 4 + 2] = 255;
-                rgba_[i * 4 + 3] = bitmap_.coverage[i];
+            for (int row = 0; row < bitmap_.height; ++row) {
+                for (int column = 0; column < bitmap_.width; ++column) {
+                    // Coverage in red (what the glyph shading reads) and alpha (what a plain textured draw reads).
+                    const std::uint8_t c = bitmap_.coverage[static_cast<std::size_t>(row * bitmap_.width + column)];
+                    std::uint8_t* texel =
+                        &page->pixels[static_cast<std::size_t>(((y + row) * kPageSize + x + column) * 4)];
+                    texel[0] = c;
+                    texel[3] = c;
+                }
             }
-            textures_.Update(page->texture, x, y, bitmap_.width, bitmap_.height, rgba_);
+            glm::ivec4& dirty = page->dirty;
+            if (dirty.z <= dirty.x) {
+                dirty = {x, y, x + bitmap_.width, y + bitmap_.height};
+            } else {
+                dirty = {std::min(dirty.x, x), std::min(dirty.y, y), std::max(dirty.z, x + bitmap_.width),
+                         std::max(dirty.w, y + bitmap_.height)};
+            }
             const float scale = 1.0f / static_cast<float>(kPageSize);
             made.texture = page->texture;
             made.uv = {static_cast<float>(x) * scale, static_cast<float>(y) * scale,
@@ -75,6 +86,23 @@ const AtlasGlyph& GlyphAtlas::Get(FaceIndex face, std::uint32_t glyph, float pix
         }
     }
     return glyphs_.emplace(key, made).first->second;
+}
+
+void GlyphAtlas::Flush() {
+    for (Page& page : pages_) {
+        const glm::ivec4 dirty = page.dirty;
+        if (dirty.z <= dirty.x || dirty.w <= dirty.y) continue;
+        const int width = dirty.z - dirty.x;
+        const int height = dirty.w - dirty.y;
+        rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        for (int row = 0; row < height; ++row) {
+            const auto from = static_cast<std::size_t>(((dirty.y + row) * kPageSize + dirty.x) * 4);
+            std::copy_n(page.pixels.begin() + static_cast<std::ptrdiff_t>(from), width * 4,
+                        rgba_.begin() + static_cast<std::ptrdiff_t>(row) * width * 4);
+        }
+        textures_.Update(page.texture, dirty.x, dirty.y, width, height, rgba_);
+        page.dirty = {0, 0, 0, 0};
+    }
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 //
 // Glyphs are keyed by face, glyph and pixel size (in quarter pixels), so each size draws texel for pixel.
 // Pages are mipmapped and each glyph padded, so a label under a scale animation stays smooth. When a page is
-// full a new one is made; a lookup of a known glyph allocates nothing.
+// full a new one is made; a lookup of a known glyph allocates nothing. New glyphs reach the textures at Flush,
+// once a frame, so a screen full of new text costs one upload (and one mipmap pass) per page.
 
 #include <cstdint>
 #include <unordered_map>
@@ -33,6 +34,8 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     const AtlasGlyph& Get(FaceIndex face, std::uint32_t glyph, float pixelSize);
+    // Uploads what changed since the last flush; the widget pass calls it after filling the draw list.
+    void Flush();
     std::size_t PageCount() const { return pages_.size(); }
     std::size_t GlyphCount() const { return glyphs_.size(); }
 
@@ -43,6 +46,8 @@ private:
     struct Page {
         TextureId texture;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
+        std::vector<std::uint8_t> pixels;  // RGBA, the page as it will be once flushed
+        glm::ivec4 dirty{0, 0, 0, 0};      // x0, y0, x1, y1; empty when x1 <= x0
     };
     bool Place(int width, int height, int& x, int& y, Page*& page);
 

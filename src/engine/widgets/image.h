@@ -15,7 +15,11 @@ public:
     enum class Type : std::uint8_t { Simple, Sliced, Filled };
     enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial };
 
-    std::uint16_t Roles() const override { return kRoleGraphic | kRoleLayoutSource; }
+    // A simple or filled image with a sprite asks layouts for the sprite's size; a plain colour or a sliced
+    // skin asks for the size it was given.
+    std::uint16_t Roles() const override {
+        return kRoleGraphic | ((sprite && type != Type::Sliced) ? kRoleLayoutSource : 0);
+    }
 
     Sprite sprite;
     Type type = Type::Simple;

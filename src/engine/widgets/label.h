@@ -27,6 +27,8 @@ public:
 
     void Fill(UiPainter& painter, const RectTransform& rect) override;
     LayoutSizes Measure(int axis, float width) override;
+    // The size its text wants: on one line, or wrapped within `width` when it is above 0.
+    glm::vec2 PreferredSize(float width = 0.0f) { return {Measure(0, 0.0f).preferred, Measure(1, width).preferred}; }
 
     // The text laid out in the rectangle it was last drawn in (or `box`, when given).
     const TextLayout& Layout(glm::vec2 box);

@@ -27,6 +27,8 @@ struct PointerEventData {
     glm::vec2 position{0.0f};       // canvas units of the widget's canvas, y up
     glm::vec2 delta{0.0f};          // since the last event of this finger, canvas units
     glm::vec2 pressPosition{0.0f};  // where it went down
+    glm::vec2 pixelPosition{0.0f};  // the drawable's pixels, y down
+    glm::vec2 pixelDelta{0.0f};     // since the last event of this finger, pixels, y down
     float scrollNotches = 0.0f;     // kScroll: the wheel, up positive
     Object* pressed = nullptr;      // the object hit when it went down
 };

@@ -3,7 +3,9 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/ui_system.h"
 
 namespace engine {
@@ -69,6 +71,8 @@ void UiSystem::OnTouch(const Touch& touch) {
     const bool over = RaycastTop(touch.position, hit);
     PointerEventData data;
     data.fingerId = touch.fingerId;
+    data.pixelPosition = touch.position;
+    data.pixelDelta = touch.position - finger.lastPixel;
 
     if (touch.phase == TouchPhase::Began) {
         finger.canvas = over ? hit.canvas : (roots_.empty() ? -1 : 0);
@@ -82,6 +86,8 @@ void UiSystem::OnTouch(const Touch& touch) {
         }
         finger.hit = over ? hit.object : nullptr;
         finger.pressCanvas = finger.lastCanvas = data.position;
+        finger.lastPixel = touch.position;
+        data.pixelDelta = glm::vec2(0.0f);
         finger.dragging = false;
         finger.eligibleForClick = true;
         finger.press = finger.click = finger.drag = nullptr;
@@ -101,6 +107,7 @@ void UiSystem::OnTouch(const Touch& touch) {
     data.pressPosition = finger.pressCanvas;
     data.pressed = finger.hit.TryGet();
     finger.lastCanvas = data.position;
+    finger.lastPixel = touch.position;
 
     if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
         if (!finger.dragging && finger.drag.Alive() &&
@@ -135,6 +142,7 @@ void UiSystem::OnHover(glm::vec2 position) {
     PointerEventData data;
     data.fingerId = -1;
     data.position = ToCanvas(over ? hit.canvas : 0, position);
+    data.pixelPosition = position;
     UpdateHover(mouseHover_, over ? hit.object : nullptr, data);
 }
 
@@ -144,8 +152,22 @@ bool UiSystem::OnWheel(glm::vec2 position, float notches) {
     PointerEventData data;
     data.fingerId = -1;
     data.position = hit.canvasPosition;
+    data.pixelPosition = position;
     data.scrollNotches = notches;
     return SendPointerEvent(hit.object, kScroll, data);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool UiSystem::ScreenToLocal(const RectTransform& rect, glm::vec2 pixel, glm::vec2& local) const {
+    // The root canvas the rectangle lies on: the topmost canvas above it.
+    const Canvas* root = nullptr;
+    for (Object* object = &rect.Owner(); object != nullptr; object = object->Parent()) {
+        if (const auto* canvas = object->GetComponent<Canvas>()) root = canvas;
+    }
+    return root != nullptr && rect.CanvasToLocal(root->PixelToCanvas(pixel), local);
 }
 
 }  // namespace engine

@@ -94,7 +94,11 @@ void UiSystem::Register(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
 }
 
-void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+    // Touches read last frame's screens before this frame's layout: a screen that went is no longer one of them.
+    std::replace(roots_.begin(), roots_.end(), &canvas, static_cast<Canvas*>(nullptr));
+}
 
 void UiSystem::SetFocusedField(InputField* field) {
     InputField* before = FocusedField();
@@ -241,7 +245,9 @@ void UiSystem::DrawPass() {
         }
         Graphic* graphic = entry.handle.TryGet();
         if (graphic == nullptr) continue;
-        const Canvas& canvas = *roots_[static_cast<std::size_t>(entry.state.canvas)];
+        const Canvas* root = RootAt(entry.state.canvas);
+        if (root == nullptr) continue;
+        const Canvas& canvas = *root;
         painter_.SetCanvasToPixels(canvas.CanvasToPixels());
         painter_.SetLocalToPixels(canvas.CanvasToPixels() * entry.rect->ToCanvas());
         painter_.SetClip(entry.state.clip);
@@ -249,17 +255,24 @@ void UiSystem::DrawPass() {
         Guarded("drawing a widget", [&] { graphic->Fill(painter_, *entry.rect); });
         ++stats_.drawn;
     }
+    atlas_.Flush();
 }
 
 // ---- ray cast ----
 
 glm::vec2 UiSystem::ToCanvas(int canvas, glm::vec2 pixel) const {
-    if (canvas < 0 || static_cast<std::size_t>(canvas) >= roots_.size()) return pixel;
-    return roots_[static_cast<std::size_t>(canvas)]->PixelToCanvas(pixel);
+    const Canvas* root = RootAt(canvas);
+    return root != nullptr ? root->PixelToCanvas(pixel) : pixel;
+}
+
+const Canvas* UiSystem::RootAt(int canvas) const {
+    if (canvas < 0 || static_cast<std::size_t>(canvas) >= roots_.size()) return nullptr;
+    return roots_[static_cast<std::size_t>(canvas)];
 }
 
 bool UiSystem::HitEntry(const Entry& entry, glm::vec2 pixel, glm::vec2& canvasPoint) const {
     if (!entry.visible || !entry.state.blocks || !InsideClip(pixel, entry.state.clip)) return false;
+    if (RootAt(entry.state.canvas) == nullptr) return false;
     Graphic* graphic = entry.handle.TryGet();
     if (graphic == nullptr || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) return false;
     canvasPoint = ToCanvas(entry.state.canvas, pixel);

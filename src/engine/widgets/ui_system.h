@@ -2,10 +2,10 @@
 // The widget pass: lays out every shown canvas, fills the frame's draw list, casts pointer rays and sends
 // pointer events to the widgets.
 //
-// One exists beside the Engine; canvases find it through UiSystem::Current(). It hooks into the frame: touches
-// at the input hook, layout at the layout hook, the draw list at the draw hook. What a frame records (draw
-// entries, hit entries, the draw list) reuses last frame's memory, so an idle frame allocates nothing, and a
-// hidden canvas is never walked.
+// One exists beside the Engine, made before any canvas shows; canvases find it through UiSystem::Current(). It hooks
+// into the frame: touches at the input hook, layout at the layout hook, the draw list at the draw hook. What a frame
+// records (draw entries, hit entries, the draw list) reuses last frame's memory, so an idle frame allocates nothing,
+// and a hidden canvas is never walked.
 
 #include <cstdint>
 #include <string>
@@ -83,6 +83,10 @@ public:
         return RaycastTop(pixel, hit);
     }
 
+    // A screen point (pixels) in a rectangle's own space, through its canvas; false when seen edge on or when
+    // it lies on no canvas.
+    bool ScreenToLocal(const RectTransform& rect, glm::vec2 pixel, glm::vec2& local) const;
+
     // The text field that has the keyboard. Focusing another ends the edit of the one before.
     void SetFocusedField(InputField* field);
     InputField* FocusedField() const;
@@ -136,7 +140,7 @@ private:
     struct Finger {
         int fingerId = -1;
         Handle<Object> hit, press, click, drag, hover;
-        glm::vec2 pressCanvas{0.0f}, lastCanvas{0.0f};
+        glm::vec2 pressCanvas{0.0f}, lastCanvas{0.0f}, lastPixel{0.0f};
         int canvas = -1;
         bool dragging = false;
         bool eligibleForClick = false;
@@ -149,6 +153,7 @@ private:
     Finger& FingerFor(int fingerId);
     void UpdateHover(Finger& finger, Object* now, const PointerEventData& data);
     glm::vec2 ToCanvas(int canvas, glm::vec2 pixel) const;
+    const Canvas* RootAt(int canvas) const;
 
     Engine& engine_;
     TextureStore& textures_;

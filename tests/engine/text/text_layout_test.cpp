@@ -197,13 +197,18 @@ TEST(GlyphAtlas, RasterisesEachGlyphOnceAndGrowsByPages) {
         EXPECT_TRUE(first.texture);
         EXPECT_GT(first.size.x, 0.0f);
         EXPECT_LT(first.offset.y, 0.0f);  // drawn up from the baseline
+        atlas.Flush();
         const int updates = store.updates;
         atlas.Get(face, 40, 36.1f);  // the same quarter pixel
+        atlas.Flush();
         EXPECT_EQ(store.updates, updates);
         atlas.Get(face, 40, 48.0f);
-        EXPECT_EQ(store.updates, updates + 1);
+        atlas.Get(face, 41, 48.0f);
+        atlas.Flush();
+        EXPECT_EQ(store.updates, updates + 1) << "new glyphs of a frame go up together";
         EXPECT_EQ(store.lastFilter, engine::TextureFilter::LinearMipmapped);
         for (std::uint32_t glyph = 30; glyph < 90; ++glyph) atlas.Get(face, glyph, 200.0f);
+        atlas.Flush();
         EXPECT_GE(atlas.PageCount(), 2u);
         EXPECT_EQ(store.creates, static_cast<int>(atlas.PageCount()));
         EXPECT_EQ(store.badSizes, 0);

@@ -91,6 +91,12 @@ protected:
         field->onEndEdit.Add([this](const std::string& text) { log.push_back("end:" + text); });
         Frame();
     }
+    void TearDown() override {
+        // The engine goes after this fixture's log, and a focused field still ends its edit as it goes.
+        field->onEndEdit.RemoveAll();
+        field->onValueChanged.RemoveAll();
+        WidgetTest::TearDown();
+    }
     InputField* field = nullptr;
     std::vector<std::string> log;
 };

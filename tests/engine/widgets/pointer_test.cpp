@@ -155,6 +155,7 @@ TEST_F(PointerTest, EventsBubbleToTheNearestHandlerAndADragCancelsTheClick) {
 
 TEST_F(PointerTest, ListenersMayChangeTheListOrDestroyTheirButtonWhileClicked) {
     Button& button = MakeButton(*screen, "Once");
+    const Handle<Object> object(&button.Owner());
     std::vector<std::string> calls;
     button.onClick.Add([&] {
         calls.push_back("first");
@@ -166,8 +167,7 @@ TEST_F(PointerTest, ListenersMayChangeTheListOrDestroyTheirButtonWhileClicked) {
     const glm::vec2 at = PixelOf(button.Owner());
     Tap(at);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
-    Handle<Object> gone(&button.Owner());
-    (void)gone;
+    EXPECT_FALSE(object.Alive());
     Tap(at);  // the object went at the end of that frame
     EXPECT_EQ(calls.size(), 2u);
 
@@ -182,6 +182,76 @@ TEST_F(PointerTest, ListenersMayChangeTheListOrDestroyTheirButtonWhileClicked) {
     disabled.SetInteractable(true);
     EXPECT_TRUE(disabled.Click());
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+using testing_support::WidgetTest;
+
+class GroupTest : public WidgetTest {};
+
+TEST_F(GroupTest, CanvasGroupsFadeAndDisableAndImagesPassTouchesThroughClearPixels) {
+    RectTransform& panel = MakeWidget(*screen, "Panel", {800, 800});
+    auto& group = panel.Owner().AddComponent<CanvasGroup>();
+    Button& button = MakeButton(panel.Owner(), "Go");
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    group.alpha = 0.5f;
+    Frame();
+    EXPECT_EQ(ui.DrawList().vertices[0].color >> 24, 128u) << "half the face's alpha";
+    group.interactable = false;
+    Tap(PixelOf(button.Owner()));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button.Click());
+    group.interactable = true;
+    Tap(PixelOf(button.Owner()));
+    EXPECT_EQ(clicks, 1);
+
+    // An image whose left half is clear lets touches there through to the panel's own image below.
+    Image& back = panel.Owner().AddComponent<Image>();
+    Image& shape = *button.targetGraphic.Cast<Image>().TryGet();
+    shape.sprite.texture = TextureId{5};
+    shape.alphaHitThreshold = 0.5f;
+    shape.alphaAt = [](glm::vec2 uv) { return uv.x < 0.5f ? 0.0f : 1.0f; };
+    Frame();
+    UiHit hit;
+    ASSERT_TRUE(ui.RaycastTop(PixelOf(button.Owner(), {0.25f, 0.5f}), hit));
+    EXPECT_EQ(hit.graphic, &back);
+    ASSERT_TRUE(ui.RaycastTop(PixelOf(button.Owner(), {0.75f, 0.5f}), hit));
+    EXPECT_EQ(hit.graphic, &shape);
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+using testing_support::WidgetTest;
+
+class LandscapeTest : public WidgetTest {};
+
+TEST_F(LandscapeTest, ATurnedCanvasTakesTapsWhereItDrawsThem) {
+    canvas->landscape = true;
+    Button& corner = MakeButton(*screen, "Corner");
+    RectOf(corner.Owner()).Place({1.0f, 1.0f}, {300, 132});  // the canvas's upper right
+    int clicks = 0;
+    corner.onClick.Add([&] { ++clicks; });
+    Frame();
+    ASSERT_TRUE(canvas->Rotated());
+    EXPECT_EQ(canvas->CanvasSize(), glm::vec2(1920, 1080));
+    const glm::vec2 at = PixelOf(corner.Owner());
+    // On the portrait screen the canvas's upper right lies at the lower right.
+    EXPECT_GT(at.x, 900);
+    EXPECT_GT(at.y, 1700);
+    Tap(at);
+    EXPECT_EQ(clicks, 1);
+    glm::vec2 local;
+    ASSERT_TRUE(ui.ScreenToLocal(RectOf(corner.Owner()), at + glm::vec2(0, 10), local));
+    // Its pivot is its upper right corner: the centre is at (-150, -66), and down the portrait screen is
+    // along the landscape canvas.
+    EXPECT_NEAR(local.x, -140.0f, 0.01f);
+    EXPECT_NEAR(local.y, -66.0f, 0.01f);
 }
 
 }  // namespace

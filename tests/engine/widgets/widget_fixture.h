@@ -1,6 +1,6 @@
 #pragma once
 // A running engine with the widget system on a counting texture store, a loaded scene holding one canvas,
-// and helpers that press, drag and type as the window would.
+// and calls that press, drag and type as the window would.
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,8 @@ protected:
     void SetUp() override {
         engine::ResetFaultCount();
         ui.SetScreenSize({1080, 1920});
-        engine.GetWorld().RegisterScene(0, "widgets", [this](engine::Scene& scene) {
-            screen = &scene.CreateRoot("Screen");
-        });
+        engine.GetWorld().RegisterScene(0, "widgets",
+                                        [this](engine::Scene& scene) { screen = &scene.CreateRoot("Screen"); });
         engine.GetWorld().LoadScene(0);
         Frame();
         Frame();

@@ -1,0 +1,52 @@
+#pragma once
+// A GPU that draws nothing and remembers what it was asked to draw, for the tests of the renderer's choices.
+
+#include <vector>
+
+#include "platform/gpu/gpu.h"
+
+namespace testing_gpu {
+
+class FakeGpu final : public platform::Gpu {
+public:
+    struct View {
+        std::vector<platform::GpuDrawItem> items, shadowItems;
+        std::size_t instances = 0, quadIndices = 0;
+    };
+
+    platform::GpuTexture CreateTexture(int w, int h, std::span<const std::uint8_t>, platform::GpuFilter) override {
+        sizes.push_back({w, h});
+        return platform::GpuTexture(sizes.size());
+    }
+    void UpdateTexture(platform::GpuTexture, int, int, int, int, std::span<const std::uint8_t>) override {}
+    void ReleaseTexture(platform::GpuTexture) override {}
+    glm::ivec2 TextureSize(platform::GpuTexture t) const override {
+        return t > 0 && t <= sizes.size() ? sizes[t - 1] : glm::ivec2(0);
+    }
+    platform::GpuMesh UploadMesh(std::span<const platform::MeshVertex>, std::span<const std::uint32_t>) override {
+        return ++uploads;
+    }
+    void ReleaseMesh(platform::GpuMesh) override { ++releases; }
+    void SetQuality(const platform::GpuQuality& q) override { quality = q; }
+    void BeginFrame(glm::ivec2) override { views.clear(); }
+    void DrawView(const platform::GpuView& view) override {
+        views.push_back({{view.items.begin(), view.items.end()},
+                         {view.shadowItems.begin(), view.shadowItems.end()},
+                         view.instances.size(),
+                         view.quadIndices.size()});
+    }
+    void DrawUi(std::span<const platform::UiVertexData>, std::span<const std::uint32_t>,
+                std::span<const platform::UiRunData>) override {}
+    void EndFrame() override {}
+    void ReadPixels(std::vector<std::uint8_t>&, glm::ivec2&) override {}
+    const platform::GpuFrameStats& LastFrameStats() const override { return stats; }
+
+    std::vector<glm::ivec2> sizes;
+    std::vector<View> views;
+    platform::GpuQuality quality;
+    platform::GpuFrameStats stats;
+    platform::GpuMesh uploads = 0;
+    int releases = 0;
+};
+
+}  // namespace testing_gpu

@@ -1,0 +1,118 @@
+// What the renderer asks the GPU for: one instanced draw per mesh and material, nothing for what is off screen
+// or hidden, shadow casters apart, and quality levels that reach the backend.
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/fake_gpu.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_fixture.h"
+#include "engine/render/world_sprite.h"
+
+namespace {
+
+std::shared_ptr<engine::Mesh> UnitTriangle() {
+    auto mesh = std::make_shared<engine::Mesh>("triangle");
+    mesh->vertices = {{{0, 0, 0}, {0, 1, 0}, {}, 0xFFFFFFFF, 0},
+                      {{1, 0, 0}, {0, 1, 0}, {}, 0xFFFFFFFF, 0},
+                      {{0, 0, 1}, {0, 1, 0}, {}, 0xFFFFFFFF, 0}};
+    mesh->indices = {0, 1, 2};
+    mesh->Changed();
+    return mesh;
+}
+
+class RendererTest : public testing_scene::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        engine::Object& eye = Make("camera");
+        eye.SetLocalEulerAngles({90, 0, 0});  // straight down at the origin
+        eye.SetLocalPosition({0, 50, 0});
+        camera = &eye.AddComponent<engine::Camera>();
+    }
+    engine::MeshRenderer& Show(glm::vec3 at, std::shared_ptr<engine::Mesh> mesh,
+                               std::shared_ptr<const engine::Material> material = nullptr) {
+        return Make("thing", at).AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    }
+    const testing_gpu::FakeGpu::View& Draw() {
+        renderer.DrawFrame({400, 400});
+        EXPECT_EQ(gpu.views.size(), 1u);
+        return gpu.views.front();
+    }
+
+    testing_gpu::FakeGpu gpu;
+    engine::Renderer renderer{gpu};
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(RendererTest, BatchesOneMeshAndMaterialIntoOneInstancedDraw) {
+    const auto tree = UnitTriangle(), rock = UnitTriangle();
+    const auto autumn = std::make_shared<engine::Material>();
+    for (int i = 0; i < 5; ++i) Show({i, 0, 0}, tree);
+    Show({0, 0, 2}, tree, autumn);
+    Show({0, 0, 3}, rock);
+    const auto& view = Draw();
+    ASSERT_EQ(view.items.size(), 3u);
+    std::vector<std::uint32_t> counts;
+    for (const auto& item : view.items) counts.push_back(item.instanceCount);
+    std::sort(counts.begin(), counts.end());
+    EXPECT_EQ(counts, (std::vector<std::uint32_t>{1, 1, 5}));
+    EXPECT_EQ(gpu.uploads, 2u) << "each mesh goes to the GPU once";
+    Draw();
+    EXPECT_EQ(gpu.uploads, 2u) << "and not again while it is unchanged";
+}
+
+TEST_F(RendererTest, SkipsWhatIsOffScreenHiddenOrOnAnotherLayer) {
+    const auto mesh = UnitTriangle();
+    Show({0, 0, 0}, mesh);
+    Show({500, 0, 0}, mesh);  // far outside the view
+    auto& hidden = Show({1, 0, 0}, mesh);
+    hidden.Owner().SetActive(false);
+    auto& switchedOff = Show({2, 0, 0}, mesh);
+    switchedOff.SetEnabled(false);
+    auto& elsewhere = Show({3, 0, 0}, mesh);
+    elsewhere.Owner().SetLayer(5);
+    camera->cullingMask = ~(1u << 5);
+    const auto& view = Draw();
+    ASSERT_EQ(view.items.size(), 1u);
+    EXPECT_EQ(view.items[0].instanceCount, 1u);
+    EXPECT_EQ(renderer.Stats().visibleRenderers, 1);
+    EXPECT_EQ(renderer.Stats().culledRenderers, 1) << "hidden and switched-off renderers are not even looked at";
+}
+
+TEST_F(RendererTest, ShadowCastersAreChosenApartAndQualityReachesTheGpu) {
+    const auto mesh = UnitTriangle();
+    Show({0, 0, 0}, mesh).castShadows = false;
+    Show({1, 0, 0}, mesh);
+    renderer.SetQuality(engine::RenderQuality::High);
+    EXPECT_EQ(gpu.quality.shadowMapSize, 2048);
+    EXPECT_EQ(gpu.quality.samples, 4);
+    auto view = Draw();
+    ASSERT_EQ(view.shadowItems.size(), 1u);
+    EXPECT_EQ(view.shadowItems[0].instanceCount, 1u);
+    renderer.SetQuality(engine::RenderQuality::Low);
+    EXPECT_EQ(gpu.quality.shadowMapSize, 0);
+    EXPECT_TRUE(Draw().shadowItems.empty()) << "no shadow pass at low quality";
+    renderer.SetQuality(engine::RenderQuality::Medium);
+    EXPECT_EQ(gpu.quality.shadowMapSize, 1024);
+    EXPECT_EQ(gpu.quality.samples, 2);
+}
+
+TEST_F(RendererTest, FlatThingsOfTheSceneShareOneQuadList) {
+    auto& sprite = Make("marker").AddComponent<engine::WorldSprite>();
+    sprite.faceCamera = false;
+    auto& ring = Make("ring").AddComponent<engine::WorldRing>();
+    ring.fill = 0.25f;
+    ring.segments = 8;
+    EXPECT_EQ(Draw().quadIndices, 6u + 2 * 6u) << "one quad for the sprite, a quarter of eight ring segments";
+    ring.fill = 0.0f;
+    EXPECT_EQ(Draw().quadIndices, 6u);
+}
+
+TEST(QualityNames, ParseTheThreeLevelsOnly) {
+    EXPECT_EQ(engine::ParseQuality("low"), engine::RenderQuality::Low);
+    EXPECT_EQ(engine::ParseQuality("high"), engine::RenderQuality::High);
+    EXPECT_FALSE(engine::ParseQuality("ultra").has_value());
+}
+
+}  // namespace

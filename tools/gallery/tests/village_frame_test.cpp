@@ -1,0 +1,116 @@
+// The village as the budgets see it: drawn offscreen at each quality, an idle frame (nothing changing but the
+// flags and smoke) allocates nothing and takes at most 100 draw calls, shadows included.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "platform/gpu/gpu.h"
+#include "platform/system/clock.h"
+#include "platform/window/window.h"
+#include "village.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Counts this program's own allocations while `counting` is on.
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+class VillageFrameTest : public ::testing::TestWithParam<engine::RenderQuality> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        try {
+            platform::WindowSettings settings;
+            settings.hidden = true;
+            settings.vsync = false;
+            window = platform::Window::Open(settings);
+            gpu = platform::CreateGlesGpu();
+        } catch (const std::exception& error) {
+            GTEST_SKIP() << "no OpenGL ES 3.0 here, so the village is not drawn: " << error.what();
+        }
+    }
+    void TearDown() override {
+        engine.reset();
+        renderer.reset();
+        gpu.reset();
+        window.reset();
+    }
+
+    platform::SteppedClock clock;
+    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<platform::Gpu> gpu;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_P(VillageFrameTest, AnIdleFrameAllocatesNothingAndStaysWithinTheDrawCallBudget) {
+    engine = std::make_unique<engine::Engine>(clock);
+    renderer = std::make_unique<engine::Renderer>(*gpu);
+    renderer->SetQuality(GetParam());
+    renderer->Light() = gallery::VillageLight();
+    renderer->SetDrawableSize({720, 1280});
+    renderer->AttachTo(*engine);
+    engine->GetWorld().RegisterScene(0, "village", gallery::BuildVillage);
+    const auto load = engine->GetWorld().LoadScene(0);
+    for (int i = 0; i < 6; ++i) {  // loads, wakes, and uploads what it shows
+        clock.Advance(1.0 / 60.0);
+        engine->RunFrame();
+    }
+    ASSERT_TRUE(load->IsDone());
+
+    allocations = 0;
+    counting = true;
+    {
+        std::vector<int> probe;  // proves that the counter counts
+        probe.reserve(16);
+        asm volatile("" : : "g"(probe.data()) : "memory");
+    }
+    const long probed = allocations.exchange(0);
+    for (int i = 0; i < 5; ++i) {
+        clock.Advance(1.0 / 60.0);
+        engine->RunFrame();
+    }
+    counting = false;
+    ASSERT_EQ(probed, 1) << "the allocation counter is not in place";
+    EXPECT_EQ(allocations.load(), 0) << "allocations in five idle frames";
+
+    const engine::RenderStats stats = renderer->Stats();
+    EXPECT_LE(stats.drawCalls, 100);
+    EXPECT_GT(stats.visibleRenderers, 50);
+    if (GetParam() == engine::RenderQuality::Low) {
+        EXPECT_EQ(stats.shadowDrawCalls, 0);
+    } else {
+        EXPECT_GT(stats.shadowDrawCalls, 0);
+    }
+    RecordProperty("draw_calls", stats.drawCalls);
+    std::printf("village at %s quality: %d draw calls (%d for shadows), %lld triangles\n",
+                GetParam() == engine::RenderQuality::Low      ? "low"
+                : GetParam() == engine::RenderQuality::Medium ? "medium"
+                                                              : "high",
+                stats.drawCalls, stats.shadowDrawCalls, static_cast<long long>(stats.triangles));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachQuality, VillageFrameTest,
+                         ::testing::Values(engine::RenderQuality::Low, engine::RenderQuality::Medium,
+                                           engine::RenderQuality::High));
+
+}  // namespace
