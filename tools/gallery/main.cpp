@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     engine.GetWorld().RegisterScene(0, "village", gallery::BuildVillage);
     const auto load = engine.GetWorld().LoadScene(0);
 
-    gallery::OrbitControl orbit({0.0f, 0.0f, 3.0f}, 42.0f, 180.0f, 150.0f);
+    gallery::OrbitControl orbit({0.0f, 0.0f, 0.5f}, 42.0f, 180.0f, 124.0f);
     std::vector<platform::InputEvent> events;
     bool running = true, orbitMoved = false;
     double slowest = 0.0, total = 0.0;

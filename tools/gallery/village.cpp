@@ -234,6 +234,9 @@ void AddNature(VillageAssembler& village, art::Terrain& terrain) {
         art::Broadleaf(a, true);
         autumn.push_back(a.Finish("autumn broadleaf"));
     }
+    for (const glm::vec2 field : {glm::vec2(-9.5f, 24.0f), glm::vec2(-5.2f, 29.5f), glm::vec2(-11.0f, 31.0f)}) {
+        terrain.Occupy(field, 3.0f);
+    }
     ModelBuilder random(77);
     struct Clump {
         glm::vec2 center;
@@ -241,12 +244,12 @@ void AddNature(VillageAssembler& village, art::Terrain& terrain) {
         int trees;
         float pineShare;
     };
-    const Clump clumps[] = {{{-8, -24}, 6, 16, 0.8f},  {{6, -26}, 7, 20, 0.8f},   {{-22, -16}, 6, 14, 0.7f},
-                            {{21, -14}, 5, 12, 0.7f},  {{-20, 2}, 4, 9, 0.5f},    {{20, 4}, 3.5f, 7, 0.4f},
-                            {{-12, 17}, 4, 10, 0.4f},  {{-15, 28}, 5, 12, 0.5f},  {{15, 35}, 4, 8, 0.6f},
-                            {{-2, -38}, 10, 20, 0.9f}, {{-24, -36}, 8, 18, 0.9f}, {{24, -34}, 8, 18, 0.9f},
-                            {{-6, 36}, 3, 5, 0.3f},    {{-27, 16}, 5, 10, 0.6f},  {{27, 18}, 4, 8, 0.6f},
-                            {{18, -48}, 10, 18, 0.9f}, {{-14, -52}, 10, 18, 0.9f}};
+    const Clump clumps[] = {
+        {{-8, -24}, 6, 16, 0.8f}, {{6, -26}, 7, 20, 0.8f},   {{-22, -16}, 6, 14, 0.7f}, {{21, -14}, 5, 12, 0.7f},
+        {{-20, 2}, 4, 9, 0.5f},   {{20, 4}, 3.5f, 7, 0.4f},  {{-16, 17}, 4, 10, 0.4f},  {{-15, 28}, 5, 12, 0.5f},
+        {{15, 35}, 4, 8, 0.6f},   {{-2, -38}, 10, 20, 0.9f}, {{-24, -36}, 8, 18, 0.9f}, {{24, -34}, 8, 18, 0.9f},
+        {{-6, 36}, 3, 5, 0.3f},   {{16, 8}, 3, 6, 0.3f},     {{-9, 12}, 2, 3, 0.2f},    {{-27, 16}, 5, 10, 0.6f},
+        {{27, 18}, 4, 8, 0.6f},   {{18, -48}, 10, 18, 0.9f}, {{-14, -52}, 10, 18, 0.9f}};
     int broadleaves = 0;
     for (const Clump& clump : clumps) {
         for (int tries = 0, placed = 0; tries < clump.trees * 8 && placed < clump.trees; ++tries) {
@@ -285,14 +288,22 @@ void AddNature(VillageAssembler& village, art::Terrain& terrain) {
         if (!terrain.Free(at, 0.1f) || InsideTown(at, 1.5f)) continue;
         bushes.Place({at.x, 0, at.y}, bushes.Random(0.0f, 6.0f), bushes.Random(0.7f, 1.2f), [&] { art::Bush(bushes); });
     }
+    // Fields by the road below the gate.
+    const glm::vec4 fields[] = {{-9.5f, 24.0f, 0.35f, 0}, {-5.2f, 29.5f, 0.35f, 0}, {-11.0f, 31.0f, 0.35f, 1}};
+    for (const glm::vec4 field : fields) {
+        bushes.Place({field.x, 0, field.y}, field.z, 1.0f, [&] {
+            art::Field(bushes, 4.0f, 3.6f, field.w > 0.5f);
+            if (field.w < 0.5f) art::Fence(bushes, {-2.3f, 2.2f}, {2.3f, 2.2f});
+        });
+    }
     village.Show("Rocks", rocks.Finish("rocks"));
     village.Show("Bushes", bushes.Finish("bushes"));
 }
 
 void AddCamera(engine::Scene& scene) {
     engine::Object& object = scene.CreateRoot("Village Camera");
-    constexpr float kPitch = 42.0f, kDistance = 150.0f;
-    const glm::vec3 target(0.0f, 0.0f, 3.0f);
+    constexpr float kPitch = 42.0f, kDistance = 124.0f;
+    const glm::vec3 target(0.0f, 0.0f, 0.5f);
     object.SetLocalEulerAngles({kPitch, 180.0f, 0.0f});
     object.SetLocalPosition(target - object.Forward() * kDistance);
     auto& camera = object.AddComponent<engine::Camera>();

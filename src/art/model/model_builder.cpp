@@ -108,6 +108,20 @@ void ModelBuilder::Face(std::span<const glm::vec3> points, Color color, glm::vec
     }
 }
 
+void ModelBuilder::ShadedTriangle(const glm::vec3 (&points)[3], const Color (&colors)[3], glm::vec3 inside) {
+    const auto base = std::uint32_t(vertices_.size());
+    Face(points, colors[0], inside, 0.0f);
+    if (vertices_.size() != base + 3) return;  // degenerate
+    // Face may have turned the triangle round; match each corner's colour by its position.
+    for (std::uint32_t i = base; i < base + 3; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            if (glm::distance(vertices_[i].position, Transform(points[k])) < 1e-6f) {
+                vertices_[i].color = engine::PackColor(glm::vec4(ToSrgb(colors[k]), 1.0f));
+            }
+        }
+    }
+}
+
 void ModelBuilder::Loft(std::span<const glm::vec3> bottom, std::span<const glm::vec3> top, std::span<const Color> sides,
                         const Color* cap, float jitter) {
     if (bottom.size() != top.size() || bottom.size() < 2 || sides.empty()) return;

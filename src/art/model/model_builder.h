@@ -56,6 +56,8 @@ public:
 
     // A convex polygon, wound so that it faces away from `inside`.
     void Face(std::span<const glm::vec3> points, Color color, glm::vec3 inside, float jitter = 0.03f);
+    // A triangle whose colour runs smoothly between its corners (water bands), with no jitter.
+    void ShadedTriangle(const glm::vec3 (&points)[3], const Color (&colors)[3], glm::vec3 inside);
     // Side faces between two rings of equal size, and both caps (the caps take `cap`, or the first colour).
     void Loft(std::span<const glm::vec3> bottom, std::span<const glm::vec3> top, std::span<const Color> sides,
               const Color* cap = nullptr, float jitter = 0.03f);

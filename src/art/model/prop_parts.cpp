@@ -78,6 +78,23 @@ void Fire(ModelBuilder& b, glm::vec3 base, float s) {
     });
 }
 
+void Field(ModelBuilder& b, float width, float depth, bool green) {
+    const Color tilled = Linear(0x8A623C);
+    b.Box({0, -0.3f, 0}, {width + 0.3f, 0.42f, depth + 0.3f}, Linear(colors::Earth), 1.0f, &tilled);
+    const Color leaf = Linear(colors::Leaf), leafTop = Linear(colors::GrassLight);
+    for (float x = -width / 2 + 0.3f; x < width / 2; x += 0.58f) {
+        for (float z = -depth / 2 + 0.25f; z < depth / 2; z += green ? 0.55f : 0.36f) {
+            if (green) {
+                b.Blob({x, 0.25f, z}, {0.22f, 0.2f, 0.22f}, leaf, 0, 0.1f, &leafTop);
+            } else {
+                const Color top = Linear(0xF8DA70) * b.Random(0.92f, 1.06f);
+                b.Box({x, 0.1f, z}, {0.34f, b.Random(0.5f, 0.66f), 0.3f}, Linear(colors::Wheat) * b.Random(0.9f, 1.1f),
+                      1.25f, &top);
+            }
+        }
+    }
+}
+
 void Fountain(ModelBuilder& b) {
     const Color water = Linear(colors::Shallow);
     b.Cylinder({0, 0, 0}, 1.35f, 1.35f, 0.45f, 10, Linear(colors::Stone));

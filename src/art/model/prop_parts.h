@@ -17,6 +17,8 @@ void Fence(ModelBuilder& b, glm::vec2 from, glm::vec2 to);
 void Barrel(ModelBuilder& b, glm::vec3 base);
 void Crate(ModelBuilder& b, glm::vec3 base, float size = 0.6f);
 void Fire(ModelBuilder& b, glm::vec3 base, float scale = 1.0f);
+// A field of wheat sheaves (or green crops) on tilled earth, w x d.
+void Field(ModelBuilder& b, float width, float depth, bool green = false);
 // A stone fountain, 2.7 across.
 void Fountain(ModelBuilder& b);
 

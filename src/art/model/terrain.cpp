@@ -182,13 +182,13 @@ void Terrain::BuildWater(ModelBuilder& b) const {
                 if (!wet) continue;
                 for (const auto& tri : {std::array<int, 3>{0, 3, 2}, std::array<int, 3>{0, 2, 1}}) {
                     glm::vec3 points[3];
-                    float depth = 0.0f;
+                    Color shades[3];
                     for (int k = 0; k < 3; ++k) {
                         const glm::vec2 c = corners[tri[std::size_t(k)]];
                         points[k] = {c.x, kWaterLevel, c.y};
-                        depth += (kWaterLevel - Height(c.x, c.y)) / 3.0f;
+                        shades[k] = waterColor(std::max(kWaterLevel - Height(c.x, c.y), 0.0f));
                     }
-                    b.Face(points, waterColor(std::max(depth, 0.0f)), points[0] - glm::vec3(0, 1, 0), 0.03f);
+                    b.ShadedTriangle(points, shades, points[0] - glm::vec3(0, 1, 0));
                 }
             }
         }

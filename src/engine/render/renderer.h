@@ -39,7 +39,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws at the engine's draw hook until this renderer goes, at the size last given.
+    // Draws at the engine's draw hook until this renderer goes, at the size last given. The engine must outlive
+    // the renderer.
     void AttachTo(Engine& engine);
     void SetDrawableSize(glm::ivec2 size) { drawableSize_ = size; }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/render/driver_leaks.h"
 #include "platform/gpu/gpu.h"
 #include "platform/window/window.h"
 
@@ -24,6 +25,7 @@ protected:
             settings.vsync = false;
             window = platform::Window::Open(settings);
             gpu = platform::CreateGlesGpu();
+            PinLoadedLibraries();
         } catch (const std::exception& error) {
             GTEST_SKIP() << "no OpenGL ES 3.0 here, so nothing is drawn: " << error.what();
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/driver_leaks.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "platform/gpu/gpu.h"
@@ -20,7 +21,10 @@ std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 }  // namespace
 
-// Counts this program's own allocations while `counting` is on.
+#if !defined(VH_SANITIZED)
+// Counts this program's own allocations while `counting` is on. The sanitizers replace allocation themselves, so
+// their build checks the draw calls only.
+#define VH_COUNTING_ALLOCATIONS 1
 void* operator new(std::size_t size) {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -31,6 +35,7 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace {
 
@@ -44,13 +49,14 @@ protected:
             settings.vsync = false;
             window = platform::Window::Open(settings);
             gpu = platform::CreateGlesGpu();
+            testing_gpu::PinLoadedLibraries();
         } catch (const std::exception& error) {
             GTEST_SKIP() << "no OpenGL ES 3.0 here, so the village is not drawn: " << error.what();
         }
     }
     void TearDown() override {
+        renderer.reset();  // leaves the engine's draw hook, so it goes first
         engine.reset();
-        renderer.reset();
         gpu.reset();
         window.reset();
     }
@@ -90,8 +96,12 @@ TEST_P(VillageFrameTest, AnIdleFrameAllocatesNothingAndStaysWithinTheDrawCallBud
         engine->RunFrame();
     }
     counting = false;
+#if defined(VH_COUNTING_ALLOCATIONS)
     ASSERT_EQ(probed, 1) << "the allocation counter is not in place";
     EXPECT_EQ(allocations.load(), 0) << "allocations in five idle frames";
+#else
+    (void)probed;
+#endif
 
     const engine::RenderStats stats = renderer->Stats();
     EXPECT_LE(stats.drawCalls, 100);
