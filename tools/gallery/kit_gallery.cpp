@@ -51,16 +51,9 @@ void ShopPage(engine::Object& pages) {
     GoldWell(screen);
     engine::RectOf(screen.titleRight->Find("Gold") ? *screen.titleRight : *screen.titleRight).anchoredPosition.x =
         -150.0f;
-    // The tab strip on the dark band under the title bar, the list below it.
-    engine::RectTransform& band = engine::MakeWidget(*screen.body, "TabBand");
-    band.anchorMin = {0.0f, 1.0f};
-    band.anchorMax = {1.0f, 1.0f};
-    band.pivot = {0.5f, 1.0f};
-    band.sizeDelta = {0.0f, 162.0f};
-    kit::SkinImage(band.Owner(), art::Skin::Well);
-    kit::Tabs(band.Owner(), {"All", "Speed-ups", "Resources", "War"}, {});
+    kit::ScreenTabs(screen, {"All", "Speed-ups", "Resources", "War"}, {});
     engine::RectTransform& area = engine::MakeWidget(*screen.body, "Items");
-    area.Stretch(28.0f, 0.0f, 28.0f, 162.0f);
+    area.Stretch(28.0f, 0.0f, 28.0f, 0.0f);
     kit::ListParts list = kit::List(area.Owner(), "Nothing for sale here.", kit::theme::kShopRowGap);
     struct Item {
         const char* icon;
@@ -113,7 +106,7 @@ void ShopPage(engine::Object& pages) {
 void UpgradePage(engine::Object& pages) {
     kit::ScreenFrame screen = GalleryScreen(pages, 1);
     engine::Object& footer = kit::Footer(screen);
-    kit::SpendGoldButton(footer, "640", {}, "Instant");
+    kit::FooterSpendGoldButton(footer, "Instant", "640", {});
     kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", {});
 
     // The building's picture stands above the parchment; here, its sky and the level panel.
