@@ -1,5 +1,6 @@
 #include "ui/kit/screens.h"
 
+#include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_element.h"
@@ -130,6 +131,20 @@ engine::Object& Footer(ScreenFrame& screen) {
 }
 
 PopupFrame Popup(engine::Object& canvasRoot, std::string_view title) { return MakePopup(canvasRoot, title, false, {}); }
+
+void ClosePopup(const PopupFrame& popup) {
+    engine::Object* root = popup.root.TryGet();
+    if (root == nullptr) return;  // already gone
+    engine::Object* panel = root->Find("Panel");
+    auto* motion = panel != nullptr ? panel->GetComponent<PopupMotion>() : nullptr;
+    if (motion != nullptr && panel->ActiveInHierarchy()) {
+        // The backdrop stops taking touches at once; the panel plays out.
+        root->Require<engine::Image>().raycastTarget = false;
+        motion->Close(*root);
+    } else {
+        engine::Destroy(*root);
+    }
+}
 
 PopupFrame TilePopup(engine::Object& canvasRoot, std::string_view title, glm::vec2 at) {
     return MakePopup(canvasRoot, title, true, at);

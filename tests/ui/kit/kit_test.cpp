@@ -189,10 +189,16 @@ TEST_F(KitTest, APopupOpensWithItsMotionAndKeepsTouchesFromWhatLiesBelow) {
     EXPECT_GT(SizeOf(panel).y, kit::theme::kPopupHeader + kit::theme::kRowHeight);  // it grew with its content
     Tap(at);
     EXPECT_EQ(below, 0);
-    engine::Destroy(*popup.root);
-    Frame();
+    // Closing plays out over 120 ms, letting touches through at once, then the popup is gone.
+    kit::ClosePopup(popup);
+    kit::ClosePopup(popup);  // harmless twice
     Tap(at);
     EXPECT_EQ(below, 1);
+    ASSERT_TRUE(popup.root.Alive());
+    EXPECT_LT(panel.Require<engine::RectTransform>().scale.x, 1.0f);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(popup.root.Alive());
+    kit::ClosePopup(popup);  // and once it is gone
 }
 
 TEST_F(KitTest, TheBackButtonOfAScreenCallsBack) {
