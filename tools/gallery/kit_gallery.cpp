@@ -135,10 +135,10 @@ void UpgradePage(engine::Object& pages) {
     engine::RectOf(column).Stretch(kit::theme::kScreenMargin, 20.0f, kit::theme::kScreenMargin, 0.0f);
     kit::Divider(column);
     kit::Heading(column, "Requirements");
-    kit::RequirementRow(column, icons::Food, "Food: 12.4K / 8K", true);
-    kit::RequirementRow(column, icons::Wood, "Wood: 1.23M / 14K", true);
-    kit::RequirementRow(column, icons::Stone, "Stone: 5.2K / 9.5K", false);
-    kit::RequirementRow(column, icons::Ore, "Ore: 86.5K / 4K", true);
+    kit::RequirementRow(column, icons::Food, "Food", "12.4K", "8K", true);
+    kit::RequirementRow(column, icons::Wood, "Wood", "1.23M", "14K", true);
+    kit::RequirementRow(column, icons::Stone, "Stone", "5.2K", "9.5K", false);
+    kit::RequirementRow(column, icons::Ore, "Ore", "86.5K", "4K", true);
     kit::Heading(column, "Rewards");
     kit::InfoRow(column, icons::Power, "Power", "+3,200");
     kit::InfoRow(column, icons::MarchSize, "March size", "+1,500");

@@ -30,6 +30,10 @@ engine::Label& ValueRow(engine::Object& column, std::string_view icon, std::stri
 // A requirement: met shows a check, unmet turns the row red with a cross. SetRequirementMet flips it later.
 engine::Object& RequirementRow(engine::Object& column, std::string_view icon, std::string_view text, bool met);
 void SetRequirementMet(engine::Object& row, bool met);
+// The same as "Food: 12.4K / 8K" with the amount held in bold (red while short). Each part is drawn as it
+// came, never as markup, so names from the server are safe here.
+engine::Object& RequirementRow(engine::Object& column, std::string_view icon, std::string_view name,
+                               std::string_view have, std::string_view need, bool met);
 
 enum class TileColour : std::uint8_t { Blue, Green, Purple, Ink };
 

@@ -96,6 +96,21 @@ TEST_F(KitTest, AnUnmetRequirementTurnsRedWithACrossAndBack) {
     EXPECT_FALSE(row.Find("Words/Mark/Unmet")->ActiveSelf());
 }
 
+TEST_F(KitTest, RequirementAmountsDrawNamesAsTheyCameAndRedWhileShort) {
+    Object& column = kit::Column(*root);
+    Object& row = kit::RequirementRow(column, icons::Stone, "<b>Stone</b>", "5.2K", "9.5K", false);
+    Frame();
+    Frame();
+    const engine::Label& name = row.Find("Words/Amounts/Name")->Require<engine::Label>();
+    EXPECT_FALSE(name.style.markup);  // a name from the tables is text, never tags
+    EXPECT_EQ(name.Text(), "<b>Stone</b>:");
+    EXPECT_EQ(row.Find("Words/Text"), nullptr);
+    const engine::Label& have = row.Find("Words/Amounts/Have")->Require<engine::Label>();
+    EXPECT_EQ(have.color, kit::Rgba(art::palette::kTextLack));
+    kit::SetRequirementMet(row, true);
+    EXPECT_EQ(have.color, kit::Rgba(art::palette::kTextOnParchment));
+}
+
 TEST_F(KitTest, TheEmptyListLineShowsExactlyWhileNoRowIsShown) {
     kit::ListParts list = kit::List(*root, "No letters yet.");
     Frame();
