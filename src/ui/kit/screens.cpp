@@ -28,17 +28,20 @@ void BrassEdge(engine::Object& bar, bool atFoot, bool stud) {
 }
 
 // The popup's header: the ink band, its title, the stud on its brass foot.
-engine::Label& Header(engine::Object& panel, std::string_view title, float height, const theme::TextStyle& style) {
+engine::Label& Header(engine::Object& panel, std::string_view title, float height, const theme::TextStyle& style,
+                      bool stud) {
     engine::RectTransform& header = engine::MakeWidget(panel, "Header");
     FixSize(header.Owner(), height);
     SkinImage(header.Owner(), art::Skin::PopupHeader);
     engine::RectTransform& words = engine::MakeWidget(header.Owner(), "Title");
     words.Stretch(theme::kPopupPadding, 5.0f, theme::kPopupPadding, 0.0f);
     engine::Label& label = ShadowedText(words.Owner(), title, style, art::Colour::Hex(0x000000, 0.6f));
-    engine::RectTransform& stud = engine::MakeWidget(header.Owner(), "Stud", glm::vec2(theme::kBrassStud));
-    stud.Place({0.5f, 0.0f}, glm::vec2(theme::kBrassStud), {0.0f, 2.0f});
-    SkinImage(stud.Owner(), art::Skin::BrassStud);
-    stud.Owner().AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    if (stud) {
+        engine::RectTransform& knot = engine::MakeWidget(header.Owner(), "Stud", glm::vec2(theme::kBrassStud));
+        knot.Place({0.5f, 0.0f}, glm::vec2(theme::kBrassStud), {0.0f, 2.0f});
+        SkinImage(knot.Owner(), art::Skin::BrassStud);
+        knot.Owner().AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    }
     return label;
 }
 
@@ -65,7 +68,7 @@ PopupFrame MakePopup(engine::Object& canvasRoot, std::string_view title, bool ti
 
     static const theme::TextStyle kTileTitle{theme::text::kPopupTitle.typeface, 44.0f, theme::text::kPopupTitle.colour};
     popup.title = &Header(panel.Owner(), title, tile ? theme::kTilePopupHeader : theme::kPopupHeader,
-                          tile ? kTileTitle : theme::text::kPopupTitle);
+                          tile ? kTileTitle : theme::text::kPopupTitle, !tile);
 
     engine::RectTransform& body = engine::MakeWidget(panel.Owner(), "Body");
     auto& column = body.Owner().AddComponent<engine::VerticalLayoutGroup>();
