@@ -27,16 +27,6 @@
 
 namespace {
 
-// The build's assets folder: the one that holds the icons (build/<preset>/tools/assets is a build folder).
-std::filesystem::path BuiltAssets() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (; !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path()) {
-        if (std::filesystem::is_directory(folder / "assets" / "icons", error)) return folder / "assets";
-    }
-    return engine::AssetPaths::Root();
-}
-
 // One offscreen window and GPU for the whole run, never torn down: the GL driver keeps allocations that it
 // only frees on unloading, which the leak checker would blame on the test.
 struct SharedGl {
@@ -66,7 +56,6 @@ class KitGallery : public ::testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(KitGallery, EveryPageDrawsWithoutAFault) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::AssetPaths::SetRoot(BuiltAssets());
     const glm::ivec2 size = GetParam();
     if (!Gl().gpu) GTEST_SKIP() << "no OpenGL ES 3.0 here, so nothing is drawn: " << Gl().error;
     platform::Gpu* gpu = Gl().gpu.get();
