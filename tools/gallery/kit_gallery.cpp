@@ -51,16 +51,9 @@ void ShopPage(engine::Object& pages) {
     GoldWell(screen);
     engine::RectOf(screen.titleRight->Find("Gold") ? *screen.titleRight : *screen.titleRight).anchoredPosition.x =
         -150.0f;
-    // The tab strip on the dark band under the title bar, the list below it.
-    engine::RectTransform& band = engine::MakeWidget(*screen.body, "TabBand");
-    band.anchorMin = {0.0f, 1.0f};
-    band.anchorMax = {1.0f, 1.0f};
-    band.pivot = {0.5f, 1.0f};
-    band.sizeDelta = {0.0f, 162.0f};
-    kit::SkinImage(band.Owner(), art::Skin::Well);
-    kit::Tabs(band.Owner(), {"All", "Speed-ups", "Resources", "War"}, {});
+    kit::ScreenTabs(screen, {"All", "Speed-ups", "Resources", "War"}, {});
     engine::RectTransform& area = engine::MakeWidget(*screen.body, "Items");
-    area.Stretch(28.0f, 0.0f, 28.0f, 162.0f);
+    area.Stretch(28.0f, 0.0f, 28.0f, 0.0f);
     kit::ListParts list = kit::List(area.Owner(), "Nothing for sale here.", kit::theme::kShopRowGap);
     struct Item {
         const char* icon;
@@ -113,7 +106,7 @@ void ShopPage(engine::Object& pages) {
 void UpgradePage(engine::Object& pages) {
     kit::ScreenFrame screen = GalleryScreen(pages, 1);
     engine::Object& footer = kit::Footer(screen);
-    kit::SpendGoldButton(footer, "640", {}, "Instant");
+    kit::FooterSpendGoldButton(footer, "Instant", "640", {});
     kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", {});
 
     // The building's picture stands above the parchment; here, its sky and the level panel.
@@ -142,10 +135,10 @@ void UpgradePage(engine::Object& pages) {
     engine::RectOf(column).Stretch(kit::theme::kScreenMargin, 20.0f, kit::theme::kScreenMargin, 0.0f);
     kit::Divider(column);
     kit::Heading(column, "Requirements");
-    kit::RequirementRow(column, icons::Food, "Food: 12.4K / 8K", true);
-    kit::RequirementRow(column, icons::Wood, "Wood: 1.23M / 14K", true);
-    kit::RequirementRow(column, icons::Stone, "Stone: 5.2K / 9.5K", false);
-    kit::RequirementRow(column, icons::Ore, "Ore: 86.5K / 4K", true);
+    kit::RequirementRow(column, icons::Food, "Food", "12.4K", "8K", true);
+    kit::RequirementRow(column, icons::Wood, "Wood", "1.23M", "14K", true);
+    kit::RequirementRow(column, icons::Stone, "Stone", "5.2K", "9.5K", false);
+    kit::RequirementRow(column, icons::Ore, "Ore", "86.5K", "4K", true);
     kit::Heading(column, "Rewards");
     kit::InfoRow(column, icons::Power, "Power", "+3,200");
     kit::InfoRow(column, icons::MarchSize, "March size", "+1,500");

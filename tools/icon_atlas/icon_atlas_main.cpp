@@ -26,19 +26,19 @@ void Blit(const platform::Image& cell, platform::Image& atlas, glm::ivec2 origin
 }
 
 // The shapes of a catalogue entry; a source the set lacks becomes the stand-in's shape, reported.
-std::vector<art::VectorPath> ShapesOf(const art::IconSpec& spec, const tools::IconSource& source, bool& ok) {
-    std::string body(art::DrawnIconBody(spec.source));
-    if (body.empty()) body = source.Body(spec.source).value_or("");
+std::vector<art::VectorPath> ShapesOf(const art::IconEntry& entry, const tools::IconSource& source, bool& ok) {
+    std::string body(art::DrawnIconBody(entry.source));
+    if (body.empty()) body = source.Body(entry.source).value_or("");
     std::string error;
     auto shapes = body.empty() ? std::nullopt : art::ParseIconBody(body, &error);
     if (!shapes) {
-        std::cerr << "icon_atlas: " << spec.name << " (" << spec.source
+        std::cerr << "icon_atlas: " << entry.name << " (" << entry.source
                   << "): " << (body.empty() ? "not in the icon set" : error) << "\n";
         ok = false;
         shapes = art::ParseIconBody(source.Body("help").value_or(""), &error);
         if (!shapes) return {};
     }
-    art::Turn(*shapes, spec.turnDegrees);
+    art::Turn(*shapes, entry.turnDegrees);
     return *shapes;
 }
 

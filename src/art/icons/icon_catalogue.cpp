@@ -9,7 +9,7 @@ namespace {
 using enum IconTone;
 
 // Order is free (a cell each); keep related icons together.
-constexpr IconSpec kCatalogue[] = {
+constexpr IconEntry kCatalogue[] = {
     {kMissingIcon, "help", Missing},
     // Resources and currencies.
     {"grain", "grain", Food},
@@ -232,16 +232,16 @@ constexpr std::string_view kMinus = R"(<path d="M126 206h260a50 50 0 0 1 0 100H1
 
 }  // namespace
 
-std::span<const IconSpec> IconCatalogue() { return kCatalogue; }
+std::span<const IconEntry> IconCatalogue() { return kCatalogue; }
 
-const IconSpec* FindIconSpec(std::string_view name) {
+const IconEntry* FindIconEntry(std::string_view name) {
     const int index = IconIndex(name);
     return index < 0 ? nullptr : &kCatalogue[index];
 }
 
 int IconIndex(std::string_view name) {
     const auto found = std::find_if(std::begin(kCatalogue), std::end(kCatalogue),
-                                    [name](const IconSpec& spec) { return spec.name == name; });
+                                    [name](const IconEntry& entry) { return entry.name == name; });
     return found == std::end(kCatalogue) ? -1 : static_cast<int>(found - std::begin(kCatalogue));
 }
 

@@ -17,16 +17,16 @@ namespace art {
 // The fill gradients of look.md's icon list.
 enum class IconTone : std::uint8_t { Cream, Amber, Gold, Food, Wood, Stone, Ore, Silver, Sky, Green, Red, Missing };
 
-struct IconSpec {
+struct IconEntry {
     std::string_view name;    // what callers ask for
     std::string_view source;  // a game-icons name, or "drawn:<name>" for a shape of our own
     IconTone tone = IconTone::Cream;
     float turnDegrees = 0.0f;  // clockwise on screen, about the centre
 };
 
-std::span<const IconSpec> IconCatalogue();
-// The spec of a name, or null.
-const IconSpec* FindIconSpec(std::string_view name);
+std::span<const IconEntry> IconCatalogue();
+// The entry of a name, or null.
+const IconEntry* FindIconEntry(std::string_view name);
 // Its place in the catalogue (the atlas cell); -1 for an unknown name.
 int IconIndex(std::string_view name);
 Gradient ToneGradient(IconTone tone);

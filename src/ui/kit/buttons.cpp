@@ -116,6 +116,33 @@ engine::Button& SpendGoldButton(engine::Object& parent, std::string_view price, 
     return button;
 }
 
+engine::Button& FooterSpendGoldButton(engine::Object& parent, std::string_view text, std::string_view price,
+                                      std::function<void()> onClick) {
+    engine::Button& button = Base(parent, ButtonKind::SpendGold, false, std::move(onClick),
+                                  {theme::kButtonMinimumWidth, theme::kFooterButtonHeight}, std::string(text));
+    engine::Object& face = Face(button);
+    auto& stack = face.AddComponent<engine::VerticalLayoutGroup>();
+    stack.childAlignment = engine::LayoutAlignment::MiddleCenter;
+    stack.childForceExpandWidth = true;
+    static const theme::TextStyle kCaption{theme::text::kFooterButton.typeface, 46.0f, art::palette::kTextOnGold};
+    engine::RectTransform& top = Block(face, "Caption", {0.0f, 56.0f});
+    Text(top.Owner(), text, kCaption, engine::HorizontalAlign::Center);
+    engine::RectTransform& lower = Block(face, "Price", {0.0f, 52.0f});
+    auto& row = lower.Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = 10.0f;
+    row.childAlignment = engine::LayoutAlignment::MiddleCenter;
+    engine::RectTransform& coin = Block(lower.Owner(), "Coin", {50.0f, 50.0f});
+    SkinImage(coin.Owner(), art::Skin::CoinDisc);
+    IconImage(coin.Owner(), icons::Gold, 38.0f);
+    static const theme::TextStyle kPrice{engine::Typeface::Strong, 40.0f, art::palette::kTextOnGold};
+    engine::Label& amount = engine::MakeLabel(lower.Owner(), price, SettingsOf(kPrice), Rgba(kPrice.colour), "Amount");
+    amount.style.overflow = engine::TextOverflow::Overflow;
+    amount.raycastTarget = false;
+    FixSize(button.Owner(), theme::kFooterButtonHeight);
+    ShareWidth(button.Owner());
+    return button;
+}
+
 engine::Button& FooterButton(engine::Object& parent, ButtonKind kind, std::string_view text,
                              std::function<void()> onClick) {
     engine::Button& button = Base(parent, kind, false, std::move(onClick),

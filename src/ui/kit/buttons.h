@@ -31,6 +31,9 @@ inline engine::Button& StopButton(engine::Object& parent, std::string_view text,
 // A gold button showing a coin and `price`, after `text` when there is one ("Buy (coin) 500").
 engine::Button& SpendGoldButton(engine::Object& parent, std::string_view price, std::function<void()> onClick,
                                 std::string_view text = {}, float width = -1.0f);
+// A footer's gold button: the Cinzel caption above the coin and price.
+engine::Button& FooterSpendGoldButton(engine::Object& parent, std::string_view text, std::string_view price,
+                                      std::function<void()> onClick);
 // A footer's large button: Cinzel caption, 144 high.
 engine::Button& FooterButton(engine::Object& parent, ButtonKind kind, std::string_view text,
                              std::function<void()> onClick);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "engine/base/handle.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -28,9 +29,9 @@ public:
 };
 
 struct ListParts {
-    engine::Object* list = nullptr;
-    engine::Object* rows = nullptr;  // put rows here
-    engine::Label* emptyLine = nullptr;
+    engine::Handle<engine::Object> list;
+    engine::Handle<engine::Object> rows;  // put rows here
+    engine::Handle<engine::Label> emptyLine;
 };
 // Fills `parent` (or takes `height` in a column). `gap` is the space between rows: 14 for read-only rows, 20
 // for shop rows.

@@ -8,7 +8,9 @@
 
 namespace kit {
 
-void PopupMotion::Start() { StartTask(Open(), "open"); }
+void PopupMotion::Start() {
+    if (!closing_) StartTask(Open(), "open");
+}
 
 engine::Task PopupMotion::Open() {
     float elapsed = 0.0f;
@@ -18,6 +20,23 @@ engine::Task PopupMotion::Open() {
         elapsed += engine::Time().unscaledDeltaTime;
         Apply(std::min(elapsed / theme::kPopupOpen, 1.0f));
     }
+}
+
+void PopupMotion::Close(engine::Object& popupRoot) {
+    if (closing_) return;
+    closing_ = true;
+    StopTask("open");
+    StartTask(CloseThenDestroy(popupRoot), "close");
+}
+
+engine::Task PopupMotion::CloseThenDestroy(engine::Handle<engine::Object> popupRoot) {
+    float elapsed = 0.0f;
+    while (elapsed < theme::kPopupClose) {
+        co_await engine::NextFrame();
+        elapsed += engine::Time().unscaledDeltaTime;
+        Apply(1.0f - std::min(elapsed / theme::kPopupClose, 1.0f));
+    }
+    if (engine::Object* root = popupRoot.TryGet()) engine::Destroy(*root);
 }
 
 void PopupMotion::Apply(float t) {

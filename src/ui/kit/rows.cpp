@@ -1,6 +1,7 @@
 #include "ui/kit/rows.h"
 
 #include "art/skins/skins.h"
+#include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
@@ -66,6 +67,33 @@ engine::Object& RequirementRow(engine::Object& column, std::string_view icon, st
     return *words.Parent();
 }
 
+engine::Object& RequirementRow(engine::Object& column, std::string_view icon, std::string_view name,
+                               std::string_view have, std::string_view need, bool met) {
+    engine::Object& row = RequirementRow(column, icon, "", met);
+    engine::Object& words = *row.Find("Words");
+    if (engine::Object* empty = words.Find("Text")) engine::Destroy(*empty);
+    engine::RectTransform& line = engine::MakeWidget(words, "Amounts");
+    line.Stretch(0.0f, 0.0f, theme::kCheckMark + 12.0f, 0.0f);
+    auto& parts = line.Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    parts.childAlignment = engine::LayoutAlignment::MiddleLeft;
+    parts.controlChildWidth = parts.controlChildHeight = true;
+    parts.spacing = 12.0f;  // a word space: a trailing space would not be measured
+    auto part = [&](std::string text, const theme::TextStyle& style, std::string partName) {
+        engine::Label& label =
+            engine::MakeLabel(line.Owner(), text, SettingsOf(style), Rgba(style.colour), std::move(partName));
+        label.style.overflow = engine::TextOverflow::Overflow;
+        label.raycastTarget = false;
+        return &label;
+    };
+    static const theme::TextStyle kHave{engine::Typeface::Strong, theme::text::kRow.size,
+                                        art::palette::kTextOnParchment};
+    static const theme::TextStyle kShort{engine::Typeface::Strong, theme::text::kRow.size, art::palette::kTextLack};
+    part(std::string(name) + ":", theme::text::kRow, "Name");
+    part(std::string(have), met ? kHave : kShort, "Have");
+    part("/ " + std::string(need), theme::text::kRow, "Need");
+    return row;
+}
+
 void SetRequirementMet(engine::Object& row, bool met) {
     if (engine::Object* skin = row.Find("Skin")) {
         if (auto* image = skin->GetComponent<engine::Image>()) {
@@ -74,6 +102,9 @@ void SetRequirementMet(engine::Object& row, bool met) {
     }
     if (engine::Object* shown = row.Find("Words/Mark/Met")) shown->SetActive(met);
     if (engine::Object* shown = row.Find("Words/Mark/Unmet")) shown->SetActive(!met);
+    if (engine::Object* have = row.Find("Words/Amounts/Have")) {
+        have->Require<engine::Label>().color = Rgba(met ? art::palette::kTextOnParchment : art::palette::kTextLack);
+    }
 }
 
 engine::Object& IconTile(engine::Object& parent, std::string_view icon, TileColour tile, float size) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "art/skins/skin.h"
+#include "engine/base/handle.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 
@@ -17,9 +18,9 @@ class Object;
 namespace kit {
 
 struct InfoRowParts {
-    engine::Object* row = nullptr;
-    engine::Label* text = nullptr;
-    engine::Label* figure = nullptr;  // the right-hand figure (green: a gain)
+    engine::Handle<engine::Object> row;
+    engine::Handle<engine::Label> text;
+    engine::Handle<engine::Label> figure;  // the right-hand figure (green: a gain)
 };
 InfoRowParts InfoRow(engine::Object& column, std::string_view icon, std::string_view text,
                      std::string_view figure = {});
@@ -29,15 +30,19 @@ engine::Label& ValueRow(engine::Object& column, std::string_view icon, std::stri
 // A requirement: met shows a check, unmet turns the row red with a cross. SetRequirementMet flips it later.
 engine::Object& RequirementRow(engine::Object& column, std::string_view icon, std::string_view text, bool met);
 void SetRequirementMet(engine::Object& row, bool met);
+// The same as "Food: 12.4K / 8K" with the amount held in bold (red while short). Each part is drawn as it
+// came, never as markup, so names from the server are safe here.
+engine::Object& RequirementRow(engine::Object& column, std::string_view icon, std::string_view name,
+                               std::string_view have, std::string_view need, bool met);
 
 enum class TileColour : std::uint8_t { Blue, Green, Purple, Ink };
 
 struct ShopRowParts {
-    engine::Object* row = nullptr;
-    engine::Label* name = nullptr;
-    engine::Label* line = nullptr;
-    engine::Label* owned = nullptr;
-    engine::Button* buy = nullptr;
+    engine::Handle<engine::Object> row;
+    engine::Handle<engine::Label> name;
+    engine::Handle<engine::Label> line;
+    engine::Handle<engine::Label> owned;
+    engine::Handle<engine::Button> buy;
 };
 ShopRowParts ShopRow(engine::Object& column, std::string_view icon, TileColour tile, std::string_view name,
                      std::string_view line, std::string_view owned, std::string_view price,

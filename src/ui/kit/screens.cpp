@@ -1,5 +1,6 @@
 #include "ui/kit/screens.h"
 
+#include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_element.h"
@@ -27,17 +28,20 @@ void BrassEdge(engine::Object& bar, bool atFoot, bool stud) {
 }
 
 // The popup's header: the ink band, its title, the stud on its brass foot.
-engine::Label& Header(engine::Object& panel, std::string_view title, float height, const theme::TextStyle& style) {
+engine::Label& Header(engine::Object& panel, std::string_view title, float height, const theme::TextStyle& style,
+                      bool stud) {
     engine::RectTransform& header = engine::MakeWidget(panel, "Header");
     FixSize(header.Owner(), height);
     SkinImage(header.Owner(), art::Skin::PopupHeader);
     engine::RectTransform& words = engine::MakeWidget(header.Owner(), "Title");
     words.Stretch(theme::kPopupPadding, 5.0f, theme::kPopupPadding, 0.0f);
     engine::Label& label = ShadowedText(words.Owner(), title, style, art::Colour::Hex(0x000000, 0.6f));
-    engine::RectTransform& stud = engine::MakeWidget(header.Owner(), "Stud", glm::vec2(theme::kBrassStud));
-    stud.Place({0.5f, 0.0f}, glm::vec2(theme::kBrassStud), {0.0f, 2.0f});
-    SkinImage(stud.Owner(), art::Skin::BrassStud);
-    stud.Owner().AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    if (stud) {
+        engine::RectTransform& knot = engine::MakeWidget(header.Owner(), "Stud", glm::vec2(theme::kBrassStud));
+        knot.Place({0.5f, 0.0f}, glm::vec2(theme::kBrassStud), {0.0f, 2.0f});
+        SkinImage(knot.Owner(), art::Skin::BrassStud);
+        knot.Owner().AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    }
     return label;
 }
 
@@ -64,7 +68,7 @@ PopupFrame MakePopup(engine::Object& canvasRoot, std::string_view title, bool ti
 
     static const theme::TextStyle kTileTitle{theme::text::kPopupTitle.typeface, 44.0f, theme::text::kPopupTitle.colour};
     popup.title = &Header(panel.Owner(), title, tile ? theme::kTilePopupHeader : theme::kPopupHeader,
-                          tile ? kTileTitle : theme::text::kPopupTitle);
+                          tile ? kTileTitle : theme::text::kPopupTitle, !tile);
 
     engine::RectTransform& body = engine::MakeWidget(panel.Owner(), "Body");
     auto& column = body.Owner().AddComponent<engine::VerticalLayoutGroup>();
@@ -130,6 +134,20 @@ engine::Object& Footer(ScreenFrame& screen) {
 }
 
 PopupFrame Popup(engine::Object& canvasRoot, std::string_view title) { return MakePopup(canvasRoot, title, false, {}); }
+
+void ClosePopup(const PopupFrame& popup) {
+    engine::Object* root = popup.root.TryGet();
+    if (root == nullptr) return;  // already gone
+    engine::Object* panel = root->Find("Panel");
+    auto* motion = panel != nullptr ? panel->GetComponent<PopupMotion>() : nullptr;
+    if (motion != nullptr && panel->ActiveInHierarchy()) {
+        // The backdrop stops taking touches at once; the panel plays out.
+        root->Require<engine::Image>().raycastTarget = false;
+        motion->Close(*root);
+    } else {
+        engine::Destroy(*root);
+    }
+}
 
 PopupFrame TilePopup(engine::Object& canvasRoot, std::string_view title, glm::vec2 at) {
     return MakePopup(canvasRoot, title, true, at);

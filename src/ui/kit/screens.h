@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/base/handle.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 
@@ -15,11 +16,11 @@ class Object;
 namespace kit {
 
 struct ScreenFrame {
-    engine::Object* root = nullptr;  // the whole screen
-    engine::Object* body = nullptr;  // under the title bar: parchment, to the foot (or the footer)
-    engine::Label* title = nullptr;
-    engine::Button* back = nullptr;
-    engine::Object* titleRight = nullptr;  // the title bar's right end (a gold well, say)
+    engine::Handle<engine::Object> root;  // the whole screen
+    engine::Handle<engine::Object> body;  // under the title bar: parchment, to the foot (or the footer)
+    engine::Handle<engine::Label> title;
+    engine::Handle<engine::Button> back;
+    engine::Handle<engine::Object> titleRight;  // the title bar's right end (a gold well, say)
 };
 
 // Fills `canvasRoot`. `onBack` runs on the back button and (through the screen stack) the back key.
@@ -28,14 +29,16 @@ ScreenFrame FullScreen(engine::Object& canvasRoot, std::string_view title, std::
 engine::Object& Footer(ScreenFrame& screen);
 
 struct PopupFrame {
-    engine::Object* root = nullptr;  // the backdrop, over everything below
-    engine::Object* body = nullptr;  // a column inside the padding: put the content here
-    engine::Label* title = nullptr;
+    engine::Handle<engine::Object> root;  // the backdrop, over everything below
+    engine::Handle<engine::Object> body;  // a column inside the padding: put the content here
+    engine::Handle<engine::Label> title;
 };
 
 // A popup 900 wide whose height follows its content, centred over a dimmed backdrop, opening with
-// look.md's motion. Close it with engine::Destroy(*popup.root).
+// look.md's motion.
 PopupFrame Popup(engine::Object& canvasRoot, std::string_view title);
+// Closes a popup with its motion, then destroys it; harmless twice, or once it is gone.
+void ClosePopup(const PopupFrame& popup);
 // The map's small popup, 560 x 372, placed with its centre at `at` on the canvas.
 PopupFrame TilePopup(engine::Object& canvasRoot, std::string_view title, glm::vec2 at);
 

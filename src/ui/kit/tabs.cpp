@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/kit_parts.h"
+#include "ui/kit/screens.h"
 
 namespace kit {
 
@@ -35,6 +36,22 @@ void TabBar::Show() {
             rect.sizeDelta.y = theme::kTab.y + (chosen ? theme::kActiveTabRise : 0.0f);
         }
     }
+}
+
+TabBar& ScreenTabs(ScreenFrame& screen, const std::vector<std::string>& labels, std::function<void(int)> onSelect) {
+    constexpr float kStrip = 162.0f;
+    engine::Object& page = *screen.body;
+    engine::Image& strip = engine::MakeColorRect(page, Rgba(art::palette::kWell), "TabStrip");
+    engine::RectTransform& rect = engine::RectOf(strip.Owner());
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {0.0f, kStrip};
+    TabBar& bar = Tabs(strip.Owner(), labels, std::move(onSelect));
+    engine::RectTransform& below = engine::MakeWidget(page, "TabPage");
+    below.Stretch(0.0f, 0.0f, 0.0f, kStrip);
+    screen.body = &below.Owner();
+    return bar;
 }
 
 TabBar& Tabs(engine::Object& parent, const std::vector<std::string>& labels, std::function<void(int)> onSelect) {

@@ -40,4 +40,8 @@ private:
 // Fills `parent`'s width at its foot; the first tab starts chosen.
 TabBar& Tabs(engine::Object& parent, const std::vector<std::string>& labels, std::function<void(int)> onSelect);
 
+struct ScreenFrame;
+// Tabs on a dark strip under a screen's title bar; the screen's body becomes the room below them.
+TabBar& ScreenTabs(ScreenFrame& screen, const std::vector<std::string>& labels, std::function<void(int)> onSelect);
+
 }  // namespace kit

@@ -33,10 +33,10 @@ TEST_F(IconsTest, TheBuiltAtlasHandsOutEveryCatalogueIcon) {
     EXPECT_NE(gold.uv, white.uv);
     // Every cell lies inside the atlas and holds a painted shape.
     const auto& texture = store.Of(gold.texture);
-    for (const art::IconSpec& spec : art::IconCatalogue()) {
-        const engine::Sprite sprite = icons.Get(spec.name);
-        ASSERT_LE(sprite.uv.z, 1.0f) << spec.name;
-        ASSERT_LE(sprite.uv.w, 1.0f) << spec.name;
+    for (const art::IconEntry& entry : art::IconCatalogue()) {
+        const engine::Sprite sprite = icons.Get(entry.name);
+        ASSERT_LE(sprite.uv.z, 1.0f) << entry.name;
+        ASSERT_LE(sprite.uv.w, 1.0f) << entry.name;
         const int x0 = static_cast<int>(sprite.uv.x * texture.width);
         const int y0 = static_cast<int>(sprite.uv.y * texture.height);
         int opaque = 0;
@@ -45,7 +45,7 @@ TEST_F(IconsTest, TheBuiltAtlasHandsOutEveryCatalogueIcon) {
                 opaque += texture.rgba[(static_cast<std::size_t>(y) * texture.width + x) * 4 + 3] > 128;
             }
         }
-        EXPECT_GT(opaque, 1000) << spec.name << " looks empty";
+        EXPECT_GT(opaque, 1000) << entry.name << " looks empty";
     }
     EXPECT_TRUE(logged.empty());
 }

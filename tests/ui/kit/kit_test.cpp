@@ -96,6 +96,21 @@ TEST_F(KitTest, AnUnmetRequirementTurnsRedWithACrossAndBack) {
     EXPECT_FALSE(row.Find("Words/Mark/Unmet")->ActiveSelf());
 }
 
+TEST_F(KitTest, RequirementAmountsDrawNamesAsTheyCameAndRedWhileShort) {
+    Object& column = kit::Column(*root);
+    Object& row = kit::RequirementRow(column, icons::Stone, "<b>Stone</b>", "5.2K", "9.5K", false);
+    Frame();
+    Frame();
+    const engine::Label& name = row.Find("Words/Amounts/Name")->Require<engine::Label>();
+    EXPECT_FALSE(name.style.markup);  // a name from the tables is text, never tags
+    EXPECT_EQ(name.Text(), "<b>Stone</b>:");
+    EXPECT_EQ(row.Find("Words/Text"), nullptr);
+    const engine::Label& have = row.Find("Words/Amounts/Have")->Require<engine::Label>();
+    EXPECT_EQ(have.color, kit::Rgba(art::palette::kTextLack));
+    kit::SetRequirementMet(row, true);
+    EXPECT_EQ(have.color, kit::Rgba(art::palette::kTextOnParchment));
+}
+
 TEST_F(KitTest, TheEmptyListLineShowsExactlyWhileNoRowIsShown) {
     kit::ListParts list = kit::List(*root, "No letters yet.");
     Frame();
@@ -189,10 +204,16 @@ TEST_F(KitTest, APopupOpensWithItsMotionAndKeepsTouchesFromWhatLiesBelow) {
     EXPECT_GT(SizeOf(panel).y, kit::theme::kPopupHeader + kit::theme::kRowHeight);  // it grew with its content
     Tap(at);
     EXPECT_EQ(below, 0);
-    engine::Destroy(*popup.root);
-    Frame();
+    // Closing plays out over 120 ms, letting touches through at once, then the popup is gone.
+    kit::ClosePopup(popup);
+    kit::ClosePopup(popup);  // harmless twice
     Tap(at);
     EXPECT_EQ(below, 1);
+    ASSERT_TRUE(popup.root.Alive());
+    EXPECT_LT(panel.Require<engine::RectTransform>().scale.x, 1.0f);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(popup.root.Alive());
+    kit::ClosePopup(popup);  // and once it is gone
 }
 
 TEST_F(KitTest, TheBackButtonOfAScreenCallsBack) {

@@ -27,34 +27,38 @@
 
 namespace {
 
-// The build's assets folder: the one that holds the icons (build/<preset>/tools/assets is a build folder).
-std::filesystem::path BuiltAssets() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (; !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path()) {
-        if (std::filesystem::is_directory(folder / "assets" / "icons", error)) return folder / "assets";
-    }
-    return engine::AssetPaths::Root();
+// One offscreen window and GPU for the whole run, never torn down: the GL driver keeps allocations that it
+// only frees on unloading, which the leak checker would blame on the test.
+struct SharedGl {
+    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<platform::Gpu> gpu;
+    std::string error;
+};
+SharedGl& Gl() {
+    static SharedGl* gl = [] {
+        auto* made = new SharedGl;
+        try {
+            platform::WindowSettings settings;
+            settings.size = {1080, 1920};
+            settings.hidden = true;
+            settings.vsync = false;
+            made->window = platform::Window::Open(settings);
+            made->gpu = platform::CreateGlesGpu();
+        } catch (const std::exception& error) {
+            made->error = error.what();
+        }
+        return made;
+    }();
+    return *gl;
 }
 
 class KitGallery : public ::testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(KitGallery, EveryPageDrawsWithoutAFault) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::AssetPaths::SetRoot(BuiltAssets());
     const glm::ivec2 size = GetParam();
-    std::unique_ptr<platform::Window> window;
-    std::unique_ptr<platform::Gpu> gpu;
-    try {
-        platform::WindowSettings settings;
-        settings.size = size;
-        settings.hidden = true;
-        settings.vsync = false;
-        window = platform::Window::Open(settings);
-        gpu = platform::CreateGlesGpu();
-    } catch (const std::exception& error) {
-        GTEST_SKIP() << "no OpenGL ES 3.0 here, so nothing is drawn: " << error.what();
-    }
+    if (!Gl().gpu) GTEST_SKIP() << "no OpenGL ES 3.0 here, so nothing is drawn: " << Gl().error;
+    platform::Gpu* gpu = Gl().gpu.get();
     engine::ResetFaultCount();
     engine::GpuTextureStore store(*gpu);
     ASSERT_TRUE(art::Icons::Shared().Load(store));
