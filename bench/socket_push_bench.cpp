@@ -1,8 +1,7 @@
 // CPU for one pushed socket event, from the WebSocket message to its handler, beside the npm socket.io
 // client's decode of the same frame in the same run. Budget: at most half of npm's time.
 //
-// The record parse is the JSON reader's: it slots into ReadPushedRecord, so the figure then covers the whole
-// way into the record, as npm's covers the way into its objects.
+// The figure covers the whole way into the record (ReadPushedRecord), as npm's covers the way into its objects.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/json_fields.h"
+#include "engine/json/json_io.h"
 #include "engine/net/socketio_client.h"
 #include "platform/net/websocket_client.h"
 #include "platform/system/clock.h"
@@ -36,8 +37,41 @@ std::string PushedFrame() {
            R"("created_at":"2026-12-29T01:55:49.000Z"}])";
 }
 
-// Where the record parse goes; for now the handler only touches the payload.
-void ReadPushedRecord(std::string_view json) { benchmark::DoNotOptimize(json.data()); }
+// The record the game keeps of this push.
+struct PushedTroop {
+    std::string troop_id, name;
+    std::int64_t tier = 0, sent = 0, lost = 0, wounded = 0;
+    double power = 0;
+};
+VH_JSON_FIELDS(PushedTroop, troop_id, name, tier, sent, lost, wounded, power)
+struct PushedResources {
+    std::int64_t stone = 0, wood = 0, ore = 0, food = 0, silver = 0;
+};
+VH_JSON_FIELDS(PushedResources, stone, wood, ore, food, silver)
+struct PushedHero {
+    std::string hero_id;
+    std::int64_t level = 0, xp = 0;
+    bool captured = false;
+};
+VH_JSON_FIELDS(PushedHero, hero_id, level, xp, captured)
+struct PushedReport {
+    std::string id, type, timer_id, attacker_id, defender_id, attacker_name, defender_name, kingdomname, message,
+        created_at;
+    std::int64_t x_axis = 0, y_axis = 0;
+    bool won = false;
+    PushedResources resources;
+    std::vector<PushedTroop> troops;
+    PushedHero hero;
+};
+VH_JSON_FIELDS(PushedReport, (id, "_id"), type, timer_id, attacker_id, defender_id, attacker_name, defender_name,
+               kingdomname, message, created_at, x_axis, y_axis, won, resources, troops, hero)
+
+// The handler's work: the payload into a fresh record, as the game's handlers do.
+void ReadPushedRecord(std::string_view json) {
+    PushedReport report;
+    engine::ReadJson(json, report);
+    benchmark::DoNotOptimize(report.troops.data());
+}
 
 // Hands the client the same message at every Poll, as the WebSocket would.
 class RepeatingTransport final : public platform::WebSocketClient {

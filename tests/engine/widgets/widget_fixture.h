@@ -23,9 +23,10 @@ inline engine::FontSet& SharedFonts() {
     return fonts;
 }
 
-class WidgetTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+// A running engine with the widget system and one canvas, for tests and benchmarks alike.
+class WidgetWorld {
+public:
+    void Open() {
         engine::ResetFaultCount();
         ui.SetScreenSize({1080, 1920});
         engine.GetWorld().RegisterScene(0, "widgets",
@@ -36,7 +37,6 @@ protected:
         canvas = &engine::MakeCanvas(*screen);
         Frame();
     }
-    void TearDown() override { EXPECT_EQ(engine::FaultCount(), 0); }
 
     void Frame(double seconds = 1.0 / 60.0) {
         clock.Advance(seconds);
@@ -99,6 +99,12 @@ protected:
     engine::UiSystem ui{engine, store, SharedFonts(), input, &clipboard};
     engine::Object* screen = nullptr;
     engine::Canvas* canvas = nullptr;
+};
+
+class WidgetTest : public ::testing::Test, public WidgetWorld {
+protected:
+    void SetUp() override { Open(); }
+    void TearDown() override { EXPECT_EQ(engine::FaultCount(), 0); }
 };
 
 }  // namespace testing_support
