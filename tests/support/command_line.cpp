@@ -1,6 +1,6 @@
 #include "support/command_line.h"
 
-#include <fmt/format.h>
+#include "engine/net/json_scan.h"
 
 namespace support {
 
@@ -42,34 +42,6 @@ std::optional<std::vector<std::string>> SplitCommandLine(std::string_view line) 
     return words;
 }
 
-std::string JsonQuoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    quoted += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
-                } else {
-                    quoted += c;
-                }
-        }
-    }
-    return quoted + "\"";
-}
+std::string JsonQuoted(std::string_view text) { return engine::QuoteJsonString(text); }
 
 }  // namespace support
