@@ -49,8 +49,7 @@ void GoldWell(kit::ScreenFrame& screen) {
 void ShopPage(engine::Object& pages) {
     kit::ScreenFrame screen = GalleryScreen(pages, 0, false);
     GoldWell(screen);
-    engine::RectOf(screen.titleRight->Find("Gold") ? *screen.titleRight : *screen.titleRight).anchoredPosition.x =
-        -150.0f;
+    engine::RectOf(*screen.titleRight).anchoredPosition.x = -150.0f;
     kit::ScreenTabs(screen, {"All", "Speed-ups", "Resources", "War"}, {});
     engine::RectTransform& area = engine::MakeWidget(*screen.body, "Items");
     area.Stretch(28.0f, 0.0f, 28.0f, 0.0f);

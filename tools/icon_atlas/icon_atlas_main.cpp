@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     };
     std::vector<std::thread> workers;
     const unsigned count = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    workers.reserve(count);
     for (unsigned i = 0; i < count; ++i) workers.emplace_back(work);
     for (auto& worker : workers) worker.join();
 

@@ -8,7 +8,7 @@
 
 namespace art {
 
-bool Icons::Load(engine::TextureStore& store, std::optional<std::filesystem::path> folder) {
+bool Icons::Load(engine::TextureStore& store, const std::optional<std::filesystem::path>& folder) {
     loaded_ = false;
     if (!standIn_) {
         // Used when even the atlas is missing: a magenta square that no screen can mistake for art.

@@ -21,7 +21,7 @@ class Icons {
 public:
     // Reads atlas.png from `folder` (default: the assets folder's icons/). False, logged, when it is missing or
     // not the atlas this build expects; the stand-in then serves every name.
-    bool Load(engine::TextureStore& store, std::optional<std::filesystem::path> folder = std::nullopt);
+    bool Load(engine::TextureStore& store, const std::optional<std::filesystem::path>& folder = std::nullopt);
     bool Loaded() const { return loaded_; }
 
     engine::Sprite Get(std::string_view name, IconLook look = IconLook::Painted) const;

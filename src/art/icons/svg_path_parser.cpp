@@ -243,7 +243,7 @@ private:
         return true;
     }
     bool Point(glm::vec2& out) { return Number(out.x) && Number(out.y); }
-    bool Fail(std::string reason) {
+    bool Fail(const std::string& reason) {
         error_ = reason + " at offset " + std::to_string(position_);
         return false;
     }

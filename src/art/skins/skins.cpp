@@ -45,6 +45,7 @@ std::vector<Placed> Pack(const std::vector<SkinPicture>& pictures, int& height) 
 
 SkinAtlas SkinAtlas::Paint() {
     std::vector<SkinPicture> pictures;
+    pictures.reserve(static_cast<std::size_t>(Skin::Count));
     for (std::size_t i = 0; i < static_cast<std::size_t>(Skin::Count); ++i) {
         pictures.push_back(PaintSkin(static_cast<Skin>(i)));
     }

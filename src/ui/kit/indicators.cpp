@@ -40,7 +40,7 @@ ProgressBar& MakeProgressBar(engine::Object& parent, float fraction, std::string
 
 namespace {
 
-engine::Label& Badge(engine::Object& parent, art::Skin skin, float size, std::string text, std::string name) {
+engine::Label& Badge(engine::Object& parent, art::Skin skin, float size, const std::string& text, std::string name) {
     engine::RectTransform& rect = engine::MakeWidget(parent, std::move(name), glm::vec2(size));
     SkinImage(rect.Owner(), skin);
     // Wider for more digits: the label's width plus a margin, never narrower than round.

@@ -78,7 +78,7 @@ engine::Object& RequirementRow(engine::Object& column, std::string_view icon, st
     parts.childAlignment = engine::LayoutAlignment::MiddleLeft;
     parts.controlChildWidth = parts.controlChildHeight = true;
     parts.spacing = 12.0f;  // a word space: a trailing space would not be measured
-    auto part = [&](std::string text, const theme::TextStyle& style, std::string partName) {
+    auto part = [&](const std::string& text, const theme::TextStyle& style, std::string partName) {
         engine::Label& label =
             engine::MakeLabel(line.Owner(), text, SettingsOf(style), Rgba(style.colour), std::move(partName));
         label.style.overflow = engine::TextOverflow::Overflow;
