@@ -124,7 +124,7 @@ void Player::Restart() {
 
 void Player::SyncWallClock() {
     if (!control_) return;
-    const ControlAnswer answer = control_->Get("control/time");
+    const ControlAnswer answer = control_->Get("/control/time");
     if (const auto now = NumberField(answer.body, "now")) clock_.SetUnixMillis(static_cast<std::int64_t>(*now));
 }
 
@@ -163,7 +163,7 @@ void Player::Settle() {
             if (marker.empty() || markerUser != user) {
                 marker = fmt::format("settle-{}", ++markers_);
                 markerUser = user;
-                control_->Post("control/marker", fmt::format("{{\"user\":\"{}\",\"id\":\"{}\"}}", user, marker));
+                control_->Post("/control/marker", fmt::format("{{\"user\":\"{}\",\"id\":\"{}\"}}", user, marker));
             }
             pushes = probes_.markerSeen(marker);
         }
@@ -381,7 +381,7 @@ void Player::Wait(const std::string& text, std::chrono::milliseconds limit) {
 void Player::Advance(std::chrono::seconds time) {
     for (std::int64_t second = 0; second < time.count(); ++second) {
         if (control_) {
-            const ControlAnswer answer = control_->Post("control/advance", "{\"seconds\":1}");
+            const ControlAnswer answer = control_->Post("/control/advance", "{\"seconds\":1}");
             if (answer.status != 200) throw DriverError("the server's clock did not move: " + answer.body);
         }
         clock_.Advance(1.0);
@@ -392,7 +392,7 @@ void Player::Advance(std::chrono::seconds time) {
 
 void Player::Skip(std::chrono::seconds time) {
     if (control_) {
-        const ControlAnswer answer = control_->Post("control/skip", fmt::format("{{\"seconds\":{}}}", time.count()));
+        const ControlAnswer answer = control_->Post("/control/skip", fmt::format("{{\"seconds\":{}}}", time.count()));
         if (answer.status != 200) throw DriverError("the server's clock did not jump: " + answer.body);
     } else {
         clock_.SetUnixMillis(clock_.UnixMillis() + time.count() * 1000);
