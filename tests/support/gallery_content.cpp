@@ -8,11 +8,11 @@
 
 namespace support {
 
-std::function<void(app::ClientHost&)> GalleryContent(const std::string& firstPage) {
+std::function<void(app::ClientHost&)> GalleryContent(const std::string& firstPage, bool pageBar) {
     const auto page = gallery::ParseGalleryPage(firstPage);
     if (!page) throw std::invalid_argument("no gallery page '" + firstPage + "'");
-    return [page = *page](app::ClientHost& host) {
-        gallery::RegisterGalleryPages(host.Engine(), host.Renderer(), true);
+    return [page = *page, pageBar](app::ClientHost& host) {
+        gallery::RegisterGalleryPages(host.Engine(), host.Renderer(), pageBar);
         host.Engine().GetWorld().LoadScene(static_cast<int>(page));
     };
 }

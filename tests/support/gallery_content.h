@@ -1,6 +1,6 @@
 #pragma once
 // The client content the driver hosts until the game has scenes of its own: the gallery's pages with their page
-// bar, opening on the given page ("village", "widgets" or "kit").
+// bar (unless asked not to), opening on the given page ("village", "widgets" or "kit").
 
 #include <functional>
 #include <string>
@@ -11,6 +11,6 @@ class ClientHost;
 
 namespace support {
 
-std::function<void(app::ClientHost&)> GalleryContent(const std::string& firstPage = "widgets");
+std::function<void(app::ClientHost&)> GalleryContent(const std::string& firstPage = "widgets", bool pageBar = true);
 
 }  // namespace support

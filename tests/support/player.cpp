@@ -408,6 +408,13 @@ std::vector<std::string> Player::Texts() {
 
 ScreenContents Player::Look() { return ReadScreen(host_->Engine().GetWorld(), host_->ScreenSize()); }
 
+void Player::DrawFrame() {
+    engine::Engine& engine = host_->Engine();
+    engine.SetDrawing(true);
+    Frame();
+    engine.SetDrawing(host_->Options().drawEveryFrame);
+}
+
 bool Player::Shot(const std::filesystem::path& file) { return host_->SaveScreenshot(file); }
 
 PlayerStats Player::Stats() {

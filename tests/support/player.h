@@ -86,6 +86,8 @@ public:
     ScreenContents Look();
     bool Shot(const std::filesystem::path& file);
     PlayerStats Stats();
+    // Draws one frame, game time standing still: labels lay out their lines when drawn.
+    void DrawFrame();
 
     // Runs frames without moving game time until the probes say all is in (at least two frames).
     void Settle();

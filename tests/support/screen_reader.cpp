@@ -100,8 +100,9 @@ private:
                                 shown,
                                 full,
                                 InkOf(*label, full, drawn),
-                                drawn.x > full.width + 1.5f || drawn.y > full.height + 1.5f,
-                                &object};
+                                drawn.x > full.width + 1.5f || drawn.y > full.height * 1.12f + 1.5f,
+                                &object,
+                                &walk.canvas->Owner()};
                 if (!shown.Empty()) {
                     out_.texts.push_back(text);
                 } else if (walk.list != nullptr) {

@@ -33,6 +33,7 @@ struct ScreenText {
     PixelRect ink;           // where the laid-out lines stand, by the label's alignment, unclipped
     bool overflows = false;  // the lines are wider or taller than the rectangle (an ellipsis is no overflow)
     engine::Object* object = nullptr;
+    engine::Object* screen = nullptr;  // its root canvas's object: texts of one screen may not overlap
 };
 
 struct ScreenControl {
