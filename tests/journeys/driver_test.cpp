@@ -67,6 +67,8 @@ struct TestScreen {
 
 class DriverTest : public ::testing::Test {
 protected:
+    void TearDown() override { RecordProperty("frames", static_cast<int>(player.Frames())); }
+
     support::LocalServer server;
     TestScreen screen;
     support::Player player{{.serverUrl = server.Url(), .serverControl = true, .content = screen.Content()}};
@@ -153,7 +155,6 @@ TEST(DriverSecondClient, AnswersOverPipes) {
 TEST(DriverGallery, AnIdleFrameHasNoFaultAndAllocatesNothing) {
     support::Player player({.content = support::GalleryContent("kit")});
     player.Tap("Cancel");
-    player.Stats();
     const support::PlayerStats stats = player.Stats();
     EXPECT_EQ(stats.faults, 0);
     if (engine::HeapCounting()) EXPECT_EQ(stats.frameAllocations, 0);

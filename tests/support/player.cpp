@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/driver_leaks.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -112,6 +113,8 @@ void Player::Start() {
     client.secrets = &secrets_;
     client.content = options_.content;
     host_ = std::make_unique<app::ClientHost>(std::move(client));
+    // Under the sanitizers, the graphics drivers' own allocations are told apart from the client's.
+    testing_gpu::PinLoadedLibraries();
     // The first scene loads over a few frames.
     for (int i = 0; i < 3; ++i) Frame();
     Settle();
@@ -421,9 +424,13 @@ PlayerStats Player::Stats() {
     PlayerStats stats;
     engine::Engine& engine = host_->Engine();
     engine.SetDrawing(true);
-    // The first drawn frames after a pause fill the draw lists; the one measured is an idle frame.
-    Frame();
-    Frame();
+    // The first drawn frames after a pause fill the draw lists and upload what is new: warm up until a frame
+    // allocates nothing (or a few tries have passed), then measure the next, an idle frame.
+    for (int i = 0; i < 6; ++i) {
+        engine::HeapScope warm;
+        Frame();
+        if (warm.Allocations() == 0) break;
+    }
     const auto started = Clock::now();
     engine::HeapScope heap;
     Frame();
