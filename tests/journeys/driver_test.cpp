@@ -6,6 +6,10 @@
 #include "app/client/client_host.h"
 #include "engine/base/heap_counter.h"
 #include "engine/engine.h"
+#include "engine/input/touch_input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
@@ -139,6 +143,54 @@ TEST_F(DriverTest, RestartBuildsANewClientOnTheSameDataFolderAndSecrets) {
     EXPECT_EQ(player.Host().Preferences().GetInt("music"), 7);
     player.Tap("Open");
     EXPECT_EQ(screen.clicks["Open"], 2);
+}
+
+// A 3D scene: what a finger on a camera's view touches, as the game would find it from the touch.
+class TouchedObject final : public engine::Component {
+public:
+    explicit TouchedObject(std::vector<std::string>& touched) : Component(engine::kUpdatePhase), touched_(touched) {}
+    void Update() override {
+        auto* camera = engine::GetWorld().FindByName("Camera")->GetComponent<engine::Camera>();
+        for (const engine::Touch& touch : app_->Input().Touches()) {
+            if (touch.phase != engine::TouchPhase::Began) continue;
+            if (const auto hit = engine::Physics::RaycastFromScreen(*camera, touch.position)) {
+                touched_.push_back(hit->object.TryGet()->Name());
+            }
+        }
+    }
+    app::ClientHost* app_ = nullptr;
+
+private:
+    std::vector<std::string>& touched_;
+};
+
+TEST(DriverWorld, TapsAnObjectThroughItsColliderAndRefusesOneOutOfReach) {
+    std::vector<std::string> touched;
+    auto content = [&touched](app::ClientHost& host) {
+        host.Engine().GetWorld().RegisterScene(0, "world", [&touched, &host](engine::Scene& scene) {
+            engine::Object& camera = scene.CreateRoot("Camera");
+            camera.AddComponent<engine::Camera>();
+            camera.SetLocalPosition({0.0f, 0.0f, -30.0f});
+            auto box = [&scene](const char* name, glm::vec3 at) {
+                engine::Object& object = scene.CreateRoot(name);
+                object.SetLocalPosition(at);
+                object.AddComponent<engine::BoxCollider>().size = glm::vec3(2.0f);
+            };
+            box("Well", {0.0f, 0.0f, 0.0f});
+            box("Behind", {0.0f, 0.0f, -60.0f});
+            scene.CreateRoot("Finger").AddComponent<TouchedObject>(touched).app_ = &host;
+        });
+        host.Engine().GetWorld().LoadScene(0);
+    };
+    support::Player player({.content = content});
+    player.Tap("Well");
+    EXPECT_THAT(touched, ::testing::ElementsAre("Well"));
+    try {
+        player.Tap("Behind");
+        ADD_FAILURE() << "a tap behind the camera went through";
+    } catch (const support::DriverError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("out of reach"));
+    }
 }
 
 TEST(DriverSecondClient, AnswersOverPipes) {
