@@ -33,7 +33,8 @@ unset SDL_VIDEODRIVER
 SDL_VIDEODRIVER=x11 "$gallery" --page widgets --size 540x960 --report --data "$work/data" \
   >"$work/report" 2>"$work/gallery.log" &
 gallery_pid=$!
-for _ in $(seq 200); do grep -q '"event":"ready"' "$work/report" 2>/dev/null && break; sleep 0.05; done
+# A sanitizer build takes a while to paint its skins: up to a minute.
+for _ in $(seq 600); do grep -q '"event":"ready"' "$work/report" 2>/dev/null && break; sleep 0.1; done
 if ! grep -q '"event":"ready"' "$work/report"; then
   echo "real window: the gallery did not open its window"; cat "$work/gallery.log"; exit 1
 fi
@@ -60,7 +61,8 @@ at 125 668 && xdotool click 1 && sleep 0.3                 # the name field
 xdotool type --delay 60 "Hal"
 sleep 0.4
 xdotool windowsize "$window" 540 700
-sleep 1
+# The events queue up in order; a slow build may still be working through them.
+for _ in $(seq 300); do grep -q '"event":"layout","width":1481' "$work/report" && break; sleep 0.1; done
 
 failed=0
 expect() {  # description, extended regular expression
