@@ -92,8 +92,10 @@ TEST_F(DriverTest, DragsAListToBringARowIntoViewAndTypesIntoAField) {
     const auto rows = player.Texts();
     EXPECT_THAT(rows, Contains("Row 1"));
     EXPECT_THAT(rows, ::testing::Not(Contains("Row 12")));
+    const std::int64_t wall = player.Clock().UnixMillis();
     player.Tap("Row 12");
     EXPECT_EQ(screen.clicks["Row 12"], 1);
+    EXPECT_EQ(player.Clock().UnixMillis(), wall) << "the drag let the client's clock run ahead of the server's";
     player.Type("Name Field", "Sir Reginald");
     EXPECT_EQ(screen.typed, "Sir Reginald");
     player.Type("Name Field", "Ada");

@@ -59,6 +59,28 @@ std::optional<double> NumberField(const std::string& json, std::string_view key)
     return value;
 }
 
+// While it lives, frames move only unscaled time: the game's clock and the wall clock stay where they were, so
+// the client keeps step with the server's clock, which moves only on command.
+class StillTime {
+public:
+    StillTime(platform::SteppedClock& clock, engine::FrameTime& time)
+        : clock_(clock), time_(time), wall_(clock.UnixMillis()), scale_(time.timeScale) {
+        time_.timeScale = 0.0f;
+    }
+    ~StillTime() {
+        clock_.SetUnixMillis(wall_);
+        time_.timeScale = scale_;
+    }
+    StillTime(const StillTime&) = delete;
+    StillTime& operator=(const StillTime&) = delete;
+
+private:
+    platform::SteppedClock& clock_;
+    engine::FrameTime& time_;
+    std::int64_t wall_;
+    float scale_;
+};
+
 int CountObjects(const engine::Object& object) {
     int count = 1;
     for (const engine::Object& child : object.Children()) count += CountObjects(child);
@@ -141,20 +163,7 @@ void Player::Settle() {
     std::string marker;
     std::string markerUser;
     // Game time and the wall clock stand still; unscaled time runs, so a popup or press animation can finish.
-    const std::int64_t wall = clock_.UnixMillis();
-    engine::FrameTime& time = host_->Engine().Time();
-    const float scale = time.timeScale;
-    time.timeScale = 0.0f;
-    struct Restore {
-        platform::SteppedClock& clock;
-        std::int64_t wall;
-        engine::FrameTime& time;
-        float scale;
-        ~Restore() {
-            clock.SetUnixMillis(wall);
-            time.timeScale = scale;
-        }
-    } restore{clock_, wall, time, scale};
+    const StillTime still(clock_, host_->Engine().Time());
     for (int frame = 0;; ++frame) {
         clock_.Advance(kFrame);
         Frame();
@@ -188,7 +197,7 @@ void Player::Release(glm::vec2 pixel) {
     Frame();
 }
 
-void Player::MoveTo(glm::vec2 pixel, bool) {
+void Player::MoveTo(glm::vec2 pixel) {
     host_->Inject(Pointer(platform::InputKind::PointerMove, pixel));
     clock_.Advance(kFrame);  // a drag takes time, or a list reads it as a fling
     Frame();
@@ -201,11 +210,12 @@ void Player::TapAt(glm::vec2 pixel) {
 }
 
 void Player::Drag(glm::vec2 from, glm::vec2 to) {
+    const StillTime still(clock_, host_->Engine().Time());
     Press(from);
     constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / kSteps), true);
+    for (int i = 1; i <= kSteps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / kSteps));
     // Hold still a moment so the list keeps no speed.
-    for (int i = 0; i < 3; ++i) MoveTo(to, true);
+    for (int i = 0; i < 3; ++i) MoveTo(to);
     Release(to);
     Settle();
 }

@@ -105,7 +105,7 @@ private:
     void Frame();
     void Press(glm::vec2 pixel);
     void Release(glm::vec2 pixel);
-    void MoveTo(glm::vec2 pixel, bool down);
+    void MoveTo(glm::vec2 pixel);
     void TapOne(const std::string& target);
     bool TapInterface(const std::string& target);
     bool TapWorld(const std::string& target);
