@@ -134,13 +134,17 @@ TEST(ScreenSweep, EveryScreenFitsEveryShapeAndHasAWayBack) {
             // A way back: the back key or a button called back changes what is shown.
             const std::string before = Fingerprint(player);
             player.Back();
+            std::string backButton = "not tried";
             if (Fingerprint(player) == before) {
                 try {
                     player.Tap("Back");
-                } catch (const support::DriverError&) {
+                    backButton = "tapped";
+                } catch (const support::DriverError& error) {
+                    backButton = error.what();
                 }
             }
-            EXPECT_TRUE(Fingerprint(player) != before) << "no way back: neither the back key nor a Back button left";
+            EXPECT_TRUE(Fingerprint(player) != before)
+                << "no way back: the back key changed nothing, and the Back button: " << backButton;
         }
         EXPECT_EQ(engine::FaultCount(), 0);
     }

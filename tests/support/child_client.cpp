@@ -29,6 +29,7 @@ ChildClient::ChildClient(const std::vector<std::string>& arguments) {
     std::vector<std::string> words = {DriveProgram()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     int down[2], up[2];
