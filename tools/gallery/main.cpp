@@ -1,29 +1,32 @@
-// The developer gallery: the model parts as a small lit village, and (to come) every widget of the screen kit.
-// Not part of the shipped game.
+// The developer gallery: the model parts as a small lit village, and every widget of the engine and the screen
+// kit on pages over it. Not part of the shipped game.
+//   varnholt_gallery [--page village|widgets|kit] [--shot FILE] [--size WxH] [--quality low|medium|high]
+//                    [--frames N] [--report]
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include <fmt/format.h>
+
+#include "app/client/client_host.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "engine/render/camera.h"
+#include "engine/input/touch_input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/ui_system.h"
+#include "gallery_pages.h"
 #include "orbit_control.h"
 #include "platform/gpu/gpu.h"
-#include "platform/system/clock.h"
 #include "platform/window/window.h"
-#include "village.h"
+#include "widget_report.h"
 
 namespace {
-
-enum class Page { Village, Widgets };
 
 bool ParseSize(const std::string& text, glm::ivec2& size) {
     int w = 0, h = 0;
@@ -39,18 +42,20 @@ bool ParseSize(const std::string& text, glm::ivec2& size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Varnholt gallery: the model parts and the screen kit, for developers"};
-    std::string shot, sizeText = "720x1280", qualityText = "high", pageText = "village";
+    CLI::App cli{"Varnholt gallery: the model parts and the screen kit, for developers"};
+    std::string shot, sizeText = "720x1280", qualityText = "high", pageText = "village", serverUrl, dataFolder;
     int frames = 0;
-    float distance = 124.0f, yaw = 180.0f;
-    app.add_option("--shot", shot, "render one frame to this PNG file and exit");
-    app.add_option("--size", sizeText, "window size, WxH")->capture_default_str();
-    app.add_option("--quality", qualityText, "low, medium or high")->capture_default_str();
-    app.add_option("--page", pageText, "village or widgets")->capture_default_str();
-    app.add_option("--distance", distance, "camera distance in metres")->capture_default_str();
-    app.add_option("--yaw", yaw, "camera turn in degrees (180 looks north)")->capture_default_str();
-    app.add_option("--frames", frames, "exit after this many frames, printing the frame statistics");
-    CLI11_PARSE(app, argc, argv);
+    bool report = false;
+    cli.add_option("--shot", shot, "render one frame to this PNG file and exit");
+    cli.add_option("--size", sizeText, "window size, WxH")->capture_default_str();
+    cli.add_option("--quality", qualityText, "low, medium or high")->capture_default_str();
+    cli.add_option("--page", pageText, "village, widgets or kit")->capture_default_str();
+    cli.add_option("--frames", frames, "exit after this many frames, printing the frame statistics");
+    cli.add_flag("--report", report, "print widget events and layout sizes as JSON lines on stdout");
+    // ./play hands these to whatever client it opens; the gallery has no use for a server.
+    cli.add_option("--server", serverUrl, "ignored: the gallery talks to no server");
+    cli.add_option("--data", dataFolder, "the folder for local state");
+    CLI11_PARSE(cli, argc, argv);
 
     glm::ivec2 size;
     if (!ParseSize(sizeText, size)) {
@@ -62,99 +67,83 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gallery: --quality is low, medium or high, not '%s'\n", qualityText.c_str());
         return 2;
     }
-    Page page = Page::Village;
-    if (pageText == "widgets") {
-        page = Page::Widgets;
-    } else if (pageText != "village") {
-        std::fprintf(stderr, "gallery: --page is village or widgets, not '%s'\n", pageText.c_str());
-        return 2;
-    }
-    // THE WIDGET PAGE: BuildWidgetGallery(canvasRoot) from widget_gallery.h goes here, on a canvas over the
-    // village, once the screen kit brings it.
-    if (page == Page::Widgets) {
-        std::fprintf(stderr, "gallery: the widget page is not built yet\n");
+    const auto page = gallery::ParseGalleryPage(pageText);
+    if (!page) {
+        std::fprintf(stderr, "gallery: --page is village, widgets or kit, not '%s'\n", pageText.c_str());
         return 2;
     }
 
-    std::unique_ptr<platform::Window> window;
-    std::unique_ptr<platform::Gpu> gpu;
+    app::ClientOptions options;
+    options.settings.windowWidth = size.x;
+    options.settings.windowHeight = size.y;
+    options.settings.dataFolder = dataFolder.empty() ? "/tmp/varnholt-gallery" : dataFolder;
+    options.window = shot.empty() ? app::WindowMode::Shown : app::WindowMode::Hidden;
+    options.vsync = shot.empty() && frames == 0;
+    options.quality = *quality;
+    options.muted = true;
+    options.content = [&](app::ClientHost& host) {
+        gallery::RegisterGalleryPages(host.Engine(), host.Renderer(), shot.empty());
+        host.Engine().GetWorld().LoadScene(static_cast<int>(*page));
+    };
+    std::unique_ptr<app::ClientHost> host;
     try {
-        platform::WindowSettings settings;
-        settings.title = "Varnholt gallery";
-        settings.size = size;
-        settings.hidden = !shot.empty();
-        settings.vsync = shot.empty() && frames == 0;
-        window = platform::Window::Open(settings);
-        gpu = platform::CreateGlesGpu();
+        host = std::make_unique<app::ClientHost>(std::move(options));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gallery: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "gallery: drawing on the %s video driver%s\n", window->VideoDriver().c_str(),
-                 window->Offscreen() ? " (no window on screen)" : "");
+    std::fprintf(stderr, "gallery: drawing on the %s video driver%s\n", host->Window().VideoDriver().c_str(),
+                 host->Window().Offscreen() ? " (no window on screen)" : "");
 
-    platform::SystemClock clock;
-    engine::Engine engine(clock);
-    engine::Renderer renderer(*gpu);
-    renderer.SetQuality(*quality);
-    renderer.Light() = gallery::VillageLight();
-    renderer.AttachTo(engine);
-    engine.GetWorld().RegisterScene(0, "village", gallery::BuildVillage);
-    const auto load = engine.GetWorld().LoadScene(0);
-
-    gallery::OrbitControl orbit({0.0f, 0.0f, 0.5f}, 42.0f, yaw, distance);
-    std::vector<platform::InputEvent> events;
-    bool running = true, orbitMoved = distance != 124.0f || yaw != 180.0f;
-    double slowest = 0.0, total = 0.0, prepared = 0.0;
+    engine::World& world = host->Engine().GetWorld();
+    gallery::OrbitControl orbit({0.0f, 0.0f, 0.5f}, 42.0f, 180.0f, 124.0f);
+    engine::Object* reported = nullptr;
+    double slowest = 0.0, total = 0.0;
     int drawn = 0;
-    while (running) {
-        window->PollEvents(events);
-        for (const platform::InputEvent& event : events) {
-            if (event.kind == platform::InputKind::Quit ||
-                (event.kind == platform::InputKind::KeyDown && event.key == platform::Key::Back)) {
-                running = false;
-            }
-            if (event.kind == platform::InputKind::Resized) {
-                std::fprintf(stderr, "gallery: resized to %.0fx%.0f\n", event.x, event.y);
-            }
-            orbit.Handle(event);
-            orbitMoved = orbitMoved || event.kind != platform::InputKind::Resized;
-        }
-        if (orbitMoved) {
-            if (engine::Object* camera = engine.GetWorld().FindByName("Village Camera")) orbit.Apply(*camera);
-        }
-        renderer.SetDrawableSize(window->DrawableSize());
+    host->Input().onBack.Add([&] { host->Inject({.kind = platform::InputKind::Quit}); });
+    bool orbitMoved = false;
+    host->SetEventObserver([&](const platform::InputEvent& event) {
+        // The orbit turns the village only where no widget lies under the finger.
+        if (event.kind == platform::InputKind::PointerDown && host->Ui().IsPointerOverUi({event.x, event.y})) return;
+        orbit.Handle(event);
+        orbitMoved = orbitMoved || event.kind != platform::InputKind::Resized;
+    });
+    while (!host->QuitRequested()) {
         const auto started = std::chrono::steady_clock::now();
-        engine.RunFrame();
+        if (!host->RunFrame()) break;
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        window->SwapBuffers();
-        if (!load->IsDone()) continue;
+        if (orbitMoved && world.FindByName("Widget Page") == nullptr && world.FindByName("Kit Page") == nullptr) {
+            if (engine::Object* camera = world.FindByName("Village Camera")) orbit.Apply(*camera);
+        }
+        if (report) {
+            engine::Object* root = world.FindByName(gallery::GalleryPageRootName(*page));
+            if (root != nullptr && root != reported) {
+                reported = root;
+                gallery::ReportWidgetEvents(*root);
+                const glm::ivec2 screen = host->ScreenSize();
+                gallery::ReportLine(
+                    fmt::format("{{\"event\":\"ready\",\"width\":{},\"height\":{}}}", screen.x, screen.y));
+            }
+        }
         ++drawn;
-        if (drawn > 1) {
+        if (drawn > 2) {
             slowest = std::max(slowest, ms);
             total += ms;
-            prepared += renderer.Stats().prepareMilliseconds;
         }
-        if (!shot.empty() && drawn >= 2) {
-            std::vector<std::uint8_t> pixels;
-            glm::ivec2 pixelSize;
-            gpu->ReadPixels(pixels, pixelSize);
-            const bool saved = platform::SavePng(shot.c_str(), pixelSize.x, pixelSize.y, pixels);
-            const engine::RenderStats stats = renderer.Stats();
+        if (!shot.empty() && drawn >= 3) {
+            const bool saved = host->SaveScreenshot(shot);
+            const engine::RenderStats stats = host->Renderer().Stats();
             std::fprintf(stderr, "gallery: %s, %dx%d, %d draw calls (%d for shadows), %lld triangles\n",
-                         saved ? shot.c_str() : "not saved", pixelSize.x, pixelSize.y, stats.drawCalls,
-                         stats.shadowDrawCalls, static_cast<long long>(stats.triangles));
-            return saved ? 0 : 1;
+                         saved ? shot.c_str() : "not saved", host->ScreenSize().x, host->ScreenSize().y,
+                         stats.drawCalls, stats.shadowDrawCalls, static_cast<long long>(stats.triangles));
+            return saved && engine::FaultCount() == 0 ? 0 : 1;
         }
-        if (frames > 0 && drawn >= frames) running = false;
+        if (frames > 0 && drawn >= frames) break;
     }
-    if (drawn > 1) {
-        const engine::RenderStats stats = renderer.Stats();
-        std::fprintf(
-            stderr,
-            "gallery: %d frames, %.1f ms a frame on average (%.2f ms of it the renderer's own), slowest %.1f ms, "
-            "%d draw calls\n",
-            drawn, total / (drawn - 1), prepared / (drawn - 1), slowest, stats.drawCalls);
+    if (drawn > 3) {
+        const engine::RenderStats stats = host->Renderer().Stats();
+        std::fprintf(stderr, "gallery: %d frames, %.1f ms a frame on average, slowest %.1f ms, %d draw calls\n", drawn,
+                     total / (drawn - 2), slowest, stats.drawCalls);
     }
     return engine::FaultCount() == 0 ? 0 : 1;
 }
