@@ -9,14 +9,16 @@ using ::testing::Contains;
 
 class GalleryJourney : public support::Journey {};
 
-TEST_F(GalleryJourney, ThePageBarOpensTheKitWhosePopupKeepsTheShopOutOfReach) {
+TEST_F(GalleryJourney, ThePageBarOpensTheKitWhosePopupKeepsTheShopOutOfReachUntilCancelled) {
     EXPECT_THAT(player.Texts(), Contains("Collect"));
     player.Tap("Kit");
     EXPECT_THAT(player.Texts(), Contains("Confirm purchase"));
-    // The gallery's Cancel does nothing; the popup's backdrop goes on covering the shop beneath.
+    // The popup's backdrop covers the shop beneath until Cancel closes it.
+    EXPECT_THROW(player.Tap("Speed-up, 1 hour"), support::DriverError);
     player.Tap("Cancel");
     Advance(std::chrono::seconds(2));
-    EXPECT_THROW(player.Tap("Speed-up, 1 hour"), support::DriverError);
+    EXPECT_THAT(player.Texts(), ::testing::Not(Contains("Confirm purchase")));
+    player.Tap("Speed-up, 1 hour");
     player.Tap("Widgets");
     player.Type("Your name", "Sir Reginald");
     EXPECT_THAT(player.Texts(), Contains("Sir Reginald"));

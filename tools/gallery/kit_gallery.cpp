@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/layout_element.h"
+#include "engine/widgets/ui_system.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
@@ -98,8 +99,12 @@ void ShopPage(engine::Object& pages) {
               {engine::Typeface::Body, 44.0f, art::palette::kTextOnParchment}, engine::HorizontalAlign::Center);
     engine::Object& buttons = kit::Row(*popup.body);
     kit::FixSize(buttons, kit::theme::kButtonHeight);
-    kit::PlainButton(buttons, "Cancel", {});
-    kit::SpendGoldButton(buttons, "500", {}, "Buy");
+    kit::PlainButton(buttons, "Cancel", [popup] { kit::ClosePopup(popup); });
+    kit::SpendGoldButton(buttons, "500", [popup] { kit::ClosePopup(popup); }, "Buy");
+    // The back key closes the popup while it shows.
+    engine::UiSystem::Current().Input().onBack.Add(*popup.root, [popup] {
+        if (popup.root && popup.root->ActiveInHierarchy()) kit::ClosePopup(popup);
+    });
 }
 
 void UpgradePage(engine::Object& pages) {

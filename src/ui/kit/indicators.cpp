@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/object.h"
+#include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/kit_parts.h"
@@ -54,7 +55,10 @@ engine::Label& Badge(engine::Object& parent, art::Skin skin, float size, const s
                           Rgba(theme::text::kBadge.colour), "Count");
     label.style.overflow = engine::TextOverflow::Overflow;
     label.raycastTarget = false;
-    FixSize(label.Owner(), size, size * 0.56f);
+    // At least a round badge's width; more digits widen it.
+    auto& element = label.Owner().AddComponent<engine::LayoutElement>();
+    element.minHeight = element.preferredHeight = size;
+    element.minWidth = size * 0.56f;
     return label;
 }
 

@@ -86,7 +86,8 @@ inline constexpr float kRowPadding = 26.0f;
 inline constexpr float kPriceButtonWidth = 220.0f;
 
 // Tabs.
-inline constexpr glm::vec2 kTab{255.0f, 124.0f};
+// Drawn 124 high in the pictures, but a tab is a control and needs its 132 of touch area.
+inline constexpr glm::vec2 kTab{255.0f, 132.0f};
 inline constexpr float kActiveTabRise = 10.0f;
 inline constexpr float kTabGap = 8.0f;
 
