@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/text/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -264,24 +266,6 @@ JsonScanError ScanContainer(std::string_view text, char open, JsonScanLimits lim
     return nullptr;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
 std::uint32_t Hex4(const char* at) {
     std::uint32_t value = 0;
     for (int i = 0; i < 4; ++i) {
@@ -360,7 +344,7 @@ bool DecodeJsonString(std::string_view raw, std::string& out) {
                     }
                 }
                 if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
-                AppendUtf8(decoded, code);
+                AppendUtf8(decoded, static_cast<char32_t>(code));
                 break;
             }
             default:
