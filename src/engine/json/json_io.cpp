@@ -114,10 +114,25 @@ public:
             case Kind::Null:
                 ++at;
                 return false;
+            case Kind::Int64:  // the common cases first, without the general conversions
+                if (type.kind == JsonKind::Int64) {
+                    *static_cast<std::int64_t*>(target) = token.integer;
+                    ++at;
+                    return true;
+                }
+                break;
+            case Kind::Text:
+                if (type.kind == JsonKind::String) {
+                    static_cast<std::string*>(target)->assign(tape_.TextOf(token));
+                    ++at;
+                    return true;
+                }
+                break;
             default:
-                ++at;
-                return detail::StoreJsonScalar(type, target, ScalarOf(token), &ScalarText);
+                break;
         }
+        ++at;
+        return detail::StoreJsonScalar(type, target, ScalarOf(token), &ScalarText);
     }
 
     std::int64_t skipped = 0;
@@ -255,7 +270,8 @@ private:
         // Keys mostly come in the order of the table, so the search starts after the last one found.
         for (std::size_t tried = 0, index = next; tried < record.count; ++tried, ++index) {
             if (index >= record.count) index = 0;
-            if (record.fields[index].key == key) {
+            const std::string_view candidate = record.fields[index].key;
+            if (candidate.size() == key.size() && (key.empty() || candidate[0] == key[0]) && candidate == key) {
                 next = index + 1;
                 return &record.fields[index];
             }

@@ -92,6 +92,7 @@ private:
         return false;
     }
     void SkipSpace() {
+        if (at_ != end_ && static_cast<unsigned char>(*at_) > ' ') return;  // the common case: no space at all
         while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
     }
     JsonToken& Add(Kind kind) {
@@ -303,30 +304,20 @@ private:
         const bool negative = *at_ == '-';
         if (negative) ++at_;
         if (at_ == end_ || !IsDigit(*at_)) return Fail("a value that JSON doesn't know");
-        std::uint64_t magnitude = 0;
-        bool overflow = false;
-        int digits = 0;  // of the whole part, without leading zeros
+        std::uint64_t magnitude = 0;  // wrong past nineteen digits, where it is worked out again
+        int digits = 0;               // of the whole part, without leading zeros
         if (*at_ == '0') {
             ++at_;
         } else {
             const char* first = at_;
-            while (at_ != end_ && IsDigit(*at_)) ++at_;
+            for (; at_ != end_ && IsDigit(*at_); ++at_) magnitude = magnitude * 10 + static_cast<unsigned>(*at_ - '0');
             digits = static_cast<int>(at_ - first);
-            // Nineteen digits always fit in 64 bits; a twentieth may, and more never do.
-            for (const char* digit = first; digit != at_ && !overflow; ++digit) {
-                const auto value = static_cast<std::uint64_t>(*digit - '0');
-                if (digits < 20) {
-                    magnitude = magnitude * 10 + value;
-                } else {
-                    overflow = digits > 20 || __builtin_mul_overflow(magnitude, 10u, &magnitude) ||
-                               __builtin_add_overflow(magnitude, value, &magnitude);
-                }
-            }
         }
-        bool integral = true;
+        const bool whole = at_ == end_ || (*at_ != '.' && *at_ != 'e' && *at_ != 'E');
+        if (whole && digits <= 19) return Integer(negative, magnitude);
+        if (whole && digits == 20 && Exact20(at_ - 20, magnitude)) return Integer(negative, magnitude);
         int leadingZeros = 0;  // of the fraction, when the whole part is 0
         if (at_ != end_ && *at_ == '.') {
-            integral = false;
             ++at_;
             if (at_ == end_ || !IsDigit(*at_)) return Fail("a number has no digits after its point");
             bool counting = digits == 0;
@@ -340,7 +331,6 @@ private:
         }
         long exponent = 0;
         if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
-            integral = false;
             ++at_;
             const bool down = at_ != end_ && *at_ == '-';
             if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
@@ -349,21 +339,6 @@ private:
                 if (exponent < 100000) exponent = exponent * 10 + (*at_ - '0');
             }
             if (down) exponent = -exponent;
-        }
-        if (integral && !overflow) {
-            constexpr std::uint64_t kLimit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-            if (!negative && magnitude <= kLimit) {
-                Add(Kind::Int64).integer = static_cast<std::int64_t>(magnitude);
-                return true;
-            }
-            if (negative && magnitude <= kLimit + 1) {
-                Add(Kind::Int64).integer = static_cast<std::int64_t>(0 - magnitude);
-                return true;
-            }
-            if (!negative) {
-                Add(Kind::Uint64).unsignedInteger = magnitude;
-                return true;
-            }
         }
         double real = 0.0;
         const auto [stop, error] = std::from_chars(start, at_, real, std::chars_format::general);
@@ -376,6 +351,33 @@ private:
             return Fail("a number that cannot be read");
         }
         Add(Kind::Double).real = real;
+        return true;
+    }
+
+    // Twenty digits at `first`, if they fit in 64 bits.
+    static bool Exact20(const char* first, std::uint64_t& magnitude) {
+        magnitude = 0;
+        for (int i = 0; i < 20; ++i) {
+            if (__builtin_mul_overflow(magnitude, 10u, &magnitude) ||
+                __builtin_add_overflow(magnitude, static_cast<unsigned>(first[i] - '0'), &magnitude)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A whole number that fits in 64 bits: signed where it can be, as the JSON library gives it.
+    bool Integer(bool negative, std::uint64_t magnitude) {
+        constexpr std::uint64_t kLimit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        if (!negative && magnitude <= kLimit) {
+            Add(Kind::Int64).integer = static_cast<std::int64_t>(magnitude);
+        } else if (negative && magnitude <= kLimit + 1) {
+            Add(Kind::Int64).integer = static_cast<std::int64_t>(0 - magnitude);
+        } else if (!negative) {
+            Add(Kind::Uint64).unsignedInteger = magnitude;
+        } else {
+            Add(Kind::Double).real = -static_cast<double>(magnitude);
+        }
         return true;
     }
 
