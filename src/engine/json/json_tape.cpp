@@ -7,6 +7,10 @@
 #include <limits>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::detail {
 namespace {
 
@@ -26,6 +30,19 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // How many bytes from `at` on need no attention in a text; eight at a time where the machine allows it.
 std::size_t PlainRun(const char* at, const char* end) {
     const char* start = at;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    for (; end - at >= 16; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        // Signed, bytes from 0x80 up are negative, so one comparison finds them and the control characters.
+        const __m128i flagged = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, slash)),
+                                             _mm_cmplt_epi8(bytes, space));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(flagged));
+        if (mask != 0) return static_cast<std::size_t>(at - start) + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kOnes = 0x0101010101010101u;
         constexpr std::uint64_t kHigh = 0x8080808080808080u;
@@ -167,16 +184,24 @@ private:
     }
 
     bool String(Kind kind) {
-        const char* start = ++at_;
-        at_ += PlainRun(at_, end_);
-        if (at_ != end_ && *at_ == '"') {
-            JsonToken& token = Add(kind);
+        // The cursor stays in a register on the quick path: a store into the tape could alias the member.
+        const char* start = at_ + 1;
+        const char* stop = start + PlainRun(start, end_);
+        if (stop != end_ && *stop == '"') {
+            at_ = stop + 1;
+            JsonToken token;
+            token.kind = kind;
             token.text = start;
-            token.size = static_cast<std::uint32_t>(at_ - start);
-            ++at_;
+            token.size = static_cast<std::uint32_t>(stop - start);
+            tape_.tokens_.push_back(token);
             return true;
         }
-        // Something to check or decode: the rest goes through the slow path, into the tape's own buffer.
+        at_ = stop;
+        return SlowString(kind, start);
+    }
+
+    // The rest of a text from the first byte that needs a look: escapes are decoded into the tape's own buffer.
+    [[gnu::noinline]] bool SlowString(Kind kind, const char* start) {
         std::string& out = tape_.decoded_;
         const std::size_t offset = out.size();
         bool escaped = false;
@@ -310,8 +335,11 @@ private:
             ++at_;
         } else {
             const char* first = at_;
-            for (; at_ != end_ && IsDigit(*at_); ++at_) magnitude = magnitude * 10 + static_cast<unsigned>(*at_ - '0');
-            digits = static_cast<int>(at_ - first);
+            const char* digit = first;  // a local cursor, kept in a register
+            for (; digit != end_ && IsDigit(*digit); ++digit)
+                magnitude = magnitude * 10 + static_cast<unsigned>(*digit - '0');
+            at_ = digit;
+            digits = static_cast<int>(digit - first);
         }
         const bool whole = at_ == end_ || (*at_ != '.' && *at_ != 'e' && *at_ != 'E');
         if (whole && digits <= 19) return Integer(negative, magnitude);
