@@ -105,7 +105,7 @@ public:
     explicit TapeReader(const detail::JsonTape& tape) : tape_(tape), tokens_(tape.Tokens().data()) {}
 
     // Reads the value at `at` into `target`, and moves `at` past it; false when the value cannot fill it.
-    bool Read(const JsonTypeInfo& type, void* target, std::size_t& at, const Where& where) {
+    [[gnu::always_inline]] bool Read(const JsonTypeInfo& type, void* target, std::size_t& at, const Where& where) {
         const JsonToken& token = tokens_[at];
         switch (token.kind) {
             case Kind::Object:

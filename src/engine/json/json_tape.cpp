@@ -118,7 +118,7 @@ private:
         return token;
     }
 
-    bool Value(std::size_t depth) {
+    [[gnu::always_inline]] bool Value(std::size_t depth) {
         if (at_ == end_) return Fail("the text ends early");
         switch (*at_) {
             case '{':
@@ -183,7 +183,7 @@ private:
         return true;
     }
 
-    bool String(Kind kind) {
+    [[gnu::always_inline]] bool String(Kind kind) {
         // The cursor stays in a register on the quick path: a store into the tape could alias the member.
         const char* start = at_ + 1;
         const char* stop = start + PlainRun(start, end_);
