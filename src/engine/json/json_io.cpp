@@ -123,7 +123,10 @@ public:
                 break;
             case Kind::Text:
                 if (type.kind == JsonKind::String) {
-                    static_cast<std::string*>(target)->assign(tape_.TextOf(token));
+                    std::string& text = *static_cast<std::string*>(target);
+                    const std::string_view given = tape_.TextOf(token);
+                    text.clear();  // then append: cheaper than assign, which must allow for overlap
+                    text.append(given.data(), given.size());
                     ++at;
                     return true;
                 }
