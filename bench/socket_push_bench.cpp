@@ -156,4 +156,14 @@ void BM_PushedEvent_IntoHandler(benchmark::State& state) {
 }
 BENCHMARK(BM_PushedEvent_IntoHandler)->Unit(benchmark::kNanosecond);
 
+// The record's share of the figure above: the event's payload into a fresh record, without the socket.
+void BM_PushedEvent_RecordOnly(benchmark::State& state) {
+    const std::string frame = PushedFrame();
+    const std::string_view payload =
+        std::string_view(frame).substr(frame.find('{'), frame.size() - frame.find('{') - 1);
+    for (auto _ : state) ReadPushedRecord(payload);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * payload.size()));
+}
+BENCHMARK(BM_PushedEvent_RecordOnly)->Unit(benchmark::kNanosecond);
+
 }  // namespace

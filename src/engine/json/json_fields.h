@@ -91,6 +91,7 @@ struct JsonTypeInfo {
     // List
     void (*clear)(void*) = nullptr;
     void* (*append)(void*) = nullptr;
+    void (*reserve)(void*, std::size_t) = nullptr;
     void (*removeLast)(void*) = nullptr;
     std::size_t (*size)(const void*) = nullptr;
     const void* (*at)(const void*, std::size_t) = nullptr;
@@ -134,6 +135,7 @@ JsonTypeInfo DescribeList() {
     info.element = &JsonTypeOf<E>;
     info.clear = [](void* list) { static_cast<T*>(list)->clear(); };
     info.append = [](void* list) -> void* { return &static_cast<T*>(list)->emplace_back(); };
+    info.reserve = [](void* list, std::size_t count) { static_cast<T*>(list)->reserve(count); };
     info.removeLast = [](void* list) { static_cast<T*>(list)->pop_back(); };
     info.size = [](const void* list) { return static_cast<const T*>(list)->size(); };
     info.at = [](const void* list, std::size_t i) -> const void* { return &(*static_cast<const T*>(list))[i]; };

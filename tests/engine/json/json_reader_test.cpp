@@ -79,7 +79,7 @@ TEST(JsonReader, AnUnusableValueLeavesItsFieldAlone) {
         R"({"speed":"nan"})", R"({"elite":"yes"})",     R"({"elite":2})",          R"({"tier":"Dragon"})",
         R"({"tier":3})",      R"({"tier":9})",          R"({"name":{}})",          R"({"name":["a"]})",
         R"({"costs":{}})",    R"({"costs":"none"})",    R"({"upkeep":[]})",        R"({"help":"x"})",
-        R"({"stock":[1,2]})", R"({"tags":"infantry"})", R"({"rank":"first"})",
+        R"({"stock":[1,2]})", R"({"tags":"infantry"})", R"({"rank":"first"})",     R"({"speed":-1e9999999999})",
     };
     for (const char* text : texts) {
         TroopData troop = jsontest::Veteran();
