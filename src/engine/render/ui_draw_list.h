@@ -2,8 +2,10 @@
 // What the widgets hand the renderer each frame: indexed, tinted, textured triangles in the drawable's
 // pixels (y down), in painter's order, each run with its texture and clip rectangle.
 //
-// The widget layer fills it; the GPU backend draws it in one pass over the 3D views. Reusing one list from
-// frame to frame (Clear keeps the capacity) keeps an idle frame free of allocations.
+// The widget layer fills it; the GPU backend draws it in one pass over the 3D views. A run is not a draw call:
+// runs of different textures, shading and clips share one draw until it needs more textures than the backend
+// binds at once, so a run costs little, but each vertex must belong to the one run whose indices name it.
+// Reusing one list from frame to frame (Clear keeps the capacity) keeps an idle frame free of allocations.
 
 #include <glm/glm.hpp>
 

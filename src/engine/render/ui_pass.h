@@ -1,6 +1,8 @@
 #pragma once
-// Hands a UiDrawList to the GPU backend. The vertices go as they are; the runs are copied into a list that is
-// kept from frame to frame, so an unchanged interface costs no allocation.
+// Hands a UiDrawList to the GPU backend in as few draw calls as it can, in painter's order. Each vertex is
+// given its run's texture slot, shading and clip, so runs that differ in those still share a draw; a draw ends
+// only when it would need more textures than the backend binds at once. The lists are kept from frame to
+// frame, so an unchanged interface costs no allocation.
 
 #include <vector>
 
@@ -16,9 +18,15 @@ namespace engine {
 class UiPass {
 public:
     void Draw(platform::Gpu& gpu, const UiDrawList& list);
+    // The batches of the last Draw, one draw call each.
+    std::size_t BatchCount() const { return batches_.size(); }
 
 private:
-    std::vector<platform::UiRunData> runs_;
+    void Batch(const UiDrawList& list);
+
+    std::vector<platform::UiVertexData> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<platform::UiBatchData> batches_;
 };
 
 }  // namespace engine

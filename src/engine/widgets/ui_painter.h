@@ -1,6 +1,6 @@
 #pragma once
 // Writes widget shapes into the frame's draw list: quads and fans in the drawable's pixels, with the current
-// clip, merging each shape into the last run when texture, shading and clip agree (fewer draw calls).
+// clip, merging each shape into the last run when texture, shading and clip agree (fewer runs to batch).
 
 #include <cstdint>
 

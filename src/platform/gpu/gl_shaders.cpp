@@ -185,26 +185,53 @@ const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in uvec2 aTextureFlags;
+layout(location = 4) in ivec4 aClip;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out uvec2 vTextureFlags;
+flat out ivec4 vClip;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vTextureFlags = aTextureFlags;
+    vClip = aClip;
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
+// A sampler array may only be indexed by a constant here, hence the chain. The slot is the same across a
+// triangle, so the branch does not split a pixel quad.
 const char* const kUiFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
-uniform int uGlyph;
+flat in highp uvec2 vTextureFlags;
+flat in highp ivec4 vClip;
+uniform highp vec2 uScreen;
+uniform sampler2D uTextures[8];
 out vec4 outColor;
+vec4 Sample(uint slot) {
+    if (slot == 0u) return texture(uTextures[0], vUv);
+    if (slot == 1u) return texture(uTextures[1], vUv);
+    if (slot == 2u) return texture(uTextures[2], vUv);
+    if (slot == 3u) return texture(uTextures[3], vUv);
+    if (slot == 4u) return texture(uTextures[4], vUv);
+    if (slot == 5u) return texture(uTextures[5], vUv);
+    if (slot == 6u) return texture(uTextures[6], vUv);
+    return texture(uTextures[7], vUv);
+}
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    outColor = uGlyph == 1 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
+    // Pixel centres, y down, against the clip's edges: the same pixels a scissor would keep.
+    highp vec2 pixel = vec2(gl_FragCoord.x, uScreen.y - gl_FragCoord.y);
+    if (pixel.x < float(vClip.x) || pixel.y < float(vClip.y) || pixel.x >= float(vClip.z) ||
+        pixel.y >= float(vClip.w)) {
+        discard;
+    }
+    uint flags = vTextureFlags.y;
+    vec4 t = (flags & 2u) != 0u ? vec4(1.0) : Sample(vTextureFlags.x);
+    outColor = (flags & 1u) != 0u ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
 }
 )";
 

@@ -77,6 +77,11 @@ GlesGpu::GlesGpu()
                      {2, GL_FLOAT, GL_FALSE, offsetof(UiVertexData, uv)},
                      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertexData, color)}},
                     sizeof(UiVertexData));
+    // Slot and flags, and the clip's edges, are read as integers.
+    glEnableVertexAttribArray(3);
+    glVertexAttribIPointer(3, 2, GL_UNSIGNED_BYTE, sizeof(UiVertexData), Offset(offsetof(UiVertexData, texture)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribIPointer(4, 4, GL_SHORT, sizeof(UiVertexData), Offset(offsetof(UiVertexData, clip)));
     glGenVertexArrays(1, &emptyVao_);
     glBindVertexArray(0);
 }
@@ -359,38 +364,34 @@ void GlesGpu::DrawQuads(const GpuView& view) {
 }
 
 void GlesGpu::DrawUi(std::span<const UiVertexData> vertices, std::span<const std::uint32_t> indices,
-                     std::span<const UiRunData> runs) {
-    if (runs.empty() || indices.empty()) return;
+                     std::span<const UiBatchData> batches) {
+    if (batches.empty() || indices.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.SceneFramebuffer());
     glViewport(0, 0, frameSize_.x, frameSize_.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);  // clips are tested per fragment
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(uiProgram_.Id());
     glUniform2f(uiProgram_.Uniform("uScreen"), float(frameSize_.x), float(frameSize_.y));
-    glUniform1i(uiProgram_.Uniform("uTexture"), 0);
-    const GLint glyph = uiProgram_.Uniform("uGlyph");
+    static constexpr GLint kUnits[kUiBatchTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(uiProgram_.Uniform("uTextures"), kUiBatchTextures, kUnits);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
-    for (const UiRunData& run : runs) {
-        if (run.indexCount == 0 || std::size_t(run.firstIndex) + run.indexCount > indices.size()) continue;
-        if (run.clip.z > 0) {
-            if (run.clip.w <= 0) continue;  // clipped to nothing
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(run.clip.x, frameSize_.y - run.clip.y - run.clip.w, run.clip.z, run.clip.w);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
+    for (const UiBatchData& batch : batches) {
+        if (batch.indexCount == 0 || std::size_t(batch.firstIndex) + batch.indexCount > indices.size()) continue;
+        for (int slot = 0; slot < kUiBatchTextures; ++slot) {
+            glActiveTexture(GLenum(GL_TEXTURE0 + slot));
+            glBindTexture(GL_TEXTURE_2D, TextureOrWhite(batch.textures[std::size_t(slot)]));
         }
-        glBindTexture(GL_TEXTURE_2D, TextureOrWhite(run.texture));
-        glUniform1i(glyph, run.glyph ? 1 : 0);
-        glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
-                       Offset(run.firstIndex * sizeof(std::uint32_t)));
-        CountDraw(run.indexCount / 3);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                       Offset(batch.firstIndex * sizeof(std::uint32_t)));
+        CountDraw(batch.indexCount / 3);
     }
-    glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
 }
 

@@ -27,7 +27,7 @@ public:
     void BeginFrame(glm::ivec2 drawableSize) override;
     void DrawView(const GpuView& view) override;
     void DrawUi(std::span<const UiVertexData> vertices, std::span<const std::uint32_t> indices,
-                std::span<const UiRunData> runs) override;
+                std::span<const UiBatchData> batches) override;
     void EndFrame() override;
     void ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) override;
     const GpuFrameStats& LastFrameStats() const override { return lastStats_; }

@@ -29,9 +29,9 @@ public:
 
     virtual void BeginFrame(glm::ivec2 drawableSize) = 0;
     virtual void DrawView(const GpuView& view) = 0;
-    // Over everything drawn so far, in one pass.
+    // Over everything drawn so far, in one pass: a draw call for each batch, in order.
     virtual void DrawUi(std::span<const UiVertexData> vertices, std::span<const std::uint32_t> indices,
-                        std::span<const UiRunData> runs) = 0;
+                        std::span<const UiBatchData> batches) = 0;
     // Resolves the frame into the window's back buffer (the window swaps).
     virtual void EndFrame() = 0;
 

@@ -2,6 +2,7 @@
 // The records the renderer hands the GPU backend: vertices, instances, and one prepared camera view.
 // Colours are 8-bit sRGB with straight alpha (r in the low byte); the backend lights in linear space.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -51,17 +52,29 @@ struct WorldQuadRun {
     std::uint32_t indexCount = 0;
 };
 
-// A 2D interface vertex, in the drawable's pixels with y down.
+// Textures one interface draw can read at once; GLES 3 guarantees 16 fragment units, and the other passes use
+// the first two.
+inline constexpr int kUiBatchTextures = 8;
+
+// How an interface vertex reads its texture (UiVertexData::flags).
+inline constexpr std::uint8_t kUiGlyph = 1;  // coverage in the red channel
+inline constexpr std::uint8_t kUiPlain = 2;  // no texture: the vertex colour alone
+
+// A 2D interface vertex, in the drawable's pixels with y down. Each vertex carries which of its batch's textures
+// it reads, how, and the rectangle it is clipped to, so one draw can span runs of different textures and clips.
 struct UiVertexData {
     glm::vec2 position;
     glm::vec2 uv;
     std::uint32_t color;
+    std::uint8_t texture = 0;  // slot in the batch's textures
+    std::uint8_t flags = 0;
+    std::uint16_t unused = 0;
+    glm::i16vec4 clip{0, 0, 0, 0};  // left, top, right, bottom edges in pixels; outside is not drawn
 };
 
-struct UiRunData {
-    GpuTexture texture = 0;
-    bool glyph = false;           // coverage in the red channel
-    glm::ivec4 clip{0, 0, 0, 0};  // x, y, width, height; width 0: no clip
+// One draw call: a range of indices and the textures its vertices pick from.
+struct UiBatchData {
+    std::array<GpuTexture, kUiBatchTextures> textures{};
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };

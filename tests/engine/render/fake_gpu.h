@@ -40,7 +40,7 @@ public:
                          view.clear});
     }
     void DrawUi(std::span<const platform::UiVertexData>, std::span<const std::uint32_t>,
-                std::span<const platform::UiRunData>) override {}
+                std::span<const platform::UiBatchData>) override {}
     void EndFrame() override {}
     void ReadPixels(std::vector<std::uint8_t>&, glm::ivec2&) override {}
     const platform::GpuFrameStats& LastFrameStats() const override { return stats; }

@@ -102,6 +102,9 @@ TEST_P(KitGallery, EveryPageDrawsWithoutAFault) {
                                                        std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
         ASSERT_TRUE(platform::WritePngFile(shot, file));
         EXPECT_GT(ui.DrawList().runs.size(), 5u) << file;
+        // Text, skins and icons under several clips: the interface alone must leave most of a view's draw calls
+        // to the world behind it.
+        EXPECT_LE(gpu->LastFrameStats().drawCalls, 12) << file;
         // The recipes' colours arrive on screen: the title bar's ink (dimmed under the shop's popup) and, on
         // the upgrade screen, a met requirement's cream row.
         const float scale = static_cast<float>(size.x) / 1080.0f;
