@@ -206,14 +206,20 @@ TEST(DriverSecondClient, AnswersOverPipes) {
     EXPECT_THAT(second.Send("stats"), HasSubstr("\"faults\":0"));
 }
 
-TEST(DriverGallery, AnIdleFrameHasNoFaultAndAllocatesNothing) {
-    support::Player player({.content = support::GalleryContent("kit")});
-    player.Tap("Cancel");
+// Each page of the gallery, left alone: its idle frames allocate nothing. The kit page with its popup closed.
+class DriverGalleryPage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DriverGalleryPage, AnIdleFrameHasNoFaultAndAllocatesNothing) {
+    const std::string page = GetParam();
+    support::Player player({.content = support::GalleryContent(page)});
+    if (page == "kit") player.Tap("Cancel");
     const support::PlayerStats stats = player.Stats();
     EXPECT_EQ(stats.faults, 0);
     if (engine::HeapCounting()) EXPECT_EQ(stats.frameAllocations, 0);
     EXPECT_GT(stats.objects, 100);
     EXPECT_GT(stats.drawCalls, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, DriverGalleryPage, ::testing::Values("kit", "widgets"));
 
 }  // namespace
