@@ -7,6 +7,7 @@
 #include "engine/base/heap_counter.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
+#include "engine/net/web_request.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -129,6 +130,14 @@ TEST_F(DriverTest, AdvanceMovesTheServersClockAndTheClientsTogether) {
     EXPECT_EQ(serverNow() - serverBefore, 3000);
     EXPECT_EQ(player.Clock().UnixMillis() - clientBefore, 3000);
     EXPECT_GE(player.Frames() - frames, 3);
+}
+
+TEST_F(DriverTest, SettleWaitsForTheEnginesOwnRequests) {
+    server.Control().Post("/control/fault", R"({"path":"*","mode":"delay","ms":300})");
+    auto request = engine::WebRequest::Get(server.Url() + "api/nothing");
+    request->Send();
+    player.Settle();
+    EXPECT_TRUE(request->IsDone());
 }
 
 TEST_F(DriverTest, RestartBuildsANewClientOnTheSameDataFolderAndSecrets) {

@@ -11,16 +11,17 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
+#include "engine/net/net_hub.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "platform/driver_leaks.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/ui_system.h"
+#include "platform/driver_leaks.h"
 #include "platform/gpu/gpu.h"
 #include "support/gallery_content.h"
 
@@ -168,7 +169,8 @@ void Player::Settle() {
         clock_.Advance(kFrame);
         Frame();
         if (frame < kSettleFrames) continue;
-        const bool requests = !probes_.requestsInFlight || probes_.requestsInFlight() == 0;
+        const bool requests =
+            host_->Net().InFlight() == 0 && (!probes_.requestsInFlight || probes_.requestsInFlight() == 0);
         const std::string user = probes_.socketUser ? probes_.socketUser() : std::string();
         bool pushes = true;
         if (requests && !user.empty() && control_ && probes_.markerSeen) {
