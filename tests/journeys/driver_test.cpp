@@ -193,7 +193,10 @@ TEST(DriverWorld, TapsAnObjectThroughItsColliderAndRefusesOneOutOfReach) {
         });
         host.Engine().GetWorld().LoadScene(0);
     };
-    support::Player player({.content = content});
+    support::Player player({.size = {600, 1000}, .content = content});
+    // The camera has the screen's size before a frame is drawn.
+    const auto* camera = player.Host().Engine().GetWorld().FindByName("Camera")->GetComponent<engine::Camera>();
+    EXPECT_EQ(camera->ScreenSize(), glm::ivec2(600, 1000));
     player.Tap("Well");
     EXPECT_THAT(touched, ::testing::ElementsAre("Well"));
     try {

@@ -345,8 +345,6 @@ bool Player::TapWorld(const std::string& target) {
     });
     std::sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->order > b->order; });
     const glm::ivec2 size = host_->ScreenSize();
-    // The renderer keeps a camera's screen size only while it draws; the driver draws seldom.
-    for (engine::Camera* camera : cameras) camera->SetScreenSize(size);
     for (engine::Camera* camera : cameras) {
         const glm::vec3 screen = camera->WorldToScreen(collider->Owner().WorldPosition());
         if (screen.z <= 0.0f || screen.x < 0 || screen.y < 0 || screen.x >= size.x || screen.y >= size.y) continue;
