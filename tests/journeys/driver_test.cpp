@@ -7,6 +7,7 @@
 #include "engine/base/heap_counter.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
+#include "engine/net/web_request.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -131,6 +132,14 @@ TEST_F(DriverTest, AdvanceMovesTheServersClockAndTheClientsTogether) {
     EXPECT_GE(player.Frames() - frames, 3);
 }
 
+TEST_F(DriverTest, SettleWaitsForTheEnginesOwnRequests) {
+    server.Control().Post("/control/fault", R"({"path":"*","mode":"delay","ms":300})");
+    auto request = engine::WebRequest::Get(server.Url() + "api/nothing");
+    request->Send();
+    player.Settle();
+    EXPECT_TRUE(request->IsDone());
+}
+
 TEST_F(DriverTest, RestartBuildsANewClientOnTheSameDataFolderAndSecrets) {
     player.Secrets().Store("credential");
     player.Host().Preferences().SetInt("music", 7);
@@ -184,7 +193,10 @@ TEST(DriverWorld, TapsAnObjectThroughItsColliderAndRefusesOneOutOfReach) {
         });
         host.Engine().GetWorld().LoadScene(0);
     };
-    support::Player player({.content = content});
+    support::Player player({.size = {600, 1000}, .content = content});
+    // The camera has the screen's size before a frame is drawn.
+    const auto* camera = player.Host().Engine().GetWorld().FindByName("Camera")->GetComponent<engine::Camera>();
+    EXPECT_EQ(camera->ScreenSize(), glm::ivec2(600, 1000));
     player.Tap("Well");
     EXPECT_THAT(touched, ::testing::ElementsAre("Well"));
     try {
@@ -206,14 +218,20 @@ TEST(DriverSecondClient, AnswersOverPipes) {
     EXPECT_THAT(second.Send("stats"), HasSubstr("\"faults\":0"));
 }
 
-TEST(DriverGallery, AnIdleFrameHasNoFaultAndAllocatesNothing) {
-    support::Player player({.content = support::GalleryContent("kit")});
-    player.Tap("Cancel");
+// Each page of the gallery, left alone: its idle frames allocate nothing. The kit page with its popup closed.
+class DriverGalleryPage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DriverGalleryPage, AnIdleFrameHasNoFaultAndAllocatesNothing) {
+    const std::string page = GetParam();
+    support::Player player({.content = support::GalleryContent(page)});
+    if (page == "kit") player.Tap("Cancel");
     const support::PlayerStats stats = player.Stats();
     EXPECT_EQ(stats.faults, 0);
     if (engine::HeapCounting()) EXPECT_EQ(stats.frameAllocations, 0);
     EXPECT_GT(stats.objects, 100);
     EXPECT_GT(stats.drawCalls, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, DriverGalleryPage, ::testing::Values("kit", "widgets"));
 
 }  // namespace

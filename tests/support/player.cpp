@@ -11,16 +11,17 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
+#include "engine/net/net_hub.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "platform/driver_leaks.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/ui_system.h"
+#include "platform/driver_leaks.h"
 #include "platform/gpu/gpu.h"
 #include "support/gallery_content.h"
 
@@ -168,7 +169,8 @@ void Player::Settle() {
         clock_.Advance(kFrame);
         Frame();
         if (frame < kSettleFrames) continue;
-        const bool requests = !probes_.requestsInFlight || probes_.requestsInFlight() == 0;
+        const bool requests =
+            host_->Net().InFlight() == 0 && (!probes_.requestsInFlight || probes_.requestsInFlight() == 0);
         const std::string user = probes_.socketUser ? probes_.socketUser() : std::string();
         bool pushes = true;
         if (requests && !user.empty() && control_ && probes_.markerSeen) {
@@ -343,8 +345,6 @@ bool Player::TapWorld(const std::string& target) {
     });
     std::sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->order > b->order; });
     const glm::ivec2 size = host_->ScreenSize();
-    // The renderer keeps a camera's screen size only while it draws; the driver draws seldom.
-    for (engine::Camera* camera : cameras) camera->SetScreenSize(size);
     for (engine::Camera* camera : cameras) {
         const glm::vec3 screen = camera->WorldToScreen(collider->Owner().WorldPosition());
         if (screen.z <= 0.0f || screen.x < 0 || screen.y < 0 || screen.x >= size.x || screen.y >= size.y) continue;

@@ -39,7 +39,9 @@ struct PlayerOptions {
     std::function<void(app::ClientHost&)> content;  // empty: the gallery's pages
 };
 
-// What the settle waits for besides the first frames. The game plugs in its request pipeline and socket here.
+// What the settle waits for besides the first frames and the engine's own HTTP requests, which it always waits
+// for (so an answer the server holds back keeps it waiting until it gives up). The game plugs in its request
+// pipeline and socket here.
 struct SettleProbes {
     std::function<int()> requestsInFlight;  // answers not yet in (requests that /control/ holds back excluded)
     // The socket's user (empty while none is connected), and whether a marker with this id has come down it.

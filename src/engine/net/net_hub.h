@@ -3,6 +3,7 @@
 // answer and socket event reaches the game from there, never from inside the call that sent. The app makes
 // one after its Engine and lets it go first; tests make their own.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // For WebRequest: the answer goes to `request` while it lives.
     platform::HttpRequestId Send(platform::HttpRequest request, std::weak_ptr<WebRequest> answerTo);
     void Cancel(platform::HttpRequestId id);
+    // HTTP requests sent and neither answered (in the network pass) nor cancelled yet.
+    std::size_t InFlight() const { return waiting_.size(); }
 
     // For the socket clients: a pass run after the HTTP answers, every frame, until removed.
     int AddPoller(std::function<void()> poll);

@@ -31,7 +31,7 @@ public:
     std::uint32_t cullingMask = ~0u;             // the layers it shows (bit n: layer n)
     bool shadows = true;
 
-    // The drawable's size in pixels; the renderer keeps it current, tests set it.
+    // The drawable's size in pixels: kept current by the renderer while the camera is shown, drawn or not.
     void SetScreenSize(glm::ivec2 size) { screenSize_ = glm::max(size, glm::ivec2(1)); }
     glm::ivec2 ScreenSize() const { return screenSize_; }
     // The viewport in pixels: x, y (from the top), width, height.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 namespace engine {
 
 class Camera;
@@ -15,7 +17,8 @@ class RenderRegistry {
 public:
     static RenderRegistry& Get();
 
-    void Add(Camera& camera) { Enlist(cameras_, &camera); }
+    // A camera takes the screen's size as it is shown.
+    void Add(Camera& camera);
     void Remove(Camera& camera) { std::erase(cameras_, &camera); }
     void Add(MeshRenderer& renderer) { Enlist(renderers_, &renderer); }
     void Remove(MeshRenderer& renderer) { std::erase(renderers_, &renderer); }
@@ -26,6 +29,11 @@ public:
     const std::vector<MeshRenderer*>& Renderers() const { return renderers_; }
     const std::vector<WorldQuadSource*>& QuadSources() const { return quadSources_; }
 
+    // The drawable's size in pixels, passed on to every shown camera at once, so that a screen point maps to the
+    // right ray in a frame that isn't drawn, or before the first is.
+    void SetScreenSize(glm::ivec2 size);
+    glm::ivec2 ScreenSize() const { return screenSize_; }
+
 private:
     template <class T>
     static void Enlist(std::vector<T*>& list, T* item) {
@@ -34,6 +42,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<WorldQuadSource*> quadSources_;
+    glm::ivec2 screenSize_{720, 1280};
 };
 
 }  // namespace engine

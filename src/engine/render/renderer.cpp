@@ -71,6 +71,11 @@ void Renderer::AttachTo(Engine& engine) {
     hook_ = engine.AddHook(FrameHook::Draw, [this] { DrawFrame(drawableSize_); });
 }
 
+void Renderer::SetDrawableSize(glm::ivec2 size) {
+    drawableSize_ = size;
+    RenderRegistry::Get().SetScreenSize(size);
+}
+
 void Renderer::SetQuality(RenderQuality quality) {
     quality_ = quality;
     const QualitySettings settings = SettingsFor(quality);
@@ -88,6 +93,7 @@ RenderStats Renderer::Stats() const {
 void Renderer::DrawFrame(glm::ivec2 drawableSize) {
     stats_ = {};
     gpu_.BeginFrame(drawableSize);
+    RenderRegistry::Get().SetScreenSize(drawableSize);
     cameras_ = RenderRegistry::Get().Cameras();
     // An insertion sort: stable, in place, and there are only a few cameras.
     for (std::size_t i = 1; i < cameras_.size(); ++i) {
@@ -96,7 +102,7 @@ void Renderer::DrawFrame(glm::ivec2 drawableSize) {
         }
     }
     for (Camera* camera : cameras_) {
-        Guarded("drawing a camera", [&] { DrawCamera(*camera, drawableSize); });
+        Guarded("drawing a camera", [&] { DrawCamera(*camera); });
     }
     if (interface_) uiPass_.Draw(gpu_, *interface_);
     gpu_.EndFrame();
@@ -122,8 +128,7 @@ glm::mat4 Renderer::ShadowMatrix(const Camera& camera) const {
     return glm::ortho(-half, half, -half, half, 1.0f, reach * 2.0f) * view;
 }
 
-void Renderer::DrawCamera(Camera& camera, glm::ivec2 drawableSize) {
-    camera.SetScreenSize(drawableSize);
+void Renderer::DrawCamera(Camera& camera) {
     platform::GpuView view;
     view.viewport = camera.PixelRect();
     view.view = camera.ViewMatrix();

@@ -43,7 +43,8 @@ public:
     // Draws at the engine's draw hook until this renderer goes, at the size last given. The engine must outlive
     // the renderer.
     void AttachTo(Engine& engine);
-    void SetDrawableSize(glm::ivec2 size) { drawableSize_ = size; }
+    // Every shown camera takes the size now, without waiting for a frame to be drawn.
+    void SetDrawableSize(glm::ivec2 size);
 
     void SetQuality(RenderQuality quality);
     RenderQuality Quality() const { return quality_; }
@@ -51,7 +52,7 @@ public:
     // The interface drawn over the 3D views; null: none.
     void SetInterface(const UiDrawList* list) { interface_ = list; }
 
-    // Draws one frame at the given drawable size.
+    // Draws one frame at the given drawable size, which the shown cameras keep.
     void DrawFrame(glm::ivec2 drawableSize);
     // Counts of the last frame (the GPU's draw calls included).
     RenderStats Stats() const;
@@ -65,7 +66,7 @@ private:
         const void* material;
         std::uint32_t renderer;
     };
-    void DrawCamera(Camera& camera, glm::ivec2 drawableSize);
+    void DrawCamera(Camera& camera);
     void Collect(const Camera& camera, const glm::mat4& viewProjection, const glm::mat4& shadowMatrix, bool shadows);
     void Batch(std::vector<Candidate>& candidates, std::vector<platform::GpuDrawItem>& items);
     glm::mat4 ShadowMatrix(const Camera& camera) const;

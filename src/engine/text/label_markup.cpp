@@ -1,5 +1,6 @@
 #include "engine/text/label_markup.h"
 
+#include <array>
 #include <charconv>
 
 namespace engine {
@@ -12,6 +13,21 @@ enum class TagKind : std::uint8_t { Bold, Italic, Color, Size };
 struct Open {
     TagKind kind;
     MarkupSpan style;  // the style in force before the tag
+};
+
+// The tags open at a point of the text. Nesting is bounded, so it lives on the stack: a label parses its markup
+// each time it lays out, which must not cost an allocation.
+class OpenTags {
+public:
+    bool Empty() const { return count_ == 0; }
+    bool Full() const { return count_ == kMaxDepth; }
+    const Open& Back() const { return tags_[count_ - 1]; }
+    void Push(const Open& open) { tags_[count_++] = open; }
+    void Pop() { --count_; }
+
+private:
+    std::array<Open, kMaxDepth> tags_{};
+    std::size_t count_ = 0;
 };
 
 int HexDigit(char c) {
@@ -46,7 +62,7 @@ bool ParseSize(std::string_view value, float& size) {
 }
 
 // Applies one tag's body (between < and >) to the stack; false when it isn't valid markup.
-bool ApplyTag(std::string_view body, std::vector<Open>& stack, MarkupSpan& style) {
+bool ApplyTag(std::string_view body, OpenTags& stack, MarkupSpan& style) {
     if (!body.empty() && body[0] == '/') {
         const std::string_view name = body.substr(1);
         TagKind kind;
@@ -60,12 +76,12 @@ bool ApplyTag(std::string_view body, std::vector<Open>& stack, MarkupSpan& style
             kind = TagKind::Size;
         else
             return false;
-        if (stack.empty() || stack.back().kind != kind) return false;
-        style = stack.back().style;
-        stack.pop_back();
+        if (stack.Empty() || stack.Back().kind != kind) return false;
+        style = stack.Back().style;
+        stack.Pop();
         return true;
     }
-    if (stack.size() >= kMaxDepth) return false;
+    if (stack.Full()) return false;
     MarkupSpan next = style;
     TagKind kind;
     if (body == "b") {
@@ -84,7 +100,7 @@ bool ApplyTag(std::string_view body, std::vector<Open>& stack, MarkupSpan& style
     } else {
         return false;
     }
-    stack.push_back({kind, style});
+    stack.Push({kind, style});
     style = next;
     return true;
 }
@@ -94,7 +110,7 @@ void ParseLabelMarkup(std::string_view text, MarkupResult& out) {
     out.plain.clear();
     out.spans.clear();
     out.literalTags = 0;
-    std::vector<Open> stack;
+    OpenTags stack;
     MarkupSpan style;
     auto startSpan = [&] {
         const auto at = static_cast<std::uint32_t>(out.plain.size());

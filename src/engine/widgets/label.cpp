@@ -46,17 +46,17 @@ const TextLayout& Label::Layout(glm::vec2 box) {
 LayoutSizes Label::Measure(int axis, float width) {
     UiSystem* ui = UiSystem::TryCurrent();
     if (ui == nullptr) return {};
+    if (axis != 0 && axis != 1) return {};
     const float box = axis == 0 ? 0.0f : width;
-    if (measuredVersion_ != version_ || measuredStyle_ != style || measuredWidth_ != box) {
+    Measured& measured = measured_[static_cast<std::size_t>(axis)];
+    if (measured.version != version_ || measured.style != style || measured.width != box) {
         TextSettings settings = ForLayout(style);
         settings.bestFit = false;
         measure_.Build(ui->Fonts(), text_, settings, {box, 0.0f});
-        measuredVersion_ = version_;
-        measuredStyle_ = style;
-        measuredWidth_ = box;
+        measured = {version_, style, box, std::ceil(measure_.Measured()[axis])};
+        ++layoutCount_;
     }
-    const glm::vec2 size = measure_.Measured();
-    return {0.0f, std::ceil(size[axis]), 0.0f};
+    return {0.0f, measured.size, 0.0f};
 }
 
 void Label::Fill(UiPainter& painter, const RectTransform& rect) {

@@ -6,6 +6,7 @@
 // the size it covers on screen, snapped to whole pixels, so text stays crisp at any canvas scale. Scaled or
 // turned on its own, it draws those same glyphs transformed.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     // The text laid out in the rectangle it was last drawn in (or `box`, when given).
     const TextLayout& Layout(glm::vec2 box);
     const TextLayout& LastLayout() const { return layout_; }
-    // Times the text was laid out: a test's window on the cache.
+    // Times the text was laid out, to draw or to measure: a test's window on the cache.
     int LayoutCount() const { return layoutCount_; }
 
 private:
@@ -46,10 +47,16 @@ private:
     std::uint64_t laidVersion_ = 0;
     TextSettings laidStyle_;
     glm::vec2 laidBox_{-1.0f};
+    // A layout group asks for both axes every pass, the width on one line and the height wrapped within a
+    // width, so each keeps its own answer: alternating them would lay the text out twice a frame.
+    struct Measured {
+        std::uint64_t version = 0;
+        TextSettings style;
+        float width = -1.0f;
+        float size = 0.0f;
+    };
     TextLayout measure_;
-    std::uint64_t measuredVersion_ = 0;
-    TextSettings measuredStyle_;
-    float measuredWidth_ = -1.0f;
+    std::array<Measured, 2> measured_;
     std::vector<const AtlasGlyph*> atlasGlyphs_;
     float atlasScale_ = 0.0f;
     bool atlasDirty_ = true;

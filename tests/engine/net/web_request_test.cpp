@@ -76,7 +76,9 @@ TEST_F(WebRequestTest, AnErrorStatusAndANetworkErrorAreToldApart) {
     refused->Send();
     badAddress->Send();
     EXPECT_FALSE(badAddress->IsDone()) << "not even a bad address is answered inside Send";
+    EXPECT_EQ(loop.hub.InFlight(), 3u);
     ASSERT_TRUE(loop.RunUntil([&] { return missing->IsDone() && refused->IsDone() && badAddress->IsDone(); }));
+    EXPECT_EQ(loop.hub.InFlight(), 0u) << "failures are answers too";
     EXPECT_TRUE(missing->IsHttpError());
     EXPECT_FALSE(missing->IsNetworkError());
     EXPECT_EQ(missing->ResponseCode(), 404);
@@ -116,6 +118,7 @@ TEST_F(WebRequestTest, AFrameTaskAwaitsItsAnswerAndADroppedRequestIsCancelled) {
     auto dropped = WebRequest::Get(peer->Http("/slow?ms=100"));
     dropped->Send();
     dropped.reset();
+    EXPECT_EQ(loop.hub.InFlight(), 0u) << "a dropped request waits for nothing";
     loop.RunFor(0.3);  // the answer comes for nobody, and harms nothing
 
     auto sentTwice = WebRequest::Get(peer->Http("/echo"));

@@ -127,6 +127,18 @@ TEST_F(RendererTest, CamerasDrawInOrderIntoTheirViewports) {
     EXPECT_EQ(gpu.views[1].viewport, glm::ivec4(0, 0, 400, 400));
 }
 
+TEST_F(RendererTest, CamerasFollowTheDrawableSizeWithoutADraw) {
+    renderer.SetDrawableSize({300, 500});
+    EXPECT_EQ(camera->ScreenSize(), glm::ivec2(300, 500));
+    EXPECT_TRUE(gpu.views.empty());
+    engine::Object& later = Make("later camera");
+    EXPECT_EQ(later.AddComponent<engine::Camera>().ScreenSize(), glm::ivec2(300, 500)) << "a camera shown later";
+    // The centre of the screen casts straight down the view.
+    const engine::Ray ray = camera->ScreenToRay({150, 250});
+    EXPECT_NEAR(ray.direction.y, -1.0f, 1e-4f);
+    renderer.SetDrawableSize({720, 1280});
+}
+
 TEST(QualityNames, ParseTheThreeLevelsOnly) {
     EXPECT_EQ(engine::ParseQuality("low"), engine::RenderQuality::Low);
     EXPECT_EQ(engine::ParseQuality("high"), engine::RenderQuality::High);

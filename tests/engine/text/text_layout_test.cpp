@@ -172,6 +172,13 @@ TEST(LabelMarkup, TagsStyleTheTextAndAnythingElseStaysLiteral) {
         }
         EXPECT_EQ(at, result.plain.size()) << c.in;
     }
+    // Nesting stops at sixteen open tags: the seventeenth stays text.
+    std::string nested;
+    for (int i = 0; i < 17; ++i) nested += "<i>";
+    engine::MarkupResult deep;
+    engine::ParseLabelMarkup(nested + "x", deep);
+    EXPECT_EQ(deep.plain, "<i>x");
+    EXPECT_EQ(deep.literalTags, 1);
     engine::MarkupResult colored;
     engine::ParseLabelMarkup("<color=#11223344>x</color>", colored);
     EXPECT_EQ(colored.spans[0].color, 0x44332211u);

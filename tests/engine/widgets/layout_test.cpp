@@ -1,6 +1,7 @@
 // Rectangles, the canvas scaler and the layout groups.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/heap_counter.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_measure.h"
 #include "engine/widgets/widget_fixture.h"
@@ -180,6 +181,28 @@ TEST_F(LayoutTest, ASizeChangeIsNoticedOnceAndAFitterFollowsALabel) {
     Frame();
     EXPECT_GT(RectOf(label.Owner()).Size().x, shortWidth * 2);
     EXPECT_NEAR(RectOf(label.Owner()).Size().y, label.LastLayout().Measured().y, 1.0f);
+}
+
+TEST_F(LayoutTest, ALabelInARowIsMeasuredOnceWhileNothingChanges) {
+    RectTransform& column = MakeWidget(*screen, "Column", {600, 400});
+    column.Owner().AddComponent<VerticalLayoutGroup>();
+    RectTransform& rect = MakeWidget(column.Owner(), "Row", {600, 80});
+    auto& row = rect.Owner().AddComponent<HorizontalLayoutGroup>();
+    row.controlChildWidth = row.controlChildHeight = false;
+    Label& label = MakeLabel(rect.Owner(), "<b>Gain</b> <color=#A32420>lack</color>", {});
+    label.style.markup = true;
+    // The column measures the row's width and height every pass, so the label is asked for both: its width on
+    // one line and its height within a width.
+    Frame();
+    Frame();
+    const int laidOut = label.LayoutCount();
+    const engine::HeapScope heap;
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(label.LayoutCount(), laidOut);
+    if (engine::HeapCounting()) EXPECT_EQ(heap.Allocations(), 0);
+    label.SetText("<b>Gain</b>");
+    Frame();
+    EXPECT_GT(label.LayoutCount(), laidOut) << "a new text is measured again";
 }
 
 }  // namespace
