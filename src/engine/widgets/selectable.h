@@ -13,8 +13,6 @@
 
 namespace engine {
 
-class Image;
-
 class Selectable : public Widget, public PointerHandler {
 public:
     // A copied selectable points at its own copied parts.
