@@ -96,8 +96,8 @@ private:
     Event<const SocketIoEvent&>& HandlersOf(const std::string& event);
     void HandleFrame(std::string_view text, double now);
     void HandleOpen(std::string_view data, double now);
-    void HandleMessage(const SocketIoFrame& frame);
-    void Dispatch(const SocketIoFrame& frame);
+    void HandleMessage(SocketIoFrame& frame);
+    void Dispatch(SocketIoFrame& frame);
     void CheckTimers(double now);
     void SendFrame(std::string frame);
     void SendAck(std::uint64_t id, const std::vector<std::string_view>& args);
