@@ -72,6 +72,11 @@ void ReadPushedRecord(std::string_view json) {
     engine::ReadJson(json, report);
     benchmark::DoNotOptimize(report.troops.data());
 }
+void ReadPushedRecord(const engine::SocketIoEvent& event) {
+    PushedReport report;
+    event.ReadArg(0, report);
+    benchmark::DoNotOptimize(report.troops.data());
+}
 
 // Hands the client the same message at every Poll, as the WebSocket would.
 class RepeatingTransport final : public platform::WebSocketClient {
@@ -135,7 +140,7 @@ void BM_PushedEvent_IntoHandler(benchmark::State& state) {
     engine::SocketIoClient client(std::move(transport), clock);
     std::size_t received = 0;
     client.On("informtoattacker", [&](const engine::SocketIoEvent& event) {
-        ReadPushedRecord(event.Arg(0));
+        ReadPushedRecord(event);
         ++received;
     });
     client.Connect("ws://bench.test", {});

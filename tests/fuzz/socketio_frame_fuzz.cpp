@@ -48,6 +48,17 @@ void FuzzScanner(std::string_view text) {
     } else {
         Check(elements.size() == 1 && elements[0] == "sentinel");
     }
+    // The cut by shape finds the same elements wherever the full check passes, and where it passes, the text is
+    // JSON exactly when each element is.
+    std::vector<std::string_view> cut{"sentinel"};
+    if (engine::CutJsonArray(text, cut, {16}) == nullptr) {
+        bool all = true;
+        for (std::size_t i = 1; i < cut.size(); ++i) all = all && engine::ValidateJson(cut[i], {16}) == nullptr;
+        Check(all == (engine::ValidateJson(text, {16}) == nullptr));
+        if (all) Check(cut == elements);
+    } else {
+        Check(cut.size() == 1 && cut[0] == "sentinel" && elements.size() == 1);
+    }
     std::string decoded = "sentinel";
     if (engine::DecodeJsonString(text, decoded)) {
         std::string again;
@@ -80,7 +91,8 @@ void FuzzClient(std::string_view text, bool refused) {
     for (const char* name : {"x", "getresources", "afterbuildingcompleted"}) {
         client.On(name, [&](const engine::SocketIoEvent& event) {
             ++calls;
-            for (const auto arg : event.Args()) Check(engine::ValidateJson(arg, {16}) == nullptr);
+            // An argument that is not JSON reaches the handler as empty text.
+            for (const auto arg : event.Args()) Check(arg.empty() || engine::ValidateJson(arg, {16}) == nullptr);
         });
     }
     wire->sent.clear();

@@ -27,6 +27,12 @@ constexpr std::uint64_t SpecialBytes(std::uint64_t word) {
            (word & kHighs);
 }
 
+// 0x80 in each byte of eight bytes between strings that a skim must look at: the quote and the four brackets
+// (and, harmlessly, a few letters that share their bits: Y, _, y and DEL).
+constexpr std::uint64_t StructuralBytes(std::uint64_t word) {
+    return ZeroBytes(word ^ (kOnes * '"')) | ZeroBytes((word | (kOnes * 0x26)) ^ (kOnes * 0x7F));
+}
+
 bool IsHex(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Walks one value at a time; on failure `error` says why and the position is meaningless.
@@ -219,11 +225,86 @@ struct Scanner {
             ++at;
         }
     }
+
+    // Passes over a string inside a skimmed container, finding only its end: its escapes and UTF-8 are checked
+    // with the rest of the element's grammar when the element is read.
+    bool SkipString() {
+        ++at;  // the opening quote
+        while (true) {
+            while (end - at >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, at, 8);
+                if (const std::uint64_t special = ZeroBytes(word ^ (kOnes * '"')) | ZeroBytes(word ^ (kOnes * '\\'))) {
+                    at += std::countr_zero(special) / 8;
+                    break;
+                }
+                at += 8;
+            }
+            if (at >= end) return Fail("a string is not closed");
+            if (*at == '"') {
+                ++at;
+                return true;
+            }
+            if (*at == '\\') {
+                if (end - at < 2) return Fail("a string is not closed");
+                at += 2;
+            } else {
+                ++at;
+            }
+        }
+    }
+
+    // Passes over one container without checking the grammar inside it, only that its strings close and that its
+    // brackets match and stay within the depth limit.
+    bool SkimContainer(int depth) {
+        if (depth > maxDepth) return Fail("nested too deeply");
+        const char close = *at == '[' ? ']' : '}';
+        ++at;
+        while (at < end) {
+            while (end - at >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, at, 8);
+                if (const std::uint64_t special = StructuralBytes(word)) {
+                    at += std::countr_zero(special) / 8;
+                    break;
+                }
+                at += 8;
+            }
+            if (at >= end) break;
+            const char c = *at;
+            if (c == '"') {
+                if (!SkipString()) return false;
+            } else if (c == '[' || c == '{') {
+                if (!SkimContainer(depth + 1)) return false;
+            } else if (c == ']' || c == '}') {
+                if (c != close) return Fail("brackets do not match");
+                ++at;
+                return true;
+            } else {
+                ++at;
+            }
+        }
+        return Fail("a container is not closed");
+    }
+
+    // One element of a skimmed array: a string, a container, or the bytes of a word or number.
+    bool SkimValue(int depth) {
+        if (at >= end) return Fail("a value is missing");
+        const char c = *at;
+        if (c == '"') return String();
+        if (c == '[' || c == '{') return SkimContainer(depth + 1);
+        const char* start = at;
+        while (at < end && *at != ',' && *at != ']' && *at != ' ' && *at != '\n' && *at != '\r' && *at != '\t') {
+            if (*at == '"' || *at == '[' || *at == '{' || *at == '}') return Fail("an unexpected character");
+            ++at;
+        }
+        return at > start || Fail("a value is missing");
+    }
 };
 
 // Scans the top-level container of `text`, calling `member(start, length)` for each element's raw text (and,
 // for an object, its key first). Returns null when `text` is exactly one container of the given kind.
-template <class Member>
+template <bool Skim = false, class Member>
 JsonScanError ScanContainer(std::string_view text, char open, JsonScanLimits limits, Member&& member) {
     Scanner scan{text.data(), text.data() + text.size(), limits.maxDepth};
     const char close = open == '[' ? ']' : '}';
@@ -249,7 +330,7 @@ JsonScanError ScanContainer(std::string_view text, char open, JsonScanLimits lim
                 scan.SkipSpace();
             }
             const char* start = scan.at;
-            if (!scan.Value(1)) return scan.error;
+            if (!(Skim ? scan.SkimValue(1) : scan.Value(1))) return scan.error;
             member(key, std::string_view(start, static_cast<std::size_t>(scan.at - start)));
             scan.SkipSpace();
             if (scan.at >= scan.end) return "a container is not closed";
@@ -288,6 +369,14 @@ JsonScanError ValidateJson(std::string_view text, JsonScanLimits limits) {
 JsonScanError SplitJsonArray(std::string_view text, std::vector<std::string_view>& elements, JsonScanLimits limits) {
     const std::size_t before = elements.size();
     const JsonScanError error = ScanContainer(
+        text, '[', limits, [&](std::string_view, std::string_view element) { elements.push_back(element); });
+    if (error != nullptr) elements.resize(before);
+    return error;
+}
+
+JsonScanError CutJsonArray(std::string_view text, std::vector<std::string_view>& elements, JsonScanLimits limits) {
+    const std::size_t before = elements.size();
+    const JsonScanError error = ScanContainer<true>(
         text, '[', limits, [&](std::string_view, std::string_view element) { elements.push_back(element); });
     if (error != nullptr) elements.resize(before);
     return error;

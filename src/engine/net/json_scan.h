@@ -27,6 +27,12 @@ JsonScanError ValidateJson(std::string_view text, JsonScanLimits limits = {});
 JsonScanError SplitJsonArray(std::string_view text, std::vector<std::string_view>& elements,
                              JsonScanLimits limits = {});
 
+// `text` must be one JSON array; appends the raw text of each of its elements to `elements`, checking only the
+// array's shape: the commas between elements, strings at the top level in full (escapes and UTF-8), and inside
+// nested containers only that strings close and brackets match within the depth limit. The grammar inside each element
+// is left to whoever reads it, so each must be checked (ValidateJson, or the JSON reader) before its text is trusted.
+JsonScanError CutJsonArray(std::string_view text, std::vector<std::string_view>& elements, JsonScanLimits limits = {});
+
 // `text` must be one JSON object; appends each member as (raw key with its quotes, raw value).
 JsonScanError SplitJsonObject(std::string_view text,
                               std::vector<std::pair<std::string_view, std::string_view>>& members,

@@ -38,18 +38,48 @@ bool ReadMillis(std::string_view raw, double& seconds) {
 
 }  // namespace
 
+bool SocketIoEvent::Checked(std::size_t index) const {
+    std::string_view& arg = args_[index];
+    if (allChecked_ || arg.empty()) return !arg.empty();
+    if (JsonScanError error = ValidateJson(arg, {maxDepth_})) {
+        LogWarning("socket event '{}': argument {} is not JSON ({}) and is read as empty", name_, index, error);
+        arg = {};
+        return false;
+    }
+    return true;
+}
+
+std::span<const std::string_view> SocketIoEvent::Args() const {
+    if (!allChecked_) {
+        for (std::size_t i = 0; i < args_.size(); ++i) Checked(i);
+        allChecked_ = true;
+    }
+    return args_;
+}
+
 std::string_view SocketIoEvent::Arg(std::size_t index) const {
     if (index >= args_.size()) {
         LogWarning("socket event '{}' has no argument {}", name_, index);
         return {};
     }
+    Checked(index);
     return args_[index];
 }
 
 std::optional<std::string> SocketIoEvent::StringArg(std::size_t index) const {
     std::string decoded;
-    if (index >= args_.size() || !DecodeJsonString(args_[index], decoded)) return std::nullopt;
+    if (index >= args_.size() || !Checked(index) || !DecodeJsonString(args_[index], decoded)) return std::nullopt;
     return decoded;
+}
+
+JsonResult SocketIoEvent::ReadArgInto(std::size_t index, const JsonTypeInfo& type, void* target) const {
+    if (index >= args_.size()) {
+        LogWarning("socket event '{}' has no argument {}", name_, index);
+        return JsonResult{false, fmt::format("the event has no argument {}", index), 0};
+    }
+    JsonResult result = detail::ReadJsonInto(args_[index], type, target);
+    if (!result) LogWarning("socket event '{}': argument {} was not read: {}", name_, index, result.error);
+    return result;
 }
 
 void SocketIoEvent::Reply(const std::vector<std::string_view>& args) const {
@@ -267,7 +297,7 @@ void SocketIoClient::HandleOpen(std::string_view data, double now) {
     if (settings_.revision == EngineIoRevision::V4) SendFrame("40");
 }
 
-void SocketIoClient::HandleMessage(const SocketIoFrame& frame) {
+void SocketIoClient::HandleMessage(SocketIoFrame& frame) {
     switch (frame.socket) {
         case SocketPacket::Connect: {
             if (state_ == SocketIoState::Connected) return Report("a second connect packet was refused");
@@ -300,7 +330,7 @@ void SocketIoClient::HandleMessage(const SocketIoFrame& frame) {
             if (found == acks_.end()) return Report("an acknowledgement nobody waits for");
             Handler handler = std::move(found->second);
             acks_.erase(found);
-            SocketIoEvent answer({}, frame.args);
+            SocketIoEvent answer({}, frame.args, settings_.maxDepth);
             Guarded("a socket acknowledgement", [&] { handler(answer); });
             return;
         }
@@ -309,8 +339,8 @@ void SocketIoClient::HandleMessage(const SocketIoFrame& frame) {
     }
 }
 
-void SocketIoClient::Dispatch(const SocketIoFrame& frame) {
-    SocketIoEvent event(frame.eventName, frame.args);
+void SocketIoClient::Dispatch(SocketIoFrame& frame) {
+    SocketIoEvent event(frame.eventName, frame.args, settings_.maxDepth);
     if (frame.ackId) {
         event.replyId_ = frame.ackId;
         event.client_ = Handle<SocketIoClient>(*this);

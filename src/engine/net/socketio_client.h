@@ -3,12 +3,16 @@
 // pings, the client asks for the namespace) or Engine.IO 3 (the client pings, the server joins it to the
 // namespace by itself). There is no automatic reconnection: once closed, it stays closed until Connect.
 //
-//   socket.On(*this, "afterbuildingcompleted", [this](const engine::SocketIoEvent& event) { ... });
+//   socket.On(*this, "afterbuildingcompleted", [this](const engine::SocketIoEvent& event) {
+//       BuildingData building;
+//       if (event.ReadArg(0, building)) Complete(building);
+//   });
 //   socket.Emit("getservertimestamp", {engine::QuoteJsonString(userId)}, Bind(*this, &Clock::OnServerTime));
 //
 // Handlers, acknowledgements and the life events run only from Poll (the hub's network pass), one at a time.
 // A handler bound to an owner is dropped with it. A frame that breaks the protocol or a limit is reported to
-// onError and changes nothing.
+// onError and changes nothing; an argument that is not JSON inside a well-formed frame is refused when it is read
+// (SocketIoEvent).
 
 #include <cstdint>
 #include <functional>
@@ -96,8 +100,8 @@ private:
     Event<const SocketIoEvent&>& HandlersOf(const std::string& event);
     void HandleFrame(std::string_view text, double now);
     void HandleOpen(std::string_view data, double now);
-    void HandleMessage(const SocketIoFrame& frame);
-    void Dispatch(const SocketIoFrame& frame);
+    void HandleMessage(SocketIoFrame& frame);
+    void Dispatch(SocketIoFrame& frame);
     void CheckTimers(double now);
     void SendFrame(std::string frame);
     void SendAck(std::uint64_t id, const std::vector<std::string_view>& args);

@@ -1,6 +1,10 @@
 #pragma once
 // One event, or the answer to an acknowledged emit, as its handler sees it: the name and the raw JSON text of
-// each argument, to be read into records with the engine's JSON reader. The views live only during the call.
+// each argument. The views live only during the call.
+//
+// The frame's decoder checks only the shape of the argument list, so the grammar inside each argument is checked
+// once, by whoever reads it: ReadArg hands the text to the JSON reader, which checks it as it reads; Arg, Args
+// and StringArg check it first and give an argument that is not JSON as empty text (logged).
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/handle.h"
+#include "engine/json/json_io.h"
 
 namespace engine {
 
@@ -17,14 +22,22 @@ class SocketIoClient;
 
 class SocketIoEvent {
 public:
-    SocketIoEvent(std::string_view name, std::span<const std::string_view> args) : name_(name), args_(args) {}
+    // `args` are unchecked JSON texts; an argument found not to be JSON is blanked in place.
+    SocketIoEvent(std::string_view name, std::span<std::string_view> args, int maxDepth = 64)
+        : name_(name), args_(args), maxDepth_(maxDepth) {}
 
     // Empty for an acknowledgement.
     std::string_view Name() const { return name_; }
     std::size_t ArgCount() const { return args_.size(); }
-    std::span<const std::string_view> Args() const { return args_; }
+    std::span<const std::string_view> Args() const;
     // The raw JSON of argument `index`; an index past the end is logged and gives empty text.
     std::string_view Arg(std::size_t index) const;
+    // Argument `index` read into `target` by the JSON reader; text that is not JSON, or an index past the end,
+    // changes nothing and gives an error.
+    template <class T>
+    JsonResult ReadArg(std::size_t index, T& target) const {
+        return ReadArgInto(index, JsonTypeOf<T>(), &target);
+    }
     // Argument `index` decoded, when it is a JSON string.
     std::optional<std::string> StringArg(std::size_t index) const;
 
@@ -37,8 +50,13 @@ public:
 
 private:
     friend class SocketIoClient;
+    JsonResult ReadArgInto(std::size_t index, const JsonTypeInfo& type, void* target) const;
+    bool Checked(std::size_t index) const;
+
     std::string_view name_;
-    std::span<const std::string_view> args_;
+    std::span<std::string_view> args_;
+    int maxDepth_ = 64;
+    mutable bool allChecked_ = false;
     std::optional<std::uint64_t> replyId_;
     Handle<SocketIoClient> client_;
     mutable bool replied_ = false;

@@ -63,7 +63,7 @@ JsonScanError SocketIoFrameDecoder::Decode(std::string_view text, SocketIoFrame&
             return rest.empty() ? nullptr : "a disconnect with a payload";
         case SocketPacket::Event: {
             elements_.clear();
-            if (JsonScanError error = SplitJsonArray(rest, elements_, limits)) return error;
+            if (JsonScanError error = CutJsonArray(rest, elements_, limits)) return error;
             if (elements_.empty() || elements_.front().front() != '"') return "an event without a name";
             const std::string_view rawName = elements_.front();
             if (rawName.find('\\') == std::string_view::npos) {
@@ -77,7 +77,7 @@ JsonScanError SocketIoFrameDecoder::Decode(std::string_view text, SocketIoFrame&
         }
         case SocketPacket::Ack:
             if (!frame.ackId) return "an acknowledgement without an id";
-            return SplitJsonArray(rest, frame.args, limits);
+            return CutJsonArray(rest, frame.args, limits);
         default:
             return "an unknown socket packet type";
     }

@@ -32,9 +32,11 @@ struct SocketIoFrame {
     SocketPacket socket = SocketPacket::Event;
     std::string_view nameSpace = "/";
     std::optional<std::uint64_t> ackId;
-    std::string_view payload;            // raw JSON, or empty
-    std::string_view eventName;          // Event: the decoded name
-    std::vector<std::string_view> args;  // Event: the arguments after the name; Ack: all elements
+    std::string_view payload;    // raw JSON, or empty
+    std::string_view eventName;  // Event: the decoded name
+    // Event: the arguments after the name; Ack: all elements. Only their strings and brackets are checked here;
+    // the grammar inside each is checked by whoever reads it (SocketIoEvent does).
+    std::vector<std::string_view> args;
 };
 
 class SocketIoFrameDecoder {

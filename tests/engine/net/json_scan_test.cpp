@@ -106,6 +106,43 @@ TEST(JsonScanTest, ErrorsAndLimitsLeaveTheOutputAlone) {
     EXPECT_NE(ValidateJson(tooDeep), nullptr) << "depth is bounded, not the stack";
 }
 
+// The socket's frames are cut with the grammar inside each element left to its reader, but the cut itself must
+// still find the true boundaries and refuse a frame whose shape is broken.
+TEST(JsonScanTest, CutsAnArrayByItsShapeAndLeavesTheGrammarInsideToTheReader) {
+    std::vector<std::string_view> elements{"kept"};
+    const std::string text = R"( ["ev", {"s":"a,b]}\"[{","n":[1,{"x":tru}]} , 12 ,"\u00e9"] )";
+    ASSERT_EQ(engine::CutJsonArray(text, elements), nullptr);
+    EXPECT_EQ(elements, (std::vector<std::string_view>{"kept", R"("ev")", R"({"s":"a,b]}\"[{","n":[1,{"x":tru}]})",
+                                                       "12", R"("\u00e9")"}));
+    EXPECT_NE(ValidateJson(elements[2]), nullptr) << "the inner grammar is not the cut's to check";
+
+    const std::string broken[] = {
+        "[1,2,",
+        "[1,,2]",
+        "[,]",
+        "[1 2]",
+        "[1] x",
+        "",
+        "{\"a\":1}",
+        "[{\"a\":[1}]",
+        "[{\"a\":\"x]",
+        "[[1]",
+        "[\"\xff\"]",        // a string at the top level is checked in full
+        "[\"a\\q\"]",        // and so are its escapes
+        "[{\"a\":1}\"b\"]",  // text right after a container
+        "[1\"b\"]",
+    };
+    for (const std::string& bad : broken) {
+        EXPECT_NE(engine::CutJsonArray(bad, elements), nullptr) << bad;
+        EXPECT_EQ(elements.size(), 5u) << bad;
+    }
+    const std::string deep = std::string(10, '[') + std::string(10, ']');
+    EXPECT_EQ(engine::CutJsonArray(deep, elements, {10}), nullptr);
+    EXPECT_NE(engine::CutJsonArray(deep, elements, {9}), nullptr);
+    const std::string tooDeep = "[" + std::string(100000, '{') + std::string(100000, '}') + "]";
+    EXPECT_NE(engine::CutJsonArray(tooDeep, elements), nullptr) << "depth is bounded, not the stack";
+}
+
 TEST(JsonScanTest, DecodesAndQuotesStrings) {
     struct Case {
         std::string raw;

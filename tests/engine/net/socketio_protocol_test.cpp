@@ -102,6 +102,36 @@ TEST_P(SocketIoProtocolTest, EventsReachTheirHandlersWithTheRawTextOfEachArgumen
     EXPECT_TRUE(wire->sent.empty()) << "an event that asks for nothing is not answered";
 }
 
+struct PushedGold {
+    std::int64_t gold = 7;
+    std::string note = "kept";
+};
+VH_JSON_FIELDS(PushedGold, gold, note)
+
+// The frame's decoder checks only the shape of the argument list, so an argument that is not JSON reaches the
+// handler; every way of reading it must still refuse it and change nothing, and leave its neighbours readable.
+TEST_P(SocketIoProtocolTest, AnArgumentThatIsNotJsonIsRefusedWhenItIsRead) {
+    Join();
+    std::vector<std::string> seen;
+    PushedGold fromBad;
+    PushedGold fromGood;
+    bool badRead = true;
+    client->On("getresources", [&](const SocketIoEvent& event) {
+        badRead = event.ReadArg(0, fromBad).ok;
+        EXPECT_TRUE(event.ReadArg(1, fromGood));
+        EXPECT_FALSE(event.ReadArg(5, fromGood)) << "past the end";
+        seen.emplace_back(event.Arg(0));
+        for (const auto arg : event.Args()) seen.emplace_back(arg);
+    });
+    Receive(R"(42["getresources",{"gold":5,"note":x},{"gold":9,"note":"<b>ok</b>"},["\q"]])");
+    EXPECT_FALSE(badRead);
+    EXPECT_EQ(fromBad.gold, 7);
+    EXPECT_EQ(fromBad.note, "kept");
+    EXPECT_EQ(fromGood.gold, 9);
+    EXPECT_EQ(fromGood.note, "<b>ok</b>");
+    EXPECT_THAT(seen, ElementsAre("", "", R"({"gold":9,"note":"<b>ok</b>"})", ""));
+}
+
 TEST_P(SocketIoProtocolTest, AcknowledgementsGoBothWays) {
     Join();
     std::vector<std::string> answer;
