@@ -2,7 +2,7 @@
 import { readFileSync } from "node:fs";
 
 const results = JSON.parse(readFileSync(process.argv[2], "utf8")).benchmarks ?? [];
-const find = (name) => results.find((entry) => entry.name === name || entry.run_name === name);
+const find = (name) => results.find((entry) => (entry.run_name ?? entry.name).split("/")[0] === name);
 const fixed = (value, digits = 2) => (value === undefined ? "" : Number(value).toFixed(digits));
 
 /** Each row: the budget as design.md gives it, how it is measured here, and whether it holds. */
