@@ -60,7 +60,10 @@ void UiPass::Batch(const UiDrawList& list) {
         int slot = 0;
         if (!run.texture) {
             flags = platform::kUiPlain;
-        } else if ((slot = SlotOf(batch, used, run.texture.value)) < 0) {
+        } else {
+            slot = SlotOf(batch, used, run.texture.value);
+        }
+        if (run.texture && slot < 0) {  // a ninth texture: this batch is full
             batch.indexCount = static_cast<std::uint32_t>(indices_.size()) - batch.firstIndex;
             batches_.push_back(batch);
             batch = {};
