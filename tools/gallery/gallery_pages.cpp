@@ -47,7 +47,7 @@ void BuildPageBar(engine::Scene& scene, GalleryPage current) {
             face->color =
                 page == current ? glm::vec4(0.96f, 0.90f, 0.78f, 0.95f) : glm::vec4(0.06f, 0.09f, 0.16f, 0.85f);
         }
-        if (auto* label = button.Owner().GetComponentInChildren<engine::Label>()) {
+        if (auto* label = button.Owner().GetComponentInChildren<engine::Label>(true)) {
             label->style.size = 44.0f;
             label->color = page == current ? glm::vec4(0.22f, 0.16f, 0.10f, 1.0f) : glm::vec4(1.0f, 0.96f, 0.85f, 1.0f);
         }
