@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/text/utf8.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -241,30 +243,7 @@ private:
 
     // The length of the valid UTF-8 sequence at the cursor, or 0 when the bytes there are not one.
     std::size_t Utf8Length() const {
-        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(at_[i]); };
-        const unsigned char lead = byte(0);
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return 0;
-        }
-        if (static_cast<std::size_t>(end_ - at_) < length) return 0;
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((byte(i) & 0xC0) != 0x80) return 0;
-            code = (code << 6) | (byte(i) & 0x3F);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+        return ValidUtf8Length(std::string_view(at_, static_cast<std::size_t>(end_ - at_)), 0);
     }
 
     bool Hex4(std::uint32_t& code) {

@@ -6,38 +6,10 @@
 
 #include "engine/json/json_io.h"
 #include "engine/json/json_number_text.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
-
-// The length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return overlong || surrogate || code > 0x10FFFF ? 0 : length;
-}
 
 // Escapes what JSON needs escaped; bytes that are not UTF-8 become U+FFFD so the text stays readable.
 void WriteText(std::string_view text, std::string& out) {
@@ -70,7 +42,7 @@ void WriteText(std::string_view text, std::string& out) {
             default:
                 if (c < 0x20) {
                     fmt::format_to(std::back_inserter(out), "\\u{:04x}", c);
-                } else if (std::size_t length = Utf8Length(text, at)) {
+                } else if (std::size_t length = ValidUtf8Length(text, at)) {
                     out.append(text.substr(at, length));
                     at += length;
                     continue;

@@ -9,6 +9,9 @@ namespace engine {
 
 // Decodes the character at `at` and moves `at` past it. `at` must be below text.size().
 char32_t DecodeUtf8(std::string_view text, std::size_t& at);
+// The length of the valid UTF-8 sequence at `at` (1 for ASCII), or 0 when the bytes there are not one:
+// a stray or overlong sequence, a surrogate, a value past U+10FFFF or a sequence cut short.
+std::size_t ValidUtf8Length(std::string_view text, std::size_t at);
 // Appends a character's UTF-8 bytes.
 void AppendUtf8(std::string& out, char32_t codepoint);
 // The start of the character before `at` (0 at the start).
