@@ -17,6 +17,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -56,10 +57,24 @@ enum class JsonKind : std::uint8_t {
 
 struct JsonTypeInfo;
 
+// One field of a record. Reading a record touches every field, so the member is found by its offset and the
+// type's description by a pointer kept after the first look, rather than by calls through pointers.
 struct JsonFieldInfo {
     std::string_view key;
-    void* (*member)(void* record);
-    const JsonTypeInfo& (*type)();
+    std::size_t offset = 0;                       // of the member within its record
+    const JsonTypeInfo& (*describe)() = nullptr;  // the member's type
+    mutable std::atomic<const JsonTypeInfo*> described{nullptr};
+
+    void* MemberOf(void* record) const { return static_cast<char*>(record) + offset; }
+    const void* MemberOf(const void* record) const { return static_cast<const char*>(record) + offset; }
+    const JsonTypeInfo& Type() const {
+        const JsonTypeInfo* type = described.load(std::memory_order_relaxed);
+        if (type == nullptr) {
+            type = &describe();
+            described.store(type, std::memory_order_relaxed);
+        }
+        return *type;
+    }
 };
 
 struct JsonRecordInfo {
@@ -211,14 +226,9 @@ JsonTypeInfo Describe() {
 }
 
 template <class Record, auto Member>
-void* MemberOf(void* record) {
-    return &(static_cast<Record*>(record)->*Member);
-}
-
-template <class Record, auto Member>
-constexpr JsonFieldInfo Field(std::string_view key) {
+constexpr JsonFieldInfo Field(std::string_view key, std::size_t offset) {
     using Value = std::remove_cvref_t<decltype(std::declval<Record&>().*Member)>;
-    return JsonFieldInfo{key, &MemberOf<Record, Member>, &JsonTypeOf<Value>};
+    return JsonFieldInfo{key, offset, &JsonTypeOf<Value>};
 }
 
 }  // namespace detail
@@ -232,17 +242,25 @@ const JsonTypeInfo& JsonTypeOf() {
 }  // namespace engine
 
 #define VH_JSON_DETAIL_FIELD(Type, entry) VH_PP_IF_PAREN(entry)(VH_JSON_DETAIL_KEYED, VH_JSON_DETAIL_NAMED)(Type, entry)
-#define VH_JSON_DETAIL_NAMED(Type, member) ::engine::detail::Field<Type, &Type::member>(#member),
+// A record's members sit at fixed offsets whatever its layout class, as long as it has no virtual base, which
+// the field tables never meet; the compiler's warning about offsets in such records is silenced for that reason.
+#define VH_JSON_DETAIL_OFFSET(Type, member) __builtin_offsetof(Type, member)
+#define VH_JSON_DETAIL_NAMED(Type, member) \
+    ::engine::detail::Field<Type, &Type::member>(#member, VH_JSON_DETAIL_OFFSET(Type, member)),
 #define VH_JSON_DETAIL_KEYED(Type, entry) VH_JSON_DETAIL_KEYED_I(Type, VH_PP_UNPAREN entry)
 #define VH_JSON_DETAIL_KEYED_I(...) VH_JSON_DETAIL_KEYED_II(__VA_ARGS__)
-#define VH_JSON_DETAIL_KEYED_II(Type, member, key) ::engine::detail::Field<Type, &Type::member>(key),
+#define VH_JSON_DETAIL_KEYED_II(Type, member, key) \
+    ::engine::detail::Field<Type, &Type::member>(key, VH_JSON_DETAIL_OFFSET(Type, member)),
 
 // The field table of a record: VH_JSON_FIELDS(Type, member, (member, "key"), ...), in the order of writing.
-#define VH_JSON_FIELDS(Type, ...)                                                                                      \
-    [[maybe_unused]] inline const ::engine::JsonRecordInfo& VhJsonRecordOf(const Type*) {                              \
-        static constexpr ::engine::JsonFieldInfo fields[] = {VH_PP_FOR_EACH(VH_JSON_DETAIL_FIELD, Type, __VA_ARGS__)}; \
-        static constexpr ::engine::JsonRecordInfo info{#Type, fields, sizeof(fields) / sizeof(fields[0])};             \
-        return info;                                                                                                   \
+#define VH_JSON_FIELDS(Type, ...)                                                                                     \
+    [[maybe_unused]] inline const ::engine::JsonRecordInfo& VhJsonRecordOf(const Type*) {                             \
+        _Pragma("clang diagnostic push")                                                                              \
+            _Pragma("clang diagnostic ignored \"-Winvalid-offsetof\"") static constinit const ::engine::JsonFieldInfo \
+                fields[] = {VH_PP_FOR_EACH(VH_JSON_DETAIL_FIELD, Type, __VA_ARGS__)};                                 \
+        _Pragma("clang diagnostic pop") static constinit const ::engine::JsonRecordInfo info{                         \
+            #Type, fields, sizeof(fields) / sizeof(fields[0])};                                                       \
+        return info;                                                                                                  \
     }
 
 #define VH_JSON_DETAIL_ENUM_NAME(Type, value) ::engine::JsonEnumName{#value, static_cast<std::int64_t>(Type::value)},

@@ -227,7 +227,7 @@ private:
             }
             const Where where{record.name, field->key};
             const JsonToken& value = tokens_[at];
-            if (!Read(field->type(), field->member(target), at, where)) NoteSkipped(where, value);
+            if (!Read(field->Type(), field->MemberOf(target), at, where)) NoteSkipped(where, value);
         }
         at = end + 1;
     }
@@ -269,12 +269,20 @@ private:
         at = end + 1;
     }
 
+    // Keys are short: a loop of bytes beats a call to memcmp.
+    static bool SameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+
     static const JsonFieldInfo* FindField(const JsonRecordInfo& record, std::string_view key, std::size_t& next) {
         // Keys mostly come in the order of the table, so the search starts after the last one found.
         for (std::size_t tried = 0, index = next; tried < record.count; ++tried, ++index) {
             if (index >= record.count) index = 0;
-            const std::string_view candidate = record.fields[index].key;
-            if (candidate.size() == key.size() && (key.empty() || candidate[0] == key[0]) && candidate == key) {
+            if (SameKey(record.fields[index].key, key)) {
                 next = index + 1;
                 return &record.fields[index];
             }
@@ -322,9 +330,14 @@ JsonResult ReadJsonInto(std::string_view text, const JsonTypeInfo& type, void* t
     } trimmer;
     if (const char* error = tape.Cut(text, kJsonMaxDepth))
         return Refused(fmt::format("the text is not JSON: {}", error));
+    return ReadJsonTokens(tape, 0, type, target);
+}
+
+JsonResult ReadJsonTokens(const JsonTape& tape, std::size_t first, const JsonTypeInfo& type, void* target) {
+    if (first >= tape.Tokens().size()) return Refused("the tape holds no value there");
     TapeReader reader(tape);
-    std::size_t at = 0;
-    const JsonToken& root = tape.Tokens().front();
+    std::size_t at = first;
+    const JsonToken& root = tape.Tokens()[first];
     if (root.kind == JsonToken::Kind::Null || !reader.Read(type, target, at, Where{"text", "root"})) {
         return Refused(fmt::format("the text holds a {} where its reader needs another kind", KindName(root)));
     }

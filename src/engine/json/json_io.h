@@ -41,9 +41,12 @@ struct JsonEnvelope {
 VH_JSON_FIELDS(JsonEnvelope, success, message)
 
 namespace detail {
+class JsonTape;
 JsonResult ReadJsonInto(std::string_view text, const JsonTypeInfo& type, void* target);
 std::string WriteJsonOf(const JsonTypeInfo& type, const void* value);
 bool IsJsonText(std::string_view text);
+// Fills `target` from the value whose first token is `first` on a tape already cut (json_tape.h).
+JsonResult ReadJsonTokens(const JsonTape& tape, std::size_t first, const JsonTypeInfo& type, void* target);
 }  // namespace detail
 
 // Fills `target` (a record, a list, a map or a single value) from the text.

@@ -29,6 +29,10 @@ constexpr auto kStopTable = [] {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The powers of ten that a double holds exactly.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // How many bytes from `at` on need no attention in a text; eight at a time where the machine allows it.
 std::size_t PlainRun(const char* at, const char* end) {
     const char* start = at;
@@ -95,6 +99,12 @@ class JsonCutter {
 public:
     JsonCutter(JsonTape& tape, std::string_view text, std::size_t maxDepth)
         : tape_(tape), begin_(text.data()), at_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {}
+
+    // Where the root array's elements are noted, when the caller wants them.
+    void NoteElements(std::vector<std::string_view>& elements, std::vector<std::uint32_t>& firstTokens) {
+        elements_ = &elements;
+        firstTokens_ = &firstTokens;
+    }
 
     const char* Run() {
         tape_.tokens_.clear();
@@ -166,7 +176,11 @@ private:
                 ++at_;
                 SkipSpace();
             }
-            if (!Value(depth)) return false;
+            if (depth == 1 && !object && elements_ != nullptr) {
+                if (!NotedValue(depth)) return false;
+            } else if (!Value(depth)) {
+                return false;
+            }
             SkipSpace();
             if (at_ == end_) return Fail("the text ends early");
             if (*at_ == close) return Close(open, object, count);
@@ -174,6 +188,15 @@ private:
             ++at_;
             SkipSpace();
         }
+    }
+
+    // An element of the root array, with its text and first token noted.
+    bool NotedValue(std::size_t depth) {
+        const char* start = at_;
+        firstTokens_->push_back(static_cast<std::uint32_t>(tape_.tokens_.size()));
+        if (!Value(depth)) return false;
+        elements_->emplace_back(start, static_cast<std::size_t>(at_ - start));
+        return true;
     }
 
     bool Close(std::size_t open, bool object, std::uint32_t count) {
@@ -324,6 +347,7 @@ private:
         if (whole && digits <= 19) return Integer(negative, magnitude);
         if (whole && digits == 20 && Exact20(at_ - 20, magnitude)) return Integer(negative, magnitude);
         int leadingZeros = 0;  // of the fraction, when the whole part is 0
+        int fractionDigits = 0;
         if (at_ != end_ && *at_ == '.') {
             ++at_;
             if (at_ == end_ || !IsDigit(*at_)) return Fail("a number has no digits after its point");
@@ -334,6 +358,10 @@ private:
                 } else {
                     counting = false;
                 }
+                if (digits + fractionDigits - leadingZeros < 19) {
+                    magnitude = magnitude * 10 + static_cast<unsigned>(*at_ - '0');
+                }
+                ++fractionDigits;
             }
         }
         long exponent = 0;
@@ -346,6 +374,16 @@ private:
                 if (exponent < 100000) exponent = exponent * 10 + (*at_ - '0');
             }
             if (down) exponent = -exponent;
+        }
+        // The quick exact case: at most 2^53 in the digits and a power of ten that a double holds exactly, so
+        // that one correctly rounded operation gives the nearest double.
+        const long scale = exponent - fractionDigits;
+        if (digits + fractionDigits - leadingZeros <= 19 && magnitude <= (std::uint64_t{1} << 53) && scale >= -22 &&
+            scale <= 22) {
+            double real = static_cast<double>(magnitude);
+            real = scale < 0 ? real / kPowersOfTen[-scale] : real * kPowersOfTen[scale];
+            Add(Kind::Double).real = negative ? -real : real;
+            return true;
         }
         double real = 0.0;
         const auto [stop, error] = std::from_chars(start, at_, real, std::chars_format::general);
@@ -394,11 +432,29 @@ private:
     const char* end_;
     std::size_t maxDepth_;
     const char* error_ = nullptr;
+    std::vector<std::string_view>* elements_ = nullptr;
+    std::vector<std::uint32_t>* firstTokens_ = nullptr;
 };
 
 const char* JsonTape::Cut(std::string_view text, std::size_t maxDepth) {
     source_ = text;
     return JsonCutter(*this, text, maxDepth).Run();
+}
+
+const char* JsonTape::CutArray(std::string_view text, std::size_t maxDepth, std::vector<std::string_view>& elements,
+                               std::vector<std::uint32_t>& firstTokens) {
+    source_ = text;
+    const std::size_t keptElements = elements.size();
+    const std::size_t keptTokens = firstTokens.size();
+    JsonCutter cutter(*this, text, maxDepth);
+    cutter.NoteElements(elements, firstTokens);
+    const char* error = cutter.Run();
+    if (error == nullptr && tokens_.front().kind != Kind::Array) error = "the text is not an array";
+    if (error != nullptr) {
+        elements.resize(keptElements);
+        firstTokens.resize(keptTokens);
+    }
+    return error;
 }
 
 void JsonTape::Trim() {

@@ -32,6 +32,10 @@ public:
     // Cuts `text`, which must be exactly one JSON value nested at most `maxDepth` deep; on an error, returns
     // what is wrong and leaves the tape unusable.
     const char* Cut(std::string_view text, std::size_t maxDepth);
+    // As Cut, for a text that must be one JSON array: also gives each element's own text and the index of its
+    // first token, so that a list of values (a socket frame's arguments) is walked once for all of them.
+    const char* CutArray(std::string_view text, std::size_t maxDepth, std::vector<std::string_view>& elements,
+                         std::vector<std::uint32_t>& firstTokens);
 
     const std::vector<JsonToken>& Tokens() const { return tokens_; }
     std::string_view Source() const { return source_; }

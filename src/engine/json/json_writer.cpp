@@ -71,9 +71,8 @@ void WriteRecord(const JsonRecordInfo& record, const void* value, std::string& o
     bool first = true;
     for (std::size_t i = 0; i < record.count; ++i) {
         const JsonFieldInfo& field = record.fields[i];
-        const JsonTypeInfo& type = field.type();
-        // The accessor only computes the member's address; nothing is written through it.
-        const void* member = field.member(const_cast<void*>(value));
+        const JsonTypeInfo& type = field.Type();
+        const void* member = field.MemberOf(value);
         if (type.kind == JsonKind::Optional && !type.engaged(member)) continue;
         if (!first) out += ',';
         first = false;

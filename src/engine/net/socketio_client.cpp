@@ -77,7 +77,8 @@ JsonResult SocketIoEvent::ReadArgInto(std::size_t index, const JsonTypeInfo& typ
         LogWarning("socket event '{}' has no argument {}", name_, index);
         return JsonResult{false, fmt::format("the event has no argument {}", index), 0};
     }
-    JsonResult result = detail::ReadJsonInto(args_[index], type, target);
+    JsonResult result = tape_ != nullptr ? detail::ReadJsonTokens(*tape_, argTokens_[index], type, target)
+                                         : detail::ReadJsonInto(args_[index], type, target);
     if (!result) LogWarning("socket event '{}': argument {} was not read: {}", name_, index, result.error);
     return result;
 }
@@ -330,7 +331,7 @@ void SocketIoClient::HandleMessage(SocketIoFrame& frame) {
             if (found == acks_.end()) return Report("an acknowledgement nobody waits for");
             Handler handler = std::move(found->second);
             acks_.erase(found);
-            SocketIoEvent answer({}, frame.args, settings_.maxDepth);
+            SocketIoEvent answer = EventOf(frame, {});
             Guarded("a socket acknowledgement", [&] { handler(answer); });
             return;
         }
@@ -339,8 +340,13 @@ void SocketIoClient::HandleMessage(SocketIoFrame& frame) {
     }
 }
 
+SocketIoEvent SocketIoClient::EventOf(SocketIoFrame& frame, std::string_view name) const {
+    if (frame.tape != nullptr) return SocketIoEvent(name, frame.args, *frame.tape, frame.argTokens);
+    return SocketIoEvent(name, frame.args, settings_.maxDepth);
+}
+
 void SocketIoClient::Dispatch(SocketIoFrame& frame) {
-    SocketIoEvent event(frame.eventName, frame.args, settings_.maxDepth);
+    SocketIoEvent event = EventOf(frame, frame.eventName);
     if (frame.ackId) {
         event.replyId_ = frame.ackId;
         event.client_ = Handle<SocketIoClient>(*this);

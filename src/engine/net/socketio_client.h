@@ -102,6 +102,7 @@ private:
     void HandleOpen(std::string_view data, double now);
     void HandleMessage(SocketIoFrame& frame);
     void Dispatch(SocketIoFrame& frame);
+    SocketIoEvent EventOf(SocketIoFrame& frame, std::string_view name) const;
     void CheckTimers(double now);
     void SendFrame(std::string frame);
     void SendAck(std::uint64_t id, const std::vector<std::string_view>& args);

@@ -2,9 +2,10 @@
 // One event, or the answer to an acknowledged emit, as its handler sees it: the name and the raw JSON text of
 // each argument. The views live only during the call.
 //
-// The frame's decoder checks only the shape of the argument list, so the grammar inside each argument is checked
-// once, by whoever reads it: ReadArg hands the text to the JSON reader, which checks it as it reads; Arg, Args
-// and StringArg check it first and give an argument that is not JSON as empty text (logged).
+// The frame's decoder cuts the whole argument list once, so that reading an argument walks no text again. When
+// the list is not all JSON, only its shape was checked, and the grammar inside each argument is checked once, by
+// whoever reads it: ReadArg hands the text to the JSON reader, which checks it as it reads; Arg, Args and
+// StringArg check it first and give an argument that is not JSON as empty text (logged).
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,10 @@ public:
     // `args` are unchecked JSON texts; an argument found not to be JSON is blanked in place.
     SocketIoEvent(std::string_view name, std::span<std::string_view> args, int maxDepth = 64)
         : name_(name), args_(args), maxDepth_(maxDepth) {}
+    // Arguments already cut into `tape`, each starting at its token in `argTokens`.
+    SocketIoEvent(std::string_view name, std::span<std::string_view> args, const detail::JsonTape& tape,
+                  std::span<const std::uint32_t> argTokens)
+        : name_(name), args_(args), allChecked_(true), tape_(&tape), argTokens_(argTokens) {}
 
     // Empty for an acknowledgement.
     std::string_view Name() const { return name_; }
@@ -57,6 +62,8 @@ private:
     std::span<std::string_view> args_;
     int maxDepth_ = 64;
     mutable bool allChecked_ = false;
+    const detail::JsonTape* tape_ = nullptr;
+    std::span<const std::uint32_t> argTokens_;
     std::optional<std::uint64_t> replyId_;
     Handle<SocketIoClient> client_;
     mutable bool replied_ = false;

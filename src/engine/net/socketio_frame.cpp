@@ -22,6 +22,8 @@ JsonScanError SocketIoFrameDecoder::Decode(std::string_view text, SocketIoFrame&
     frame.payload = {};
     frame.eventName = {};
     frame.args.clear();
+    frame.argTokens.clear();
+    frame.tape = nullptr;
     if (frame.engine == EnginePacket::Open) {
         std::vector<std::pair<std::string_view, std::string_view>> members;
         if (JsonScanError error = SplitJsonObject(frame.data, members, {limits_.maxDepth})) return error;
@@ -62,25 +64,45 @@ JsonScanError SocketIoFrameDecoder::Decode(std::string_view text, SocketIoFrame&
         case SocketPacket::Disconnect:
             return rest.empty() ? nullptr : "a disconnect with a payload";
         case SocketPacket::Event: {
-            elements_.clear();
-            if (JsonScanError error = CutJsonArray(rest, elements_, limits)) return error;
+            if (JsonScanError error = CutArguments(rest, frame)) return error;
             if (elements_.empty() || elements_.front().front() != '"') return "an event without a name";
-            const std::string_view rawName = elements_.front();
-            if (rawName.find('\\') == std::string_view::npos) {
-                frame.eventName = rawName.substr(1, rawName.size() - 2);
+            if (frame.tape != nullptr) {
+                frame.eventName = tape_.TextOf(tape_.Tokens()[frame.argTokens.front()]);
+                frame.argTokens.erase(frame.argTokens.begin());
             } else {
-                if (!DecodeJsonString(rawName, nameStorage_)) return "a bad event name";
-                frame.eventName = nameStorage_;
+                const std::string_view rawName = elements_.front();
+                if (rawName.find('\\') == std::string_view::npos) {
+                    frame.eventName = rawName.substr(1, rawName.size() - 2);
+                } else {
+                    if (!DecodeJsonString(rawName, nameStorage_)) return "a bad event name";
+                    frame.eventName = nameStorage_;
+                }
             }
             frame.args.assign(elements_.begin() + 1, elements_.end());
             return nullptr;
         }
         case SocketPacket::Ack:
             if (!frame.ackId) return "an acknowledgement without an id";
-            return CutJsonArray(rest, frame.args, limits);
+            if (JsonScanError error = CutArguments(rest, frame)) return error;
+            frame.args.assign(elements_.begin(), elements_.end());
+            return nullptr;
         default:
             return "an unknown socket packet type";
     }
+}
+
+JsonScanError SocketIoFrameDecoder::CutArguments(std::string_view list, SocketIoFrame& frame) {
+    tape_.Trim();
+    elements_.clear();
+    frame.argTokens.clear();
+    frame.tape = nullptr;
+    if (tape_.CutArray(list, static_cast<std::size_t>(limits_.maxDepth), elements_, frame.argTokens) == nullptr) {
+        frame.tape = &tape_;
+        return nullptr;
+    }
+    elements_.clear();
+    frame.argTokens.clear();
+    return CutJsonArray(list, elements_, {limits_.maxDepth});
 }
 
 std::string EncodeEvent(std::string_view name, const std::vector<std::string_view>& args,

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/json_tape.h"
 #include "engine/net/json_scan.h"
 
 namespace engine {
@@ -34,9 +35,14 @@ struct SocketIoFrame {
     std::optional<std::uint64_t> ackId;
     std::string_view payload;    // raw JSON, or empty
     std::string_view eventName;  // Event: the decoded name
-    // Event: the arguments after the name; Ack: all elements. Only their strings and brackets are checked here;
-    // the grammar inside each is checked by whoever reads it (SocketIoEvent does).
+    // Event: the arguments after the name; Ack: all elements.
     std::vector<std::string_view> args;
+    // When the whole argument list is JSON (the usual case), it was cut once into this tape, and `argTokens`
+    // gives each argument's first token. Otherwise the tape is null and only the list's shape was checked: the
+    // grammar inside each argument is then checked by whoever reads it (SocketIoEvent does), so that one bad
+    // argument leaves its neighbours readable.
+    const detail::JsonTape* tape = nullptr;
+    std::vector<std::uint32_t> argTokens;
 };
 
 class SocketIoFrameDecoder {
@@ -47,7 +53,11 @@ public:
     JsonScanError Decode(std::string_view text, SocketIoFrame& frame);
 
 private:
+    // The argument list as one JSON array, or its shape alone when that fails; false when even the shape is bad.
+    JsonScanError CutArguments(std::string_view list, SocketIoFrame& frame);
+
     SocketIoFrameLimits limits_;
+    detail::JsonTape tape_;
     std::vector<std::string_view> elements_;
     std::string nameStorage_;
 };

@@ -1,6 +1,9 @@
 // The JSON reader: what a text fills, what it leaves alone and what it refuses.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,49 @@ TEST(JsonReader, ConvertsNumbersAndTheirText) {
         const engine::JsonResult result = engine::ReadJson(c.text, troop);
         EXPECT_TRUE(result.ok && result.skipped == 0) << c.text;
         c.check(troop);
+    }
+}
+
+// Every decimal reads as the nearest double, bit for bit as the standard library reads it, whether the reader's
+// quick exact path takes it or not.
+TEST(JsonReader, ReadsEachDecimalAsTheNearestDouble) {
+    std::vector<std::string> texts = {"0.1",
+                                      "-0.0",
+                                      "48213.5",
+                                      "1e22",
+                                      "1e23",
+                                      "9007199254740993.0",
+                                      "4.9e-324",
+                                      "1.7976931348623157e308",
+                                      "0.000001234",
+                                      "123456789012345678.5",
+                                      "2.2250738585072014e-308",
+                                      "0.30000000000000004",
+                                      "9007199254740992e-22",
+                                      "-7.5E+3",
+                                      "1E-22",
+                                      "12345678901234567890.5"};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t digits = random() % (std::uint64_t{1} << (random() % 60 + 1));
+        const int point = static_cast<int>(random() % 20);
+        const int exponent = static_cast<int>(random() % 60) - 30;
+        std::string text = std::to_string(digits);
+        if (point > 0 && point < static_cast<int>(text.size())) text.insert(text.size() - point, ".");
+        if (i % 3 == 0) text += "e" + std::to_string(exponent);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        std::vector<double> read;
+        ASSERT_TRUE(engine::ReadJson("[" + text + "]", read)) << text;
+        ASSERT_EQ(read.size(), 1u);
+        std::uint64_t seen = 0;
+        std::uint64_t wanted = 0;
+        std::memcpy(&seen, read.data(), sizeof seen);
+        std::memcpy(&wanted, &expected, sizeof wanted);
+        EXPECT_EQ(seen, wanted) << text;
     }
 }
 
