@@ -71,6 +71,15 @@ engine::Label& ShadowedText(engine::Object& parent, std::string_view text, const
     return Text(parent, text, style, align);
 }
 
+void SetShadowedText(engine::Label& label, std::string_view text) {
+    label.SetText(text);
+    if (engine::Object* parent = label.Owner().Parent()) {
+        if (engine::Object* shadow = parent->Find("TextShadow")) {
+            if (auto* under = shadow->GetComponent<engine::Label>()) under->SetText(text);
+        }
+    }
+}
+
 void FixSize(engine::Object& widget, float height, float width) {
     auto* element = widget.GetComponent<engine::LayoutElement>();
     if (element == nullptr) element = &widget.AddComponent<engine::LayoutElement>();

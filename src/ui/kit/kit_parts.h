@@ -38,6 +38,8 @@ engine::Label& Text(engine::Object& parent, std::string_view text, const theme::
 engine::Label& ShadowedText(engine::Object& parent, std::string_view text, const theme::TextStyle& style,
                             const art::Colour& shadow, float drop = 3.0f,
                             engine::HorizontalAlign align = engine::HorizontalAlign::Center);
+// Changes the text of a ShadowedText label and of its shadow.
+void SetShadowedText(engine::Label& label, std::string_view text);
 // What a layout group gives this widget: a fixed height (and width, when given).
 void FixSize(engine::Object& widget, float height, float width = -1.0f);
 // In a row, takes an even share of the width left over (buttons side by side).

@@ -54,6 +54,11 @@ function route(request, response) {
         response.setHeader("content-length", String(bytes));
         response.end(Buffer.alloc(bytes, 0x61));
       }
+    } else if (path.startsWith("/answer")) {
+      // Any answer a test scripts: the body and status from the query, whatever the request.
+      response.statusCode = Number(url.searchParams.get("status") ?? "200");
+      response.setHeader("content-type", "application/json");
+      response.end(url.searchParams.get("body") ?? "");
     } else if (path === "/bytes") {
       response.setHeader("content-type", "application/octet-stream");
       response.end(Buffer.from(Array.from({ length: 256 }, (_, i) => i)));
