@@ -3,6 +3,7 @@
 #include "core/frame/api_const.h"
 #include "core/frame/make_singleton.h"
 #include "core/frame/number_remover.h"
+#include "core/loading/loading_manager.h"
 #include "core/frame/string_constants.h"
 #include "core/requests/pending_request.h"
 #include "core/requests/request_flavour.h"
@@ -228,7 +229,11 @@ void DashboardManager::RunLadder(const RequestFlavour& flavour, const std::strin
     } else if (flavour.ladder == FailureLadder::Extended && message == StringConstants::INVALID_CREDENTIALS) {
         popups->LoadInfoPopUp(message, "Restart", logOut);
     } else {
-        popups->LoadInfoPopUp(message, "Ok", {});
+        // While the start-up waits on this answer, closing alone would leave it stuck.
+        LoadingManager* loading = LoadingManager::instance.TryGet();
+        LoadingManager::RefusalButton button =
+            loading != nullptr ? loading->CloseOnlyRefusalAction() : LoadingManager::RefusalButton{"Ok", {}};
+        popups->LoadInfoPopUp(message, button.caption, std::move(button.action));
     }
 }
 
@@ -275,25 +280,26 @@ engine::Task DashboardManager::DownloadCor(std::string assetUrl, std::shared_ptr
         engine::LogError("download of {} failed ({})", assetUrl,
                          transfer->IsNetworkError() ? transfer->Error() : std::to_string(transfer->ResponseCode()));
     if (generation != generation_) co_return;
-    auto failedPopup = [this] {
-        if (PopUpAndProgressScreenManager* popups = Popups()) {
-            popups->LoadInfoPopUp(StringConstants::DOWNLOAD_FAILED, "Reload",
-                                  engine::Bind(*this, &DashboardManager::ReLoadGame));
-        }
-    };
     if (callback) {
         if (body.empty()) {
-            failedPopup();
+            ShowDownloadFailed();
         } else {
             callback->onResponse(body);
         }
     }
     if (onComplete) {
         if (body.empty()) {
-            failedPopup();
+            ShowDownloadFailed();
         } else {
             onComplete(body);
         }
+    }
+}
+
+void DashboardManager::ShowDownloadFailed() {
+    if (PopUpAndProgressScreenManager* popups = Popups()) {
+        popups->LoadInfoPopUp(StringConstants::DOWNLOAD_FAILED, "Reload",
+                              engine::Bind(*this, &DashboardManager::ReLoadGame));
     }
 }
 
@@ -312,7 +318,9 @@ engine::Task DashboardManager::TimeOutTimer(std::string timeOutMessage) {
     // Real time: game time may already stand still from an earlier time-out.
     co_await engine::RealSeconds(apiTimeOutDuration);
     engine::Time().timeScale = 0.0f;
-    if (hooks().stopLoading) hooks().stopLoading();
+    if (LoadingManager* loading = LoadingManager::instance.TryGet(); loading != nullptr && !loading->loadingBarFull) {
+        loading->StopAllTasks();
+    }
     if (PopUpAndProgressScreenManager* popups = Popups()) {
         popups->LoadInfoPopUp(timeOutMessage, "Reload", engine::Bind(*this, &DashboardManager::ReLoadGame));
     }

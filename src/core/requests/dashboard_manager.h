@@ -92,10 +92,15 @@ public:
     void GetDownloadAssets(const std::string& assetUrl, std::shared_ptr<IResponse<std::string>> callback,
                            ResponseHandlerDelegate onComplete);
 
+    // The popup of a static file that did not come: "Reload" restarts the client.
+    void ShowDownloadFailed();
+
     void SetTutorialStepCount(int currentIndex);
     bool IsKingdomURL(std::string_view apiURL) const;
 
     void StartTimeOut(std::string messageToDisplay);
+    // After the pipeline's time-out length: game time stops, the loading stops, "Reload" is offered.
+    engine::Task TimeOutTimer(std::string timeOutMessage);
     void StopTimeOut();
     void ReLoadGame();
     // Every request in flight (their callbacks never run), every time-out, and the waiting part of a reload.
@@ -109,7 +114,6 @@ public:
 
 private:
     engine::Task RunRequest(const RequestFlavour& flavour, std::shared_ptr<class PendingRequest> request);
-    engine::Task TimeOutTimer(std::string timeOutMessage);
     engine::Task RefreshGameDataCor();
     engine::Task DownloadCor(std::string assetUrl, std::shared_ptr<IResponse<std::string>> callback,
                              ResponseHandlerDelegate onComplete);
