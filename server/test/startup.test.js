@@ -105,4 +105,22 @@ describe("the start-up fetches", () => {
     const gift = (await call(server.url, "api/auth/getrunninggifttimer", { token })).json.data;
     assert.ok(gift.execution_time < gift.total_time);
   });
+
+  test("the veteran's answers hold what the toolkit shows: stocks in every band, a long inbox, a long timer label", async () => {
+    const { token } = await login(server.url, "veteran@varnholt.test");
+    const stocks = (await call(server.url, "api/auth/getresources", { token })).json.data;
+    assert.deepEqual(
+      [stocks.food, stocks.stone, stocks.ore, stocks.wood, stocks.silver],
+      [0, 999, 45678, 1234567, 2500000000],
+    );
+    const page = (/** @type {number} */ n) =>
+      call(server.url, `api/auth/getallmessages?page=${n}&pagesize=10&type=inbox`, { token });
+    const [first, second] = [(await page(1)).json, (await page(2)).json];
+    assert.deepEqual([first.data.length, second.data.length, first.totalmessage], [10, 4, 14]);
+    assert.match(first.data[0].subject, /<b>/, "a player's markup arrives as typed");
+    const sent = (await call(server.url, "api/auth/getallmessages?page=1&pagesize=10&type=sent", { token })).json;
+    assert.deepEqual([sent.data, sent.totalmessage], [[], 0]);
+    const [research] = (await call(server.url, "api/auth/getallrunnngresearches", { token })).json.data;
+    assert.ok(research.key.length > 40 && research.execution_time < research.total_time);
+  });
 });
