@@ -1,4 +1,4 @@
-import { CREATED, grown, rowId } from "./common.js";
+import { CREATED, rowId } from "./common.js";
 
 /** Quests by category; "DAILYQUEST" are the daily ones, "TRAINING" quests show their next target in the title. */
 const QUESTS = [
@@ -22,7 +22,7 @@ export function questTable() {
     quest_per_tier: Math.ceil(/** @type {number} */ (levels) / 2),
     total_level: levels,
     quest_rewards_data: {
-      food: grown(500 + index * 100, 1, 1),
+      food: 500 + index * 100,
       stone: index % 2 ? 200 : 0,
       wood: 400,
       ore: index % 3 ? 0 : 150,

@@ -92,6 +92,22 @@ export function shopItem(id) {
   return SHOP_ITEMS.find((row) => row._id === id);
 }
 
+/**
+ * Kinds whose use is a plain "use" request. Speed-ups, recalls and shields are spent on a timer or a march, boosts
+ * through their own use, and the rest (renaming, teleports, skins) as vouchers of another screen.
+ */
+const DIRECTLY_USED = [
+  "Wood",
+  "Food",
+  "Silver",
+  "Stone",
+  "Ore",
+  "HeroXp",
+  "LegendaryBanners",
+  "BloodySkulls",
+  "PrisonKeys",
+];
+
 /** The static shop item table. */
 export function shopItemTable() {
   return {
@@ -100,7 +116,7 @@ export function shopItemTable() {
       price: row.price,
       affected_value: row.affected_value,
       consumable: 1,
-      is_directly_used: ["SpeedUp", "MarchSpeed", "RecallTroops"].includes(row.subsub_category) ? 0 : 1,
+      is_directly_used: DIRECTLY_USED.includes(row.subsub_category) ? 1 : 0,
       Created_date: CREATED,
       _id: row._id,
       name: row.name,
@@ -118,7 +134,7 @@ export function shopItemTable() {
 function describe(row) {
   switch (row.subsub_category) {
     case "SpeedUp":
-      return `Takes ${row.quantity / 60} minutes off a timer in your city.`;
+      return `Takes ${duration(row.quantity)} off a timer in your city.`;
     case "MarchSpeed":
       return `Your march moves ${row.affected_value}% faster.`;
     case "RecallTroops":
@@ -193,4 +209,10 @@ export function packTable() {
       })),
     })),
   };
+}
+
+/** @param {number} seconds */
+function duration(seconds) {
+  const [amount, unit] = seconds >= 3600 ? [seconds / 3600, "hour"] : [seconds / 60, "minute"];
+  return `${amount} ${unit}${amount === 1 ? "" : "s"}`;
 }
