@@ -139,7 +139,7 @@ export class Players {
   }
 
   /**
-   * Replaces the password and ends every session of the player: a changed password signs the account out
+   * Replaces the password and revokes every token of the player: a changed password signs the account out
    * everywhere.
    * @param {Player} player
    * @param {string} password

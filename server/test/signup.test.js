@@ -23,7 +23,7 @@ describe("sign-up, the login answer and password recovery", () => {
       [{ email: "dot.before@at" }, "Email Is Not Valid"],
       [{ username: "" }, "Username Not Valid"],
       [{ username: "looks@like.mail" }, "Username Not Valid"],
-      [{ username: "<b>bold</b>" }, "Username Not Valid"],
+      [{ username: "line\nbreak" }, "Username Not Valid"],
       [{ password: "" }, "Please Enter Your Password"],
       [{ email: "VETERAN@varnholt.test" }, "This email is already registered!"],
       [{ username: "Veteran" }, "This username is already taken!"],
@@ -135,7 +135,7 @@ describe("sign-up, the login answer and password recovery", () => {
       assert.equal((await signIn(PASSWORD)).json.message, "Invalid credentials entered!");
       assert.equal((await signIn("new-secret")).json.success, true);
       const stale = await call(server.url, "api/auth/updatetutorialshowbool", { token: older.token });
-      assert.equal(stale.json.message, "Failed to authenticate token.", "a changed password ends older sessions");
+      assert.equal(stale.json.message, "Failed to authenticate token.", "a changed password revokes older tokens");
       server.context.state.flush();
       const saved = JSON.stringify(server.context.state.slices);
       assert.ok(!saved.includes(mail.code) && !saved.includes("new-secret"));
