@@ -157,4 +157,16 @@ describe("the static tables", () => {
     const points = tables["vipstats.json"].data.map((/** @type {any} */ row) => row.required_points);
     for (let i = 1; i < points.length; ++i) assert.ok(points[i] > points[i - 1]);
   });
+
+  test("each pack's banner and background are PNG pictures under the pack picture folder", async () => {
+    for (const pack of tables["shoppackage.json"].data) {
+      for (const file of [pack.banner, pack.background_img]) {
+        const res = await fetch(new URL(`vh_live/vh_images/packageimages/${file}`, server.url));
+        assert.equal(res.status, 200, file);
+        const bytes = Buffer.from(await res.arrayBuffer());
+        assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], file);
+        assert.equal(bytes.subarray(12, 16).toString("ascii"), "IHDR");
+      }
+    }
+  });
 });

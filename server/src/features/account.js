@@ -60,7 +60,12 @@ export function register({ app, state, players, sockets, clock, random, seed, co
     const username = text(form.username).trim();
     const password = text(form.password);
     if (!isEmail(email)) return refuse(res, EMAIL_NOT_VALID);
-    if (username === "" || isEmail(username) || username.length > USERNAME_MAX || /[\u0000-\u001f\u007f]/.test(username))
+    if (
+      username === "" ||
+      isEmail(username) ||
+      username.length > USERNAME_MAX ||
+      /[\u0000-\u001f\u007f]/.test(username)
+    )
       return refuse(res, USERNAME_NOT_VALID);
     if (password === "") return refuse(res, ENTER_PASSWORD);
     if (players.byEmail(email)) return refuse(res, EMAIL_TAKEN);

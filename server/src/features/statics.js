@@ -1,10 +1,12 @@
 import { CREATED, rowId } from "../statics/common.js";
 import { STATS_FOLDER, TABLES } from "../statics/index.js";
+import { PACK_PICTURE_FOLDER, packPictures } from "../statics/pictures.js";
+import { packTable } from "../statics/shop.js";
 
 export const name = "statics";
 
 /**
- * The static tables and their version list. "api/getVarnholtStatVersion" needs no token: the client asks for it
+ * The static tables, their version list and the pictures of the pack cards. "api/getVarnholtStatVersion" needs no token: the client asks for it
  * before anyone has signed in. A version rises only through /control/, which is how a test makes a client fetch
  * a table again; the tables themselves never change between runs.
  * @param {import("../context.js").FeatureContext} context
@@ -18,6 +20,7 @@ export function register({ app, state, files, control }) {
     saved.versions[table.filename] ??= 1;
     files.put(`${STATS_FOLDER}${table.filename}`, table.make);
   }
+  for (const [file, png] of packPictures(packTable().data.length)) files.put(`${PACK_PICTURE_FOLDER}${file}`, png);
 
   const versionList = () =>
     TABLES.map((table, index) => ({
