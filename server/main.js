@@ -19,6 +19,11 @@
 //   GET  /control/requests?since=N    the requests received after number N, passwords masked
 //   POST /control/marker {user, id}   push "vh_marker" {id} once every answer and push due before it has gone out
 //   POST /control/seed {seed?}        seed the randomness again (the --seed value by default)
+//   GET  /control/held                how many answers "silence" holds back, and their paths: what not to wait for
+//   GET  /control/outbox?to=EMAIL     the mail the server would have sent (sign-up, recovery codes)
+//   POST /control/suspend {user, suspended?}   suspend an account (suspended: false lifts it)
+//   POST /control/version {filename, version?} raise a static table's version (by 1 by default)
+// A slow answer is a "delay" fault; a refusal whose message holds markup is a "fail" fault with that message.
 // A user is named by id, e-mail address or user name. SIGTERM or SIGINT saves and stops.
 import { parseOptions, usage } from "./src/options.js";
 import { SEEDED_ACCOUNTS } from "./src/seed.js";

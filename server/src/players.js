@@ -139,6 +139,18 @@ export class Players {
   }
 
   /**
+   * Replaces the password and revokes every token of the player: a changed password signs the account out
+   * everywhere.
+   * @param {Player} player
+   * @param {string} password
+   */
+  async setPassword(player, password) {
+    Object.assign(player, await this.hashPassword(password));
+    player.tokens = [];
+    this.state.changed();
+  }
+
+  /**
    * Lets a feature add its fields to the login answer.
    * @param {LoginExtender} extender
    */

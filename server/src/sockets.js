@@ -24,6 +24,12 @@ export class Sockets {
     this.byUser = new Map();
     /** @type {Map<string, SocketListener>} */
     this.listeners = new Map();
+    /**
+     * The name of the alliance a player belongs to, or undefined; the alliance feature sets it. A socket joins an
+     * alliance's room only when this names that alliance.
+     * @type {(userId: string) => string | undefined}
+     */
+    this.allianceOf = () => undefined;
     this.listen("getservertimestamp", (socket, player, ...args) => {
       const answer = args.at(-1);
       if (typeof answer === "function") answer({ servertimestamp: this.clock.now() });
@@ -63,6 +69,20 @@ export class Sockets {
     const count = sockets?.size ?? 0;
     for (const socket of sockets ?? []) socket.emit(event, payload);
     this.log.info(`push ${event} to ${userId} (${count} socket${count === 1 ? "" : "s"})`);
+    return count;
+  }
+
+  /**
+   * Sends an event to every connection in an alliance's room; returns how many there were.
+   * @param {string} alliance
+   * @param {string} event
+   * @param {unknown} [payload]
+   */
+  pushToAlliance(alliance, event, payload) {
+    const room = allianceRoom(alliance);
+    const count = this.io.sockets.adapter.rooms.get(room)?.size ?? 0;
+    this.io.to(room).emit(event, payload);
+    this.log.info(`push ${event} to alliance room (${count} socket${count === 1 ? "" : "s"})`);
     return count;
   }
 
@@ -120,4 +140,9 @@ export class Sockets {
     }
     socket.emit("getconnectresponse", { user_id: userId, message: "", status: 1 });
   }
+}
+
+/** The socket.io room of an alliance. @param {string} alliance */
+export function allianceRoom(alliance) {
+  return `alliance:${alliance}`;
 }

@@ -31,6 +31,8 @@ export class Timers {
     this.saved = state.slice("timers", () => ({ list: [] }));
     /** @type {Map<string, CompletionHandler>} */
     this.handlers = new Map();
+    /** @type {Map<string, CompletionHandler>} */
+    this.cancelHandlers = new Map();
     /** @type {NodeJS.Timeout | undefined} */
     this.wake = undefined;
     this.running = false;
@@ -44,6 +46,16 @@ export class Timers {
   onComplete(kind, handler) {
     if (this.handlers.has(kind)) throw new Error(`a completion handler for timers of kind "${kind}" exists already`);
     this.handlers.set(kind, handler);
+  }
+
+  /**
+   * What happens when a player gives up a timer of this kind, such as handing back what it cost.
+   * @param {string} kind
+   * @param {CompletionHandler} handler
+   */
+  onCancel(kind, handler) {
+    if (this.cancelHandlers.has(kind)) throw new Error(`a cancel handler for timers of kind "${kind}" exists already`);
+    this.cancelHandlers.set(kind, handler);
   }
 
   /**
@@ -120,17 +132,48 @@ export class Timers {
   }
 
   /**
+   * Removes a timer that its player gave up and runs its kind's cancel handler, after it has left the table.
+   * @param {string} id
+   * @returns {Timer | undefined} the removed timer
+   */
+  abandon(id) {
+    const timer = this.cancel(id);
+    const handler = timer && this.cancelHandlers.get(timer.kind);
+    if (timer && handler) {
+      try {
+        handler(timer);
+      } catch (error) {
+        this.log.error(`cancelling timer ${timer.id} of kind "${timer.kind}" failed:`, error);
+      }
+    }
+    return timer;
+  }
+
+  /**
    * Takes seconds off the remaining time; a timer with none left completes at once.
    * @param {string} id
    * @param {number} seconds
    * @returns {Timer | undefined} the timer, or undefined when there is no such timer
    */
   speedUp(id, seconds) {
+    const timer = this.shorten(id, seconds);
+    if (timer) this.tick();
+    return timer;
+  }
+
+  /**
+   * Takes seconds off the remaining time without completing anything yet, so that a caller can answer first and
+   * `tick` after: the answer to a speed-up comes before the completion it causes.
+   * @param {string} id
+   * @param {number} seconds
+   * @returns {Timer | undefined}
+   */
+  shorten(id, seconds) {
     const timer = this.get(id);
     if (!timer) return undefined;
     timer.reduced = Math.min(timer.total, timer.reduced + Math.max(0, Math.round(seconds)));
     this.state.changed();
-    this.tick();
+    this.reschedule();
     return timer;
   }
 

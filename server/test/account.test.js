@@ -29,7 +29,10 @@ describe("signing in", () => {
       assert.equal(json.message, message, JSON.stringify(form));
       if (success) {
         assert.match(json.token, /^[0-9a-f]{48}$/);
-        assert.deepEqual(json.data, { _id: json.data._id, email: "veteran@varnholt.test", username: "veteran" });
+        assert.deepEqual(
+          [json.data._id, json.data.email, json.data.username],
+          [json.data._id, "veteran@varnholt.test", "veteran"],
+        );
       } else {
         assert.equal(json.token, undefined);
       }

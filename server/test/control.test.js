@@ -118,6 +118,23 @@ describe("/control/", () => {
     }
   });
 
+  test("/control/held counts the answers that silence holds back, and their paths, until the faults are cleared", async () => {
+    const held = async () => (await call(server.url, "control/held")).json;
+    assert.deepEqual(await held(), { success: true, message: "", held: 0, paths: [] });
+    await setFault({ path: "api/auth/whoami", mode: "silence", count: 2 });
+    const first = whoami().catch(() => "cut");
+    const second = call(server.url, "api/auth/whoami?page=3", { token }).catch(() => "cut");
+    for (let tries = 0; (await held()).held < 2; ++tries) {
+      assert.ok(tries < 200, "both requests are held");
+      await new Promise((resolve) => setTimeout(resolve, 5));
+    }
+    assert.deepEqual((await held()).paths, ["/api/auth/whoami", "/api/auth/whoami"]);
+    assert.equal((await whoami()).json.user_id, userId, "the third is answered");
+    await call(server.url, "control/clear-faults", { json: {} });
+    assert.deepEqual(await Promise.all([first, second]), ["cut", "cut"]);
+    assert.equal((await held()).held, 0);
+  });
+
   test("the request list shows what arrived, with passwords masked, and pages by sequence number", async () => {
     const { json: before } = await call(server.url, "control/requests?since=0");
     await call(server.url, "api/login", {

@@ -68,6 +68,42 @@ describe("the socket", () => {
     }
   });
 
+  test("a socket joins only its own alliance's room, and leaves it when told; both are acknowledged", async () => {
+    const { sockets } = server.context;
+    const ally = await login(server.url, "ally@varnholt.test");
+    const member = await connectRecorder(server.url, userId);
+    const outsider = await connectRecorder(server.url, ally.userId);
+    const previous = sockets.allianceOf;
+    sockets.allianceOf = (id) => (id === userId ? "Iron Oath" : undefined);
+    try {
+      const join = (/** @type {typeof member} */ client, /** @type {string} */ alliancename) =>
+        client.socket.timeout(2000).emitWithAck("connectwithalliance", {
+          username: "someone",
+          user_id: userId,
+          alliancename,
+          kingdomname: "Varnholt",
+        });
+      assert.deepEqual(await join(outsider, "Iron Oath"), {
+        success: false,
+        message: "You are not a member of this alliance.",
+      });
+      assert.equal((await join(member, "Other Oath")).success, false);
+      assert.deepEqual(await join(member, "Iron Oath"), { success: true, message: "" });
+      assert.equal(sockets.pushToAlliance("Iron Oath", "alliancegiftalert", { n: 1 }), 1);
+      await member.waitFor("alliancegiftalert");
+      const left = await member.socket.timeout(2000).emitWithAck("leavedtoalliancefromsocket", { alliance_name: "x" });
+      assert.deepEqual(left, { success: true, message: "", left: 1 });
+      assert.equal(sockets.pushToAlliance("Iron Oath", "alliancegiftalert", { n: 2 }), 0);
+      await call(server.url, "control/marker", { json: { user: ally.userId, id: "end" } });
+      await outsider.waitFor("vh_marker");
+      assert.ok(!outsider.names().includes("alliancegiftalert"));
+    } finally {
+      sockets.allianceOf = previous;
+      member.socket.close();
+      outsider.socket.close();
+    }
+  });
+
   test("a second login tells the older connections, not the new one, that it signed in elsewhere", async () => {
     const older = await connectRecorder(server.url, userId);
     const otherPlayer = await login(server.url, "ally@varnholt.test");

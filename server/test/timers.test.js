@@ -11,7 +11,7 @@ describe("the clock and the timer table", () => {
   let owner;
   before(async () => {
     server = await startTestServer({}, [probeFeature]);
-    owner = (await login(server.url, "veteran@varnholt.test")).userId;
+    owner = (await login(server.url, "ally@varnholt.test")).userId;
     client = await connectRecorder(server.url, owner);
   });
   after(async () => {

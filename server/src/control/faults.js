@@ -27,8 +27,8 @@ export class Faults {
     this.requests = requests;
     /** @type {Fault[]} */
     this.list = [];
-    /** @type {Set<import("express").Response>} */
-    this.held = new Set();
+    /** @type {Map<import("express").Response, string>} the answers held back, with their paths */
+    this.held = new Map();
   }
 
   /** @param {Fault} fault */
@@ -39,7 +39,7 @@ export class Faults {
   /** Forgets every fault and cuts the connections of the answers held back. */
   clear() {
     this.list = [];
-    for (const res of this.held) res.socket?.destroy();
+    for (const res of this.held.keys()) res.socket?.destroy();
     this.held.clear();
   }
 
@@ -62,7 +62,7 @@ export class Faults {
           return;
         case "silence":
           this.requests.holdBack(req);
-          this.held.add(res);
+          this.held.set(res, req.baseUrl + req.path);
           res.on("close", () => this.held.delete(res));
           return;
         case "delay":

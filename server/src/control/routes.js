@@ -94,6 +94,9 @@ export function controlRouter({ clock, timers, players, sockets, random, faults,
     });
     res.json({ success: true, message: "" });
   });
+  router.get("/held", (req, res) => {
+    res.json({ success: true, message: "", held: faults.held.size, paths: [...faults.held.values()] });
+  });
   router.post("/clear-faults", (req, res) => {
     faults.clear();
     res.json({ success: true, message: "" });

@@ -1,8 +1,14 @@
 import * as account from "./account.js";
+import * as channel from "./channel.js";
+import * as citytimers from "./citytimers.js";
+import * as fixtures from "./fixtures.js";
+import * as startup from "./startup.js";
+import * as statics from "./statics.js";
 
 /**
  * The feature modules, registered in this order. A feature that builds on another (its routes, timers or seed
- * share) comes after it.
+ * share) comes after it. The empty start-up answers come last, so that any feature that answers one of those
+ * paths for real is reached first.
  * @type {import("../context.js").Feature[]}
  */
-export const features = [account];
+export const features = [account, statics, channel, citytimers, fixtures, startup];

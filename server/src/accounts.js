@@ -1,0 +1,63 @@
+import { KINGDOM } from "./kingdom.js";
+
+/**
+ * @typedef {Object} Account
+ * @property {string} tagline
+ * @property {boolean} isKing
+ * @property {boolean} tutorialShown
+ * @property {number} tutorialStep
+ * @property {number} castleSkin The applied skin.
+ * @property {number[]} castleSkins The unlocked skins.
+ * @property {string} avatar
+ * @property {number} x The castle's cell.
+ * @property {number} y
+ * @property {string} deviceId The device it signed up on.
+ * @property {{hash: string, expires: number} | null} recovery SHA-256 of the pending recovery code, and until when
+ *   (server clock, ms) it holds.
+ */
+
+/**
+ * A player's account beside the credentials: the tutorial, the castle's place and look, the profile line. Kept in
+ * its own state slice, keyed by player id, so that any feature reaches it with the state alone.
+ * @param {import("./state.js").State} state
+ * @param {string} playerId
+ * @returns {Account}
+ */
+export function accountOf(state, playerId) {
+  /** @type {Record<string, Account>} */
+  const all = state.slice("accounts", () => ({}));
+  let account = all[playerId];
+  if (!account) {
+    account = all[playerId] = {
+      tagline: "",
+      isKing: false,
+      tutorialShown: false,
+      tutorialStep: 0,
+      castleSkin: 0,
+      castleSkins: [0],
+      avatar: "",
+      x: -1,
+      y: -1,
+      deviceId: "",
+      recovery: null,
+    };
+    state.changed();
+  }
+  return account;
+}
+
+/**
+ * A free castle cell for a new player, away from the map's rim.
+ * @param {import("./state.js").State} state
+ * @param {import("./random.js").Random} random
+ */
+export function freeCastleCell(state, random) {
+  /** @type {Record<string, Account>} */
+  const all = state.slice("accounts", () => ({}));
+  const taken = new Set(Object.values(all).map((account) => `${account.x},${account.y}`));
+  for (;;) {
+    const x = random.int(KINGDOM.minX + 20, KINGDOM.maxX - 20);
+    const y = random.int(KINGDOM.minY + 20, KINGDOM.maxY - 20);
+    if (!taken.has(`${x},${y}`)) return { x, y };
+  }
+}
