@@ -1,5 +1,6 @@
 #include "core/requests/dashboard_manager.h"
 
+#include "core/account/account_requests.h"
 #include "core/frame/api_const.h"
 #include "core/frame/make_singleton.h"
 #include "core/frame/number_remover.h"
@@ -211,13 +212,11 @@ void DashboardManager::RunLadder(const RequestFlavour& flavour, const std::strin
     PopUpAndProgressScreenManager* popups = Popups();
     if (popups == nullptr) return;
     auto reload = engine::Bind(*this, &DashboardManager::ReLoadGame);
-    auto logOut = [] {
-        if (hooks().logOut) hooks().logOut();
-    };
+    auto logOut = [] { AccountRequests::Instance().LogOut(); };
     if (message.empty()) {
         popups->LoadInfoPopUp(StringConstants::NULL_RESPONCE, "Reload", reload);
     } else if (message == StringConstants::FAILED_AUTHENTICATION_TOKEN) {
-        if (hooks().hasSavedAccount && hooks().hasSavedAccount()) {
+        if (AccountRequests::HasSavedAccount()) {
             popups->LoadInfoPopUp(message, "Restart", logOut);
         } else {
             engine::Log("No data of user is saved in the file therefore cant log out");
@@ -238,7 +237,7 @@ void DashboardManager::RunLadder(const RequestFlavour& flavour, const std::strin
 }
 
 void DashboardManager::TutorialStepHook() {
-    if (!hooks().hasSavedAccount || !hooks().hasSavedAccount()) return;
+    if (!AccountRequests::HasSavedAccount()) return;
     if (!dashBoardInfo.data || dashBoardInfo.data->is_shown_tutorial || tutorialGettingSettingDone) return;
     // Without a tutorial (after a reload in mid-tutorial, say) nothing is sent, so saved progress stays.
     const std::optional<int> step = hooks().tutorialCheckPoint ? hooks().tutorialCheckPoint() : std::nullopt;

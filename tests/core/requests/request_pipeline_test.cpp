@@ -53,6 +53,8 @@ TEST_F(RequestPipelineTest, EveryFailureReachesThePlayerByItsPopup) {
         {Entry::Get, R"({"success":false})", 200, empty, "Reload"},
         {Entry::Get, R"({"success":false,"message":"Failed to authenticate token."})", 200,
          "Failed to authenticate token.", "Restart"},
+        // Nobody to log out: the player signed in by hand and saved nothing.
+        {Entry::Get, R"({"success":false,"message":"Failed to authenticate token."})", 200, "", "", false, false},
         {Entry::Form, R"({"success":false,"message":"Not enough gold"})", 200, "Not enough gold", "Ok"},
         {Entry::Form, R"({"success":false,"message":")" + suspended + R"("})", 200, suspended, "Ok"},
         {Entry::FormOld, R"({"success":false,"message":")" + suspended + R"("})", 200, suspended, "", true},
@@ -63,11 +65,15 @@ TEST_F(RequestPipelineTest, EveryFailureReachesThePlayerByItsPopup) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        DashboardManager::hooks().hasSavedAccount = [&] { return c.savedAccount; };
+        SaveAccount(c.savedAccount);
         bool called = false;
         Send(Pipeline(), c.entry, Answer(c.body, c.status), [&](const std::string&) { called = true; });
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(called) << "a refused request calls nobody";
+        if (c.text.empty()) {
+            EXPECT_FALSE(popups->InfoShown() || popups->ConfirmShown());
+            continue;
+        }
         if (c.confirm) {
             EXPECT_TRUE(popups->ConfirmShown());
             EXPECT_EQ(ConfirmText(), c.text);
@@ -256,7 +262,7 @@ TEST_F(RequestPipelineTest, AStaticFileThatFailsReplacesNothing) {
 // ends, so that later steps are saved again.
 TEST_F(RequestPipelineTest, TheTutorialStepFollowsASuccessfulForm) {
     DashboardManager& pipeline = Pipeline();
-    DashboardManager::hooks().hasSavedAccount = [] { return true; };
+    SaveAccount(true);
     int step = 4;
     DashboardManager::hooks().tutorialCheckPoint = [&]() -> std::optional<int> { return step; };
     pipeline.dashBoardInfo.data = core::Data{};

@@ -3,9 +3,12 @@
 // test peer, whose "/answer" route gives back whatever body and status a test puts in its query.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
+#include "core/data/json_saver.h"
 #include "core/frame/make_singleton.h"
 #include "core/frame/string_constants.h"
 #include "core/requests/dashboard_manager.h"
@@ -35,6 +38,10 @@ protected:
         engine::ResetFaultCount();
         StringConstants::PRODUCTION_BASE_URL = peer->Http("/");
         core::DashboardManager::hooks() = {};
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("vh-core-" + std::to_string(::getpid()) + "-" + std::to_string(++folders));
+        std::filesystem::create_directories(dataFolder);
+        core::JSONSaver::SetPersistentDataPath(dataFolder);
         loop.engine.GetWorld().RegisterScene(0, "Loading", [](engine::Scene&) {});  // where "Reload" leads
         engine::Object& root = loop.engine.GetWorld().KeptScene().CreateRoot("[Persistent]");
         auto& singleton = root.AddComponent<core::MakeSingleton>();
@@ -43,7 +50,16 @@ protected:
         popups->onInfoShown.Add([this](std::string_view text) { shown.emplace_back(text); });
         loop.Frame();  // the persistent object wakes
     }
-    ~PipelineTest() override { EXPECT_EQ(engine::FaultCount(), 0); }
+    ~PipelineTest() override {
+        EXPECT_EQ(engine::FaultCount(), 0);
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    }
+
+    // A saved account on the device, or none.
+    static void SaveAccount(bool saved) {
+        core::JSONSaver::WriteDataToSpecificFile(saved ? R"({"rememberMe":true})" : "", EnumData::DataSavers::loginData);
+    }
 
     // The address of an answer that the peer gives back as it stands.
     static std::string Answer(std::string_view body, int status = 200) {
@@ -59,6 +75,8 @@ protected:
     std::string ConfirmText() const { return popups->confirmPopUpText->Text(); }
 
     static testing_support::PeerProcess* peer;
+    static inline int folders = 0;
+    std::filesystem::path dataFolder;
     net_test::EngineLoop loop;
     ui::PopUpAndProgressScreenManager* popups = nullptr;
     std::vector<std::string> shown;  // every info message, in order
