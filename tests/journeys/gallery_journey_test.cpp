@@ -1,13 +1,21 @@
 // A journey through the gallery's pages as a player would take it, against a local server.
 #include <gmock/gmock.h>
 
+#include "support/gallery_content.h"
 #include "support/journey.h"
 
 namespace {
 
 using ::testing::Contains;
 
-class GalleryJourney : public support::Journey {};
+class GalleryJourney : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(engine::FaultCount(), 0) << "the client counted faults on the way"; }
+    void Advance(std::chrono::seconds time) { player.Advance(time); }
+
+    support::LocalServer server;
+    support::Player player{{.serverUrl = server.Url(), .serverControl = true, .content = support::GalleryContent()}};
+};
 
 TEST_F(GalleryJourney, ThePageBarOpensTheKitWhosePopupKeepsTheShopOutOfReachUntilCancelled) {
     EXPECT_THAT(player.Texts(), Contains("Collect"));

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/game/game_content.h"
 #include "engine/base/heap_counter.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -23,7 +24,6 @@
 #include "engine/widgets/ui_system.h"
 #include "platform/driver_leaks.h"
 #include "platform/gpu/gpu.h"
-#include "support/gallery_content.h"
 
 namespace support {
 namespace {
@@ -93,7 +93,7 @@ std::string Describe(const engine::Object* object) { return object != nullptr ? 
 }  // namespace
 
 Player::Player(PlayerOptions options) : options_(std::move(options)) {
-    if (!options_.content) options_.content = GalleryContent();
+    if (!options_.content) options_.content = app::StartGame;
     if (options_.serverControl) {
         // http://127.0.0.1:PORT/
         const auto colon = options_.serverUrl.rfind(':');

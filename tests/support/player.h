@@ -36,7 +36,7 @@ struct PlayerOptions {
     bool serverControl = false;  // the server serves /control/ (advance, skip, markers); else time is the client's
     std::filesystem::path dataFolder;  // empty: a fresh temporary folder, removed with the player
     glm::ivec2 size{720, 1280};
-    std::function<void(app::ClientHost&)> content;  // empty: the gallery's pages
+    std::function<void(app::ClientHost&)> content;  // empty: the game
 };
 
 // What the settle waits for besides the first frames and the engine's own HTTP requests, which it always waits

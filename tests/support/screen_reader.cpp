@@ -67,8 +67,13 @@ public:
         : out_(out), screen_{0.0f, 0.0f, static_cast<float>(screen.x), static_cast<float>(screen.y)} {}
 
     void Root(engine::Object& root) {
+        if (!root.ActiveInHierarchy()) return;
         auto* canvas = root.GetComponent<engine::Canvas>();
-        if (canvas == nullptr || !root.ActiveInHierarchy() || !canvas->Enabled()) return;
+        if (canvas == nullptr) {  // a plain object holding canvases of its own (the kept popups)
+            for (engine::Object& child : root.Children()) Root(child);
+            return;
+        }
+        if (!canvas->Enabled()) return;
         out_.canvasScale = glm::vec2(canvas->Scale());
         Visit(root, Walk{canvas, screen_, nullptr, {}});
     }

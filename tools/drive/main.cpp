@@ -1,6 +1,6 @@
 // The drive program: a whole client without a window, played by commands on stdin, one a line in shell quoting,
 // each answered by one JSON line on stdout. Everything else it says goes to stderr. Not part of the shipped game.
-//   varnholt_drive [--server URL [--control]] [--data DIR] [--size WxH] [--page village|widgets|kit]
+//   varnholt_drive [--server URL [--control]] [--data DIR] [--size WxH] [--page village|widgets|kit (the gallery)]
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
@@ -15,13 +15,13 @@
 
 int main(int argc, char** argv) {
     CLI::App cli{"Varnholt driven by typed commands: one JSON answer a line on stdout"};
-    std::string server, data, page = "widgets", sizeText = "720x1280";
+    std::string server, data, page, sizeText = "720x1280";
     cli.add_option("--server", server, "the game server's address");
     bool control = false;
     cli.add_flag("--control", control, "the server serves /control/, so advance and skip move its clock");
     cli.add_option("--data", data, "the client's data folder (default: a fresh temporary one)");
     cli.add_option("--size", sizeText, "the screen, WxH")->capture_default_str();
-    cli.add_option("--page", page, "the gallery page to open first")->capture_default_str();
+    cli.add_option("--page", page, "open the developers' gallery on this page instead of the game");
     CLI11_PARSE(cli, argc, argv);
 
     // stdout carries the answers alone: whatever the libraries print goes to stderr.
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     options.size = {w, h};
     std::unique_ptr<support::Player> player;
     try {
-        options.content = support::GalleryContent(page);
+        if (!page.empty()) options.content = support::GalleryContent(page);
         player = std::make_unique<support::Player>(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "drive: %s\n", error.what());

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "art/vista/village.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
@@ -14,7 +15,6 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
 #include "kit_gallery.h"
-#include "village.h"
 #include "widget_gallery.h"
 
 namespace gallery {
@@ -55,7 +55,7 @@ void BuildPageBar(engine::Scene& scene, GalleryPage current) {
 }
 
 void BuildPage(engine::Scene& scene, GalleryPage page, bool pageBar) {
-    BuildVillage(scene);
+    art::BuildVillage(scene);
     if (page == GalleryPage::Widgets) {
         engine::Object& root = scene.CreateRoot(std::string(GalleryPageRootName(page)));
         engine::MakeCanvas(root);
@@ -92,7 +92,7 @@ std::string_view GalleryPageRootName(GalleryPage page) {
 }
 
 void RegisterGalleryPages(engine::Engine& engine, engine::Renderer& renderer, bool pageBar) {
-    renderer.Light() = VillageLight();
+    renderer.Light() = art::VillageLight();
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         const auto page = static_cast<GalleryPage>(i);
         engine.GetWorld().RegisterScene(static_cast<int>(i), std::string(kNames[i]),

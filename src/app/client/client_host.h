@@ -52,6 +52,8 @@ public:
     // window was asked to close.
     bool RunFrame();
     bool QuitRequested() const { return quit_; }
+    // The game asks to end (a "Quit" button): RunFrame returns false from the next frame on.
+    void RequestQuit() { quit_ = true; }
 
     // Sees every window event before the engine does (the gallery's camera control reads them raw).
     void SetEventObserver(std::function<void(const platform::InputEvent&)> observer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/account/account_requests.h"
 #include "core/frame/string_constants.h"
 #include "core/requests/dashboard_manager.h"
 #include "engine/base/log.h"
@@ -88,8 +89,8 @@ void LoadingManager::RunTask(const StartupTask& task) {
 }
 
 engine::TaskHandle LoadingManager::BeginTask(const StartupTask& task, bool isPseudoFill, bool isSceneLoadingTimeout) {
-    engine::TaskHandle step = StartTask(StartCor(std::string(task.frameTask), std::string(task.timeOutMessage),
-                                                 isPseudoFill, isSceneLoadingTimeout));
+    engine::TaskHandle step = StartTask(
+        StartCor(std::string(task.frameTask), std::string(task.timeOutMessage), isPseudoFill, isSceneLoadingTimeout));
     AssignLoadingStatus(task.status);
     return step;
 }
@@ -105,7 +106,7 @@ engine::Task LoadingManager::TaskCor(const StartupTask* task) {
 
 engine::Task LoadingManager::AuthenticateUserCor(const StartupTask* task) {
     engine::TaskHandle step = BeginTask(*task, true, false);
-    const bool sent = task->operation && hooks().checkForAutoLogin && hooks().checkForAutoLogin();
+    const bool sent = AccountRequests::Instance().CheckForAutoLogin();
     if (sent) {
         while (!(task->done && task->done())) co_await engine::NextFrame();
         StartTask(FinCor(step));

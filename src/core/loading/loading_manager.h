@@ -30,8 +30,7 @@ public:
 
     // What the sequence asks of other topics, filled when the client is put together.
     struct Hooks {
-        std::function<bool()> checkForAutoLogin;        // sends the saved account's login; false without one
-        std::function<void()> playTutorialBeginSound;   // on entering the world, for a player new to it
+        std::function<void()> playTutorialBeginSound;  // on entering the world, for a player new to it
     };
     static Hooks& hooks();
 

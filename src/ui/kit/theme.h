@@ -36,6 +36,12 @@ inline constexpr TextStyle kRow{engine::Typeface::Body, 42.0f, colour::kTextOnPa
 inline constexpr TextStyle kBody{engine::Typeface::Body, 36.0f, colour::kTextOnParchment};
 inline constexpr TextStyle kMuted{engine::Typeface::Body, 36.0f, colour::kTextOnParchmentMuted};
 inline constexpr TextStyle kBadge{engine::Typeface::Strong, 36.0f, colour::kTextOnButton};
+inline constexpr TextStyle kGameTitle{engine::Typeface::Display, 112.0f, colour::kTextOwn};  // the loading screen
+inline constexpr TextStyle kMotto{engine::Typeface::Strong, 40.0f, colour::kTextOnInkMuted};
+inline constexpr TextStyle kStatus{engine::Typeface::Strong, 40.0f, colour::kTextOnInk};  // lines on ink
+inline constexpr TextStyle kBarCaption{engine::Typeface::Strong, 38.0f, colour::kTextOnInk};
+inline constexpr TextStyle kWellFigure{engine::Typeface::Strong, 46.0f, colour::kTextOnInk};
+inline constexpr TextStyle kResourceFigure{engine::Typeface::Strong, 40.0f, colour::kTextOnInk};
 inline constexpr float kMinimumSize = 36.0f;  // no text smaller: best fit stops here
 inline constexpr float kWordSpace = 4.0f;
 }  // namespace text
@@ -55,7 +61,13 @@ inline constexpr float kChatBar = 132.0f;
 inline constexpr float kBottomBar = 180.0f;
 inline constexpr float kBrassLine = 8.0f;
 inline constexpr float kBrassStud = 26.0f;
-inline constexpr float kFooter = 208.0f;  // the ink strip holding a screen's main buttons
+inline constexpr float kFooter = 208.0f;     // the ink strip holding a screen's main buttons
+inline constexpr float kBarIcon = 86.0f;     // icons of the bottom bar
+inline constexpr float kWellHeight = 92.0f;  // the top bar's wells
+inline constexpr float kWellIcon = 64.0f;
+inline constexpr float kResourceIcon = 56.0f;
+inline constexpr float kLoginPanelWidth = 960.0f;  // the login scene's panel, under the game's name
+inline constexpr float kLoginPanelTop = 500.0f;
 
 // Panels and popups.
 inline constexpr float kPanelRadius = 28.0f;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "art/vista/village.h"
 #include "engine/base/heap_counter.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
@@ -13,7 +14,6 @@
 #include "platform/gpu/gpu.h"
 #include "platform/system/clock.h"
 #include "platform/window/window.h"
-#include "village.h"
 
 namespace {
 
@@ -50,10 +50,10 @@ TEST_P(VillageFrameTest, AnIdleFrameAllocatesNothingAndStaysWithinTheDrawCallBud
     engine = std::make_unique<engine::Engine>(clock);
     renderer = std::make_unique<engine::Renderer>(*gpu);
     renderer->SetQuality(GetParam());
-    renderer->Light() = gallery::VillageLight();
+    renderer->Light() = art::VillageLight();
     renderer->SetDrawableSize({720, 1280});
     renderer->AttachTo(*engine);
-    engine->GetWorld().RegisterScene(0, "village", gallery::BuildVillage);
+    engine->GetWorld().RegisterScene(0, "village", art::BuildVillage);
     const auto load = engine->GetWorld().LoadScene(0);
     for (int i = 0; i < 6; ++i) {  // loads, wakes, and uploads what it shows
         clock.Advance(1.0 / 60.0);

@@ -1,4 +1,4 @@
-#include "village.h"
+#include "art/vista/village.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
-namespace gallery {
+namespace art {
 namespace {
 
 using art::Hex;
@@ -362,4 +362,4 @@ void BuildVillage(engine::Scene& scene) {
     AddCamera(scene);
 }
 
-}  // namespace gallery
+}  // namespace art

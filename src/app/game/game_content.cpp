@@ -1,0 +1,72 @@
+#include "app/game/game_content.h"
+
+#include "app/client/client_host.h"
+#include "app/game/persistent_object.h"
+#include "app/scenes/gameplay_scene.h"
+#include "app/scenes/hud_openers.h"
+#include "app/scenes/loading_scene.h"
+#include "app/scenes/login_scene.h"
+#include "app/startup/event_table.h"
+#include "app/startup/startup_table.h"
+#include "app/startup/static_tables.h"
+#include "art/vista/village.h"
+#include "core/data/json_saver.h"
+#include "core/frame/device_services.h"
+#include "core/frame/string_constants.h"
+#include "core/requests/dashboard_manager.h"
+#include "core/socket/socket_const.h"
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "platform/system/address_opener.h"
+#include "platform/system/device_id.h"
+#include "ui/navigation/ui_manager.h"
+
+namespace app {
+namespace {
+
+// The addresses and the device's services, from the settings and the host.
+void ApplySettings(ClientHost& host) {
+    const AppSettings& settings = host.Options().settings;
+    StringConstants::PRODUCTION_BASE_URL = settings.serverUrl;
+    StringConstants::PRODUCTION_STAT_URL = settings.StaticUrl();
+    StringConstants::PRODUCTION_SOCKET_URL = settings.SocketUrl();
+    StringConstants::PRODUCTION_IAP_PACK_IMAGE_URL = settings.serverUrl + "vh_live/vh_images/packageimages/";
+    SocketConst::SOCKET_URL = settings.SocketUrl();
+    SocketConst::ENGINE_IO_REVISION = settings.engineIoRevision;
+    core::JSONSaver::SetPersistentDataPath(host.DataFolder());
+
+    core::DeviceServices& device = core::DeviceServices::Get();
+    device.secrets = &host.Secrets();
+    device.deviceId = platform::LoadOrCreateDeviceId(host.DataFolder());
+    device.quit = [&host] { host.RequestQuit(); };
+    device.openAddress = [](std::string_view address) { platform::SystemAddressOpener().Open(address); };
+
+    core::DashboardManager::instance().apiTimeOutDuration = static_cast<float>(settings.requestTimeoutSeconds);
+    core::DashboardManager::instance().token = settings.pushToken;
+}
+
+void FillOpeners() {
+    OpenerAction(Opener::ViewSwitch) = [] {
+        if (auto* menus = ui::UIManager::instance.TryGet()) menus->ToggleKingdomView();
+    };
+}
+
+}  // namespace
+
+void StartGame(ClientHost& host) {
+    engine::Engine& engine = host.Engine();
+    engine::World& world = engine.GetWorld();
+    host.Renderer().Light() = art::VillageLight();
+    RegisterStaticTables();
+    RegisterStartupTable();
+    RegisterEventTable();
+    FillOpeners();
+    world.RegisterScene(0, "LoadingScene", BuildLoadingScene);
+    world.RegisterScene(1, "AuthenticationScene", BuildLoginScene);
+    world.RegisterScene(2, "GameplayScene", BuildGameplayScene);
+    BuildPersistentObject(world);
+    ApplySettings(host);
+    world.LoadScene(0);
+}
+
+}  // namespace app

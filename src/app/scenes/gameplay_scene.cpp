@@ -1,0 +1,54 @@
+#include "app/scenes/gameplay_scene.h"
+
+#include "app/scenes/gameplay_hud.h"
+#include "app/scenes/hud_openers.h"
+#include "app/scenes/scene_orders.h"
+#include "art/vista/village.h"
+#include "core/frame/game_manager.h"
+#include "core/screens/screen_manager.h"
+#include "core/socket/vh_socket_manager.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/widget_factory.h"
+#include "ui/navigation/ui_manager.h"
+
+namespace app {
+namespace {
+
+// The main menu screens, hidden, in their fixed order; each feature builds its screen into its place.
+void MenuScreens(engine::Object& canvasRoot, ui::UIManager& menus) {
+    const auto& names = EnumData::VhJsonEnumOf(static_cast<const EnumData::UIScreen*>(nullptr));
+    for (std::size_t i = 0; i < names.count; ++i) {
+        engine::RectTransform& screen = engine::MakeWidget(canvasRoot, std::string(names.names[i].name));
+        screen.Stretch();
+        screen.Owner().SetActive(false);
+        menus.uIscreens.emplace_back(screen.Owner());
+    }
+}
+
+}  // namespace
+
+void BuildGameplayScene(engine::Scene& scene) {
+    art::BuildVillage(scene);
+
+    engine::Object& managers = scene.CreateRoot("Managers");
+    auto& game = managers.AddComponent<core::GameManager>();
+    auto& menus = managers.AddComponent<ui::UIManager>();
+    managers.AddComponent<core::ScreenManager>();
+    managers.AddComponent<core::VHSocketManager>();
+
+    engine::Object& spawn = scene.CreateRoot("Spawned");
+    game.prefabSpawnnerObject = spawn;
+
+    engine::Object& screens = scene.CreateRoot("Menu Screens");
+    engine::MakeCanvas(screens, kGameScreensOrder);
+    MenuScreens(screens, menus);
+
+    engine::Object& bars = scene.CreateRoot("Gameplay Bars");
+    engine::MakeCanvas(bars, kGameBarsOrder);
+    GameplayHud hud = BuildGameplayHud(bars);
+    menus.castleViewObject = hud.castleView;
+    menus.kingdomViewObject = hud.kingdomView;
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+// The canvas sort orders of the three scenes: game screens below 10, the loading screen and above it the login
+// screens between 10 and 22, where the popups rest (their progress circle at 10 and 22, both at 400 over the
+// research book).
+
+namespace app {
+
+inline constexpr int kGameScreensOrder = 0;
+inline constexpr int kGameBarsOrder = 5;
+inline constexpr int kLoadingOrder = 11;
+inline constexpr int kLoginOrder = 12;
+
+}  // namespace app

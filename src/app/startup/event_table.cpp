@@ -1,0 +1,49 @@
+#include "app/startup/event_table.h"
+
+#include "core/socket/socket_const.h"
+#include "core/socket/vh_socket_manager.h"
+
+namespace app {
+namespace {
+
+using core::SocketEventRow;
+using core::VHSocketManager;
+namespace sc = SocketConst;
+
+// A row whose handler is one of the channel's own.
+SocketEventRow Own(std::string_view event, std::string_view constant, std::string_view handler,
+                   void (VHSocketManager::*method)(const engine::SocketIoEvent&)) {
+    return {event, constant, handler,
+            [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
+}
+
+}  // namespace
+
+void RegisterEventTable() {
+    using V = VHSocketManager;
+    VHSocketManager::Table() = {
+        // clang-format off
+        Own(sc::ERROR, "ERROR", "Error", &V::Error),
+        Own(sc::CONNECT, "CONNECT", "SocketConnect", &V::SocketConnect),
+        Own(sc::CONNECTING, "CONNECTING", "SocketConnecting", &V::SocketConnecting),
+        Own(sc::EVENT, "EVENT", "SocketEvent", &V::SocketEvent),
+        Own(sc::DISCONNECT, "DISCONNECT", "SocketDisconnect", &V::SocketDisconnect),
+        Own(sc::RECONNECT, "RECONNECT", "SocketReconnect", &V::SocketReconnect),
+        Own(sc::RECONNECTING, "RECONNECTING", "SocketReconnecting", &V::SocketReconnecting),
+        Own(sc::RECONNECT_ATTEMPT, "RECONNECT_ATTEMPT", "SocketReconnectAttempt", &V::SocketReconnectAttempt),
+        Own(sc::RECONNECT_FAILED, "RECONNECT_FAILED", "SocketReconnectFailed", &V::SocketReconnectFailed),
+        Own(sc::SAME_ACCOUNT_LOGGED_IN_IN_OTHER_DEVICE, "SAME_ACCOUNT_LOGGED_IN_IN_OTHER_DEVICE",
+            "OnLoggedInSomeOtherDevice", &V::OnLoggedInSomeOtherDevice),
+        Own(sc::ACTION_ON_CONNECT_TO_SOCKET, "ACTION_ON_CONNECT_TO_SOCKET", "OnConnectedWithSocket",
+            &V::OnConnectedWithSocket),
+        Own(sc::PLAYER_TELEPORTED, "PLAYER_TELEPORTED", "PlayerTeleportedUpdate", &V::PlayerTeleportedUpdate),
+        Own(sc::ACTION_RECEIVED_ON_SOME_ONE_TRYING_TO_SEND_YOU_TROOPS,
+            "ACTION_RECEIVED_ON_SOME_ONE_TRYING_TO_SEND_YOU_TROOPS", "OnSomeOneTryingToSendYouTroops",
+            &V::OnSomeOneTryingToSendYouTroops),
+        Own(sc::EMAIL_CHANGED, "EMAIL_CHANGED", "EmailSuccessfulyUpdated", &V::EmailSuccessfulyUpdated),
+        // clang-format on
+    };
+    VHSocketManager::InAllianceTable().clear();
+}
+
+}  // namespace app

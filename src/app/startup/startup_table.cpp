@@ -1,0 +1,38 @@
+#include "app/startup/startup_table.h"
+
+#include "core/account/account_requests.h"
+#include "core/loading/loading_manager.h"
+#include "core/requests/dashboard_manager.h"
+#include "core/socket/vh_socket_manager.h"
+
+namespace app {
+namespace {
+
+using core::StartupStep;
+using core::StartupTask;
+
+bool SignedInBySavedAccount() { return core::AccountRequests::Instance().forceLoginGetSetDone; }
+bool Connected() { return core::DashboardManager::instance().isConnectedToSocket; }
+void OpenSocket() {
+    if (auto* channel = core::VHSocketManager::instance.TryGet()) channel->InitialiseSocketData();
+}
+
+}  // namespace
+
+void RegisterStartupTable() {
+    std::vector<StartupTask>& table = core::LoadingManager::Table();
+    table = {
+        // clang-format off
+        {"AuthenticateUser", "AuthenticateUserCor", "Authenticating account... for user", "Authentication Timed Out!",
+         StartupStep::AuthenticateUser, {}, SignedInBySavedAccount},
+        {"AuthenticationSuccessTasks", "AuthenticationSuccessTasksCor", "Authenticating account...",
+         "Opening Loading Screen Timed Out!", StartupStep::AuthenticationSuccess, {}, {}},
+        {"LoadGameplayScene", "LoadGameplaySceneCor", "Loading world...", "Loading World Timed Out!",
+         StartupStep::LoadGameplayScene, {}, {}},
+        {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
+         "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
+        // clang-format on
+    };
+}
+
+}  // namespace app

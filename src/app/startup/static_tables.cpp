@@ -1,0 +1,63 @@
+#include "app/startup/static_tables.h"
+
+#include <vector>
+
+#include "core/data/game_statics_manager.h"
+#include "engine/json/json_fields.h"
+#include "engine/json/json_io.h"
+
+namespace app {
+namespace {
+
+using EnumData::DataSavers;
+
+// A table whose feature has not given its record yet: its rows as they came.
+struct RawTable {
+    std::vector<engine::RawJson> data;
+};
+VH_JSON_FIELDS(RawTable, data)
+
+std::function<bool(std::string_view)> RawReader() {
+    return [](std::string_view text) {
+        RawTable table;
+        return static_cast<bool>(engine::ReadJson(text, table));
+    };
+}
+
+}  // namespace
+
+void RegisterStaticTables() {
+    // clang-format off
+    core::GameStaticsManager::Tables() = {
+        {DataSavers::gearstat, "gearstat.json", "Downloading Gear Statics", "allHeroGearStatsData",
+         "GetGearStatsDataFromMainServer", "GetGearFromLocalData", "HeroGearStatsResponse",
+         "gearStatsDataGetsetDone", "updateGearsData", "DownloadGearStats", RawReader()},
+        {DataSavers::buildingstats, "buildingstats.json", "Downloading Buildings Statics", "allBuildingStatsData",
+         "GetBuildingStatsDataFromMainServer", "GetBuildingsFromLocalData", "BuildingStaticsDataResponse",
+         "buildingStatsDataGetSetDone", "updateBuildingData", "DownloadBuilding", RawReader()},
+        {DataSavers::researchstats, "researchstats.json", "Downloading Research Statics", "allResearchStatsData",
+         "GetResearchStatsDataFromMainServer", "GetResearchFromLocalData", "ResearchStatsResponse",
+         "researchStatsDataGetSetDone", "updateResearchData", "DownloadResearch", RawReader()},
+        {DataSavers::herostat, "herostat.json", "Downloading Hero Statics", "allHeroStatsData",
+         "GetHeroStatsDataFromMainServer", "GetHeroFromLocalData", "HeroStatsResponse",
+         "heroStatsDataGetSetdone", "updateHeroData", "DownloadHeroStats", RawReader()},
+        {DataSavers::queststats, "queststats.json", "Downloading Quests Statics", "allQuestStatsData",
+         "GetQuestStatsDataFromMainServer", "GetQuestsFromLocalData", "QuestsStaticsDataResponse",
+         "questStatsDataGetSetDone", "updateQuestsData", "DownloadQuests", RawReader()},
+        {DataSavers::vipstats, "vipstats.json", "Downloading VIP Statics", "allVIPShopData",
+         "GetVIPStatsDataFromMainServer", "GetVIPFromLocalData", "VIPStatsResponse",
+         "vipDataStatsDataGetSetDone", "updateVIPData", "DownloadVIP", RawReader()},
+        {DataSavers::shopitemstats, "shopitemstats.json", "Downloading Shop Statics", "allShopDefaultData",
+         "GetShopStatsDataFromMainServer", "GetShopsFromLocalData", "ShopStatsResponse",
+         "shopItemStatsDataGetSetDone", "updateShopData", "DownloadShop", RawReader()},
+        {DataSavers::troopstat, "troopstat.json", "Downloading Troops Statics", "allTroopStatsData",
+         "GetTroopStatsDataFromMainServer", "GetTroopsFromLocalData", "TroopsStatsResponse",
+         "troopStatsDataGetsetDone", "updateTroopsData", "DownloadTroops", RawReader()},
+        {DataSavers::shoppackage, "shoppackage.json", "Downloading Package Statics", "allPackageStatsData",
+         "GetPackageStatsDataFromMainServer", "GetPackagesFromLocalData", "PackageStaticsDataResponse",
+         "packStatsDataGetsetDone", "updatePackageData", "DownloadPackages", RawReader()},
+    };
+    // clang-format on
+}
+
+}  // namespace app
