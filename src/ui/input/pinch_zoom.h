@@ -1,8 +1,10 @@
 #pragma once
 // Two-finger zoom of a 2D element (the research book's page, a map picture), centred on the pinch so that the
 // point between the fingers stays where it is. It acts only when the topmost widget under the first finger is
-// tagged "Pseudo3D", and not at all without its tuning values: it has no limits of its own.
+// tagged "Pseudo3D", and not at all without its tuning values: it has no limits of its own. On a desktop the
+// mouse wheel is the pinch, about the pointer.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +43,12 @@ public:
     void Update() override;
 
 private:
+    void WheelZoom(engine::UiSystem& ui, float factor);
+    bool OverTaggedElement() const;
+    bool Tuned();
+    // Sets the scale to rescale(scale), held to the limits, keeping the element's point under `centre` in place.
+    void ZoomAbout(engine::UiSystem& ui, glm::vec2 centre, const std::function<float(float)>& rescale);
+
     bool reportedMissingTuning_ = false;
 };
 

@@ -66,6 +66,26 @@ TEST_F(PinchZoomTest, SpreadingFingersZoomsAboutThePointBetweenThem) {
     EXPECT_EQ(zoom->prevDist, glm::vec2(-200.0f, 0.0f));
 }
 
+TEST_F(PinchZoomTest, TheWheelZoomsAboutThePointer) {
+    const glm::vec2 at = centre + glm::vec2(-150.0f, 250.0f);
+    glm::vec2 local{0.0f};
+    ASSERT_TRUE(ui.ScreenToLocal(*background, at, local));
+    Send(InputKind::PointerMove, at);
+    platform::InputEvent wheel;
+    wheel.kind = InputKind::Wheel;
+    wheel.x = at.x;
+    wheel.y = at.y;
+    wheel.wheel = 2.0f;
+    input.Inject(wheel);
+    Frame();
+    const float scale = engine::TouchInput::kPinchPerNotch * engine::TouchInput::kPinchPerNotch;
+    EXPECT_NEAR(element->scale.x, scale, 1e-4f);
+    EXPECT_NEAR(element->anchoredPosition.x, -local.x * (scale - 1.0f), 0.01f);
+    EXPECT_NEAR(element->anchoredPosition.y, -local.y * (scale - 1.0f), 0.01f);
+    Frame();  // a still wheel changes nothing
+    EXPECT_NEAR(element->scale.x, scale, 1e-4f);
+}
+
 TEST_F(PinchZoomTest, TheScaleStaysWithinItsLimits) {
     struct Case {
         float from, to;  // half the finger spread, before and after
