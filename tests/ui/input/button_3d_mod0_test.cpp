@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/widget_factory.h"
 #include "engine/widgets/widget_fixture.h"
 #include "ui/input/button_3d_mod0.h"
+#include "ui/input/button_3d_template.h"
 #include "ui/input/ui_layers.h"
 #include "ui/input/ui_object_detector.h"
 
@@ -161,6 +163,52 @@ TEST_F(Button3DTest, ThePointerIsOverTheInterfaceOnlyWhenTheTopWidgetIsOnTheUILa
     PointAt({40.0f, 40.0f});
     EXPECT_FALSE(detector->IsOverUIObject());  // empty screen
     EXPECT_EQ(ui::UIObjectDetector::instance.TryGet(), detector);
+}
+
+}  // namespace
+
+namespace {
+
+// A box mesh from `low` to `high`: its corners are all the bounds need.
+std::shared_ptr<engine::Mesh> BoxMesh(glm::vec3 low, glm::vec3 high) {
+    auto mesh = std::make_shared<engine::Mesh>("box");
+    for (int corner = 0; corner < 8; ++corner) {
+        engine::Mesh::Vertex vertex{};
+        vertex.position = {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+        mesh->vertices.push_back(vertex);
+    }
+    mesh->Changed();
+    return mesh;
+}
+
+TEST_F(Button3DTest, ATappableBuildingGetsAColliderAroundItsPartsAndBothLooks) {
+    engine::Object& building = engine::CreateObject("Barracks");
+    building.SetActive(false);
+    building.SetLocalPosition({10.0f, 0.0f, 0.0f});
+    building.AddChild("Hall").AddComponent<engine::MeshRenderer>().mesh = BoxMesh({-1, 0, -1}, {1, 2, 1});
+    engine::Object& tower = building.AddChild("Tower");
+    tower.SetLocalPosition({2.0f, 0.0f, 0.0f});
+    tower.AddComponent<engine::MeshRenderer>().mesh = BoxMesh({-0.5f, 0, -0.5f}, {0.5f, 4, 0.5f});
+    ui::Button3DMod0& button = ui::MakeTappable3D(building, true);
+    button.onClickFunctions.Add([this] { ++clicks; });
+    building.SetActive(true);
+    Frame();
+
+    const auto& box = building.Require<engine::BoxCollider>();
+    EXPECT_EQ(box.center, glm::vec3(0.75f, 2.0f, 0.0f));
+    EXPECT_EQ(box.size, glm::vec3(3.5f, 4.0f, 2.0f));
+    ASSERT_EQ(button.mrList.size(), 2u);
+    button.OnPointerDown();
+    for (const engine::Material* look : Looks(button)) EXPECT_EQ(look, ui::PressedMaterial3D().get());
+    button.OnPointerUp();
+    for (const engine::Material* look : Looks(button)) EXPECT_EQ(look, ui::RestMaterial3D().get());
+    EXPECT_EQ(clicks, 1);
+
+    engine::Object& plot = engine::CreateObject("rural_7");
+    plot.AddComponent<engine::MeshRenderer>().mesh = BoxMesh({-2, 0, -2}, {2, 0.2f, 2});
+    ui::Button3DMod0& plain = ui::MakeTappable3D(plot, false);
+    EXPECT_EQ(plot.Require<engine::BoxCollider>().size, glm::vec3(4.0f, 0.2f, 4.0f));
+    EXPECT_EQ(plain.mR.TryGet(), plot.GetComponent<engine::MeshRenderer>());
 }
 
 }  // namespace
