@@ -12,7 +12,9 @@
 #include "engine/widgets/widget_factory.h"
 #include "ui/input/button_expander.h"
 #include "ui/input/button_mod0.h"
+#include "ui/input/chapter_row.h"
 #include "ui/input/pinch_zoom.h"
+#include "ui/input/tap_area.h"
 #include "ui/input/ui_layers.h"
 #include "ui/input/ui_object_detector.h"
 #include "ui/kit/kit.h"
@@ -23,10 +25,8 @@ namespace {
 // A row that clicks only on a tap: a swipe across it (more than a tenth of the screen) counts nothing.
 void TapRow(engine::Object& column) {
     engine::RectTransform& row = kit::Block(column, "TapRow", {0.0f, kit::theme::kRowHeight * 1.5f});
-    kit::SkinImage(row.Owner(), art::Skin::Row, "Background");
-    auto& button = row.Owner().AddComponent<ui::ButtonMod0>();
-    button.targetGraphic = row.Owner().Find("Background")->GetComponent<engine::Image>();
-    button.onClickColor = glm::vec4(0.82f, 0.78f, 0.70f, 1.0f);
+    kit::SkinImage(row.Owner(), art::Skin::Row);
+    ui::ButtonMod0& button = ui::MakeTapArea(row.Owner());
     engine::Label& text = kit::Text(row.Owner(), "Tap me, or swipe across: taps 0", kit::theme::text::kBody,
                                     engine::HorizontalAlign::Center);
     auto taps = std::make_shared<int>(0);
@@ -35,29 +35,13 @@ void TapRow(engine::Object& column) {
     });
 }
 
-// A chapter row whose button folds three lesson rows out and in, turning its arrow from left to down.
+// A chapter whose row folds three lessons out and in.
 void Chapter(engine::Object& column) {
-    engine::RectTransform& chapter = kit::Block(column, "Chapter", {0.0f, kit::theme::kRowHeight});
-    kit::SkinImage(chapter.Owner(), art::Skin::Row);
-    auto& expander = chapter.Owner().AddComponent<ui::ButtonExpander>();
-    engine::Image& arrow = kit::IconImage(chapter.Owner(), icons::Back, 56.0f);
-    engine::RectOf(arrow.Owner()).Place({1.0f, 0.5f}, glm::vec2(56.0f), {-60.0f, 0.0f});
-    expander.ChapterNameText =
-        kit::Text(chapter.Owner(), "Chapter 1: Economy", kit::theme::text::kBody, engine::HorizontalAlign::Left, 30.0f);
+    const ui::ChapterRowParts chapter = ui::ChapterRow(column, "1", "Economy");
     for (const char* lesson : {"1.1  Farming", "1.2  Logging", "1.3  Masonry"}) {
-        engine::Label& row = kit::ValueRow(column, icons::Info, lesson);
-        engine::Object* line = row.Owner().Parent();
-        while (line != nullptr && line->Parent() != &column) line = line->Parent();
-        if (line == nullptr) continue;
-        line->SetActive(false);
-        expander.expandees.emplace_back(line);
+        engine::Object* row = kit::InfoRow(column, icons::Info, lesson, "").row.TryGet();
+        if (row != nullptr) ui::AddToChapter(chapter, *row);
     }
-    engine::Handle<ui::ButtonExpander> fold(expander);
-    engine::Handle<engine::Object> turn(arrow.Owner());
-    auto& toggle = chapter.Owner().AddComponent<engine::Button>();
-    toggle.onClick.Add(chapter.Owner(), [fold, turn] {
-        if (fold && turn) fold->Drop(*turn);
-    });
 }
 
 // A picture tagged "Pseudo3D" in a clipped frame, zoomed by two fingers or the wheel.

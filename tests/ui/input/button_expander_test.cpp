@@ -9,8 +9,11 @@
 #include "engine/widgets/widget_fixture.h"
 #include "ui/input/alpha_click_management.h"
 #include "ui/input/button_expander.h"
+#include "ui/input/chapter_row.h"
 #include "ui/input/collider_pointer_relay.h"
 #include "ui/input/da_button_3d.h"
+#include "ui/input/tap_area.h"
+#include "ui/kit/kit.h"
 
 namespace {
 
@@ -43,6 +46,41 @@ TEST_F(WidgetTest, AChapterFoldsOutAndBackInTurningItsArrow) {
     Frame();
     expander.Drop(arrow);  // a lesson that is gone is passed over
     EXPECT_FALSE(lessons[0]->ActiveSelf());
+}
+
+TEST_F(WidgetTest, TappingAChapterRowFoldsItsLessonsOutAndSwipingItDoesNot) {
+    engine::Object& column = kit::Column(canvas->Owner(), 14.0f, 40.0f);
+    const ui::ChapterRowParts chapter = ui::ChapterRow(column, "2", "Military");
+    std::vector<engine::Object*> lessons;
+    for (const char* name : {"2.1  Drill", "2.2  Archery"}) {
+        lessons.push_back(kit::InfoRow(column, icons::Info, name, "").row.TryGet());
+        ui::AddToChapter(chapter, *lessons.back());
+    }
+    Frame();
+    for (engine::Object* lesson : lessons) EXPECT_FALSE(lesson->ActiveSelf());
+    const glm::vec2 at = PixelOf(*chapter.row);
+    auto& button = chapter.row->Require<ui::ButtonMod0>();
+    engine::Image& skin = chapter.row->Find("Skin")->Require<engine::Image>();
+    ASSERT_EQ(button.targetGraphic.TryGet(), &skin);
+
+    Send(InputKind::PointerDown, at);
+    Frame();
+    EXPECT_EQ(skin.tint, ui::kTapAreaPressedTint);
+    Send(InputKind::PointerUp, at);
+    Frame();
+    Frame();
+    EXPECT_EQ(skin.tint, glm::vec4(1.0f));
+    EXPECT_TRUE(chapter.expander->expand);
+    EXPECT_FLOAT_EQ(engine::RectOf(*chapter.arrow).rotation.z, 90.0f);
+    for (engine::Object* lesson : lessons) EXPECT_TRUE(lesson->ActiveSelf());
+
+    Drag(at, at + glm::vec2(300.0f, 0.0f));  // a swipe across the row folds nothing
+    Frame();
+    EXPECT_TRUE(chapter.expander->expand);
+    Tap(at);
+    Frame();
+    EXPECT_FALSE(chapter.expander->expand);
+    for (engine::Object* lesson : lessons) EXPECT_FALSE(lesson->ActiveSelf());
 }
 
 TEST_F(WidgetTest, AColliderButtonClicksOnlyWhenReleasedWithoutLeavingIt) {
