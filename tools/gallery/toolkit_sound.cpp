@@ -38,7 +38,8 @@ private:
     std::size_t effects_ = ~std::size_t{0};
 };
 
-void PlayButton(engine::Object& row, const char* text, engine::Handle<ui::SoundManager> sound, AllGameAudioNames name) {
+void PlayButton(engine::Object& row, const char* text, const engine::Handle<ui::SoundManager>& sound,
+                AllGameAudioNames name) {
     kit::PlainButton(row, text, [sound, name] {
         if (ui::SoundManager* manager = sound.TryGet()) manager->PlaySound(name);
     });
