@@ -51,7 +51,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::PlaySound(AllGameAudioNames name) {
-    // By index: a listener of a sound may not change the table, but a copy of the row keeps this walk safe.
+    // By index, on a copy of each row: a table changed while a sound starts cannot break the walk.
     for (std::size_t i = 0; i < allGameSounds.size(); ++i) {
         if (allGameSounds[i].audioName != name) continue;
         const Sounds sound = allGameSounds[i];
