@@ -64,7 +64,7 @@ void StartGame(ClientHost& host) {
     world.RegisterScene(0, "LoadingScene", BuildLoadingScene);
     world.RegisterScene(1, "AuthenticationScene", BuildLoginScene);
     world.RegisterScene(2, "GameplayScene", BuildGameplayScene);
-    BuildPersistentObject(world);
+    BuildPersistentObject(host);
     ApplySettings(host);
     world.LoadScene(0);
 }

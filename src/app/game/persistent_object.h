@@ -1,12 +1,11 @@
 #pragma once
-// The object kept for the whole run: the popup service, and through it every popup and the progress circle.
-
-namespace engine {
-class World;
-}
+// The object kept for the whole run: the popup service (every popup and the progress circle) and the sound
+// service with its listener.
 
 namespace app {
 
-void BuildPersistentObject(engine::World& world);
+class ClientHost;
+
+void BuildPersistentObject(ClientHost& host);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/account/account_requests.h"
+#include "core/frame/make_singleton.h"
 #include "core/frame/string_constants.h"
 #include "core/requests/dashboard_manager.h"
 #include "engine/base/log.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "ui/sound/sound_manager.h"
 
 namespace core {
 namespace {
@@ -25,11 +27,6 @@ constexpr float kEaseThreshold = 0.02f;
 std::vector<StartupTask>& LoadingManager::Table() {
     static std::vector<StartupTask> table;
     return table;
-}
-
-LoadingManager::Hooks& LoadingManager::hooks() {
-    static Hooks registered;
-    return registered;
 }
 
 void LoadingManager::Awake() { instance = engine::Handle<LoadingManager>(*this); }
@@ -214,8 +211,8 @@ engine::Task LoadingManager::FinCor(engine::TaskHandle timeOutCor) {
     auto unload = engine::GetWorld().UnloadScene(kLoadingScene);
     AssignLoadingStatus("Entering world...");
     DashboardManager& dashboard = DashboardManager::instance();
-    if (!dashboard.isTutorialShown && dashboard.tutorialStep == 0 && hooks().playTutorialBeginSound) {
-        hooks().playTutorialBeginSound();
+    if (!dashboard.isTutorialShown && dashboard.tutorialStep == 0) {
+        if (ui::SoundManager* sound = MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::TutorialBeginSound);
     }
     dashboard.isMainLoadingComplete = true;
     while (!unload->IsDone()) co_await engine::NextFrame();

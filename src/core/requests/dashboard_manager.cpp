@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
+#include "ui/sound/sound_manager.h"
 
 namespace core {
 namespace {
@@ -330,9 +331,10 @@ void DashboardManager::StopAllServerCoroutines() { StopAllTasks(); }
 
 void DashboardManager::ReLoadGame() {
     BeginNewRun();
-    if (hooks().resetAudio) hooks().resetAudio();
+    ui::SoundManager* sound = MakeSingleton::Sound();
+    if (sound != nullptr) sound->ResetAllAudioSources();
     StartTask(RefreshGameDataCor());
-    if (hooks().playMainTheme) hooks().playMainTheme();
+    if (sound != nullptr) sound->PlaySound(art::AllGameAudioNames::MainBGThemeMusic);
 }
 
 engine::Task DashboardManager::RefreshGameDataCor() {
