@@ -11,6 +11,7 @@
 #include "app/startup/static_tables.h"
 #include "art/vista/village.h"
 #include "core/data/json_saver.h"
+#include "core/settings/class_references_data.h"
 #include "core/frame/device_services.h"
 #include "core/frame/string_constants.h"
 #include "core/requests/dashboard_manager.h"
@@ -23,6 +24,8 @@
 
 namespace app {
 namespace {
+
+constexpr const char* kGameVersion = "1.0.0";
 
 // The addresses and the device's services, from the settings and the host.
 void ApplySettings(ClientHost& host) {
@@ -40,9 +43,26 @@ void ApplySettings(ClientHost& host) {
     device.deviceId = platform::LoadOrCreateDeviceId(host.DataFolder());
     device.quit = [&host] { host.RequestQuit(); };
     device.openAddress = [](std::string_view address) { platform::SystemAddressOpener().Open(address); };
+    device.input = &host.Input();
+    device.supportAddress = settings.supportAddress;
+    device.supportName = settings.supportName;
+    device.websiteUrl = settings.websiteUrl;
+    device.appVersion = kGameVersion;
+    device.developerLog = settings.debugLog;
 
     core::DashboardManager::instance().apiTimeOutDuration = static_cast<float>(settings.requestTimeoutSeconds);
     core::DashboardManager::instance().token = settings.pushToken;
+}
+
+// The tuning assets packed with the game: how pinches zoom and lists scroll.
+void RegisterTuningAssets() {
+    core::ClassReferencesData::PackedAssets()["GameVariableData"] = [] {
+        core::GameVariableData data;
+        data.globalConstants = {9.0f / 16.0f, 401.0f};
+        data.touchValues.pinchToZoomValues = {0.0028f, 1.0f, 3.0f};
+        data.scrollValues = {0.135f, 1.0f};
+        return std::any(data);
+    };
 }
 
 void FillOpeners() {
@@ -64,8 +84,9 @@ void StartGame(ClientHost& host) {
     world.RegisterScene(0, "LoadingScene", BuildLoadingScene);
     world.RegisterScene(1, "AuthenticationScene", BuildLoginScene);
     world.RegisterScene(2, "GameplayScene", BuildGameplayScene);
-    BuildPersistentObject(host);
     ApplySettings(host);
+    RegisterTuningAssets();
+    BuildPersistentObject(host);
     world.LoadScene(0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/client/client_host.h"
 #include "core/frame/make_singleton.h"
+#include "core/settings/class_references_data.h"
+#include "core/settings/game_state_script.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
@@ -23,6 +25,8 @@ void BuildPersistentObject(ClientHost& host) {
     sound.setQualityLevel = [&host](engine::RenderQuality quality) { host.Renderer().SetQuality(quality); };
     singleton.soundManager = &sound;
     singleton.checkForAudioListners = &ui::MakeAudioListenerCheck(root);
+    singleton.gameStateManager = &root.AddComponent<core::GameStateScript>();
+    root.AddComponent<core::ClassReferencesData>();
 }
 
 }  // namespace app

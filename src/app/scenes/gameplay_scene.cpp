@@ -2,6 +2,8 @@
 
 #include "app/scenes/gameplay_hud.h"
 #include "app/scenes/hud_openers.h"
+#include "app/scenes/more_menu_layout.h"
+#include "app/scenes/notification_banner.h"
 #include "app/scenes/scene_orders.h"
 #include "art/vista/village.h"
 #include "core/frame/game_manager.h"
@@ -43,10 +45,15 @@ void BuildGameplayScene(engine::Scene& scene) {
     engine::Object& screens = scene.CreateRoot("Menu Screens");
     engine::MakeCanvas(screens, kGameScreensOrder);
     MenuScreens(screens, menus);
+    engine::Handle<engine::Object> more(BuildMoreMenu(screens));
+    OpenerAction(Opener::More) = [more] {
+        if (engine::Object* menu = more.TryGet()) menu->SetActive(true);
+    };
 
     engine::Object& bars = scene.CreateRoot("Gameplay Bars");
     engine::MakeCanvas(bars, kGameBarsOrder);
     GameplayHud hud = BuildGameplayHud(bars);
+    BuildNotificationBanner(bars);
     menus.castleViewObject = hud.castleView;
     menus.kingdomViewObject = hud.kingdomView;
 }

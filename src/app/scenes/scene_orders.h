@@ -5,8 +5,8 @@
 
 namespace app {
 
-inline constexpr int kGameScreensOrder = 0;
 inline constexpr int kGameBarsOrder = 5;
+inline constexpr int kGameScreensOrder = 7;  // full screens cover the bars
 inline constexpr int kLoadingOrder = 11;
 inline constexpr int kLoginOrder = 12;
 

@@ -10,6 +10,9 @@
 namespace platform {
 class SecretStore;
 }
+namespace engine {
+class TouchInput;
+}
 
 namespace core {
 
@@ -18,6 +21,15 @@ struct DeviceServices {
     std::string deviceId;
     std::function<void()> quit;
     std::function<void(std::string_view address)> openAddress;
+    engine::TouchInput* input = nullptr;  // its back key asks before quitting
+    std::function<void(int framesPerSecond)> setTargetFrameRate;
+    std::function<void(int width, int height, bool fullScreen)> setResolution;
+    // Settings of the support mail and the web page.
+    std::string supportAddress;
+    std::string supportName;
+    std::string websiteUrl;
+    std::string appVersion;
+    bool developerLog = false;  // the log stays on for developers
 
     static DeviceServices& Get();
 };

@@ -5,6 +5,7 @@
 #include "core/frame/make_singleton.h"
 #include "core/frame/number_remover.h"
 #include "core/loading/loading_manager.h"
+#include "core/settings/game_state_script.h"
 #include "core/frame/string_constants.h"
 #include "core/requests/pending_request.h"
 #include "core/requests/request_flavour.h"
@@ -224,7 +225,11 @@ void DashboardManager::RunLadder(const RequestFlavour& flavour, const std::strin
         }
     } else if (flavour.ladder == FailureLadder::Extended && message == StringConstants::SUSPEND_USER) {
         popups->LoadConfirmPopUp(message, "Reload", "Report", reload, [] {
-            if (hooks().report) hooks().report();
+            // The support mail works in every scene, so it goes to the kept game-state object.
+            MakeSingleton* singleton = MakeSingleton::instance.TryGet();
+            if (GameStateScript* state = singleton != nullptr ? singleton->gameStateManager.TryGet() : nullptr) {
+                state->TroubleButton();
+            }
         });
     } else if (flavour.ladder == FailureLadder::Extended && message == StringConstants::INVALID_CREDENTIALS) {
         popups->LoadInfoPopUp(message, "Restart", logOut);

@@ -33,7 +33,7 @@ engine::Button& BarButton(engine::Object& bar, std::string_view icon, std::strin
     engine::Image& touch = engine::MakeColorRect(rect.Owner(), glm::vec4(0.0f), "Touch");
     engine::RectOf(touch.Owner()).Stretch();
     engine::Button& button = rect.Owner().AddComponent<engine::Button>();
-    button.onClick.Add(button, std::move(onClick));
+    if (onClick) button.onClick.Add(button, std::move(onClick));
     rect.Owner().AddComponent<PressMotion>();
     ShareWidth(rect.Owner());
     engine::RectTransform& picture = Block(rect.Owner(), "Icon", {theme::kBarIcon, theme::kBarIcon});
