@@ -15,7 +15,8 @@ void ReplicateTranslationAndRotaion::EquateTransform(const engine::Object& sourc
             targetPosition.SetWorldPosition(sourcePosition.WorldPosition());
             targetPosition.SetWorldRotation(sourcePosition.WorldRotation());
             break;
-        default: break;  // other values copy nothing
+        default:
+            break;  // other values copy nothing
     }
 }
 

@@ -16,8 +16,7 @@ void ResourceAlphaSwitcher::CheckFinishStatus(std::int64_t val, int resourceName
 }
 
 void ResourceAlphaSwitcher::Update() {
-    const glm::vec4 blink =
-        Lerp(color1, color2, PingPong(static_cast<float>(engine::Time().time) * speed, timeLength));
+    const glm::vec4 blink = Lerp(color1, color2, PingPong(static_cast<float>(engine::Time().time) * speed, timeLength));
     for (const ResourceImageUnit& unit : resourceImageLists) {
         if (engine::Image* image = unit.resourceImage.TryGet()) image->color = unit.finished ? blink : glm::vec4(1.0f);
     }

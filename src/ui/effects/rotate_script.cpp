@@ -6,6 +6,8 @@
 
 namespace ui {
 
-void RotateScript::Update() { RotateSelf(Owner(), glm::vec3(0.0f, 0.0f, 1.0f) * (rotationSpeed * engine::Time().deltaTime)); }
+void RotateScript::Update() {
+    RotateSelf(Owner(), glm::vec3(0.0f, 0.0f, 1.0f) * (rotationSpeed * engine::Time().deltaTime));
+}
 
 }  // namespace ui

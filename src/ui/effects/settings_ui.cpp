@@ -16,7 +16,8 @@ engine::Task SettingsUI::Spin() {
     float velocity = initialVelocity;
     while (velocity > 0.05f) {
         const float dt = engine::Time().deltaTime;
-        if (engine::RectTransform* image = settingsImage.TryGet()) RotateSelf(image->Owner(), {0.0f, 0.0f, velocity * dt});
+        if (engine::RectTransform* image = settingsImage.TryGet())
+            RotateSelf(image->Owner(), {0.0f, 0.0f, velocity * dt});
         velocity -= deacceleration * dt;
         co_await engine::NextFrame();
     }

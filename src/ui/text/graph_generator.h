@@ -43,9 +43,9 @@ public:
     // Scene settings.
     std::string graphString;
     std::vector<Nodes> myNodes;
-    Template cellPrefab;     // carries a TextAndNeighBorGetter and a CanvasGroup
-    Template midExt;         // a straight link line
-    Template sideExtPrefab;  // an elbow link; carries a SideExtensionGetter
+    Template cellPrefab;                                    // carries a TextAndNeighBorGetter and a CanvasGroup
+    Template midExt;                                        // a straight link line
+    Template sideExtPrefab;                                 // an elbow link; carries a SideExtensionGetter
     engine::Handle<engine::GridLayoutGroup> contentHolder;  // the cells' parent, three columns wide
     engine::Handle<engine::Canvas> MainCanvas;
     bool layoutOnly = false;  // the cells without nodes and links

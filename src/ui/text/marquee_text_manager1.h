@@ -23,9 +23,9 @@ namespace ui {
 class MarqueeTextManager1 final : public engine::Component {
 public:
     // Scene settings.
-    float speed = 120.0f;               // canvas units a fixed step, once a frame
-    float marueeTextSpacing = 160.0f;   // from the end of one copy to the start of the next
-    engine::Handle<engine::Label> first;   // both copies are children of this component's rectangle
+    float speed = 120.0f;                 // canvas units a fixed step, once a frame
+    float marueeTextSpacing = 160.0f;     // from the end of one copy to the start of the next
+    engine::Handle<engine::Label> first;  // both copies are children of this component's rectangle
     engine::Handle<engine::Label> second;
 
     // Measured when the scrolling starts.

@@ -98,13 +98,20 @@ int SHNConverter::IntSymbol(int power) {
 
 std::string SHNConverter::Symbol(int symbol) {
     switch (symbol) {
-        case 1: return "K";
-        case 2: return "M";
-        case 3: return "B";
-        case 4: return "T";
-        case 5: return "Q";
-        case 6: return "Qn";
-        default: return {};
+        case 1:
+            return "K";
+        case 2:
+            return "M";
+        case 3:
+            return "B";
+        case 4:
+            return "T";
+        case 5:
+            return "Q";
+        case 6:
+            return "Qn";
+        default:
+            return {};
     }
 }
 

@@ -68,8 +68,8 @@ TEST_F(GraphTest, OneRowWithAPlaceholderAndAStraightLinkGrowingRight) {
     EXPECT_EQ(graph.myNodes[1].columnIndex, 2);
     EXPECT_EQ(graph.myNodes[0].columns, (std::vector<int>{0, 1}));
     // The placeholder still takes its grid cell: the second node sits two cells to the right.
-    EXPECT_NEAR(engine::RectOf(Cell(graph, 1)).ToCanvas()[3].x - engine::RectOf(Cell(graph, 0)).ToCanvas()[3].x,
-                2 * kW, 0.5f);
+    EXPECT_NEAR(engine::RectOf(Cell(graph, 1)).ToCanvas()[3].x - engine::RectOf(Cell(graph, 0)).ToCanvas()[3].x, 2 * kW,
+                0.5f);
     ASSERT_EQ(Links(graph, 0).ChildCount(), 1u);
     const engine::RectTransform& line = engine::RectOf(Links(graph, 0).Child(0));
     EXPECT_EQ(line.pivot, glm::vec2(0.0f, 0.5f));
@@ -89,10 +89,10 @@ TEST_F(GraphTest, EachDirectionOfStraightLinkGrowsFromTheParent) {
         glm::vec2 size;
     };
     const Case cases[] = {
-        {"2,1,0", {"", "0"}, 1, {1.0f, 0.5f}, {kW + 50.0f, 50.0f}},   // left along the row
-        {"1,0,0,2,0,0", {"1", ""}, 0, {0.5f, 1.0f}, {50.0f, kH}},     // down the column
+        {"2,1,0", {"", "0"}, 1, {1.0f, 0.5f}, {kW + 50.0f, 50.0f}},  // left along the row
+        {"1,0,0,2,0,0", {"1", ""}, 0, {0.5f, 1.0f}, {50.0f, kH}},    // down the column
         {"0,0,1,0,0,0,0,0,2", {"1", ""}, 0, {0.5f, 1.0f}, {50.0f, 2 * kH}},
-        {"2,0,0,1,0,0", {"", "0"}, 1, {0.5f, 0.0f}, {50.0f, kH}},     // up the column
+        {"2,0,0,1,0,0", {"", "0"}, 1, {0.5f, 0.0f}, {50.0f, kH}},  // up the column
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.graph);
