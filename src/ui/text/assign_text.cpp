@@ -5,7 +5,9 @@
 
 namespace ui {
 
-void AssignText::Awake() {
+void AssignText::Awake() { FindText(); }
+
+void AssignText::FindText() {
     const engine::Object* level = &Owner();
     for (int depth = 0; depth < 3; ++depth) {
         if (level->ChildCount() == 0) {
@@ -19,6 +21,7 @@ void AssignText::Awake() {
 }
 
 void AssignText::AssignTextValue(std::string_view value) {
+    if (!textComp) FindText();  // a row filled while hidden has not woken yet
     if (engine::Label* label = textComp.TryGet()) {
         label->SetText(value);
     } else {

@@ -16,6 +16,9 @@ public:
 
     void AssignTextValue(std::string_view value);
     void Awake() override;
+
+private:
+    void FindText();
 };
 
 }  // namespace ui
