@@ -34,9 +34,14 @@ std::vector<int> GraphGenerator::ConvertToInt(std::string_view myString) {
         if (comma == std::string_view::npos) comma = myString.size();
         const std::string_view piece = Trimmed(myString.substr(from, comma - from));
         int value = 0;
-        const char* end = piece.data() + piece.size();
-        const auto [stop, error] = std::from_chars(piece.data(), end, value);
-        if (piece.empty() || error != std::errc() || stop != end) {
+        bool parsed = false;
+        if (!piece.empty()) {
+            const char* begin = &piece.front();
+            const char* end = begin + piece.size();
+            const auto [stop, error] = std::from_chars(begin, end, value);
+            parsed = error == std::errc() && stop == end;
+        }
+        if (!parsed) {
             engine::LogWarning("graph: '{}' in '{}' is not a whole number; skipped", piece, myString);
         } else {
             values.push_back(value);
