@@ -1,0 +1,62 @@
+#include "ui/text/marquee_text_effect.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_factory.h"
+#include "ui/text/marquee_step.h"
+
+namespace ui {
+
+void MarqueeTextEffect::ShowMarqueeString(std::string_view yourString) {
+    if (!first || !second) {
+        engine::LogError("marquee effect on '{}' has lost a text copy; its text is not shown", Owner().Path());
+        return;
+    }
+    first->Owner().SetActive(true);
+    first->SetText(yourString);
+    if (IsActiveAndEnabled()) StartTask(Initialiser(std::string(yourString)), "marquee");
+}
+
+glm::vec2 MarqueeTextEffect::CurrentFirst(glm::vec2 firstValue, glm::vec2 secondValue) const {
+    return switchVector ? secondValue : firstValue;
+}
+
+engine::Task MarqueeTextEffect::Initialiser(std::string text) {
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    if (!first || !second) co_return;  // the copies went with their rows
+    marqueeDir = {-1.0f, 0.0f};
+    bgWidth = engine::RectOf(Owner()).sizeDelta.x;
+    textWidth = engine::RectOf(first->Owner()).sizeDelta.x;
+    resetDis = marueeTextSpacing + textWidth;
+    if (textWidth <= bgWidth) co_return;
+    second->SetText(text);
+    second->Owner().SetActive(true);
+    engine::RectOf(second->Owner()).anchoredPosition = {textWidth + marueeTextSpacing, 0.0f};
+    StartTask(Mover(textWidth + marueeTextSpacing), "marquee");
+}
+
+engine::Task MarqueeTextEffect::Mover(float moveTo) {
+    const glm::vec2 target = marqueeDir * moveTo;
+    while (true) {
+        if (!first || !second) {
+            engine::LogWarning("marquee effect on '{}' lost a text copy while scrolling; it stops", Owner().Path());
+            co_return;
+        }
+        engine::RectTransform& firstRect = engine::RectOf(first->Owner());
+        engine::RectTransform& secondRect = engine::RectOf(second->Owner());
+        engine::RectTransform& leading = switchVector ? secondRect : firstRect;
+        engine::RectTransform& trailing = switchVector ? firstRect : secondRect;
+        if (MarqueeStep(leading, trailing, target, speed * engine::Time().fixedDeltaTime)) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        MarqueeWrap(leading, resetDis);
+        switchVector = !switchVector;
+    }
+}
+
+}  // namespace ui
