@@ -66,10 +66,7 @@ struct Command {
 const std::map<std::string, Command, std::less<>>& Commands() {
     static const std::map<std::string, Command, std::less<>> commands = {
         {"login",
-         {2, "login EMAIL PASSWORD",
-          [](Player&, const Words&) -> std::string {
-              throw CommandError("login is not built yet: the game has no sign-in screens to drive");
-          }}},
+         {2, "login EMAIL PASSWORD", [](Player& p, const Words& w) { return p.Login(w[0], w[1]), std::string(); }}},
         {"tap", {1, "tap TARGET", [](Player& p, const Words& w) { return p.Tap(w[0]), std::string(); }}},
         {"type", {2, "type TARGET TEXT", [](Player& p, const Words& w) { return p.Type(w[0], w[1]), std::string(); }}},
         {"tap-at",

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/game/game_content.h"
+#include "core/requests/dashboard_manager.h"
 #include "engine/base/heap_counter.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -390,6 +391,38 @@ void Player::Wait(const std::string& text, std::chrono::milliseconds limit) {
         if (Clock::now() - started > limit) throw DriverError(fmt::format("no text with '{}' came", text));
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void Player::PlayUntil(const std::function<bool()>& done, const std::string& what, std::chrono::milliseconds limit) {
+    const auto started = Clock::now();
+    while (!done()) {
+        if (Clock::now() - started > limit) throw DriverError("waited in vain for " + what);
+        clock_.Advance(kFrame);
+        Frame();
+    }
+    Settle();
+}
+
+bool Player::InWorld() const {
+    const core::DashboardManager* dashboard = core::DashboardManager::existing();
+    return dashboard != nullptr && dashboard->isMainLoadingComplete &&
+           host_->Engine().GetWorld().FindScene(0) == nullptr;
+}
+
+void Player::Login(const std::string& email, const std::string& password) {
+    auto loginShown = [this] {
+        for (const std::string& text : Texts()) {
+            if (text == "Sign In") return true;
+        }
+        return false;
+    };
+    PlayUntil([&] { return InWorld() || loginShown(); }, "the login screen or the world");
+    if (!InWorld()) {
+        Type("you@example.com", email);
+        Type("Your password", password);
+        Tap("Login", "YES");
+        PlayUntil([this] { return InWorld(); }, "the world after signing in");
     }
 }
 

@@ -72,6 +72,15 @@ public:
         (TapOne(more), ...);
     }
     void Type(const std::string& target, const std::string& text);
+    // Signs in through the real screens (once the tables have come) and waits until the world is entered; with a
+    // saved account the client signs in by itself, and this only waits.
+    void Login(const std::string& email, const std::string& password);
+    // Plays frames on the client's clock alone (the server's stays) until `done` holds; throws after `limit` of
+    // real time, naming `what` it waited for.
+    void PlayUntil(const std::function<bool()>& done, const std::string& what,
+                   std::chrono::milliseconds limit = std::chrono::seconds(30));
+    // The world has been entered: the loading scene is gone and the game runs.
+    bool InWorld() const;
     void TapAt(glm::vec2 pixel);
     void Drag(glm::vec2 from, glm::vec2 to);
     void Pinch(glm::vec2 at, float factor);

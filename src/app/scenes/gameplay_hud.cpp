@@ -16,12 +16,14 @@ using kit::theme::kBottomBar;
 using kit::theme::kResourceBar;
 using kit::theme::kTopBar;
 
-engine::Object& RowIn(engine::Object& bar, float left, float right, float spacing) {
+// Lays the bar's pieces side by side; `fill` stretches them to the bar's height (the bottom bar's buttons).
+engine::Object& RowIn(engine::Object& bar, float left, float right, float spacing, bool fill = false) {
     auto& row = bar.AddComponent<engine::HorizontalLayoutGroup>();
     row.padding = {left, right, 0.0f, 0.0f};
     row.spacing = spacing;
     row.childAlignment = engine::LayoutAlignment::MiddleCenter;
     row.childForceExpandWidth = true;
+    row.childForceExpandHeight = fill;
     return bar;
 }
 
@@ -42,7 +44,7 @@ void TopBar(engine::Object& root, GameplayHud& hud) {
     });
 
     engine::Object& stocks = kit::InkBar(root, "ResourceBar", kResourceBar, kit::BarEdge::Top, kTopBar);
-    RowIn(stocks, 8.0f, 8.0f, 0.0f);
+    RowIn(stocks, 8.0f, 8.0f, 0.0f, true);
     const std::array<std::string_view, 5> kinds = {icons::Food, icons::Wood, icons::Stone, icons::Ore, icons::Silver};
     for (std::size_t i = 0; i < kinds.size(); ++i) hud.resources[i] = &kit::ResourceCell(stocks, kinds[i], "0");
 }
@@ -97,15 +99,15 @@ void ChatStrip(engine::Object& root, GameplayHud& hud) {
 
 void BottomBar(engine::Object& root, GameplayHud& hud) {
     engine::Object& bar = kit::InkBar(root, "BottomBar", kBottomBar, kit::BarEdge::Bottom);
-    RowIn(bar, 8.0f, 8.0f, 0.0f);
+    RowIn(bar, 8.0f, 8.0f, 0.0f, true);
     struct Item {
         std::string_view icon;
         const char* caption;
         Opener opener;
     };
     const Item items[] = {
-        {icons::Map, "Map", Opener::ViewSwitch},       {icons::Quests, "Quests", Opener::Quests},
-        {icons::Items, "Items", Opener::Items},        {icons::Mail, "Mail", Opener::Mail},
+        {icons::Map, "Map", Opener::ViewSwitch},         {icons::Quests, "Quests", Opener::Quests},
+        {icons::Items, "Items", Opener::Items},          {icons::Mail, "Mail", Opener::Mail},
         {icons::Alliance, "Alliance", Opener::Alliance}, {icons::More, "More", Opener::More},
     };
     for (const Item& item : items) {
