@@ -1,5 +1,7 @@
 #include "ui/scroll/list_drawer.h"
 
+#include <vector>
+
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
@@ -16,7 +18,7 @@ void ListDrawer::Awake() {
     } else {
         engine::LogWarning("drawer '{}' has no open/close button", Owner().Path());
     }
-    if (engine::Label* label = open_close_Text.TryGet()) label->SetText("Open");
+    ShowWord("Open");
     if (engine::RectTransform* area = myScrollRect.TryGet()) {
         scrollHeight = SizeOf(*area).y;
         scrollViewMod0 = area->Owner().GetComponent<ScrollViewMod0>();
@@ -36,7 +38,7 @@ void ListDrawer::Awake() {
 
 void ListDrawer::Open_Close_Elements() {
     if (isOnTransit || !content) return;
-    if (engine::Label* label = open_close_Text.TryGet()) label->SetText(isOpen ? "Open" : "Close");
+    ShowWord(isOpen ? "Open" : "Close");
     StartTask(Move(), "Move");
 }
 
@@ -80,6 +82,16 @@ void ListDrawer::OnDisable() {
     if (!isOnTransit) return;
     if (engine::RectTransform* rect = content.TryGet()) rect->anchoredPosition = goal_;
     EndMove();
+}
+
+void ListDrawer::ShowWord(std::string_view word) {
+    if (engine::Label* label = open_close_Text.TryGet()) label->SetText(word);
+    // A caption with a drop shadow is two labels: the copy under it says the same.
+    engine::Button* button = open_closeButton.TryGet();
+    if (button == nullptr) return;
+    std::vector<engine::Label*> labels;
+    button->Owner().GetComponentsInChildren(labels, true);
+    for (engine::Label* label : labels) label->SetText(word);
 }
 
 bool ListDrawer::RecordLength(float length) {

@@ -6,6 +6,8 @@
 // area's mask hides it while it is closed. Presses during a move are ignored. A drawer hidden in mid-move
 // finishes that move at once, so that its button answers again when it shows.
 
+#include <string_view>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
@@ -50,6 +52,8 @@ protected:
     // Switches the list view and its image's ray casting.
     void SetListView(bool enabled, bool raycast);
     float Height() const { return content->sizeDelta.y; }
+    // The button's word, on its label and on any copy of it (a caption's shadow).
+    void ShowWord(std::string_view word);
 
     glm::vec2 goal_{0.0f};
     bool closing_ = false;

@@ -15,13 +15,12 @@ constexpr float kBarWidth = 40.0f;   // what takes the bar's drags
 constexpr float kBarGroove = 14.0f;  // what shows of it
 constexpr float kBarGap = 12.0f;     // between the rows and the bar
 
-// A widget filling `parent` less `inset` on the left and right, for the bar's thin groove and handle.
-engine::Object& Groove(engine::Object& parent, art::Skin skin) {
+// A widget filling `parent` less an inset on the left and right, for the bar's thin groove and handle.
+engine::RectTransform& Groove(engine::Object& parent) {
     engine::RectTransform& groove = engine::MakeWidget(parent, "Groove");
     const float inset = (kBarWidth - kBarGroove) / 2.0f;
     groove.Stretch(inset, 0.0f, inset, 0.0f);
-    kit::SkinImage(groove.Owner(), skin);
-    return groove.Owner();
+    return groove;
 }
 
 engine::Scrollbar& Bar(engine::Object& root) {
@@ -33,10 +32,15 @@ engine::Scrollbar& Bar(engine::Object& root) {
     rect.sizeDelta = {kBarWidth, -2.0f * kBarGap};
     rect.anchoredPosition = {0.0f, 0.0f};
     bar.Owner().Require<engine::Image>().color = glm::vec4(0.0f);  // takes touches, draws nothing
-    Groove(bar.Owner(), art::Skin::Track).SetAsFirstSibling();
+    engine::RectTransform& groove = Groove(bar.Owner());
+    groove.Owner().SetAsFirstSibling();
+    kit::SkinImage(groove.Owner(), art::Skin::Track);
+    // The handle: a brass rod in the groove.
     engine::RectTransform& handle = bar.handleRect.Get();
     handle.Owner().Require<engine::Image>().color = glm::vec4(0.0f);
-    Groove(handle.Owner(), art::Skin::TrackFill);
+    engine::Image& rod = engine::MakeColorRect(Groove(handle.Owner()).Owner(), kit::Rgba(art::palette::kBrass), "Rod");
+    rod.raycastTarget = false;
+    engine::RectOf(rod.Owner()).Stretch(2.0f, 2.0f, 2.0f, 2.0f);
     return bar;
 }
 
