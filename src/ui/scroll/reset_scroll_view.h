@@ -3,13 +3,15 @@
 // hidden).
 
 #include "engine/scene/component.h"
+#include "engine/scene/copy_map.h"
 #include "engine/widgets/layout_group.h"
 
 namespace ui {
 
-class ResetScrollView final : public engine::Component {
+class ResetScrollView final : public engine::CloneableComponent<ResetScrollView> {
 public:
     engine::Handle<engine::ContentSizeFitter> contentSizeFilter;
+    void AfterCopy(const engine::CopyMap& map) override { contentSizeFilter = map.Remap(contentSizeFilter); }
     void OnEnable() override {
         if (engine::ContentSizeFitter* fitter = contentSizeFilter.TryGet()) {
             fitter->SetEnabled(false);

@@ -17,7 +17,7 @@ void ScrollViewMod0::Start() {
     StartTask(FirstLayout(), "FirstLayout");
     if (engine::Scrollbar* bar = verticalScroll.TryGet(); bar != nullptr && !barWired_) {
         barWired_ = true;
-        bar->onValueChanged.Add(*this, engine::Bind(*this, &ScrollViewMod0::UpdateContentWithScrollBar));
+        barListener_ = bar->onValueChanged.Add(*this, engine::Bind(*this, &ScrollViewMod0::UpdateContentWithScrollBar));
     }
 }
 
@@ -29,7 +29,12 @@ void ScrollViewMod0::OnDisable() {
 void ScrollViewMod0::AfterCopy(const engine::CopyMap& map) {
     content = map.Remap(content);
     viewPort = map.Remap(viewPort);
+    const engine::Handle<engine::Scrollbar> original = verticalScroll;
     verticalScroll = map.Remap(verticalScroll);
+    // A copied bar copied its listeners too: the original list's must not follow the copy's bar.
+    if (engine::Scrollbar* bar = verticalScroll.TryGet(); bar != nullptr && verticalScroll != original && barWired_) {
+        bar->onValueChanged.Remove(barListener_);
+    }
     barWired_ = false;
 }
 

@@ -53,6 +53,7 @@ private:
 
     engine::TaskHandle settling_;
     bool barWired_ = false;
+    engine::ListenerId barListener_ = 0;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_element.h"
 #include "scroll_fixture.h"
@@ -197,6 +198,31 @@ TEST_F(ScrollViewMod0Test, TheTemplatesRowsClickOnATapButNeverOnADrag) {
     ASSERT_EQ(clicked.size(), 1u);
     const int under = static_cast<int>((500.0f + vh / 2.0f - kit::theme::kRowGap) / (100.0f + kit::theme::kRowGap));
     EXPECT_EQ(clicked[0], under);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScrollViewMod0Test, ACopiedListFollowsOnlyItsOwnBar) {
+    ui::ScrollViewParts list = ui::MakeScrollViewMod0(*screen, {}, kit::theme::kRowGap, 0.0f);
+    RectTransform& root = engine::RectOf(*list.root);
+    root.anchorMin = root.anchorMax = {0.5f, 0.5f};
+    root.sizeDelta = {900.0f, 600.0f};
+    for (int i = 0; i < 20; ++i) {
+        engine::MakeButton(*list.rows, "Row").Owner().AddComponent<engine::LayoutElement>().preferredHeight = 100;
+    }
+    Frames(2);
+    engine::Object& copy = engine::Instantiate(*list.root, screen);
+    Frames(2);
+    auto& copied = copy.Find("Viewport")->Require<ScrollViewMod0>();
+    ASSERT_NE(&copied, list.view.TryGet());
+    copied.verticalScroll->SetValue(0.0f);  // the copy's handle dragged to the foot
+    EXPECT_GT(copied.content->anchoredPosition.y, 0.0f);
+    EXPECT_EQ(list.view->content->anchoredPosition.y, 0.0f);
+    list.bar->SetValue(0.5f);
+    EXPECT_GT(list.view->content->anchoredPosition.y, 0.0f);
+    EXPECT_NE(list.view->content->anchoredPosition.y, copied.content->anchoredPosition.y);
 }
 
 }  // namespace
