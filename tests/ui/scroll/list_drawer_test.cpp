@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
 #include "scroll_fixture.h"
+#include "ui/kit/buttons.h"
 #include "ui/scroll/oc_drawer.h"
 #include "ui/scroll/scroll_size_fitter.h"
 
@@ -17,7 +18,7 @@ protected:
     // A scroll area 400 high whose list, `h` high, is the drawer.
     template <class Drawer>
     Drawer& Make(float h) {
-        button = &engine::MakeButton(*screen, "Toggle");
+        button = &kit::PlainButton(*screen, "Toggle", {});
         engine::RectOf(button->Owner()).anchoredPosition = {0, 700};
         RectTransform& area = HiddenWidget("Area", {900.0f, 400.0f});
         area.Owner().AddComponent<engine::Image>().color = glm::vec4(0.0f);
@@ -37,7 +38,13 @@ protected:
         Frames(2);
         return drawer;
     }
-    std::string Label() const { return button->Owner().GetComponentInChildren<engine::Label>()->Text(); }
+    // The caption, which its drop shadow repeats.
+    std::string Label() const {
+        std::vector<engine::Label*> labels;
+        button->Owner().GetComponentsInChildren(labels);
+        for (const engine::Label* label : labels) EXPECT_EQ(label->Text(), labels.front()->Text());
+        return labels.empty() ? std::string() : labels.front()->Text();
+    }
     void Press() { ASSERT_TRUE(button->Click()); }
     void Run(ui::ListDrawer& drawer) {
         for (int i = 0; i < 100 && drawer.isOnTransit; ++i) Frame();
