@@ -178,3 +178,28 @@ TEST_F(CarouselTest, DragsWaitForTheSnapAndTheLockedFingerAlwaysFreesTheLock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CarouselTest, HiddenInMidSnapItTakesDragsAgainWhenShown) {
+    ui::QUELMScrollView& view = Make(5);
+    view.snapSpeed = 0.5f;
+    SetRootX(-100.0f);
+    Frame();
+    const glm::vec2 at = PixelOf(*carousel.root);
+    Tap(at);
+    ASSERT_TRUE(view.isSnapping);
+    carousel.root->SetActive(false);
+    carousel.root->SetActive(true);
+    Frame();
+    EXPECT_FALSE(view.isSnapping);
+    const float before = RootX();
+    Send(InputKind::PointerDown, at);
+    Frame();
+    for (int i = 1; i <= 6; ++i) Move(at - glm::vec2(40.0f * i, 0.0f), 0);
+    EXPECT_LT(RootX(), before - 100.0f) << "the drag moves it";
+    Send(InputKind::PointerUp, at - glm::vec2(240.0f, 0.0f));
+    Frame();
+}
+
+}  // namespace
