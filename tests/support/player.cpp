@@ -397,11 +397,28 @@ void Player::Wait(const std::string& text, std::chrono::milliseconds limit) {
 void Player::PlayUntil(const std::function<bool()>& done, const std::string& what, std::chrono::milliseconds limit) {
     const auto started = Clock::now();
     while (!done()) {
-        if (Clock::now() - started > limit) throw DriverError("waited in vain for " + what);
-        clock_.Advance(kFrame);
+        if (Clock::now() - started > limit) {
+            std::string shown;
+            for (const std::string& text : Texts()) shown += (shown.empty() ? "" : " | ") + text;
+            throw DriverError("waited in vain for " + what + "; the screen shows: " + shown);
+        }
+        // While an answer is on its way no time passes, as in a settle: a time-out counts the game's waiting,
+        // not the server's.
+        if (host_->Net().InFlight() <= HeldByServer()) {
+            clock_.Advance(kFrame);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         Frame();
     }
     Settle();
+}
+
+std::size_t Player::HeldByServer() {
+    if (!control_ || host_->Net().InFlight() == 0) return 0;
+    const ControlAnswer answer = control_->Get("/control/held");
+    const std::size_t at = answer.body.find("\"held\":");
+    return at == std::string::npos ? 0 : static_cast<std::size_t>(std::strtoul(answer.body.c_str() + at + 7, nullptr, 10));
 }
 
 bool Player::InWorld() const {

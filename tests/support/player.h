@@ -125,6 +125,8 @@ private:
 
     PlayerOptions options_;
     std::optional<ControlClient> control_;
+    // Answers that the server's /control/ holds back on purpose: no settle waits for them.
+    std::size_t HeldByServer();
     std::filesystem::path dataFolder_;
     bool ownFolder_ = false;
     platform::SteppedClock clock_;

@@ -98,7 +98,7 @@ void SoundManager::ChangeQuality(int qualityIndex) {
 }
 
 void SoundManager::ResetAllAudioSources() {
-    engine::LogError("ResetAllAudioSources");
+    engine::Log("ResetAllAudioSources");
     // A fade of the sources about to go would otherwise settle the next theme's fade at full volume.
     StopTask(kCrossFadeTask);
     for (const auto* holder : {&musicAudioSourceObject, &effectsAudioSourceObject}) {
@@ -106,7 +106,7 @@ void SoundManager::ResetAllAudioSources() {
         if (parent == nullptr) continue;
         while (parent->ChildCount() > 0) {
             engine::Object& child = parent->Child(0);
-            engine::LogError("{}", child.Name());
+            engine::Log("{}", child.Name());
             engine::GetWorld().DestroyImmediate(child);
         }
     }

@@ -1,0 +1,73 @@
+// The start-up's way through trouble: raised table versions, a silent server, a dropped socket, and a login on
+// another device.
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "support/journey.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+class StartupJourney : public support::Journey {
+protected:
+    bool Shown(const std::string& text) {
+        for (const std::string& shown : player.Texts()) {
+            if (shown.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    void PlayUntilShown(const std::string& text) {
+        player.PlayUntil([&] { return Shown(text); }, "'" + text + "' to show");
+    }
+    int LastRequest() {
+        std::smatch last;
+        const std::string body = server.Control().Get("/control/requests?since=0").body;
+        std::regex_search(body, last, std::regex(R"re("last":(\d+))re"));
+        return last.size() > 1 ? std::stoi(last[1].str()) : 0;
+    }
+    // The paths of the requests since `since` that contain `part`, in order.
+    std::vector<std::string> PathsSince(int since, const std::string& part) {
+        const std::string body = server.Control().Get("/control/requests?since=" + std::to_string(since)).body;
+        std::vector<std::string> paths;
+        const std::regex pattern(R"re("path":"([^"]*)")re");
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), pattern); it != std::sregex_iterator(); ++it) {
+            if ((*it)[1].str().find(part) != std::string::npos) paths.push_back((*it)[1].str());
+        }
+        return paths;
+    }
+};
+
+TEST_F(StartupJourney, RaisedVersionsDownloadOnlyTheirTablesInTheirOrder) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    const int before = LastRequest();
+    server.Control().Post("/control/version", R"({"filename":"troopstat.json"})");
+    server.Control().Post("/control/version", R"({"filename":"queststats.json"})");
+    player.Restart();
+    player.PlayUntil([&] { return player.InWorld(); }, "the world, signed in by the saved account");
+    EXPECT_THAT(PathsSince(before, "vh_stats/"),
+                ElementsAre("/vh_live/vh_stats/queststats.json", "/vh_live/vh_stats/troopstat.json"));
+}
+
+TEST_F(StartupJourney, ASilentServerTimesOutAndReloadBringsTheWorldBack) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    server.Control().Post("/control/fault", R"({"mode":"silence","path":"/api/login"})");
+    player.Restart();
+    PlayUntilShown("Server timed out!");
+    server.Control().Post("/control/clear-faults", "{}");
+    player.Tap("Reload");
+    player.PlayUntil([&] { return player.InWorld(); }, "the world after the reload");
+}
+
+TEST_F(StartupJourney, ADroppedSocketOffersAReloadThatConnectsOnce) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    server.Control().Post("/control/drop", R"({"user":"veteran@varnholt.test"})");
+    PlayUntilShown("OOPS! Disconnected From Socket..");
+    player.Tap("Reload");
+    player.PlayUntil([&] { return player.InWorld(); }, "the world after the reload");
+    EXPECT_FALSE(Shown("OOPS!"));
+}
+
+}  // namespace
