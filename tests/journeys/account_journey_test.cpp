@@ -2,9 +2,13 @@
 // itself, a forgotten password is replaced by the code from the mail, and logging out leads back to the login.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "core/data/json_saver.h"
+#include "core/requests/dashboard_manager.h"
 #include "support/journey.h"
 
 namespace {
@@ -94,6 +98,53 @@ TEST_F(AccountJourney, AForgottenPasswordIsReplacedWithTheCodeFromTheMail) {
     player.Tap("OK");
     player.Login("ally@varnholt.test", "newshield");
     EXPECT_TRUE(player.InWorld());
+}
+
+}  // namespace
+
+namespace {
+
+// A full sign-up and login with the developer log on: neither the password nor the login token reaches any file
+// of the data folder or any line of the log.
+TEST(AccountSecrets, NeitherPasswordNorTokenReachesAFileOrTheLog) {
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    std::filesystem::path folder;
+    std::string token;
+    const std::string password = "Qz7-longbow-Qz7";
+    {
+        support::LocalServer server;
+        support::Player player({.serverUrl = server.Url(), .serverControl = true, .developerLog = true});
+        player.PlayUntil([&] {
+            for (const std::string& text : player.Texts()) {
+                if (text == "Sign In") return true;
+            }
+            return false;
+        }, "the login screen");
+        player.Tap("Sign Up");
+        player.Type("you@example.com", "marta@varnholt.test");
+        player.Type("Your name in the kingdom", "Marta");
+        player.Type("Choose a password", password);
+        player.Type("Once more", password);
+        player.Tap("Register", "YES", "Ok");
+        player.Login("marta@varnholt.test", password);
+        token = core::DashboardManager::instance().logInToken;
+        folder = player.DataFolder();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(bytes.find(password), std::string::npos) << entry.path();
+            EXPECT_EQ(bytes.find(token), std::string::npos) << entry.path();
+        }
+    }
+    engine::SetLogSink({});
+    ASSERT_FALSE(token.empty());
+    EXPECT_GT(lines.size(), 20u) << "the log was on: " << testing::PrintToString(lines);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find(password), std::string::npos) << line;
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ void Player::Start() {
     client.settings.dataFolder = dataFolder_.string();
     client.settings.windowWidth = options_.size.x;
     client.settings.windowHeight = options_.size.y;
+    client.settings.debugLog = options_.developerLog;
     client.window = app::WindowMode::Offscreen;
     client.vsync = false;
     client.muted = true;

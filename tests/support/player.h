@@ -37,6 +37,7 @@ struct PlayerOptions {
     std::filesystem::path dataFolder;  // empty: a fresh temporary folder, removed with the player
     glm::ivec2 size{720, 1280};
     std::function<void(app::ClientHost&)> content;  // empty: the game
+    bool developerLog = false;                      // the game keeps its debug log on
 };
 
 // What the settle waits for besides the first frames and the engine's own HTTP requests, which it always waits

@@ -16,6 +16,7 @@
 #include "core/frame/string_constants.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/socket/socket_const.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "platform/system/address_opener.h"
@@ -49,6 +50,7 @@ void ApplySettings(ClientHost& host) {
     device.websiteUrl = settings.websiteUrl;
     device.appVersion = kGameVersion;
     device.developerLog = settings.debugLog;
+    if (settings.debugLog) engine::SetDebugLogEnabled(true);
 
     core::DashboardManager::instance().apiTimeOutDuration = static_cast<float>(settings.requestTimeoutSeconds);
     core::DashboardManager::instance().token = settings.pushToken;
