@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/effects/resource_alpha_switcher.h"
 #include "ui/kit/bars.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
@@ -46,7 +47,14 @@ void TopBar(engine::Object& root, GameplayHud& hud) {
     engine::Object& stocks = kit::InkBar(root, "ResourceBar", kResourceBar, kit::BarEdge::Top, kTopBar);
     RowIn(stocks, 8.0f, 8.0f, 0.0f, true);
     const std::array<std::string_view, 5> kinds = {icons::Food, icons::Wood, icons::Stone, icons::Ore, icons::Silver};
-    for (std::size_t i = 0; i < kinds.size(); ++i) hud.resources[i] = &kit::ResourceCell(stocks, kinds[i], "0");
+    auto& switcher = stocks.AddComponent<ui::ResourceAlphaSwitcher>();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        engine::Label& amount = kit::ResourceCell(stocks, kinds[i], "0");
+        hud.resources[i] = &amount;
+        engine::Object* icon = amount.Owner().Parent()->Find("Icon");
+        switcher.resourceImageLists.push_back({icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr});
+    }
+    hud.resourceAlphaSwitcher = &switcher;
 }
 
 // The round openers down the right side, under the gift.

@@ -12,6 +12,10 @@ class Object;
 class Label;
 }  // namespace engine
 
+namespace ui {
+class ResourceAlphaSwitcher;
+}
+
 namespace app {
 
 struct GameplayHud {
@@ -21,7 +25,8 @@ struct GameplayHud {
     engine::Handle<engine::Label> power;
     engine::Handle<engine::Label> gold;
     engine::Handle<engine::Label> vipLevel;
-    std::array<engine::Handle<engine::Label>, 5> resources;  // food, wood, stone, ore, silver
+    std::array<engine::Handle<engine::Label>, 5> resources;           // food, wood, stone, ore, silver
+    engine::Handle<ui::ResourceAlphaSwitcher> resourceAlphaSwitcher;  // blinks an exhausted stock's icon
     engine::Handle<engine::Label> chatLine;
     engine::Handle<engine::Label> viewSwitchCaption;
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/input/ui_layers.h"
 #include "ui/navigation/ui_manager.h"
 
 namespace app {
@@ -44,6 +45,7 @@ void BuildGameplayScene(engine::Scene& scene) {
 
     engine::Object& screens = scene.CreateRoot("Menu Screens");
     engine::MakeCanvas(screens, kGameScreensOrder);
+    screens.SetLayer(ui::kUILayer);  // a touch on a screen or a bar never reaches the city behind
     MenuScreens(screens, menus);
     engine::Handle<engine::Object> more(BuildMoreMenu(screens));
     OpenerAction(Opener::More) = [more] {
@@ -52,6 +54,7 @@ void BuildGameplayScene(engine::Scene& scene) {
 
     engine::Object& bars = scene.CreateRoot("Gameplay Bars");
     engine::MakeCanvas(bars, kGameBarsOrder);
+    bars.SetLayer(ui::kUILayer);
     GameplayHud hud = BuildGameplayHud(bars);
     BuildNotificationBanner(bars);
     menus.castleViewObject = hud.castleView;

@@ -20,12 +20,11 @@ public:
     // The counterpart in the copy, or the reference itself when it points outside the copied tree.
     template <class T>
     Handle<T> Remap(const Handle<T>& reference) const {
-        T* original = reference.TryGet();
-        if (original == nullptr) return reference;
         if constexpr (std::is_same_v<T, Object>) {
-            auto found = objects_.find(original);
-            return found == objects_.end() ? reference : Handle<T>(found->second);
+            return RemapObject(reference);
         } else {
+            T* original = reference.TryGet();
+            if (original == nullptr) return reference;
             auto found = components_.find(original);
             if (found == components_.end()) return reference;
             return Handle<T>(dynamic_cast<T*>(found->second));
@@ -33,6 +32,9 @@ public:
     }
 
 private:
+    // Out of line, so that headers which copy references need not see the whole Object.
+    Handle<Object> RemapObject(const Handle<Object>& reference) const;
+
     std::unordered_map<const Object*, Object*> objects_;
     std::unordered_map<const Component*, Component*> components_;
 };

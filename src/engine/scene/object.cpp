@@ -1,5 +1,7 @@
 #include "engine/scene/object.h"
 
+#include "engine/scene/copy_map.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -253,6 +255,13 @@ glm::vec3 EulerFromQuat(const glm::quat& rotation) {
         return deg;
     };
     return {wrap(x), wrap(y), wrap(z)};
+}
+
+Handle<Object> CopyMap::RemapObject(const Handle<Object>& reference) const {
+    Object* original = reference.TryGet();
+    if (original == nullptr) return reference;
+    auto found = objects_.find(original);
+    return found == objects_.end() ? reference : Handle<Object>(found->second);
 }
 
 }  // namespace engine
