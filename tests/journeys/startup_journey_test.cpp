@@ -4,6 +4,9 @@
 
 #include <regex>
 
+#include "core/requests/dashboard_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "support/journey.h"
 
 namespace {
@@ -68,6 +71,45 @@ TEST_F(StartupJourney, ADroppedSocketOffersAReloadThatConnectsOnce) {
     player.Tap("Reload");
     player.PlayUntil([&] { return player.InWorld(); }, "the world after the reload");
     EXPECT_FALSE(Shown("OOPS!"));
+}
+
+}  // namespace
+
+namespace {
+
+// Twenty reloads in a row: each starts the whole client again from the loading scene, and the server sees exactly
+// one socket of the player at the end, the heap no larger than after the first (within 5%).
+TEST_F(StartupJourney, TwentyReloadsLeaveOneSocketAndTheHeapWithinItsBudget) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    auto sockets = [&] {
+        const std::string body =
+            server.Control().Post("/control/push", R"({"user":"veteran@varnholt.test","event":"vh_probe"})").body;
+        std::smatch count;
+        std::regex_search(body, count, std::regex(R"re("sockets":(\d+))re"));
+        return count.size() > 1 ? std::stoi(count[1].str()) : -1;
+    };
+    EXPECT_EQ(sockets(), 1);
+    // Measured once the frames after entering the world have let the loading scene's objects go.
+    auto heap = [&] {
+        player.Advance(std::chrono::seconds(2));
+        return player.Stats().heapBytes;
+    };
+    const std::int64_t first = heap();
+    for (int reload = 0; reload < 20; ++reload) {
+        core::DashboardManager::instance().ReLoadGame();
+        engine::World& world = player.Host().Engine().GetWorld();
+        player.PlayUntil([&] { return world.FindScene(0) != nullptr; }, "the loading scene to open");
+        player.PlayUntil([&] { return player.InWorld(); }, "the world after reload " + std::to_string(reload + 1));
+    }
+    EXPECT_EQ(sockets(), 1);
+    const std::int64_t last = heap();
+    if (first > 0) {  // the heap is counted only outside the sanitizers
+        EXPECT_LT(last, 64 << 20);
+        EXPECT_LT(static_cast<double>(last), static_cast<double>(first) * 1.05)
+            << "first " << first << " bytes, after 20 reloads " << last;
+    }
+    RecordProperty("heap_first", static_cast<int>(first));
+    RecordProperty("heap_after_20_reloads", static_cast<int>(last));
 }
 
 }  // namespace
