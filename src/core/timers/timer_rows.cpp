@@ -68,12 +68,11 @@ engine::Object& InkTimerRow(engine::Object& parent, std::string name, std::strin
     kit::SkinImage(rect.Owner(), art::Skin::PanelInk);
     auto& script = rect.Owner().AddComponent<TimerScriptExtension>();
     engine::RectTransform& iconSlot = engine::MakeWidget(rect.Owner(), "IconSlot");
-    iconSlot.Place({0.0f, 0.5f}, glm::vec2(kIcon), {24.0f + kIcon / 2.0f, 0.0f});
+    iconSlot.Place({0.0f, 0.5f}, glm::vec2(kIcon), {24.0f, 0.0f});
     kit::IconImage(iconSlot.Owner(), icon, kIcon);
-    script.timerTextMarquee = MakeRowLabel(rect.Owner(), {0.0f, 0.5f}, {kBarWidth + 20.0f, 52.0f},
-                                           {110.0f + (kBarWidth + 20.0f) / 2.0f, 28.0f});
-    const Bar bar =
-        MakeBar(rect.Owner(), {0.0f, 0.5f}, {kBarWidth, theme::kProgressHeight}, {110.0f + kBarWidth / 2.0f, -28.0f});
+    // Anchor and pivot at the left middle: the positions are left edges.
+    script.timerTextMarquee = MakeRowLabel(rect.Owner(), {0.0f, 0.5f}, {kBarWidth + 20.0f, 52.0f}, {110.0f, 28.0f});
+    const Bar bar = MakeBar(rect.Owner(), {0.0f, 0.5f}, {kBarWidth, theme::kProgressHeight}, {110.0f, -26.0f});
     script.timerFillImage = bar.fill;
     script.timerValueText = bar.time;
     engine::RectTransform& options = engine::MakeWidget(rect.Owner(), "Options");
@@ -102,14 +101,14 @@ engine::Object& BuildBuildingScreenTimerRow(engine::Object& parent) {
     auto& script = rect.Owner().AddComponent<TimerScriptExtension>();
     engine::RectTransform& body = engine::MakeWidget(rect.Owner(), "Body");
     body.Stretch(28.0f, 16.0f, 28.0f, 16.0f);
-    engine::Label& label = MakeRowLabel(body.Owner(), {0.5f, 1.0f}, {944.0f, 52.0f}, {0.0f, -26.0f});
+    engine::Label& label = MakeRowLabel(body.Owner(), {0.0f, 1.0f}, {620.0f, 52.0f}, {0.0f, 0.0f});
     label.color = kit::Rgba(theme::colour::kTextOnParchment);
     script.timerTextMarquee = label;
-    const Bar bar = MakeBar(body.Owner(), {0.0f, 0.0f}, {640.0f, theme::kProgressHeight}, {320.0f, 30.0f});
+    const Bar bar = MakeBar(body.Owner(), {0.0f, 0.0f}, {620.0f, theme::kProgressHeight}, {0.0f, 6.0f});
     script.timerFillImage = bar.fill;
     script.timerValueText = bar.time;
     engine::RectTransform& options = engine::MakeWidget(body.Owner(), "Options");
-    options.Stretch(660.0f, 0.0f, 0.0f, 56.0f);
+    options.Stretch(640.0f, 0.0f, 0.0f, 0.0f);
     script.TimerBar = options.Owner();
     script.timerOptionPanel = BuildTimerOptionRow;
     script.timerOptionButton = BuildTimerOptionButton;
@@ -123,6 +122,7 @@ engine::Object& BuildTimerOptionRow(engine::Object& parent) {
     row.spacing = theme::kRoundButtonPitch - theme::kTouchMinimum;
     row.childAlignment = glm::vec2(1.0f, 0.5f);  // against the right edge
     row.controlChildWidth = row.controlChildHeight = false;
+    row.padding.top = 14.0f;  // the disc sits above its lip and shadow: lower it to look centred
     return rect.Owner();
 }
 
