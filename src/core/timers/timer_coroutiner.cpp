@@ -56,10 +56,16 @@ engine::Task TimerCoroutiner::TimerCor(std::shared_ptr<TimerDataUnit> tdu, std::
         co_await engine::NextFrame();
     }
     if (tdu->onTimerCompleted) tdu->onTimerCompleted(tdu);
-    if (TimeManager* timers = TimeManager::instance.TryGet()) {
-        timers->DeleteTimerWithID(tdu->timerDicID);
-    } else {
+    TimeManager* timers = TimeManager::instance.TryGet();
+    if (timers == nullptr) {
         engine::LogWarning("timers: {} ended with no timer manager to remove it", tdu->timerDicID);
+    } else if (std::shared_ptr<TimerDataUnit> registered = timers->Find(tdu->timerDicID); registered == tdu) {
+        timers->DeleteTimerWithID(tdu->timerDicID);
+    } else if (registered) {
+        // The completion hook put a follow-up timer under the same identifier: that one stays.
+        engine::Log("timers: {} was replaced as it ended; the new timer runs on", tdu->timerDicID);
+    } else {
+        timers->DeleteTimerWithID(tdu->timerDicID);  // already removed: logged as not found
     }
 }
 

@@ -13,6 +13,7 @@ class CountdownTest : public TimerTest {};
 TEST_F(CountdownTest, ThreeSecondsLeftShowThreeTwoOneAndCompleteOnTheNextFrame) {
     auto timer = Base("t1", 10, 7);
     core::TimerScript& row = WithRow(*timer);
+    const engine::Handle<engine::Object> view(row.Owner());
     std::vector<std::int64_t> ticks;
     int checks = 0;
     int completions = 0;
@@ -32,13 +33,13 @@ TEST_F(CountdownTest, ThreeSecondsLeftShowThreeTwoOneAndCompleteOnTheNextFrame) 
     Advance(1.0);
     EXPECT_EQ(TimeOf(row), "00:01");
     EXPECT_TRUE(timers->ContainsTimerID("t1"));
+    EXPECT_EQ(completions, 0);
     Frame(0.25);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(timers->ContainsTimerID("t1"));
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{3, 2, 1}));
     EXPECT_EQ(checks, 3);
-    Frame();
-    EXPECT_FALSE(row.Owner().ActiveInHierarchy() && !row.Owner().PendingDestroy()) << "the row is gone";
+    EXPECT_FALSE(view.Alive()) << "the row is gone";
     EXPECT_EQ(completions, 1);
 }
 
@@ -73,6 +74,20 @@ TEST_F(CountdownTest, ATimerWithNothingLeftCompletesAtOnceAndLeavesNothingBehind
         Frame();
         EXPECT_EQ(completions, 1);
     }
+}
+
+TEST_F(CountdownTest, AFollowUpTimerAddedAsOneEndsKeepsRunning) {
+    auto outward = Base("march", 1, 0);
+    auto homeward = Base("march", 5, 0);
+    outward->onTimerCompleted = [&](const std::shared_ptr<core::TimerDataUnit>&) {
+        timers->ClearTimerMaster("march");  // the way back replaces the way out
+        timers->AddTimerMaster(homeward);
+    };
+    timers->AddTimerMaster(outward);
+    Frame(0.25);
+    EXPECT_EQ(timers->Find("march"), homeward);
+    Advance(2.0);
+    EXPECT_EQ(timers->Find("march"), homeward);
 }
 
 TEST_F(CountdownTest, ARefusedRecordChangesNothing) {

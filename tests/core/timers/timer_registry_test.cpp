@@ -99,6 +99,7 @@ TEST_F(TimerRegistryTest, AResearchTimerTakesItsBuildingRowAndGivesItBack) {
     auto& script = row->Require<core::TimerScript>();
     EXPECT_EQ(script._id, "r1");
     EXPECT_EQ(script.timerTextMarquee->Text(), "Masonry");
+    EXPECT_FALSE(script.timerTextMarquee->style.markup) << "a label from the server is drawn as it stands";
     EXPECT_EQ(TimeOf(script), "00:50");
     timers->ClearTimerMaster("r1");
     EXPECT_TRUE(row->PendingDestroy());
