@@ -45,6 +45,7 @@ std::string DigitalTimeConverterMaster(std::int64_t t) {
     const std::array<std::int64_t, 6> fields = {wholeDays / 365,    (wholeDays % 365) / 30, (wholeDays % 365) % 30,
                                                 (t % kDay) / kHour, (t % kHour) / kMinute,  t % kMinute};
     std::vector<std::string> parts;
+    parts.reserve(fields.size());
     for (std::int64_t field : fields) parts.push_back(TwoDigits(field));
     std::size_t first = 0;
     while (first < parts.size() && parts[first] == "00") ++first;

@@ -59,13 +59,12 @@ engine::Task TimerCoroutiner::TimerCor(std::shared_ptr<TimerDataUnit> tdu, std::
     TimeManager* timers = TimeManager::instance.TryGet();
     if (timers == nullptr) {
         engine::LogWarning("timers: {} ended with no timer manager to remove it", tdu->timerDicID);
-    } else if (std::shared_ptr<TimerDataUnit> registered = timers->Find(tdu->timerDicID); registered == tdu) {
-        timers->DeleteTimerWithID(tdu->timerDicID);
-    } else if (registered) {
+    } else if (std::shared_ptr<TimerDataUnit> registered = timers->Find(tdu->timerDicID);
+               registered != nullptr && registered != tdu) {
         // The completion hook put a follow-up timer under the same identifier: that one stays.
         engine::Log("timers: {} was replaced as it ended; the new timer runs on", tdu->timerDicID);
     } else {
-        timers->DeleteTimerWithID(tdu->timerDicID);  // already removed: logged as not found
+        timers->DeleteTimerWithID(tdu->timerDicID);  // when it is already gone, only logged
     }
 }
 

@@ -38,9 +38,9 @@ TEST(TimeTextTest, ShortTextDropsEveryLeadingZeroFieldButKeepsAllSixForNothing) 
         {59, "59"},
         {60, "01:00"},
         {3600, "01:00:00"},
-        {86400 * 31, "01:01:00:00:00"},
-        {31104000, "12:00:00:00:00"},        // 360 days are twelve months here
-        {86400 * 365, "01:00:00:00:00:00"},  // and a year is 365 days
+        {86400LL * 31, "01:01:00:00:00"},
+        {31104000, "12:00:00:00:00"},          // 360 days are twelve months here
+        {86400LL * 365, "01:00:00:00:00:00"},  // and a year is 365 days
     };
     for (const auto& c : cases) {
         EXPECT_EQ(core::TimeManager::DigitalTimeConverterMaster(c.seconds), c.text) << c.seconds;

@@ -107,7 +107,7 @@ TEST_F(CountdownTest, ARefusedRecordChangesNothing) {
 }
 
 TEST_F(CountdownTest, BarsOfTimersOfWeeksStillMoveEachFrame) {
-    constexpr std::int64_t kTwoWeeks = 14 * 86400;
+    constexpr std::int64_t kTwoWeeks = 14LL * 86400;
     auto timer = Castle("long", kTwoWeeks, 0);
     core::TimerScript& row = WithRow(*timer);
     timers->AddTimerMaster(timer);

@@ -102,7 +102,7 @@ protected:
     }
 
     // A builder as a feature's: a city timer of its kind from what it is given.
-    core::TimerBuilder Builder(std::string name, EnumData::CastleViewTimer kind) {
+    core::TimerBuilder Builder(const std::string& name, EnumData::CastleViewTimer kind) {
         return [this, name, kind](const core::TimerRebuild& rebuild) {
             built.push_back({name, rebuild});
             auto timer = Castle(rebuild.timerDicID, rebuild.totalTime, rebuild.executionTime, rebuild.plot_id);

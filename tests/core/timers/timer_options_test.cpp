@@ -106,7 +106,7 @@ TEST_F(TimerOptionsTest, ARecallHandsTheMarchToTheItemScreenAndClearsAPendingSpe
     core::RecallData pending;
     core::TimerScript::Hooks& hooks = core::TimerScript::hooks();
     hooks.clearPendingSpeedUp = [&] { calls.push_back("clear speed-up"); };
-    hooks.setPendingRecall = [&](core::RecallData data, core::OnRecall) {
+    hooks.setPendingRecall = [&](core::RecallData data, const core::OnRecall&) {
         calls.push_back("recall");
         pending = std::move(data);
     };
