@@ -93,6 +93,7 @@ void BuildTimerPanels(engine::Object& parent, TimeManager& timers) {
     listsRect.anchorMin = {0.0f, 1.0f};
     listsRect.anchorMax = {1.0f, 1.0f};
     listsRect.pivot = {0.5f, 1.0f};
+    listsRect.sizeDelta = {0.0f, 0.0f};  // as wide as the area; its fitter sets the height
     timers.timerXNode = lists;
 
     engine::RectTransform& shade = engine::MakeWidget(area.Owner(), "TimerX2");
