@@ -109,7 +109,9 @@ OnSpeedUp CastleSpeedUp::PayAtOnce() {
 
 void CastleSpeedUp::castleViewSpeedUp(const SpeedUpData& data) {
     const std::string shopId = hooks().shopIdOf ? hooks().shopIdOf(data.packData) : std::string();
-    responseData = engine::BindTo(*this, [this, data](const std::string& answer) { OnSpeedUpAnswer(data, answer); });
+    responseData = [self = engine::Handle<CastleSpeedUp>(*this), data](const std::string& answer) {
+        if (CastleSpeedUp* speedUp = self.TryGet()) speedUp->OnSpeedUpAnswer(data, answer);
+    };
     PostData(APIConst::OnBase("api/auth/speedupcitytimers"),
              engine::WebForm{{std::string(StringConstants::TIMER_ID), data.timerID},
                              {std::string(StringConstants::SHOP_ID), shopId},

@@ -260,7 +260,9 @@ void TimeManager::CloseTimerScreenIfNeeded(const engine::Handle<engine::Object>&
 }
 
 void TimeManager::CancelTimer(const std::string& timer_id, const std::string& type) {
-    responseData = engine::BindTo(*this, [this, timer_id](const std::string&) { OnCancelAnswer(timer_id); });
+    responseData = [self = engine::Handle<TimeManager>(*this), timer_id](const std::string&) {
+        if (TimeManager* timers = self.TryGet()) timers->OnCancelAnswer(timer_id);
+    };
     PostData(APIConst::OnBase("api/auth/canceltoanyaction"),
              engine::WebForm{{std::string(StringConstants::TIMER_ID), timer_id},
                              {std::string(StringConstants::TYPE), type}});
