@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "art/skins/skins.h"
 #include "core/timers/alliance_timer_lists.h"
 #include "core/timers/castle_speed_up.h"
 #include "core/timers/castle_view_timer_data_unit.h"
@@ -41,7 +40,6 @@ struct FakePlot {
 class TimerTest : public testing_support::WidgetTest {
 protected:
     void SetUp() override {
-        art::Skins::Shared().Build(store);
         WidgetTest::SetUp();
         core::TimeManager::hooks() = {};
         core::TimeManager::builders() = {};
