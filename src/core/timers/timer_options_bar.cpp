@@ -1,0 +1,33 @@
+#include "core/timers/timer_options_bar.h"
+
+#include "art/icons/icons.h"
+#include "art/skins/skins.h"
+#include "core/timers/timer_rows.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+
+namespace core {
+
+void TimerOptionsBar::InitialiseTimerOption(std::string_view icon) {
+    if (engine::Image* image = timerOptionIcon.TryGet()) {
+        image->sprite = art::Icons::Shared().Get(icon, art::IconLook::White);
+    }
+    // A round button takes its option's colour.
+    engine::Button* button = Owner().GetComponent<engine::Button>();
+    engine::Object* skin = Owner().Find("Skin");
+    if (button == nullptr || skin == nullptr) return;
+    const engine::Sprite& face = art::Skins::Shared().Get(TimerOptionSkin(icon)).sprite;
+    button->normalSprite = button->pressedSprite = face;
+    if (auto* image = skin->GetComponent<engine::Image>()) image->sprite = face;
+}
+
+void TimerOptionsBar::UpdateDescription(bool hasAskedForHelp, std::string_view description) {
+    engine::Label* text = timerDescriptionText.TryGet();
+    if (text == nullptr) return;
+    text->SetText(description);
+    text->Owner().SetActive(hasAskedForHelp);
+}
+
+}  // namespace core

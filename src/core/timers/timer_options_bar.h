@@ -1,0 +1,29 @@
+#pragma once
+// On each option button of a timer: its icon and the counter under it (the helps received, shown only once
+// help was asked for).
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/handle.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace core {
+
+class TimerOptionsBar final : public engine::Component {
+public:
+    engine::Handle<engine::Image> timerOptionIcon;
+    engine::Handle<engine::Label> timerDescriptionText;
+
+    // Sets the icon by its name in the icon catalogue.
+    void InitialiseTimerOption(std::string_view icon);
+    // The counter shows `description` only when help was asked for; otherwise it is hidden.
+    void UpdateDescription(bool hasAskedForHelp, std::string_view description);
+};
+
+}  // namespace core
