@@ -28,6 +28,18 @@ const rows = [
     },
   },
   {
+    what: "Warm start to the city, on loopback",
+    budget: "at most 4 s, no frame over 50 ms",
+    measure() {
+      const run = find("WarmStartToTheCity");
+      if (!run) return null;
+      return {
+        seen: `${fixed(run.seconds)} s, slowest frame ${fixed(run.slowest_frame_ms, 1)} ms`,
+        holds: run.seconds <= 4 && run.slowest_frame_ms <= 50,
+      };
+    },
+  },
+  {
     what: "A 200-row list scrolling: the client's own work per frame",
     budget: "99th percentile at most 2 ms",
     measure() {

@@ -9,6 +9,8 @@
 #include "core/frame/game_manager.h"
 #include "core/screens/screen_manager.h"
 #include "core/socket/vh_socket_manager.h"
+#include "core/timers/time_manager.h"
+#include "core/timers/timer_rows.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widget_factory.h"
@@ -39,6 +41,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     auto& menus = managers.AddComponent<ui::UIManager>();
     managers.AddComponent<core::ScreenManager>();
     managers.AddComponent<core::VHSocketManager>();
+    auto& timers = managers.AddComponent<core::TimeManager>();
 
     engine::Object& spawn = scene.CreateRoot("Spawned");
     game.prefabSpawnnerObject = spawn;
@@ -57,6 +60,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     bars.SetLayer(ui::kUILayer);
     GameplayHud hud = BuildGameplayHud(bars);
     BuildNotificationBanner(bars);
+    core::BuildTimerPanels(*hud.timerPanels, timers);
     menus.castleViewObject = hud.castleView;
     menus.kingdomViewObject = hud.kingdomView;
 }
