@@ -14,7 +14,6 @@
 namespace {
 
 using ::testing::Contains;
-using ::testing::HasSubstr;
 using ::testing::Not;
 
 class AccountJourney : public support::Journey {

@@ -11,7 +11,6 @@
 
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAre;
 
 class StartupJourney : public support::Journey {

@@ -38,7 +38,7 @@ void ShowScreen(AuthenticationScreen screen) {
 }
 
 // The account forms go without the login token.
-void PostAccountForm(const std::string& url, engine::WebForm form, ResponseHandlerDelegate onSuccess) {
+void PostAccountForm(const std::string& url, const engine::WebForm& form, ResponseHandlerDelegate onSuccess) {
     DashboardManager::instance().SendRequestMasterOld(url, "", "", form, std::move(onSuccess));
 }
 

@@ -72,8 +72,9 @@ std::optional<std::string> DecodeSavedText(std::string_view bytes, std::string* 
         Fail(why, "an unknown stream version");
         return std::nullopt;
     }
-    if (at >= bytes.size() || static_cast<std::uint8_t>(bytes[at++]) != kStringObject || !TakeInt(bytes, at, id) ||
-        id != root) {
+    const bool stringObject = at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == kStringObject;
+    ++at;
+    if (!stringObject || !TakeInt(bytes, at, id) || id != root) {
         Fail(why, "the root object is not one text");
         return std::nullopt;
     }

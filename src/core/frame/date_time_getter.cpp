@@ -47,7 +47,10 @@ std::optional<double> DateTimeGetter::ParseDateTime(std::string_view text) {
     if (at < text.size() && (text[at] == 'T' || text[at] == ' ')) {
         ++at;
         if (!Digits(text, at, 2, hour) || !Expect(text, at, ':') || !Digits(text, at, 2, minute)) return std::nullopt;
-        if (at < text.size() && text[at] == ':' && (++at, !Digits(text, at, 2, second))) return std::nullopt;
+        if (at < text.size() && text[at] == ':') {
+            ++at;
+            if (!Digits(text, at, 2, second)) return std::nullopt;
+        }
         if (at < text.size() && text[at] == '.') {
             const std::size_t start = ++at;
             while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
@@ -75,7 +78,7 @@ std::optional<double> DateTimeGetter::ParseDateTime(std::string_view text) {
         if (!Digits(text, zone, 2, offsetHours) || !Expect(text, zone, ':') || !Digits(text, zone, 2, offsetMinutes)) {
             return std::nullopt;
         }
-        when = timegm(&parts) - sign * (offsetHours * 3600 + offsetMinutes * 60);
+        when = timegm(&parts) - static_cast<std::time_t>(sign) * (offsetHours * 3600L + offsetMinutes * 60L);
     } else {
         return std::nullopt;
     }

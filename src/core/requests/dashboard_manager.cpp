@@ -86,7 +86,7 @@ bool DashboardManager::IsKingdomURL(std::string_view apiURL) const {
 void DashboardManager::Launch(const RequestFlavour& flavour, std::shared_ptr<PendingRequest> request) {
     request->generation = generation_;
     request->path = PathOf(request->url);
-    StartTask(RunRequest(flavour, std::move(request)));
+    StartTask(RunRequest(&flavour, std::move(request)));
 }
 
 void DashboardManager::GetAPIRequestFiringVessaAction(const std::string& apiUrl, const std::string& header,
@@ -128,7 +128,7 @@ engine::Task DashboardManager::ProcessRequestMasterOld(std::string apiUrl, std::
     auto request = PendingRequest::Form(apiUrl, headerKey, header, dataForm, std::move(onComplete));
     request->generation = generation_;
     request->path = PathOf(request->url);
-    co_await RunRequest(flavours::kFormOld, std::move(request));
+    co_await RunRequest(&flavours::kFormOld, std::move(request));
 }
 
 void DashboardManager::SendRequestRaw(const std::string& apiUrl, std::string_view, const std::string&,
@@ -149,7 +149,8 @@ void DashboardManager::SendRequestRawOld(const std::string& apiUrl, std::string_
 
 // ---- the request task
 
-engine::Task DashboardManager::RunRequest(const RequestFlavour& flavour, std::shared_ptr<PendingRequest> request) {
+engine::Task DashboardManager::RunRequest(const RequestFlavour* entry, std::shared_ptr<PendingRequest> request) {
+    const RequestFlavour& flavour = *entry;  // one of the constant rows: it outlives every request
     const auto number = engine::Current().Rand().Range(std::int64_t{0}, std::int64_t{1000000});
     const bool map = flavour.body == RequestBody::None && IsKingdomURL(request->url);
     if (!map) ShowProgress(true, kProgressOrdinary);
@@ -260,7 +261,7 @@ void DashboardManager::SetTutorialStepCount(int currentIndex) {
     request->path = PathOf(request->url);
     // A refused or abandoned update also ends, so that later steps are saved again.
     request->onEnd = engine::BindTo(*this, [this] { tutorialGettingSettingDone = false; });
-    StartTask(RunRequest(flavours::kFormOld, std::move(request)));
+    StartTask(RunRequest(&flavours::kFormOld, std::move(request)));
 }
 
 // ---- static files

@@ -113,7 +113,7 @@ public:
     void Awake() override;
 
 private:
-    engine::Task RunRequest(const RequestFlavour& flavour, std::shared_ptr<class PendingRequest> request);
+    engine::Task RunRequest(const RequestFlavour* flavour, std::shared_ptr<class PendingRequest> request);
     engine::Task RefreshGameDataCor();
     engine::Task DownloadCor(std::string assetUrl, std::shared_ptr<IResponse<std::string>> callback,
                              ResponseHandlerDelegate onComplete);
