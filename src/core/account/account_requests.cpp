@@ -67,7 +67,7 @@ void AccountRequests::SendLogInRequest() {
     engine::WebForm form{{std::string(sc::EMAIL_ID), name}, {std::string(sc::PASSWORD_ID), password}};
     const std::string& push = DashboardManager::instance().token;
     if (!push.empty()) form.emplace_back(std::string(sc::TOKEN_ID), push);
-    PostAccountForm(APIConst::SINGIN_URL(), std::move(form), engine::Bind(*this, &AccountRequests::LogInStatusCheck));
+    PostAccountForm(APIConst::SINGIN_URL(), form, engine::Bind(*this, &AccountRequests::LogInStatusCheck));
 }
 
 void AccountRequests::SendRegisterRequest() {
