@@ -22,7 +22,7 @@ namespace {
 using Holder = AuthenticationDataRefrenceHolder;
 namespace sc = StringConstants;
 
-std::string Field(engine::Handle<engine::InputField> Holder::*field) {
+std::string Field(engine::Handle<engine::InputField> Holder::* field) {
     const Holder* holder = Holder::instance.TryGet();
     return holder != nullptr ? Holder::TextOf(holder->*field) : std::string();
 }
@@ -172,8 +172,7 @@ void AccountRequests::ForceLogin(bool isUsername, const std::string& accountName
                          {std::string(sc::PASSWORD_ID), password}};
     const std::string& push = DashboardManager::instance().token;
     if (!push.empty()) form.emplace_back(std::string(sc::TOKEN_ID), push);
-    PostAccountForm(APIConst::SINGIN_URL(), std::move(form),
-                    engine::Bind(*this, &AccountRequests::ForceLogInStatusCheck));
+    PostAccountForm(APIConst::SINGIN_URL(), form, engine::Bind(*this, &AccountRequests::ForceLogInStatusCheck));
 }
 
 void AccountRequests::SetDashBoardInfo(const std::string& json) {
