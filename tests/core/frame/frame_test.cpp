@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/frame/base64.h"
 #include "core/frame/date_time_getter.h"
 #include "core/frame/game_manager.h"
 #include "core/frame/make_singleton.h"
@@ -33,6 +34,24 @@ TEST(NumberRemover, DropsTheDigitsAndKeepsEverythingElseInOrder) {
          "\xC3\xA9\xC3\xA9"},  // bytes of other letters are not digits
     };
     for (const Case& c : cases) EXPECT_EQ(core::NumberRemover::NumRemover(c.text), c.kept) << c.text;
+}
+
+TEST(Base64, IsTheStandardAlphabetWithPadding) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {{"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+                          {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\xFB\xFF", 2), "+/8="}};
+    for (const Case& c : cases) {
+        const std::vector<std::uint8_t> bytes(c.bytes.begin(), c.bytes.end());
+        EXPECT_EQ(core::EncodeBase64(bytes), c.text);
+        EXPECT_EQ(core::DecodeBase64(c.text), bytes) << c.text;
+    }
+    EXPECT_EQ(core::DecodeBase64("Zm9v\r\nYmFy"), core::DecodeBase64("Zm9vYmFy")) << "line breaks are skipped";
+    for (const char* broken : {"Z", "Zg=", "Zg===", "Zm9v=", "Zg==Zg==", "Zm$v", "Zm9v-_"}) {
+        EXPECT_FALSE(core::DecodeBase64(broken).has_value()) << broken;
+    }
 }
 
 // The dates in a device one hour east of UTC, with the plain locale.
