@@ -224,6 +224,30 @@ TEST_F(AccountInputsTest, RecoveryMovesOnOnlyWhenTheServerKnowsTheAddress) {
     EXPECT_TRUE(ScreenShown(AuthenticationScreen::SetNewPasswordScreen));
 }
 
+// A manual login fills the signed-in state from the answer and saves the account without its credential.
+TEST_F(AccountInputsTest, ALoginFillsTheSignedInStateAndSavesTheName) {
+    Answering(R"({"success":true,"message":"","token":"t0k3n","kingdom_name":"Varn","kingdom_id":"k7",)"
+              R"("data":{"_id":"u42","username":"aldric","is_king":true,"is_shown_tutorial":false,)"
+              R"("shown_tutorial_step":3,"applied_castle_skin":2,"castle_skin":[1,2]}})");
+    Type(&Holder::logInUsername, "Aldric@Varnholt.Test");
+    Type(&Holder::logInpassword, "s3cret-pass");
+    Account().SendLogInRequest();
+    ASSERT_TRUE(Settle());
+    const core::DashboardManager& signedIn = Pipeline();
+    EXPECT_EQ(signedIn.logInToken, "t0k3n");
+    EXPECT_EQ(signedIn.kingdomName, "Varn");
+    EXPECT_EQ(signedIn.kingdomID, "k7");
+    EXPECT_EQ(signedIn.userName, "aldric");
+    EXPECT_EQ(signedIn.logIn_id, "u42");
+    EXPECT_TRUE(signedIn.isKing);
+    EXPECT_FALSE(signedIn.isTutorialShown);
+    EXPECT_EQ(signedIn.tutorialStep, 3);
+    EXPECT_EQ(signedIn.currentCastleSkin, 2);
+    EXPECT_EQ(signedIn.unlockedCastleSkins, (std::vector<int>{1, 2}));
+    EXPECT_EQ(core::JSONSaver::ReadDataFromSpecificFile(EnumData::DataSavers::loginData),
+              R"({"rememberMe":true,"isUserName":false,"accountName":"aldric@varnholt.test"})");
+}
+
 TEST_F(AccountInputsTest, TheAgeQuestionComesFirstAndNoQuits) {
     core::DeviceServices& device = core::DeviceServices::Get();
     const auto quitBefore = device.quit;
