@@ -105,7 +105,10 @@ LocalDateTime DateTimeGetter::unixtoDT(std::int64_t unixTimeStamp) {
     const auto whole = static_cast<std::time_t>(std::floor(seconds));
     std::tm local{};
     LocalDateTime result;
-    if (localtime_r(&whole, &local) == nullptr) return result;
+    if (localtime_r(&whole, &local) == nullptr) {
+        engine::LogWarning("dates: {} ms is beyond the calendar", unixTimeStamp);
+        return result;
+    }
     result.year = local.tm_year + 1900;
     result.month = local.tm_mon + 1;
     result.day = local.tm_mday;

@@ -224,6 +224,25 @@ TEST_F(AccountInputsTest, RecoveryMovesOnOnlyWhenTheServerKnowsTheAddress) {
     EXPECT_TRUE(ScreenShown(AuthenticationScreen::SetNewPasswordScreen));
 }
 
+TEST_F(AccountInputsTest, TheLoginScreensSwitchByKindOrByPosition) {
+    engine::Object& untyped = login->AddChild("Untyped");
+    holder->allAuthenticationScreens.emplace_back(untyped);
+    holder->TurnOnSpecifiedScreen(AuthenticationScreen::LoginScreen);
+    EXPECT_TRUE(ScreenShown(AuthenticationScreen::LoginScreen));
+    EXPECT_FALSE(ScreenShown(AuthenticationScreen::RegisterScreen));
+    EXPECT_TRUE(untyped.ActiveSelf()) << "a screen without its kind is left as it was";
+
+    auto& splash = login->AddComponent<core::UIManagerSplash>();
+    splash.OpenScreenByEnum(static_cast<int>(EnumData::UISplashScreens::ForgotPasswordMenu2));
+    EXPECT_FALSE(ScreenShown(AuthenticationScreen::LoginScreen));
+    EXPECT_TRUE(ScreenShown(AuthenticationScreen::OTPConfirmationScreen));
+    for (const int outside : {-1, 6}) {
+        splash.OpenScreenByEnum(outside);
+        EXPECT_EQ(splash.lastOpenedIndex, 3) << "a position outside the list changes nothing";
+        EXPECT_TRUE(ScreenShown(AuthenticationScreen::OTPConfirmationScreen));
+    }
+}
+
 // A manual login fills the signed-in state from the answer and saves the account without its credential.
 TEST_F(AccountInputsTest, ALoginFillsTheSignedInStateAndSavesTheName) {
     Answering(R"({"success":true,"message":"","token":"t0k3n","kingdom_name":"Varn","kingdom_id":"k7",)"
