@@ -22,7 +22,7 @@ namespace {
 using Holder = AuthenticationDataRefrenceHolder;
 namespace sc = StringConstants;
 
-std::string Field(engine::Handle<engine::InputField> Holder::*field) {
+std::string Field(engine::Handle<engine::InputField> Holder::* field) {
     const Holder* holder = Holder::instance.TryGet();
     return holder != nullptr ? Holder::TextOf(holder->*field) : std::string();
 }
