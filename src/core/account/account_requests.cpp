@@ -200,7 +200,7 @@ void AccountRequests::PopulateFieldsOnSuccessfulLogin() {
     if (!info.data) return;
     const Data& data = *info.data;
     dashboard.userName = data.username;
-    dashboard.logIn_id = data.id;
+    dashboard.logIn_id = data._id;
     dashboard.isKing = data.is_king;
     dashboard.isTutorialShown = data.is_shown_tutorial;
     dashboard.tutorialStep = data.shown_tutorial_step;

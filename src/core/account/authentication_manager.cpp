@@ -4,6 +4,7 @@
 #include "core/account/authentication_data_refrence_holder.h"
 #include "core/frame/device_services.h"
 #include "core/frame/make_singleton.h"
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using Holder = AuthenticationDataRefrenceHolder;
 
-std::string Field(engine::Handle<engine::InputField> Holder::*field) {
+std::string Field(engine::Handle<engine::InputField> Holder::* field) {
     const Holder* holder = Holder::instance.TryGet();
     return holder != nullptr ? Holder::TextOf(holder->*field) : std::string();
 }
@@ -95,7 +96,10 @@ void UIManagerSplash::OpenScreenByEnum(int uiScreenEnum) {
     Holder* holder = Holder::instance.TryGet();
     if (holder == nullptr) return;
     auto& screens = holder->allAuthenticationScreens;
-    if (uiScreenEnum < 0 || uiScreenEnum >= static_cast<int>(screens.size())) return;
+    if (uiScreenEnum < 0 || uiScreenEnum >= static_cast<int>(screens.size())) {
+        engine::LogWarning("login: no screen at {}", uiScreenEnum);
+        return;
+    }
     if (lastOpenedIndex >= 0 && lastOpenedIndex < static_cast<int>(screens.size())) {
         if (engine::Object* last = screens[static_cast<std::size_t>(lastOpenedIndex)].TryGet()) last->SetActive(false);
     }

@@ -63,16 +63,19 @@ void GameStaticsManager::GetVersionUpdate(std::shared_ptr<IResponse<std::string>
 
 bool GameStaticsManager::IsVersionUpdated(EnumData::DataSavers dataSavers) const {
     const StaticTable* table = TableOf(dataSavers);
-    if (table == nullptr || !oldVersionStatsData.data || !newVersionStatsData.data) return false;
-    const auto& stored = *oldVersionStatsData.data;
+    if (table == nullptr || !newVersionStatsData.data) return false;
+    // A stored list without its entries is an empty one: it can vouch for no file.
+    static const std::vector<UpdatedVersionStatsDataUnit> kNone;
+    const auto& stored = oldVersionStatsData.data ? *oldVersionStatsData.data : kNone;
     const auto& server = *newVersionStatsData.data;
     bool storedListsIt = false;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         if (stored[i].filename != table->fileName) continue;
         storedListsIt = true;
         // Paired by position, as the server keeps its order; by name when that position holds another file.
-        const UpdatedVersionStatsDataUnit* fresh =
-            i < server.size() && server[i].filename == table->fileName ? &server[i] : FindByName(server, table->fileName);
+        const UpdatedVersionStatsDataUnit* fresh = i < server.size() && server[i].filename == table->fileName
+                                                       ? &server[i]
+                                                       : FindByName(server, table->fileName);
         if (fresh == nullptr) continue;  // a file the server does not list stays current
         if (stored[i].version < fresh->version) return true;
     }
@@ -123,10 +126,14 @@ void GameStaticsManager::UpdateStatsVersion::onResponse(const std::string& argo)
     const std::vector<StaticTable>& tables = Tables();
     loading->updateFlags.assign(tables.size(), false);
     const std::string stored = JSONSaver::ReadDataFromSpecificFile(EnumData::DataSavers::versionUpdate);
-    if (stored.empty()) {
+    UpdatedVersionStatsData old;
+    const bool storedReadable = !stored.empty() && static_cast<bool>(engine::ReadJson(stored, old));
+    if (!storedReadable) {
+        // No list, or one that can't be read: no stored copy can be known current.
+        if (!stored.empty()) engine::LogWarning("static data: the stored version list can't be read; all tables come");
         loading->updateFlags.assign(tables.size(), true);
     } else {
-        manager->oldVersionStatsData = UpdatedVersionStatsData::parse(stored);
+        manager->oldVersionStatsData = std::move(old);
         manager->newVersionStatsData = std::move(fresh);
         for (std::size_t i = 0; i < tables.size(); ++i) {
             const bool absent = JSONSaver::ReadDataFromSpecificFile(tables[i].key).empty();

@@ -35,7 +35,8 @@ public:
     void onInit() override;
 
     void GetVersionUpdate(std::shared_ptr<IResponse<std::string>> callback);
-    // Whether the server's version of the file is newer than the stored one.
+    // Whether the server's version of the file is newer than the stored one. A file that the server lists and the
+    // stored list lacks is newer; one that the server does not list stays current.
     bool IsVersionUpdated(EnumData::DataSavers dataSavers) const;
     // Reads the stored file into its table at once; false when there is none or it is not such a table.
     bool GetFromLocalData(const StaticTable& table);

@@ -14,11 +14,11 @@ namespace core {
 struct UpdatedVersionStatsDataUnit {
     int version = 0;
     std::string Created_date;
-    std::string id;
+    std::string _id;
     std::string filename;
-    int v = 0;
+    int v = 0;  // "__v": a name the language keeps for itself
 };
-VH_JSON_FIELDS(UpdatedVersionStatsDataUnit, version, Created_date, (id, "_id"), filename, (v, "__v"))
+VH_JSON_FIELDS(UpdatedVersionStatsDataUnit, version, Created_date, _id, filename, (v, "__v"))
 
 struct UpdatedVersionStatsData : BaseJsonConvertorClass<UpdatedVersionStatsData> {
     bool success = false;

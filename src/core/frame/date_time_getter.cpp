@@ -18,6 +18,12 @@ bool Digits(std::string_view text, std::size_t& at, int count, int& value) {
     return true;
 }
 
+int DaysIn(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 bool Expect(std::string_view text, std::size_t& at, char c) {
     if (at >= text.size() || text[at] != c) return false;
     ++at;
@@ -58,7 +64,9 @@ std::optional<double> DateTimeGetter::ParseDateTime(std::string_view text) {
             fraction = std::stod("0." + std::string(text.substr(start, at - start)));
         }
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return std::nullopt;
+    if (month < 1 || month > 12 || day < 1 || day > DaysIn(year, month) || hour > 23 || minute > 59 || second > 60) {
+        return std::nullopt;  // the 30th of February would otherwise become a day of March
+    }
     parts.tm_year = year - 1900;
     parts.tm_mon = month - 1;
     parts.tm_mday = day;
@@ -108,7 +116,10 @@ LocalDateTime DateTimeGetter::unixtoDT(std::int64_t unixTimeStamp) {
     const auto whole = static_cast<std::time_t>(std::floor(seconds));
     std::tm local{};
     LocalDateTime result;
-    if (localtime_r(&whole, &local) == nullptr) return result;
+    if (localtime_r(&whole, &local) == nullptr) {
+        engine::LogWarning("dates: {} ms is beyond the calendar", unixTimeStamp);
+        return result;
+    }
     result.year = local.tm_year + 1900;
     result.month = local.tm_mon + 1;
     result.day = local.tm_mday;

@@ -35,7 +35,11 @@ const Prefab* GameManager::GetPrefabByID(std::string_view id) const {
 
 engine::Object* GameManager::CreateObjectByID(std::string_view id) {
     engine::Object* parent = prefabSpawnnerObject.TryGet();
-    return parent != nullptr ? CreateObjectByID(id, *parent) : nullptr;
+    if (parent == nullptr) {
+        engine::LogWarning("objects: no parent for a copy of '{}'", id);
+        return nullptr;
+    }
+    return CreateObjectByID(id, *parent);
 }
 
 engine::Object* GameManager::CreateObjectByID(std::string_view id, engine::Object& pparent) {
@@ -49,7 +53,10 @@ engine::Object* GameManager::CreateObjectByID(std::string_view id, engine::Objec
 
 engine::Object* GameManager::CreateObjectByID(const Prefab& val) {
     engine::Object* parent = prefabSpawnnerObject.TryGet();
-    if (parent == nullptr || !val.build) return nullptr;
+    if (parent == nullptr || !val.build) {
+        engine::LogWarning("objects: the template '{}' can't be copied", val.id);
+        return nullptr;
+    }
     return &val.build(*parent);
 }
 

@@ -14,7 +14,7 @@ namespace core {
 
 // The account inside the login answer.
 struct Data {
-    std::string id;
+    std::string _id;
     std::string username;
     std::string email;
     std::string tagline;
@@ -25,7 +25,7 @@ struct Data {
     int applied_castle_skin = 0;
     std::vector<int> castle_skin;
 };
-VH_JSON_FIELDS(Data, (id, "_id"), username, email, tagline, avatar, is_king, is_shown_tutorial, shown_tutorial_step,
+VH_JSON_FIELDS(Data, _id, username, email, tagline, avatar, is_king, is_shown_tutorial, shown_tutorial_step,
                applied_castle_skin, castle_skin)
 
 struct DashboardInfo : BaseJsonConvertorClass<DashboardInfo> {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,14 +29,8 @@ class DashboardManager final : public engine::Component {
 public:
     // What the pipeline asks of other topics, filled when the client is put together.
     struct Hooks {
-        std::function<void()> logOut;                            // forget the saved account, back to scene 0
-        std::function<void()> report;                            // the support mail of the suspended-account popup
         std::function<bool()> researchScreenOpen;                // the research screen is up: popups go above its book
         std::function<std::optional<int>()> tutorialCheckPoint;  // the tutorial's step, none without a tutorial
-        std::function<void()> stopLoading;                       // a time-out while loading stops the start-up's tasks
-        std::function<void()> resetAudio;                        // before a reload: every audio source back to rest
-        std::function<void()> playMainTheme;                     // after a reload has been asked for
-        std::function<bool()> hasSavedAccount;                   // a saved account is on the device
     };
     static Hooks& hooks();
 

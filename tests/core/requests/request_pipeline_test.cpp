@@ -170,6 +170,43 @@ TEST_F(RequestPipelineTest, MapWindowRequestsRunWithoutTheCircle) {
     EXPECT_FALSE(Pipeline().IsKingdomURL(base + "api/auth/getresources"));
 }
 
+// The circle of a request: above the game screens, above the login scene while it is loaded, and with the popups
+// above the research book while that is open; hidden at 22 whatever it was shown at.
+TEST_F(RequestPipelineTest, TheCircleRisesOverTheLoginSceneAndTheResearchBook) {
+    struct Case {
+        Entry entry;
+        bool loginScene;
+        bool research;
+        int circle;  // while the request is out
+        int popups;
+    };
+    const Case cases[] = {
+        {Entry::FormOld, false, false, 10, 22},  {Entry::FormOld, true, false, 22, 22},
+        {Entry::FormOld, false, true, 400, 400}, {Entry::FormOld, true, true, 400, 400},
+        {Entry::Form, true, true, 10, 22},  // only the old form knows the login scene and the book
+        {Entry::Get, true, false, 10, 22},
+    };
+    loop.engine.GetWorld().RegisterScene(1, "Login", [](engine::Scene&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        const bool loaded = loop.engine.GetWorld().FindScene(1) != nullptr;
+        if (c.loginScene != loaded) {
+            auto load = c.loginScene ? loop.engine.GetWorld().LoadScene(1, engine::LoadMode::Additive)
+                                     : loop.engine.GetWorld().UnloadScene(1);
+            ASSERT_TRUE(loop.RunUntil([&] { return load->IsDone(); }));
+        }
+        DashboardManager::hooks().researchScreenOpen = [&] { return c.research; };
+        Send(Pipeline(), c.entry, Answer(R"({"success":true})"), [](const std::string&) {});
+        EXPECT_TRUE(popups->ProgressShown());
+        EXPECT_EQ(popups->circularProgressScreenCanvas->sortOrder, c.circle);
+        EXPECT_EQ(popups->popUpCanvas->sortOrder, c.popups);
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(popups->ProgressShown());
+        EXPECT_EQ(popups->circularProgressScreenCanvas->sortOrder, 22);
+        popups->ChangePopUpScreenSortingOrder(22);
+    }
+}
+
 // Two requests of one manager, each with its own handler: each answer reaches the handler that stood in the
 // slot when its request left, and only the forms without a callback mark the manager done.
 TEST_F(RequestPipelineTest, AnAnswerGoesToTheHandlerOfItsOwnRequest) {

@@ -1,6 +1,10 @@
 // Screen switches, the two views and the row templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/base/log.h"
 #include "engine/net/engine_loop.h"
 #include "engine/scene/object.h"
@@ -57,7 +61,8 @@ TEST_F(NavigationTest, TheViewToggleClosesEveryMenuAndSwapsTheRoots) {
     engine::Object& kingdom = Make("Kingdom");
     manager.castleViewObject = castle;
     manager.kingdomViewObject = kingdom;
-    for (int i = 0; i < EnumData::kUIScreenCount; ++i) manager.uIscreens.emplace_back(Make("Screen" + std::to_string(i)));
+    for (int i = 0; i < EnumData::kUIScreenCount; ++i)
+        manager.uIscreens.emplace_back(Make("Screen" + std::to_string(i)));
     manager.OpenScreenByEnum(EnumData::UIScreen::ChatScreen);
     manager.OpenMailMenu();
     manager.ToggleKingdomView();
@@ -80,8 +85,8 @@ TEST_F(NavigationTest, TheViewToggleClosesEveryMenuAndSwapsTheRoots) {
 TEST_F(NavigationTest, APoolMakesAFreshRowEachTimeAndReturningDestroysIt) {
     auto& pool = Make("Pool").AddComponent<ui::ObjectPool>();
     engine::Object& list = Make("List");
-    pool.Pool.push_back({"MailRow", [](engine::Object& parent) -> engine::Object& { return parent.AddChild("x"); }, 4,
-                         list});
+    pool.Pool.push_back(
+        {"MailRow", [](engine::Object& parent) -> engine::Object& { return parent.AddChild("x"); }, 4, list});
     pool.Pool.push_back({"Other", {}, 6, list});
     engine::Object* first = pool.GetObjectFromPool("MailRow");
     engine::Object* second = pool.GetObjectFromPool(0);
@@ -98,6 +103,68 @@ TEST_F(NavigationTest, APoolMakesAFreshRowEachTimeAndReturningDestroysIt) {
     loop.Frame();
     EXPECT_FALSE(gone.Alive());
     EXPECT_EQ(list.ChildCount(), 1u);
+}
+
+// Each menu operation: which screens are open after it, from a given set of open ones.
+TEST_F(NavigationTest, EachMenuOperationOpensAndClosesItsScreens) {
+    using S = EnumData::UIScreen;
+    auto& manager = Make("UIManager").AddComponent<ui::UIManager>();
+    for (int i = 0; i < EnumData::kUIScreenCount; ++i)
+        manager.uIscreens.emplace_back(Make("Screen" + std::to_string(i)));
+    std::vector<std::string> heard;
+    ui::UIManager::Hooks& hooks = ui::UIManager::hooks();
+    hooks.refreshInboxData = [&] { heard.push_back("inbox"); };
+    hooks.refreshSentData = [&] { heard.push_back("sent"); };
+    hooks.refreshSavedData = [&] { heard.push_back("saved"); };
+    hooks.closeMailPopUpPanel = [&] {
+        heard.push_back(manager.IsOpen(S::MailInboxScreen) ? "close while inbox open" : "close");
+    };
+    struct Case {
+        void (ui::UIManager::*operation)();
+        std::vector<S> before;
+        std::vector<S> after;
+        std::vector<std::string> hooks;
+    };
+    const Case cases[] = {
+        {&ui::UIManager::CloseAllMenu,
+         {S::QuestsMenu, S::MailMenu, S::AllianceJoinCreateMenu, S::MyAllianceMenu, S::ChatScreen},
+         {S::ChatScreen}},
+        {&ui::UIManager::OpenMailMenu, {S::QuestsMenu, S::ChatScreen}, {S::MailMenu, S::ChatScreen}},
+        {&ui::UIManager::OpenMailInboxMenu, {}, {S::MailInboxScreen}, {"inbox"}},
+        {&ui::UIManager::OpenMailSentMenu, {}, {S::MailSentScreen}, {"sent"}},
+        {&ui::UIManager::OpenMailSavedMenu, {}, {S::MailSavedScreen}, {"saved"}},
+        {&ui::UIManager::CloseMailInboxMenu, {S::MailInboxScreen}, {}, {"close while inbox open"}},
+        {&ui::UIManager::CloseMailSentMenu, {S::MailSentScreen}, {}, {"close"}},
+        {&ui::UIManager::CloseMailReportMenu, {S::MailReportScreen}, {}},
+        {&ui::UIManager::OpenAllianceMemberScreen,
+         {S::AllianceViewScreen, S::MyAllianceMenu},
+         {S::AllianceMemberScreen}},
+        {&ui::UIManager::OpenCommentScreen, {S::AllianceViewScreen, S::MyAllianceMenu}, {S::AllianceCommentScreen}},
+        {&ui::UIManager::OpenReceivedInvites, {S::AllianceMenuSentInvite}, {S::AllianceMenuReceivedInvite}},
+        {&ui::UIManager::OpenSentInvites, {S::AllianceMenuReceivedInvite}, {S::AllianceMenuSentInvite}},
+        {&ui::UIManager::CloseMyAllianceScreen, {S::MyAllianceMenu, S::ChatScreen}, {}},
+        {&ui::UIManager::CloseAllianceScreen, {S::AllianceJoinCreateMenu, S::AllianceInviteMenu, S::QuestsMenu}, {}},
+        {&ui::UIManager::OpenTroopAttackMenu, {}, {S::AttackScreen}},
+        {&ui::UIManager::OpenAllianceMenu, {}, {S::AllianceJoinCreateMenu}},
+        {&ui::UIManager::CloseReportScoutingMenu, {S::ScoutingReportSystem}, {}},
+        {&ui::UIManager::CloseAllianceMemberScreen, {S::AllianceMemberScreen}, {S::AllianceMemberScreen}},
+        {&ui::UIManager::CloseCommentScreen, {S::AllianceCommentScreen}, {S::AllianceCommentScreen}},
+    };
+    for (const Case& c : cases) {
+        for (auto& screen : manager.uIscreens) screen->SetActive(false);
+        for (S screen : c.before) manager.OpenScreenByEnum(screen);
+        heard.clear();
+        (manager.*c.operation)();
+        std::vector<S> open;
+        for (int i = 0; i < EnumData::kUIScreenCount; ++i) {
+            if (manager.IsOpen(static_cast<S>(i))) open.push_back(static_cast<S>(i));
+        }
+        std::vector<S> expected = c.after;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(open, expected) << "case " << (&c - cases);
+        EXPECT_EQ(heard, c.hooks) << "case " << (&c - cases);
+    }
+    hooks = {};
 }
 
 }  // namespace
