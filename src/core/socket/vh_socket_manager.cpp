@@ -46,6 +46,26 @@ VHSocketManager::~VHSocketManager() = default;
 
 void VHSocketManager::Awake() { instance = engine::Handle<VHSocketManager>(*this); }
 
+void VHSocketManager::Update() {
+    // Play must not begin without pushes and without a word: the popup waits for the world.
+    if (!disconnectedWhileLoading_ || !InWorld()) return;
+    disconnectedWhileLoading_ = false;
+    ShowDisconnectPopup();
+}
+
+template <class Record>
+bool VHSocketManager::ReadPayload(std::string_view handler, const engine::SocketIoEvent& event, Record& record) {
+    if (event.ArgCount() == 0) {
+        engine::LogWarning("socket: {} came without a payload; dropped", handler);
+        return false;
+    }
+    if (const engine::JsonResult read = event.ReadArg(0, record); !read) {
+        engine::LogWarning("socket: {} has a payload that can't be read ({}); dropped", handler, read.error);
+        return false;
+    }
+    return true;
+}
+
 void VHSocketManager::OnDestroy() {
     // The channel goes with its scene: the connection closes without the disconnect popup.
     closing_ = true;
@@ -84,6 +104,7 @@ void VHSocketManager::InitialiseSocketManager() {
         socketMaster.reset();
     }
     closing_ = false;
+    disconnectedWhileLoading_ = false;
     socketMaster = std::make_unique<engine::SocketIoClient>(settings);
     for (const SocketEventRow& row : Table()) Register(row);
     OnLife(SocketConst::CONNECTING, {});
@@ -121,17 +142,28 @@ void VHSocketManager::OnLife(std::string_view event, std::string_view) {
 
 // ---- in-alliance listeners
 
-void VHSocketManager::SwitchOn(std::size_t inAllianceRow) {
+void VHSocketManager::SwitchOn(std::string_view switchName) {
     if (!socketMaster) return;  // nothing to switch before the connection exists
-    const std::vector<SocketEventRow>& rows = InAllianceTable();
-    if (inAllianceRow < rows.size()) Register(rows[inAllianceRow]);
+    for (const SocketEventRow& row : InAllianceTable()) {
+        if (row.switchedOnBy == switchName) {
+            Register(row);
+            return;
+        }
+    }
+    engine::LogWarning("socket: no in-alliance event is switched on by {}", switchName);
 }
 
-void VHSocketManager::TurnSocketOnForRunningRallyInOwnAlliance() { SwitchOn(0); }
-void VHSocketManager::TurnSocketOnforGettingInAllianceActions() { SwitchOn(1); }
-void VHSocketManager::TurnSocketOnforGettingInAllianceTimerHelp() { SwitchOn(2); }
-void VHSocketManager::TurnSocketOnforGettingInAllianceGift() { SwitchOn(3); }
-void VHSocketManager::TurnSocketOnforGettingInAllianceComments() { SwitchOn(4); }
+void VHSocketManager::TurnSocketOnForRunningRallyInOwnAlliance() {
+    SwitchOn("TurnSocketOnForRunningRallyInOwnAlliance");
+}
+void VHSocketManager::TurnSocketOnforGettingInAllianceActions() { SwitchOn("TurnSocketOnforGettingInAllianceActions"); }
+void VHSocketManager::TurnSocketOnforGettingInAllianceTimerHelp() {
+    SwitchOn("TurnSocketOnforGettingInAllianceTimerHelp");
+}
+void VHSocketManager::TurnSocketOnforGettingInAllianceGift() { SwitchOn("TurnSocketOnforGettingInAllianceGift"); }
+void VHSocketManager::TurnSocketOnforGettingInAllianceComments() {
+    SwitchOn("TurnSocketOnforGettingInAllianceComments");
+}
 
 void VHSocketManager::TurnOffInAllianceSockets() {
     if (!socketMaster) return;
@@ -211,7 +243,15 @@ void VHSocketManager::SocketDisconnect(const engine::SocketIoEvent&) {
     LogHandler("SocketDisconnect");
     engine::LogError("socket: disconnected ({})", disconnectReason_);
     if (socketMaster) socketMaster->Disconnect();
-    if (closing_ || !InWorld()) return;  // while loading, or going with the scene: no popup
+    if (closing_) return;  // going with its scene: no popup
+    if (!InWorld()) {
+        disconnectedWhileLoading_ = true;  // no popup over the loading screen; it comes with the world
+        return;
+    }
+    ShowDisconnectPopup();
+}
+
+void VHSocketManager::ShowDisconnectPopup() {
     if (ui::PopUpAndProgressScreenManager* popups = Popups()) {
         popups->LoadConfirmPopUp(
             "OOPS! Disconnected From Socket..", "Reload", "Quit",
@@ -235,14 +275,14 @@ void VHSocketManager::OnLoggedInSomeOtherDevice(const engine::SocketIoEvent& eve
     LogHandler("OnLoggedInSomeOtherDevice", &event);
     if (!DashboardManager::instance().isConnectedToSocket) return;
     LoggedOutEvent payload;
-    if (event.ArgCount() > 0) event.ReadArg(0, payload);
+    if (!ReadPayload("OnLoggedInSomeOtherDevice", event, payload)) return;
     AccountRequests::Instance().LogInFailed(payload.message);
 }
 
 void VHSocketManager::OnConnectedWithSocket(const engine::SocketIoEvent& event) {
     LogHandler("OnConnectedWithSocket", &event);
     OnConnectedToSocket payload;
-    if (event.ArgCount() == 0 || !event.ReadArg(0, payload) || payload.status != 1) return;
+    if (!ReadPayload("OnConnectedWithSocket", event, payload) || payload.status != 1) return;
     DashboardManager::instance().isConnectedToSocket = true;
     ConfirmMessage("Try to reconnect to server now..");
 }
@@ -254,7 +294,7 @@ void VHSocketManager::PlayerTeleportedUpdate(const engine::SocketIoEvent& event)
 void VHSocketManager::OnSomeOneTryingToSendYouTroops(const engine::SocketIoEvent& event) {
     LogHandler("OnSomeOneTryingToSendYouTroops", &event);
     EmbassyWarning warning;
-    if (event.ArgCount() == 0 || !event.ReadArg(0, warning)) return;
+    if (!ReadPayload("OnSomeOneTryingToSendYouTroops", event, warning)) return;
     if (ui::PopUpAndProgressScreenManager* popups = Popups()) popups->LoadInfoPopUp(warning.message, "Ok");
 }
 
