@@ -14,8 +14,9 @@ namespace sc = SocketConst;
 SocketEventRow Own(std::string_view event, std::string_view constant, std::string_view handler,
                    std::string_view payload, std::string_view handledBy,
                    void (VHSocketManager::*method)(const engine::SocketIoEvent&)) {
-    return {event, constant, handler, payload, handledBy,
-            [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
+    return {event,     constant,
+            handler,   payload,
+            handledBy, [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
 }
 
 }  // namespace

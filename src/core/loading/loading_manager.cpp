@@ -209,7 +209,8 @@ engine::Task LoadingManager::FinCor(engine::TaskHandle timeOutCor) {
     AssignLoadingStatus("Entering world...");
     DashboardManager& dashboard = DashboardManager::instance();
     if (!dashboard.isTutorialShown && dashboard.tutorialStep == 0) {
-        if (ui::SoundManager* sound = MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::TutorialBeginSound);
+        if (ui::SoundManager* sound = MakeSingleton::Sound())
+            sound->PlaySound(art::AllGameAudioNames::TutorialBeginSound);
     }
     dashboard.isMainLoadingComplete = true;
     while (!unload->IsDone()) co_await engine::NextFrame();

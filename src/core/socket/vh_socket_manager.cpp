@@ -14,6 +14,8 @@
 namespace core {
 namespace {
 
+constexpr std::string_view kDisconnectPopupTask = "DisconnectPopupOnEnteringWorld";
+
 bool InWorld() {
     const DashboardManager* dashboard = DashboardManager::existing();
     return dashboard != nullptr && dashboard->isMainLoadingComplete;
@@ -45,13 +47,6 @@ VHSocketManager::VHSocketManager() = default;
 VHSocketManager::~VHSocketManager() = default;
 
 void VHSocketManager::Awake() { instance = engine::Handle<VHSocketManager>(*this); }
-
-void VHSocketManager::Update() {
-    // Play must not begin without pushes and without a word: the popup waits for the world.
-    if (!disconnectedWhileLoading_ || !InWorld()) return;
-    disconnectedWhileLoading_ = false;
-    ShowDisconnectPopup();
-}
 
 template <class Record>
 bool VHSocketManager::ReadPayload(std::string_view handler, const engine::SocketIoEvent& event, Record& record) {
@@ -98,13 +93,14 @@ void VHSocketManager::InitialiseSocketData() {
 void VHSocketManager::InitialiseSocketManager() {
     const DashboardManager& dashboard = DashboardManager::instance();
     engine::SocketIoSettings settings;
-    settings.revision = SocketConst::ENGINE_IO_REVISION == 3 ? engine::EngineIoRevision::V3 : engine::EngineIoRevision::V4;
+    settings.revision =
+        SocketConst::ENGINE_IO_REVISION == 3 ? engine::EngineIoRevision::V3 : engine::EngineIoRevision::V4;
     if (socketMaster) {
         closing_ = true;
         socketMaster.reset();
     }
     closing_ = false;
-    disconnectedWhileLoading_ = false;
+    StopTask(kDisconnectPopupTask);
     socketMaster = std::make_unique<engine::SocketIoClient>(settings);
     for (const SocketEventRow& row : Table()) Register(row);
     OnLife(SocketConst::CONNECTING, {});
@@ -179,7 +175,8 @@ void VHSocketManager::TurnOffSocketforBuilding() {
 bool VHSocketManager::Emit(std::string_view event, const std::vector<std::string_view>& args,
                            std::function<void(const engine::SocketIoEvent&)> ack) {
     if (!socketMaster) return false;
-    return ack ? socketMaster->Emit(event, args, engine::BindTo(*this, std::move(ack))) : socketMaster->Emit(event, args);
+    return ack ? socketMaster->Emit(event, args, engine::BindTo(*this, std::move(ack)))
+               : socketMaster->Emit(event, args);
 }
 
 void VHSocketManager::ConnectToAlliance() {
@@ -245,9 +242,16 @@ void VHSocketManager::SocketDisconnect(const engine::SocketIoEvent&) {
     if (socketMaster) socketMaster->Disconnect();
     if (closing_) return;  // going with its scene: no popup
     if (!InWorld()) {
-        disconnectedWhileLoading_ = true;  // no popup over the loading screen; it comes with the world
+        // No popup over the loading screen; but play must not begin without pushes and without a word.
+        StopTask(kDisconnectPopupTask);
+        StartTask(DisconnectPopupOnEnteringWorld(), kDisconnectPopupTask);
         return;
     }
+    ShowDisconnectPopup();
+}
+
+engine::Task VHSocketManager::DisconnectPopupOnEnteringWorld() {
+    while (!InWorld()) co_await engine::NextFrame();
     ShowDisconnectPopup();
 }
 

@@ -40,7 +40,6 @@ public:
     VHSocketManager();
     ~VHSocketManager() override;
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
     void InitialiseSocketData();
@@ -84,6 +83,7 @@ private:
     void Register(const SocketEventRow& row);
     void SwitchOn(std::string_view switchName);
     void ShowDisconnectPopup();
+    engine::Task DisconnectPopupOnEnteringWorld();
     // Reads the payload's first argument; a payload that is missing or not its record is logged and dropped.
     template <class Record>
     static bool ReadPayload(std::string_view handler, const engine::SocketIoEvent& event, Record& record);
@@ -92,7 +92,6 @@ private:
 
     std::string disconnectReason_;
     bool closing_ = false;
-    bool disconnectedWhileLoading_ = false;
     std::function<void(const engine::SocketIoEvent&)> connecting_;
 };
 
