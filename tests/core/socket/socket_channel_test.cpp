@@ -223,4 +223,27 @@ TEST_F(SocketChannelTest, TheConnectionCarriesItsQueryEncodedAndInAllianceSwitch
     EXPECT_TRUE(Logged("no in-alliance event is switched on by TurnSocketOnForRunningRallyInOwnAlliance"));
 }
 
+// The disconnect row as the game registers it, against a server that drops the player or a scene that goes.
+TEST_F(SocketChannelTest, AServerDropShowsThePopupInTheWorldButTheChannelsOwnEndDoesNot) {
+    int welcomed = 0;
+    const SocketEventRow disconnect{
+        "disconnect",       "DISCONNECT",
+        "SocketDisconnect", "none",
+        "channel",          [](VHSocketManager& to, const engine::SocketIoEvent& e) { to.SocketDisconnect(e); }};
+    VHSocketManager::Table() = {Counting("welcome", welcomed), disconnect};
+    Pipeline().isMainLoadingComplete = true;
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(channel->Emit("kickme", {}));
+    ASSERT_TRUE(loop.RunUntil([this] { return popups->ConfirmShown(); }));
+    EXPECT_EQ(ConfirmText(), "OOPS! Disconnected From Socket..");
+    popups->confirmNegetiveButton->Click();
+
+    lastPayload.clear();
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(welcomed, 2) << "a new connection registers its rows afresh";
+    loop.engine.GetWorld().DestroyImmediate(channel->Owner());
+    loop.RunFor(0.3);
+    EXPECT_FALSE(popups->ConfirmShown()) << "the channel went with its scene";
+}
+
 }  // namespace
