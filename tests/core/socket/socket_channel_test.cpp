@@ -121,6 +121,7 @@ TEST_F(SocketChannelTest, ALoginElsewhereLogsOutOnlyOnceTheConnectionIsConfirmed
     EXPECT_FALSE(core::AccountRequests::HasSavedAccount());
     EXPECT_TRUE(popups->InfoShown());
     EXPECT_EQ(InfoText(), "<b>Logged in on another device</b>") << "the server's text as it came";
+    EXPECT_FALSE(popups->infoPopUpText->style.markup) << "and drawn as text, not as markup";
 }
 
 TEST_F(SocketChannelTest, ADisconnectWhileLoadingWaitsForTheWorldToShowItsPopup) {
