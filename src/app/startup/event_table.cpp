@@ -12,9 +12,11 @@ namespace sc = SocketConst;
 
 // A row whose handler is one of the channel's own.
 SocketEventRow Own(std::string_view event, std::string_view constant, std::string_view handler,
+                   std::string_view payload, std::string_view handledBy,
                    void (VHSocketManager::*method)(const engine::SocketIoEvent&)) {
-    return {event, constant, handler,
-            [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
+    return {event,     constant,
+            handler,   payload,
+            handledBy, [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
 }
 
 }  // namespace
@@ -23,24 +25,29 @@ void RegisterEventTable() {
     using V = VHSocketManager;
     VHSocketManager::Table() = {
         // clang-format off
-        Own(sc::ERROR, "ERROR", "Error", &V::Error),
-        Own(sc::CONNECT, "CONNECT", "SocketConnect", &V::SocketConnect),
-        Own(sc::CONNECTING, "CONNECTING", "SocketConnecting", &V::SocketConnecting),
-        Own(sc::EVENT, "EVENT", "SocketEvent", &V::SocketEvent),
-        Own(sc::DISCONNECT, "DISCONNECT", "SocketDisconnect", &V::SocketDisconnect),
-        Own(sc::RECONNECT, "RECONNECT", "SocketReconnect", &V::SocketReconnect),
-        Own(sc::RECONNECTING, "RECONNECTING", "SocketReconnecting", &V::SocketReconnecting),
-        Own(sc::RECONNECT_ATTEMPT, "RECONNECT_ATTEMPT", "SocketReconnectAttempt", &V::SocketReconnectAttempt),
-        Own(sc::RECONNECT_FAILED, "RECONNECT_FAILED", "SocketReconnectFailed", &V::SocketReconnectFailed),
+        Own(sc::ERROR, "ERROR", "Error", "none", "channel (log)", &V::Error),
+        Own(sc::CONNECT, "CONNECT", "SocketConnect", "none", "channel", &V::SocketConnect),
+        Own(sc::CONNECTING, "CONNECTING", "SocketConnecting", "none", "channel", &V::SocketConnecting),
+        Own(sc::EVENT, "EVENT", "SocketEvent", "none", "channel (log)", &V::SocketEvent),
+        Own(sc::DISCONNECT, "DISCONNECT", "SocketDisconnect", "none", "channel", &V::SocketDisconnect),
+        Own(sc::RECONNECT, "RECONNECT", "SocketReconnect", "none", "channel", &V::SocketReconnect),
+        Own(sc::RECONNECTING, "RECONNECTING", "SocketReconnecting", "none", "channel", &V::SocketReconnecting),
+        Own(sc::RECONNECT_ATTEMPT, "RECONNECT_ATTEMPT", "SocketReconnectAttempt", "none", "channel",
+            &V::SocketReconnectAttempt),
+        Own(sc::RECONNECT_FAILED, "RECONNECT_FAILED", "SocketReconnectFailed", "none", "channel",
+            &V::SocketReconnectFailed),
         Own(sc::SAME_ACCOUNT_LOGGED_IN_IN_OTHER_DEVICE, "SAME_ACCOUNT_LOGGED_IN_IN_OTHER_DEVICE",
-            "OnLoggedInSomeOtherDevice", &V::OnLoggedInSomeOtherDevice),
+            "OnLoggedInSomeOtherDevice", "LoggedOutEvent", "channel, then the account",
+            &V::OnLoggedInSomeOtherDevice),
         Own(sc::ACTION_ON_CONNECT_TO_SOCKET, "ACTION_ON_CONNECT_TO_SOCKET", "OnConnectedWithSocket",
-            &V::OnConnectedWithSocket),
-        Own(sc::PLAYER_TELEPORTED, "PLAYER_TELEPORTED", "PlayerTeleportedUpdate", &V::PlayerTeleportedUpdate),
+            "OnConnectedToSocket", "channel", &V::OnConnectedWithSocket),
+        Own(sc::PLAYER_TELEPORTED, "PLAYER_TELEPORTED", "PlayerTeleportedUpdate", "none", "channel (log)",
+            &V::PlayerTeleportedUpdate),
         Own(sc::ACTION_RECEIVED_ON_SOME_ONE_TRYING_TO_SEND_YOU_TROOPS,
             "ACTION_RECEIVED_ON_SOME_ONE_TRYING_TO_SEND_YOU_TROOPS", "OnSomeOneTryingToSendYouTroops",
-            &V::OnSomeOneTryingToSendYouTroops),
-        Own(sc::EMAIL_CHANGED, "EMAIL_CHANGED", "EmailSuccessfulyUpdated", &V::EmailSuccessfulyUpdated),
+            "EmbassyWarning", "channel", &V::OnSomeOneTryingToSendYouTroops),
+        Own(sc::EMAIL_CHANGED, "EMAIL_CHANGED", "EmailSuccessfulyUpdated", "none", "channel, then the account",
+            &V::EmailSuccessfulyUpdated),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

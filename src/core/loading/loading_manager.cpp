@@ -178,23 +178,20 @@ void LoadingManager::UpdateProgress(bool isPseudoFill) {
 }
 
 engine::Task LoadingManager::PseudoFillCor(float targetFillAmount) {
-    while (true) {
+    // Forward only, and only while at least the threshold short of the target. Without its bar there is nothing
+    // to move, but the last easing still gives the full bar its second, or the world would never be entered.
+    while (loadingFillImage && targetFillAmount - Fill() >= kEaseThreshold) {
         const float fill = Fill();
-        if (targetFillAmount - fill >= kEaseThreshold) {
-            Percent(fill);
-            const float t = std::clamp(engine::Time().fixedDeltaTime * pseudoFillSpeed, 0.0f, 1.0f);
-            SetFill(fill + (targetFillAmount - fill) * t);
-            co_await engine::NextFrame();
-            continue;
-        }
-        if (targetFillAmount == 1.0f) {
-            SetFill(1.0f);
-            if (engine::Label* percent = progressPercentageText.TryGet()) percent->SetText("100%");
-            co_await engine::RealSeconds(1.0);
-            loadingBarFull = true;
-        }
-        co_return;
+        Percent(fill);
+        const float t = std::clamp(engine::Time().fixedDeltaTime * pseudoFillSpeed, 0.0f, 1.0f);
+        SetFill(fill + (targetFillAmount - fill) * t);
+        co_await engine::NextFrame();
     }
+    if (targetFillAmount != 1.0f) co_return;
+    SetFill(1.0f);
+    if (engine::Label* percent = progressPercentageText.TryGet()) percent->SetText("100%");
+    co_await engine::RealSeconds(1.0);
+    loadingBarFull = true;
 }
 
 engine::Task LoadingManager::FinCor(engine::TaskHandle timeOutCor) {
@@ -212,7 +209,8 @@ engine::Task LoadingManager::FinCor(engine::TaskHandle timeOutCor) {
     AssignLoadingStatus("Entering world...");
     DashboardManager& dashboard = DashboardManager::instance();
     if (!dashboard.isTutorialShown && dashboard.tutorialStep == 0) {
-        if (ui::SoundManager* sound = MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::TutorialBeginSound);
+        if (ui::SoundManager* sound = MakeSingleton::Sound())
+            sound->PlaySound(art::AllGameAudioNames::TutorialBeginSound);
     }
     dashboard.isMainLoadingComplete = true;
     while (!unload->IsDone()) co_await engine::NextFrame();

@@ -28,12 +28,6 @@ class LoadingManager final : public engine::Component {
 public:
     using TaskList = std::deque<std::function<void()>>;
 
-    // What the sequence asks of other topics, filled when the client is put together.
-    struct Hooks {
-        std::function<void()> playTutorialBeginSound;  // on entering the world, for a player new to it
-    };
-    static Hooks& hooks();
-
     static inline engine::Handle<LoadingManager> instance;
     // The start-up table in queue order; both first rows (a saved account, a manual login) are in it.
     static std::vector<StartupTask>& Table();

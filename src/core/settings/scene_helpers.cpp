@@ -32,7 +32,8 @@ void GameSceneManager::LoadSplashScreenScene() {
 void GameSceneManager::LoadGamePlayScene() { StartTask(LoadGamePlaySceneCor(), "LoadGamePlayScene"); }
 
 engine::Task GameSceneManager::LoadGamePlaySceneCor() {
-    // "MainGameplay" is the gameplay scene, build index 2.
+    // "MainGameplay" is the gameplay scene, build index 2. The scene loaded last is the active one, so once it
+    // is loaded and the frame has ended it is active without more ado.
     auto load = engine::GetWorld().LoadScene(kGameplayScene, engine::LoadMode::Additive);
     while (!load->IsDone()) co_await engine::NextFrame();
     co_await engine::EndOfFrame();

@@ -14,6 +14,8 @@
 namespace core {
 namespace {
 
+constexpr std::string_view kDisconnectPopupTask = "DisconnectPopupOnEnteringWorld";
+
 bool InWorld() {
     const DashboardManager* dashboard = DashboardManager::existing();
     return dashboard != nullptr && dashboard->isMainLoadingComplete;
@@ -45,6 +47,19 @@ VHSocketManager::VHSocketManager() = default;
 VHSocketManager::~VHSocketManager() = default;
 
 void VHSocketManager::Awake() { instance = engine::Handle<VHSocketManager>(*this); }
+
+template <class Record>
+bool VHSocketManager::ReadPayload(std::string_view handler, const engine::SocketIoEvent& event, Record& record) {
+    if (event.ArgCount() == 0) {
+        engine::LogWarning("socket: {} came without a payload; dropped", handler);
+        return false;
+    }
+    if (const engine::JsonResult read = event.ReadArg(0, record); !read) {
+        engine::LogWarning("socket: {} has a payload that can't be read ({}); dropped", handler, read.error);
+        return false;
+    }
+    return true;
+}
 
 void VHSocketManager::OnDestroy() {
     // The channel goes with its scene: the connection closes without the disconnect popup.
@@ -78,12 +93,14 @@ void VHSocketManager::InitialiseSocketData() {
 void VHSocketManager::InitialiseSocketManager() {
     const DashboardManager& dashboard = DashboardManager::instance();
     engine::SocketIoSettings settings;
-    settings.revision = SocketConst::ENGINE_IO_REVISION == 3 ? engine::EngineIoRevision::V3 : engine::EngineIoRevision::V4;
+    settings.revision =
+        SocketConst::ENGINE_IO_REVISION == 3 ? engine::EngineIoRevision::V3 : engine::EngineIoRevision::V4;
     if (socketMaster) {
         closing_ = true;
         socketMaster.reset();
     }
     closing_ = false;
+    StopTask(kDisconnectPopupTask);
     socketMaster = std::make_unique<engine::SocketIoClient>(settings);
     for (const SocketEventRow& row : Table()) Register(row);
     OnLife(SocketConst::CONNECTING, {});
@@ -121,17 +138,28 @@ void VHSocketManager::OnLife(std::string_view event, std::string_view) {
 
 // ---- in-alliance listeners
 
-void VHSocketManager::SwitchOn(std::size_t inAllianceRow) {
+void VHSocketManager::SwitchOn(std::string_view switchName) {
     if (!socketMaster) return;  // nothing to switch before the connection exists
-    const std::vector<SocketEventRow>& rows = InAllianceTable();
-    if (inAllianceRow < rows.size()) Register(rows[inAllianceRow]);
+    for (const SocketEventRow& row : InAllianceTable()) {
+        if (row.switchedOnBy == switchName) {
+            Register(row);
+            return;
+        }
+    }
+    engine::LogWarning("socket: no in-alliance event is switched on by {}", switchName);
 }
 
-void VHSocketManager::TurnSocketOnForRunningRallyInOwnAlliance() { SwitchOn(0); }
-void VHSocketManager::TurnSocketOnforGettingInAllianceActions() { SwitchOn(1); }
-void VHSocketManager::TurnSocketOnforGettingInAllianceTimerHelp() { SwitchOn(2); }
-void VHSocketManager::TurnSocketOnforGettingInAllianceGift() { SwitchOn(3); }
-void VHSocketManager::TurnSocketOnforGettingInAllianceComments() { SwitchOn(4); }
+void VHSocketManager::TurnSocketOnForRunningRallyInOwnAlliance() {
+    SwitchOn("TurnSocketOnForRunningRallyInOwnAlliance");
+}
+void VHSocketManager::TurnSocketOnforGettingInAllianceActions() { SwitchOn("TurnSocketOnforGettingInAllianceActions"); }
+void VHSocketManager::TurnSocketOnforGettingInAllianceTimerHelp() {
+    SwitchOn("TurnSocketOnforGettingInAllianceTimerHelp");
+}
+void VHSocketManager::TurnSocketOnforGettingInAllianceGift() { SwitchOn("TurnSocketOnforGettingInAllianceGift"); }
+void VHSocketManager::TurnSocketOnforGettingInAllianceComments() {
+    SwitchOn("TurnSocketOnforGettingInAllianceComments");
+}
 
 void VHSocketManager::TurnOffInAllianceSockets() {
     if (!socketMaster) return;
@@ -147,7 +175,8 @@ void VHSocketManager::TurnOffSocketforBuilding() {
 bool VHSocketManager::Emit(std::string_view event, const std::vector<std::string_view>& args,
                            std::function<void(const engine::SocketIoEvent&)> ack) {
     if (!socketMaster) return false;
-    return ack ? socketMaster->Emit(event, args, engine::BindTo(*this, std::move(ack))) : socketMaster->Emit(event, args);
+    return ack ? socketMaster->Emit(event, args, engine::BindTo(*this, std::move(ack)))
+               : socketMaster->Emit(event, args);
 }
 
 void VHSocketManager::ConnectToAlliance() {
@@ -211,7 +240,22 @@ void VHSocketManager::SocketDisconnect(const engine::SocketIoEvent&) {
     LogHandler("SocketDisconnect");
     engine::LogError("socket: disconnected ({})", disconnectReason_);
     if (socketMaster) socketMaster->Disconnect();
-    if (closing_ || !InWorld()) return;  // while loading, or going with the scene: no popup
+    if (closing_) return;  // going with its scene: no popup
+    if (!InWorld()) {
+        // No popup over the loading screen; but play must not begin without pushes and without a word.
+        StopTask(kDisconnectPopupTask);
+        StartTask(DisconnectPopupOnEnteringWorld(), kDisconnectPopupTask);
+        return;
+    }
+    ShowDisconnectPopup();
+}
+
+engine::Task VHSocketManager::DisconnectPopupOnEnteringWorld() {
+    while (!InWorld()) co_await engine::NextFrame();
+    ShowDisconnectPopup();
+}
+
+void VHSocketManager::ShowDisconnectPopup() {
     if (ui::PopUpAndProgressScreenManager* popups = Popups()) {
         popups->LoadConfirmPopUp(
             "OOPS! Disconnected From Socket..", "Reload", "Quit",
@@ -235,14 +279,14 @@ void VHSocketManager::OnLoggedInSomeOtherDevice(const engine::SocketIoEvent& eve
     LogHandler("OnLoggedInSomeOtherDevice", &event);
     if (!DashboardManager::instance().isConnectedToSocket) return;
     LoggedOutEvent payload;
-    if (event.ArgCount() > 0) event.ReadArg(0, payload);
+    if (!ReadPayload("OnLoggedInSomeOtherDevice", event, payload)) return;
     AccountRequests::Instance().LogInFailed(payload.message);
 }
 
 void VHSocketManager::OnConnectedWithSocket(const engine::SocketIoEvent& event) {
     LogHandler("OnConnectedWithSocket", &event);
     OnConnectedToSocket payload;
-    if (event.ArgCount() == 0 || !event.ReadArg(0, payload) || payload.status != 1) return;
+    if (!ReadPayload("OnConnectedWithSocket", event, payload) || payload.status != 1) return;
     DashboardManager::instance().isConnectedToSocket = true;
     ConfirmMessage("Try to reconnect to server now..");
 }
@@ -254,7 +298,7 @@ void VHSocketManager::PlayerTeleportedUpdate(const engine::SocketIoEvent& event)
 void VHSocketManager::OnSomeOneTryingToSendYouTroops(const engine::SocketIoEvent& event) {
     LogHandler("OnSomeOneTryingToSendYouTroops", &event);
     EmbassyWarning warning;
-    if (event.ArgCount() == 0 || !event.ReadArg(0, warning)) return;
+    if (!ReadPayload("OnSomeOneTryingToSendYouTroops", event, warning)) return;
     if (ui::PopUpAndProgressScreenManager* popups = Popups()) popups->LoadInfoPopUp(warning.message, "Ok");
 }
 

@@ -2,6 +2,7 @@
 // The one socket.io connection of the client: opened by the start-up, it registers one listener per row of the
 // game's event table, emits the channel's own events, and reacts to the connection's life. It lives with the
 // gameplay scene: a reload closes it quietly, and the next start opens a new one. There is no reconnection.
+// A connection lost while the start-up still runs shows its popup once the world has been entered.
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,7 @@ class VHSocketManager final : public engine::Component {
 public:
     using ServerTimeResponse = std::function<void(const ServerTimeStampUnit&)>;
 
-    // The event table, and the five in-alliance rows that their switches turn on, in the order of the switches
-    // below (rallies, alliance actions, timer help, gifts, comments).
+    // The event table, and the five in-alliance rows, each naming the switch below that turns it on.
     static std::vector<SocketEventRow>& Table();
     static std::vector<SocketEventRow>& InAllianceTable();
     // The text of the own alliance's name, as the alliance screen shows it.
@@ -81,7 +81,12 @@ public:
 
 private:
     void Register(const SocketEventRow& row);
-    void SwitchOn(std::size_t inAllianceRow);
+    void SwitchOn(std::string_view switchName);
+    void ShowDisconnectPopup();
+    engine::Task DisconnectPopupOnEnteringWorld();
+    // Reads the payload's first argument; a payload that is missing or not its record is logged and dropped.
+    template <class Record>
+    static bool ReadPayload(std::string_view handler, const engine::SocketIoEvent& event, Record& record);
     void OnLife(std::string_view event, std::string_view description);
     void ConfirmMessage(std::string_view message);
 
