@@ -21,6 +21,8 @@
 #include "engine/render/renderer.h"
 #include "platform/system/address_opener.h"
 #include "platform/system/device_id.h"
+#include "platform/system/motion_sensor.h"
+#include "ui/effects/tilter.h"
 #include "ui/navigation/ui_manager.h"
 
 namespace app {
@@ -67,6 +69,11 @@ void RegisterTuningAssets() {
     };
 }
 
+// The toolkit's reach into the device.
+void FillToolkitHooks() {
+    ui::Tilter::AccelerationSource() = [] { return platform::DesktopMotionSensor().Read(); };
+}
+
 void FillOpeners() {
     OpenerAction(Opener::ViewSwitch) = [] {
         if (auto* menus = ui::UIManager::instance.TryGet()) menus->ToggleKingdomView();
@@ -83,6 +90,7 @@ void StartGame(ClientHost& host) {
     RegisterStartupTable();
     RegisterEventTable();
     FillOpeners();
+    FillToolkitHooks();
     world.RegisterScene(0, "LoadingScene", BuildLoadingScene);
     world.RegisterScene(1, "AuthenticationScene", BuildLoginScene);
     world.RegisterScene(2, "GameplayScene", BuildGameplayScene);

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
+#include "ui/input/ui_layers.h"
 #include "ui/popups/popup_service_layout.h"
 #include "ui/sound/check_for_audio_listners.h"
 #include "ui/sound/sound_manager.h"
@@ -27,6 +28,7 @@ void BuildPersistentObject(ClientHost& host) {
     singleton.checkForAudioListners = &ui::MakeAudioListenerCheck(root);
     singleton.gameStateManager = &root.AddComponent<core::GameStateScript>();
     root.AddComponent<core::ClassReferencesData>();
+    root.SetLayerRecursively(ui::kUILayer);  // a touch on a popup never reaches the city behind it
 }
 
 }  // namespace app
