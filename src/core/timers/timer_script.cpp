@@ -56,7 +56,12 @@ void TimerScript::FillOptionRow(engine::Object& under, const std::vector<std::st
             option->InitialiseTimerOption(buttonImages[i]);
         }
         engine::Button* button = made.GetComponentInChildren<engine::Button>(true);
-        if (button == nullptr) continue;
+        if (button == nullptr) {
+            // Builders reach buttons by position: an empty place keeps the others where they belong.
+            engine::LogWarning("timers: option {} of {} has no button", i, _id);
+            buttons.emplace_back();
+            continue;
+        }
         button->onClick.Add(*button, [action = onClickAction[i]] {
             if (action) action();
         });
