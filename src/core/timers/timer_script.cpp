@@ -74,7 +74,7 @@ void TimerScript::TimerSpeedUp(const std::string& ptype) {
     TimeManager* timers = TimeManager::instance.TryGet();
     std::shared_ptr<TimerDataUnit> timer = timers != nullptr ? timers->Find(_id) : nullptr;
     if (!timer) {
-        engine::LogWarning("timers: no running timer {} to speed up", _id);
+        engine::LogWarning("could not find timer data unit {} to speed up", _id);
         return;
     }
     SpeedUpData pending;
@@ -90,7 +90,7 @@ void TimerScript::TimerRecall(const std::string& ptype) {
     TimeManager* timers = TimeManager::instance.TryGet();
     std::shared_ptr<TimerDataUnit> timer = timers != nullptr ? timers->Find(_id) : nullptr;
     if (!timer) {
-        engine::LogWarning("timers: no running timer {} to recall", _id);
+        engine::LogWarning("could not find timer data unit {} to recall", _id);
         return;
     }
     RecallData pending;
