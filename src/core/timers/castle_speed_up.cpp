@@ -129,7 +129,10 @@ void CastleSpeedUp::updateCastleViewTimerOnSpeedUp(const std::string& jsondata) 
     const auto answer = CastleViewTimerResponse::RootObject::parse(jsondata);
     TimeManager* timers = TimeManager::instance.TryGet();
     std::shared_ptr<TimerDataUnit> old = timers != nullptr ? timers->Find(answer.timer_id) : nullptr;
-    if (!old) return;
+    if (!old) {
+        engine::LogWarning("timers: a speed-up answer for {}, which runs no more", answer.timer_id);
+        return;
+    }
     if (old->masterTimerTypes == MasterTimerTypes::KingdomViewTimers) return;  // marches are sped up elsewhere
 
     const SpeedUpRebuild* way = nullptr;

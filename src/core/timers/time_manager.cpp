@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "ui/text/marquee_text_manager1.h"
 
 namespace core {
 
@@ -30,8 +31,8 @@ void TakeView(engine::Object& view, TimerDataUnit& timer, std::vector<engine::Ha
     script->_id = timer.timerDicID;
     if (engine::Image* fill = script->timerFillImage.TryGet()) bars.push_back({true, fill->Owner(), fill});
     texts.push_back(script->timerValueText);
-    if (TimerMarquee* marquee = script->timerTextMarquee.TryGet()) {
-        marquee->SetText(timer.uiData);
+    if (ui::MarqueeTextManager1* marquee = script->timerTextMarquee.TryGet()) {
+        marquee->ShowMarqueeString(timer.uiData);
         timer.marqueeTextManagerList.emplace_back(marquee);
     }
 }
@@ -187,9 +188,7 @@ void TimeManager::ClearTimerMaster(const std::string& timerDicID) {
     }
     TimerDataUnit& timer = *found;
     for (const auto& marquee : timer.marqueeTextManagerList) {
-        if (TimerMarquee* label = marquee.TryGet(); label != nullptr && hooks().closeMarquee) {
-            hooks().closeMarquee(label->Owner());
-        }
+        if (ui::MarqueeTextManager1* label = marquee.TryGet()) label->CloseMarqueeString();
     }
     if (timer.isBuildingTimer) {
         if (auto parts = hooks().findPlot ? hooks().findPlot(timer.plot_id) : std::nullopt) {

@@ -15,9 +15,11 @@ constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kMinute = 60;
 
-// At least two digits; a negative value keeps its sign in front ("-05").
+// At least two digits; a negative value keeps its sign in front ("-05"). The magnitude is taken unsigned, so
+// that the most negative value has one too.
 std::string TwoDigits(std::int64_t value) {
-    return value < 0 ? fmt::format("-{:02}", -value) : fmt::format("{:02}", value);
+    if (value >= 0) return fmt::format("{:02}", value);
+    return fmt::format("-{:02}", 0 - static_cast<std::uint64_t>(value));
 }
 
 }  // namespace

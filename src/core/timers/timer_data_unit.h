@@ -21,13 +21,13 @@
 namespace engine {
 class Object;
 class Button;
-class Label;
 }  // namespace engine
 
-namespace core {
+namespace ui {
+class MarqueeTextManager1;
+}
 
-// The label of a timer row. The scrolling marquee label takes this place when it lands.
-using TimerMarquee = engine::Label;
+namespace core {
 
 struct TimerDataUnit {
     virtual ~TimerDataUnit() = default;
@@ -54,7 +54,7 @@ struct TimerDataUnit {
     engine::Handle<engine::Button> cancelTimerOptions;
     engine::TaskHandle runningCor;
     engine::Handle<engine::Object> timerToDestroy;
-    std::vector<engine::Handle<TimerMarquee>> marqueeTextManagerList;
+    std::vector<engine::Handle<ui::MarqueeTextManager1>> marqueeTextManagerList;  // closed as the timer goes
     OnSpeedUp onUseSeedUp;
     OnRecall onRecall;
     std::function<void(const std::any& data)> onTimerUpdated;

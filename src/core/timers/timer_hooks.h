@@ -48,8 +48,6 @@ struct TimerHooks {
     // Navigation: opens a node (a panel's or screen's object). Empty: the node's TimerNodeSwitch, or else
     // the node's object is shown.
     std::function<void(engine::Object& node)> goNextNode;
-    // Stops a marquee label's scrolling as its timer goes.
-    std::function<void(engine::Object& marquee)> closeMarquee;
 };
 
 // A feature's timer builder: a fresh, unregistered record, or null when it builds none (already registered).

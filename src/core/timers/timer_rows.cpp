@@ -14,6 +14,8 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/kit_parts.h"
 #include "ui/kit/theme.h"
+#include "ui/text/marquee_template.h"
+#include "ui/text/marquee_text_manager1.h"
 
 namespace core {
 
@@ -24,6 +26,7 @@ namespace theme = kit::theme;
 constexpr float kBarWidth = 362.0f;
 constexpr float kIcon = 72.0f;
 constexpr theme::TextStyle kRowLabel{engine::Typeface::Strong, 38.0f, theme::colour::kTextOnInk};
+constexpr theme::TextStyle kScreenLabel{engine::Typeface::Strong, 38.0f, theme::colour::kTextOnParchment};
 constexpr theme::TextStyle kCounter{engine::Typeface::Strong, 30.0f, theme::colour::kTextOnInk};
 
 // A bar: the well, the Go fill that the countdown moves, the time centred on it.
@@ -50,14 +53,11 @@ Bar MakeBar(engine::Object& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 
     return {&fill, &time};
 }
 
-// The row's label: one line, cut at the row's edge. The scrolling marquee takes its place when it lands.
-engine::Label& MakeRowLabel(engine::Object& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 at) {
-    engine::RectTransform& clip = engine::MakeWidget(parent, "Label");
-    clip.Place(anchor, size, at);
-    clip.Owner().AddComponent<engine::RectMask>();
-    engine::Label& label = kit::Text(clip.Owner(), "", kRowLabel, engine::HorizontalAlign::Left, 0.0f, "Text");
-    label.style.overflow = engine::TextOverflow::Overflow;
-    label.raycastTarget = false;
+// The row's label: one line that scrolls when it is wider than its place.
+ui::MarqueeTextManager1& MakeRowLabel(engine::Object& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 at,
+                                      const theme::TextStyle& style = kRowLabel) {
+    ui::MarqueeTextManager1& label = ui::MakeMarqueeLabel(parent, size, style, "Label");
+    engine::RectOf(label.Owner()).Place(anchor, size, at);
     return label;
 }
 
@@ -101,9 +101,7 @@ engine::Object& BuildBuildingScreenTimerRow(engine::Object& parent) {
     auto& script = rect.Owner().AddComponent<TimerScriptExtension>();
     engine::RectTransform& body = engine::MakeWidget(rect.Owner(), "Body");
     body.Stretch(28.0f, 16.0f, 28.0f, 16.0f);
-    engine::Label& label = MakeRowLabel(body.Owner(), {0.0f, 1.0f}, {620.0f, 52.0f}, {0.0f, 0.0f});
-    label.color = kit::Rgba(theme::colour::kTextOnParchment);
-    script.timerTextMarquee = label;
+    script.timerTextMarquee = MakeRowLabel(body.Owner(), {0.0f, 1.0f}, {620.0f, 52.0f}, {0.0f, 0.0f}, kScreenLabel);
     const Bar bar = MakeBar(body.Owner(), {0.0f, 0.0f}, {620.0f, theme::kProgressHeight}, {0.0f, 6.0f});
     script.timerFillImage = bar.fill;
     script.timerValueText = bar.time;

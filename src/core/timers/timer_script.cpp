@@ -56,7 +56,12 @@ void TimerScript::FillOptionRow(engine::Object& under, const std::vector<std::st
             option->InitialiseTimerOption(buttonImages[i]);
         }
         engine::Button* button = made.GetComponentInChildren<engine::Button>(true);
-        if (button == nullptr) continue;
+        if (button == nullptr) {
+            // Builders reach buttons by position: an empty place keeps the others where they belong.
+            engine::LogWarning("timers: option {} of {} has no button", i, _id);
+            buttons.emplace_back();
+            continue;
+        }
         button->onClick.Add(*button, [action = onClickAction[i]] {
             if (action) action();
         });
@@ -69,7 +74,7 @@ void TimerScript::TimerSpeedUp(const std::string& ptype) {
     TimeManager* timers = TimeManager::instance.TryGet();
     std::shared_ptr<TimerDataUnit> timer = timers != nullptr ? timers->Find(_id) : nullptr;
     if (!timer) {
-        engine::LogWarning("timers: no running timer {} to speed up", _id);
+        engine::LogWarning("could not find timer data unit {} to speed up", _id);
         return;
     }
     SpeedUpData pending;
@@ -85,7 +90,7 @@ void TimerScript::TimerRecall(const std::string& ptype) {
     TimeManager* timers = TimeManager::instance.TryGet();
     std::shared_ptr<TimerDataUnit> timer = timers != nullptr ? timers->Find(_id) : nullptr;
     if (!timer) {
-        engine::LogWarning("timers: no running timer {} to recall", _id);
+        engine::LogWarning("could not find timer data unit {} to recall", _id);
         return;
     }
     RecallData pending;

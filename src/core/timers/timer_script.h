@@ -22,6 +22,10 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+class MarqueeTextManager1;
+}
+
 namespace core {
 
 class TimerScript : public engine::Component {
@@ -41,7 +45,7 @@ public:
 
     std::string _id;
     engine::Handle<engine::Label> timerValueText;
-    engine::Handle<TimerMarquee> timerTextMarquee;
+    engine::Handle<ui::MarqueeTextManager1> timerTextMarquee;
     engine::Handle<engine::Image> timerFillImage;
     TimerRowPool::RowTemplate timerOptionButton;
     std::any callbackdata;

@@ -23,6 +23,7 @@ TEST(TimeTextTest, CountdownTextKeepsMinutesAndSecondsAndDropsLeadingZeroUnits) 
         {31104000, "01:00:00:00:00:00"},  // a year of 360 days
         {31104000LL * 123, "123:00:00:00:00:00"},
         {-5, "00:-05"},
+        {-3661, "-01:-01:-01"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(core::TimeManager::DigitalTimeConverter(c.seconds), c.text) << c.seconds;
@@ -45,6 +46,10 @@ TEST(TimeTextTest, ShortTextDropsEveryLeadingZeroFieldButKeepsAllSixForNothing) 
     for (const auto& c : cases) {
         EXPECT_EQ(core::TimeManager::DigitalTimeConverterMaster(c.seconds), c.text) << c.seconds;
     }
+}
+
+TEST(TimeTextTest, TheMostNegativeFieldKeepsItsSign) {
+    EXPECT_EQ(core::TimeManager::UpdateTimerLength(INT64_MIN, 0, 0, 0, 0, 0), "-9223372036854775808:00:00:00:00:00");
 }
 
 }  // namespace

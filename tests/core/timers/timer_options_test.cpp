@@ -6,6 +6,7 @@
 #include "core/timers/timer_fixture.h"
 #include "core/timers/timer_options_bar.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/widget_factory.h"
 
 namespace {
 
@@ -45,6 +46,23 @@ TEST_F(TimerOptionsTest, MismatchedIconsAndActionsLeaveAnEmptyRow) {
     row.ResetTimerButtons();
     Frame();
     EXPECT_EQ(row.TimerBar->ChildCount(), 0u);
+}
+
+TEST_F(TimerOptionsTest, AnOptionWithoutAButtonKeepsTheOthersInTheirPlaces) {
+    auto timer = Base("b1", 100, 0);
+    core::TimerScriptExtension& row = WithRow(*timer);
+    int made = 0;
+    const core::TimerRowPool::RowTemplate button = row.timerOptionButton;
+    row.timerOptionButton = [&](engine::Object& parent) -> engine::Object& {
+        if (made++ == 1) return engine::MakeWidget(parent, "Broken").Owner();
+        return button(parent);
+    };
+    row.AddTimerOptionButtons({std::string(icons::SpeedUp), std::string(icons::Help), std::string(icons::Cross)},
+                              {[] {}, [] {}, [] {}});
+    ASSERT_EQ(row.buttons.size(), 3u);
+    EXPECT_TRUE(row.buttons[0]);
+    EXPECT_FALSE(row.buttons[1]);
+    EXPECT_TRUE(row.buttons[2]) << "the cancel button is still the third";
 }
 
 TEST_F(TimerOptionsTest, TheHelpCounterShowsOnlyOnceHelpWasAskedFor) {

@@ -5,6 +5,7 @@
 #include "core/timers/time_header.h"
 #include "core/timers/timer_fixture.h"
 #include "core/timers/timer_node_switch.h"
+#include "ui/text/marquee_text_manager1.h"
 
 namespace {
 
@@ -98,10 +99,16 @@ TEST_F(TimerRegistryTest, AResearchTimerTakesItsBuildingRowAndGivesItBack) {
     EXPECT_FALSE(row->ActiveSelf()) << "a restored timer's row is made hidden";
     auto& script = row->Require<core::TimerScript>();
     EXPECT_EQ(script._id, "r1");
-    EXPECT_EQ(script.timerTextMarquee->Text(), "Masonry");
-    EXPECT_FALSE(script.timerTextMarquee->style.markup) << "a label from the server is drawn as it stands";
+    ui::MarqueeTextManager1& label = *script.timerTextMarquee;
+    EXPECT_EQ(label.toShowstring, "Masonry") << "kept for when the hidden row is shown";
+    EXPECT_EQ(research->marqueeTextManagerList.size(), 1u);
+    row->SetActive(true);
+    EXPECT_EQ(label.first->Text(), "Masonry");
+    EXPECT_FALSE(label.first->style.markup) << "a label from the server is drawn as it stands";
     EXPECT_EQ(TimeOf(script), "00:50");
     timers->ClearTimerMaster("r1");
+    EXPECT_FALSE(label.isAssigned) << "the label is closed with its timer";
+    EXPECT_TRUE(label.first->Text().empty());
     EXPECT_TRUE(row->PendingDestroy());
     EXPECT_EQ(researchPanelsClosed, 1);
 }
