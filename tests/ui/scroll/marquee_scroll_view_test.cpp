@@ -10,7 +10,7 @@
 
 namespace {
 
-class MarqueeTest : public scroll_testing::ScrollTest {
+class MarqueeScrollViewTest : public scroll_testing::ScrollTest {
 protected:
     ui::MarqueeScrollView& Make(int items) {
         engine::RectTransform& row = HiddenWidget("Row", {600.0f, 100.0f});
@@ -39,7 +39,7 @@ protected:
     std::vector<engine::RectTransform*> items;
 };
 
-TEST_F(MarqueeTest, TheRowRunsAndComesRoundLikeATrain) {
+TEST_F(MarqueeScrollViewTest, TheRowRunsAndComesRoundLikeATrain) {
     ui::MarqueeScrollView& marquee = Make(3);
     EXPECT_FLOAT_EQ(marquee.childWidth, 200.0f);
     Frame();
@@ -53,7 +53,7 @@ TEST_F(MarqueeTest, TheRowRunsAndComesRoundLikeATrain) {
     EXPECT_EQ(Xs(), (std::vector<float>{200, 400, 0}));
 }
 
-TEST_F(MarqueeTest, FewerThanTwoItemsStandStill) {
+TEST_F(MarqueeScrollViewTest, FewerThanTwoItemsStandStill) {
     for (int count : {0, 1}) {
         ui::MarqueeScrollView& marquee = Make(count);
         Frames(30);
