@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "art/sounds/game_clips.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "platform/storage/preferences.h"
+#include "ui/navigation/object_generator.h"
 #include "ui/sound/audio_constant.h"
 
 namespace ui {
@@ -32,7 +32,7 @@ void AudioManager::Awake() {
 
 void AudioManager::PlayOneShotSound(std::string_view audioClip) {
     if (audioClip != AudioConstant::coinCollection) return;
-    if (!coinCollection) coinCollection = art::LoadNamedClip("Audio/coin collection");
+    if (!coinCollection) coinCollection = ObjectGenerator::LoadAudio(audioClip);
     engine::AudioSource* source = _soundSource.TryGet();
     if (source == nullptr) {
         engine::LogError("audio: no effects source for '{}'", audioClip);

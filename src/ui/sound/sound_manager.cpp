@@ -24,6 +24,15 @@ engine::AudioSource* LiveSource(const engine::Handle<engine::Object>& object) {
     return found->GetComponent<engine::AudioSource>();
 }
 
+// The holder's first source not already on its way out: a fade that ended this frame has asked for its old
+// track to go at the end of the frame, and a new track must not fade from that one.
+engine::Object* FirstStandingChild(engine::Object& holder) {
+    for (engine::Object& child : holder.Children()) {
+        if (!child.PendingDestroy()) return &child;
+    }
+    return nullptr;
+}
+
 void StopAndDestroy(engine::Object& object) {
     if (auto* source = object.GetComponent<engine::AudioSource>()) source->Stop();
     engine::Destroy(object);
@@ -127,10 +136,11 @@ void SoundManager::LoadAudioWithEffects(const Sounds& sound) {
     }
     if (audioTransitionEffect == AudioTransitionEffect::BluntEffect) {
         // With nothing to take over, the track gets a source of its own at full volume.
-        engine::AudioSource* source = holder->ChildCount() > 0 ? holder->Child(0).GetComponent<engine::AudioSource>()
-                                                               : &MakeMusicSource(*holder, kMusicSource);
+        engine::Object* playing = FirstStandingChild(*holder);
+        engine::AudioSource* source =
+            playing != nullptr ? playing->GetComponent<engine::AudioSource>() : &MakeMusicSource(*holder, kMusicSource);
         if (source == nullptr) {
-            engine::LogError("sound: '{}' of the music holder has no source", holder->Child(0).Name());
+            engine::LogError("sound: '{}' of the music holder has no source", playing->Name());
             return;
         }
         source->clip = sound.audioClip;
@@ -140,13 +150,11 @@ void SoundManager::LoadAudioWithEffects(const Sounds& sound) {
         return;
     }
     engine::Log("music holder has {} children", holder->ChildCount());
-    engine::Object* previous = nullptr;
-    if (holder->ChildCount() == 0) {
+    engine::Object* previous = FirstStandingChild(*holder);
+    if (previous == nullptr) {
         engine::AudioSource& initial = MakeMusicSource(*holder, kInitialMusicSource);
         initial.volume = 1.0f;
         previous = &initial.Owner();
-    } else {
-        previous = &holder->Child(0);
     }
     engine::AudioSource& next = MakeMusicSource(*holder, kMusicSource);
     next.clip = sound.audioClip;

@@ -143,4 +143,51 @@ TEST_F(ListDrawerTest, HiddenInMidMoveItFinishesTheMoveAndAnswersAgain) {
     EXPECT_FALSE(drawer.isOpen);
 }
 
+// Rows removed while the list moves: the move starts again from the list's new full length (closing the
+// simpler drawer, from where it hangs towards the new length), and still ends where it should.
+TEST_F(ListDrawerTest, RowsRemovedOnTheWayRestartTheMoveFromTheNewLength) {
+    struct Case {
+        bool simple;    // the simpler drawer
+        bool closing;   // the move under test closes the drawer
+        float restart;  // where the list stands again once the rows go
+        float goal;
+    };
+    const Case cases[] = {
+        {false, false, 300.0f, 0.0f},
+        {false, true, -300.0f, 0.0f},
+        {true, false, 300.0f, 0.0f},
+        {true, true, 0.0f, 300.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << (c.simple ? "simpler drawer" : "drawer") << (c.closing ? " closing" : " opening"));
+        ui::ListDrawer& drawer = c.simple ? static_cast<ui::ListDrawer&>(Make<ui::ScrollSizeFitter>(600))
+                                          : static_cast<ui::ListDrawer&>(Make<ui::OCDrawer>(600));
+        if (c.closing) {
+            Press();
+            Run(drawer);
+        }
+        Press();
+        drawer.content->sizeDelta.y = 700;  // a row arrives: only recorded
+        Frames(2);
+        ASSERT_TRUE(drawer.isOnTransit);
+        const float before = drawer.content->anchoredPosition.y;
+        drawer.content->sizeDelta.y = 300;  // rows removed: not longer than the length recorded before
+        bool restarted = false;
+        for (int i = 0; i < 3 && !restarted; ++i) {
+            Frame();
+            const float y = drawer.content->anchoredPosition.y;
+            restarted =
+                std::abs(y - c.restart) <= 40.0f + 1e-3f && std::abs(y - c.goal) < std::abs(c.restart - c.goal) + 1e-3f;
+        }
+        EXPECT_TRUE(restarted) << "from " << before << " it stands at " << drawer.content->anchoredPosition.y;
+        EXPECT_FALSE(drawer.dimensionChangedDuringTransitionAndRemovalOfElements);
+        Run(drawer);
+        EXPECT_EQ(drawer.isOpen, !c.closing);
+        EXPECT_EQ(drawer.content->anchoredPosition, glm::vec2(0.0f));
+        drawer.myScrollRect->Owner().SetActive(false);
+        button->Owner().SetActive(false);
+    }
+}
+
 }  // namespace

@@ -243,3 +243,25 @@ TEST_F(SoundTest, AFadeThatLosesItsSourceLeavesTheLatestTrackAloneAtFullVolume) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundTest, ANewTrackFadesInEvenWhenThePlayingSourceIsOnItsWayOut) {
+    ui::SoundManager& manager = MakeManager();
+    Frames(3.0);
+    engine::Object& music = Music(manager);
+    ASSERT_EQ(music.ChildCount(), 1u);
+    // As after a fade that ended this very frame: the old source is asked to go at the frame's end.
+    engine::Destroy(music.Child(0));
+    manager.PlaySound(AllGameAudioNames::IncomingRallyMusic);
+    Frame();
+    ASSERT_EQ(Live(music), 2u);
+    EXPECT_EQ(music.Child(0).Name(), "InitialMusicAudioSourceHolder");
+    EXPECT_LT(SourceOf(music, 1).volume, 0.1f) << "it fades in rather than jumping to full volume";
+    Frames(3.0);
+    ASSERT_EQ(music.ChildCount(), 1u);
+    EXPECT_EQ(ClipOf(SourceOf(music, 0)), "incoming_rally_music");
+    EXPECT_FLOAT_EQ(SourceOf(music, 0).volume, 1.0f);
+}
+
+}  // namespace
