@@ -114,12 +114,14 @@ TEST(AccountSecrets, NeitherPasswordNorTokenReachesAFileOrTheLog) {
     {
         support::LocalServer server;
         support::Player player({.serverUrl = server.Url(), .serverControl = true, .developerLog = true});
-        player.PlayUntil([&] {
-            for (const std::string& text : player.Texts()) {
-                if (text == "Sign In") return true;
-            }
-            return false;
-        }, "the login screen");
+        player.PlayUntil(
+            [&] {
+                for (const std::string& text : player.Texts()) {
+                    if (text == "Sign In") return true;
+                }
+                return false;
+            },
+            "the login screen");
         player.Tap("Sign Up");
         player.Type("you@example.com", "marta@varnholt.test");
         player.Type("Your name in the kingdom", "Marta");

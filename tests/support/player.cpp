@@ -419,7 +419,8 @@ std::size_t Player::HeldByServer() {
     if (!control_ || host_->Net().InFlight() == 0) return 0;
     const ControlAnswer answer = control_->Get("/control/held");
     const std::size_t at = answer.body.find("\"held\":");
-    return at == std::string::npos ? 0 : static_cast<std::size_t>(std::strtoul(answer.body.c_str() + at + 7, nullptr, 10));
+    return at == std::string::npos ? 0
+                                   : static_cast<std::size_t>(std::strtoul(answer.body.c_str() + at + 7, nullptr, 10));
 }
 
 bool Player::InWorld() const {

@@ -48,7 +48,8 @@ engine::InputField& InputOf(engine::Object& column, const char* label, const cha
                             AuthenticationManager& inputs, void (AuthenticationManager::*update)()) {
     engine::InputField& field = kit::TextField(column, label, hint);
     if (masked) field.contentType = engine::InputField::ContentType::Password;
-    if (update != nullptr) field.onValueChanged.Add(inputs, [&inputs, update](const std::string&) { (inputs.*update)(); });
+    if (update != nullptr)
+        field.onValueChanged.Add(inputs, [&inputs, update](const std::string&) { (inputs.*update)(); });
     return field;
 }
 
@@ -74,8 +75,8 @@ void BuildLoginScene(engine::Scene& scene) {
     auto click = [&clicks](void (AuthenticationClickEvents::*handler)()) { return engine::Bind(clicks, handler); };
 
     engine::Object& login = Screen(root, "LoginScreen", AuthenticationScreen::LoginScreen, holder, "Sign In");
-    holder.logInUsername = &InputOf(login, "Email", "you@example.com", false, inputs,
-                                    &AuthenticationManager::UpdateEmailUsernameState);
+    holder.logInUsername =
+        &InputOf(login, "Email", "you@example.com", false, inputs, &AuthenticationManager::UpdateEmailUsernameState);
     holder.logInpassword = &InputOf(login, "Password", "Your password", true, inputs, nullptr);
     engine::Object& loginButtons = Buttons(login);
     kit::PlainButton(loginButtons, "Sign Up", click(&AuthenticationClickEvents::Register));
@@ -95,22 +96,23 @@ void BuildLoginScene(engine::Scene& scene) {
     kit::PlainButton(signUpButtons, "Back", click(&AuthenticationClickEvents::GoToLoginScreen));
     kit::PrimaryButton(signUpButtons, "Register", click(&AuthenticationClickEvents::RegisterRequest));
 
-    engine::Object& recover = Screen(root, "SendOTPScreen", AuthenticationScreen::SendOTPScreen, holder, "Forgot Password");
+    engine::Object& recover =
+        Screen(root, "SendOTPScreen", AuthenticationScreen::SendOTPScreen, holder, "Forgot Password");
     holder.passwordRecoveryEmail =
         &InputOf(recover, "Email", "you@example.com", false, inputs, &AuthenticationManager::UpdateSendOTPEmailState);
     engine::Object& recoverButtons = Buttons(recover);
     kit::PlainButton(recoverButtons, "Back", click(&AuthenticationClickEvents::GoToLoginScreen));
     kit::PrimaryButton(recoverButtons, "Send Code", click(&AuthenticationClickEvents::SendOTPRequest));
 
-    engine::Object& code = Screen(root, "OTPConfirmationScreen", AuthenticationScreen::OTPConfirmationScreen, holder,
-                                  "Enter Code");
+    engine::Object& code =
+        Screen(root, "OTPConfirmationScreen", AuthenticationScreen::OTPConfirmationScreen, holder, "Enter Code");
     holder.textOTP = &InputOf(code, "Code from your mail", "000000", false, inputs, nullptr);
     engine::Object& codeButtons = Buttons(code);
     kit::PlainButton(codeButtons, "Back", click(&AuthenticationClickEvents::GoToLoginScreen));
     kit::PrimaryButton(codeButtons, "Submit", click(&AuthenticationClickEvents::SubmitOTP));
 
-    engine::Object& change = Screen(root, "SetNewPasswordScreen", AuthenticationScreen::SetNewPasswordScreen, holder,
-                                    "New Password");
+    engine::Object& change =
+        Screen(root, "SetNewPasswordScreen", AuthenticationScreen::SetNewPasswordScreen, holder, "New Password");
     holder.newPassword = &InputOf(change, "New Password", "Choose a password", true, inputs,
                                   &AuthenticationManager::UpdateNewPasswordsMatchCheck);
     holder.newPasswordConfirmation = &InputOf(change, "Confirm Password", "Once more", true, inputs,

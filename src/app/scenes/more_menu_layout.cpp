@@ -23,12 +23,12 @@ engine::Object& BuildMoreMenu(engine::Object& canvasRoot) {
     engine::Object& column = kit::Column(*screen.body, 18.0f, kit::theme::kScreenMargin);
     kit::Heading(column, "Sound");
     more.soundStatus = &kit::MakeToggle(column, "Sound", true, engine::Bind(more, &M::SoundOnOffToggle));
-    more.musicVolumeSlider = &kit::MakeSlider(column, "Music", ui::SoundManager::kSoundOffDecibels,
-                                              ui::SoundManager::kSoundOnDecibels, ui::SoundManager::kDefaultMusicVolume,
-                                              engine::Bind(more, &M::MusicVolumeSlider));
-    more.sfxVolumeSlider = &kit::MakeSlider(column, "Effects", ui::SoundManager::kSoundOffDecibels,
-                                            ui::SoundManager::kSoundOnDecibels, ui::SoundManager::kDefaultSfxVolume,
-                                            engine::Bind(more, &M::SFXVolumeSlider));
+    more.musicVolumeSlider =
+        &kit::MakeSlider(column, "Music", ui::SoundManager::kSoundOffDecibels, ui::SoundManager::kSoundOnDecibels,
+                         ui::SoundManager::kDefaultMusicVolume, engine::Bind(more, &M::MusicVolumeSlider));
+    more.sfxVolumeSlider =
+        &kit::MakeSlider(column, "Effects", ui::SoundManager::kSoundOffDecibels, ui::SoundManager::kSoundOnDecibels,
+                         ui::SoundManager::kDefaultSfxVolume, engine::Bind(more, &M::SFXVolumeSlider));
     kit::Heading(column, "Graphics");
     more.graphicsDropdown =
         &kit::MakeDropdown(column, "Quality", {"Low", "Medium", "High"}, engine::Bind(more, &M::GraphicsDropdown));

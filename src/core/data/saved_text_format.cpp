@@ -20,7 +20,8 @@ void PutInt(std::string& out, std::int32_t value) {
 bool TakeInt(std::string_view bytes, std::size_t& at, std::int32_t& value) {
     if (bytes.size() - at < 4) return false;
     std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
     value = static_cast<std::int32_t>(bits);
     at += 4;
     return true;

@@ -12,15 +12,15 @@ namespace core {
 
 struct StaticTable {
     EnumData::DataSavers key;
-    std::string_view fileName;        // remote and local: "gearstat.json"
-    std::string_view status;          // the download bar's line: "Downloading Gear Statics"
-    std::string_view tableField;      // the table's name in the game: "allHeroGearStatsData"
-    std::string_view downloader;      // "GetGearStatsDataFromMainServer"
-    std::string_view localReader;     // "GetGearFromLocalData"
-    std::string_view handler;         // "HeroGearStatsResponse"
-    std::string_view doneFlag;        // "gearStatsDataGetsetDone"
-    std::string_view updateFlag;      // "updateGearsData"
-    std::string_view downloadTask;    // "DownloadGearStats"; its frame task adds "Cor"
+    std::string_view fileName;      // remote and local: "gearstat.json"
+    std::string_view status;        // the download bar's line: "Downloading Gear Statics"
+    std::string_view tableField;    // the table's name in the game: "allHeroGearStatsData"
+    std::string_view downloader;    // "GetGearStatsDataFromMainServer"
+    std::string_view localReader;   // "GetGearFromLocalData"
+    std::string_view handler;       // "HeroGearStatsResponse"
+    std::string_view doneFlag;      // "gearStatsDataGetsetDone"
+    std::string_view updateFlag;    // "updateGearsData"
+    std::string_view downloadTask;  // "DownloadGearStats"; its frame task adds "Cor"
     // Reads the text into the feature's table, replacing it; false (and the table kept) when the text is not
     // such a table.
     std::function<bool(std::string_view text)> parse;

@@ -23,10 +23,11 @@ void LoadingManager::Downloader() {
     for (std::size_t i = 0; i < tables.size(); ++i) {
         // A stored table that can't be read counts as absent, and comes again.
         if (!updateFlags[i] && !statics.GetFromLocalData(tables[i])) updateFlags[i] = true;
-        if (updateFlags[i]) megaDownloadTaskList.push_back([this, i] {
-            StopTask(std::string(GameStaticsManager::Tables()[i].downloadTask) + "Cor");
-            StartTask(DownloadCor(i), std::string(GameStaticsManager::Tables()[i].downloadTask) + "Cor");
-        });
+        if (updateFlags[i])
+            megaDownloadTaskList.push_back([this, i] {
+                StopTask(std::string(GameStaticsManager::Tables()[i].downloadTask) + "Cor");
+                StartTask(DownloadCor(i), std::string(GameStaticsManager::Tables()[i].downloadTask) + "Cor");
+            });
     }
     MegaDownloader(megaDownloadTaskList);
 }

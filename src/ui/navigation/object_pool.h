@@ -20,7 +20,7 @@ class Object;
 namespace ui {
 
 struct PoolUnit {
-    std::string name;                                       // the template's object name
+    std::string name;                                                     // the template's object name
     std::function<engine::Object&(engine::Object& parent)> objectToPool;  // builds one row
     std::int32_t size = 0;
     engine::Handle<engine::Object> parent;

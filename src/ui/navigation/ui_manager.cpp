@@ -59,7 +59,8 @@ void UIManager::ToggleKingdomView() {
 void UIManager::DisableKingdomView() { SetShown(kingdomViewObject, false); }
 
 void UIManager::CloseAllMenu() {
-    for (Screen screen : {Screen::QuestsMenu, Screen::MailMenu, Screen::AllianceJoinCreateMenu, Screen::MyAllianceMenu}) {
+    for (Screen screen :
+         {Screen::QuestsMenu, Screen::MailMenu, Screen::AllianceJoinCreateMenu, Screen::MyAllianceMenu}) {
         Show(screen, false);
     }
 }

@@ -21,12 +21,12 @@ std::string Bytes(std::initializer_list<int> values) {
 TEST(SavedTextFormat, WritesTheStoredFormOfFilesOnDevices) {
     EXPECT_EQ(core::EncodeSavedText("abc"),
               Bytes({0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00,
-                     0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x03, 'a', 'b', 'c', 0x0B}));
+                     0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x03, 'a',  'b',  'c',  0x0B}));
     const std::string long200(200, 'x');
     const std::string stored = core::EncodeSavedText(long200);
     EXPECT_EQ(stored.substr(22, 2), Bytes({0xC8, 0x01})) << "the length in seven-bit groups";
     for (const std::string& text : {std::string(), std::string("{\"rememberMe\":true}"), long200,
-                                   std::string(70000, 'y'), std::string("\xC3\xA9l\xC3\xADte")}) {
+                                    std::string(70000, 'y'), std::string("\xC3\xA9l\xC3\xADte")}) {
         EXPECT_EQ(core::DecodeSavedText(core::EncodeSavedText(text)), text);
     }
 }
@@ -37,8 +37,8 @@ TEST(SavedTextFormat, RefusesBytesThatAreNotOneStoredText) {
     wrongKind[17] = 0x07;
     std::string longer = good;
     longer[22] = 0x09;  // says 9 bytes, holds 3
-    const std::string cases[] = {"", "abc", good.substr(0, good.size() - 1), good + "x", wrongKind, longer,
-                                 Bytes({0x00, 0x01, 0x00})};
+    const std::string cases[] = {"",        "abc",  good.substr(0, good.size() - 1), good + "x",
+                                 wrongKind, longer, Bytes({0x00, 0x01, 0x00})};
     for (const std::string& bytes : cases) {
         std::string why;
         EXPECT_FALSE(core::DecodeSavedText(bytes, &why)) << bytes.size();
@@ -48,8 +48,7 @@ TEST(SavedTextFormat, RefusesBytesThatAreNotOneStoredText) {
 
 class JSONSaverTest : public ::testing::Test {
 protected:
-    JSONSaverTest()
-        : folder_(std::filesystem::temp_directory_path() / ("vh-saver-" + std::to_string(::getpid()))) {
+    JSONSaverTest() : folder_(std::filesystem::temp_directory_path() / ("vh-saver-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
         core::JSONSaver::SetPersistentDataPath(folder_);
     }

@@ -58,7 +58,8 @@ protected:
 
     // A saved account on the device, or none.
     static void SaveAccount(bool saved) {
-        core::JSONSaver::WriteDataToSpecificFile(saved ? R"({"rememberMe":true})" : "", EnumData::DataSavers::loginData);
+        core::JSONSaver::WriteDataToSpecificFile(saved ? R"({"rememberMe":true})" : "",
+                                                 EnumData::DataSavers::loginData);
     }
 
     // The address of an answer that the peer gives back as it stands.
