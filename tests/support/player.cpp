@@ -400,8 +400,11 @@ void Player::PlayUntil(const std::function<bool()>& done, const std::string& wha
     while (!done()) {
         if (Clock::now() - started > limit) {
             std::string shown;
-            for (const std::string& text : Texts()) shown += (shown.empty() ? "" : " | ") + text;
-            throw DriverError("waited in vain for " + what + "; the screen shows: " + shown);
+            for (const std::string& text : Texts()) {
+                if (!shown.empty()) shown += " | ";
+                shown += text;
+            }
+            throw DriverError(fmt::format("waited in vain for {}; the screen shows: {}", what, shown));
         }
         // While an answer is on its way no time passes, as in a settle: a time-out counts the game's waiting,
         // not the server's.

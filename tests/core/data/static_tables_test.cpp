@@ -49,7 +49,7 @@ std::string VersionList(const Versions& files) {
 }
 
 // Every file at one version, the server's order being the reverse of the download order.
-Versions AllAt(int version, std::vector<std::pair<std::string, int>> raised = {}) {
+Versions AllAt(int version, const std::vector<std::pair<std::string, int>>& raised = {}) {
     Versions files;
     for (auto it = std::rbegin(kFiles); it != std::rend(kFiles); ++it) {
         int v = version;

@@ -179,7 +179,7 @@ TEST_F(GameManagerTest, ElementsOfATypeAreThoseOfExactlyThatType) {
 
 TEST_F(GameManagerTest, TemplatesAreFoundByTheirExactId) {
     int built = 0;
-    const auto make = [&](std::string id) {
+    const auto make = [&](const std::string& id) {
         return core::Prefab{id, [&built, id](engine::Object& parent) -> engine::Object& {
                                 ++built;
                                 return parent.AddChild(id);

@@ -27,7 +27,7 @@ protected:
     }
     ~PopupServiceTest() override { EXPECT_EQ(engine::FaultCount(), 0); }
 
-    std::function<void()> Note(std::string what) {
+    std::function<void()> Note(const std::string& what) {
         return [this, what] { ran.push_back(what); };
     }
     int PopupOrder() const { return popups->popUpCanvas->sortOrder; }

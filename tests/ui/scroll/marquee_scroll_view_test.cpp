@@ -27,6 +27,7 @@ protected:
     }
     std::vector<float> Xs() const {
         std::vector<float> xs;
+        xs.reserve(items.size());
         for (const engine::RectTransform* item : items) xs.push_back(item->anchoredPosition.x);
         return xs;
     }
