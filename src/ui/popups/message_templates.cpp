@@ -17,7 +17,9 @@
 namespace ui {
 namespace {
 
-constexpr float kBandHeight = 120.0f;  // the slide's targets hide it exactly above the top edge
+// At rest (centred 60 above the top edge) the band and its rim lie wholly above the screen; shown, it hangs just
+// below the top edge.
+constexpr float kBandHeight = 72.0f;
 constexpr float kBandWidth = 960.0f;
 constexpr glm::vec2 kWindowSize{kit::theme::kPopupWidth, 560.0f};
 
