@@ -86,7 +86,7 @@ Screen& BuildWaitingScreen(engine::Object& canvasRoot, std::string name) {
 
     Window window = MessageWindow(holder, "TimeOutWindow");
     engine::Handle<Screen> owner(screen);
-    kit::PlainButton(*window.buttons, "Quit", [owner] {
+    kit::StopButton(*window.buttons, "Quit", [owner] {
         if (owner) owner->QuitNow();
     });
     kit::PrimaryButton(*window.buttons, "Try again", [owner] {

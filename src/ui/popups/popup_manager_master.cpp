@@ -36,7 +36,9 @@ void PopupManagerMaster::TryAgain() {
 
 void PopupManagerMaster::QuitNow() { MessageHooks::Quit("PopupManagerMaster"); }
 
+// The show is stopped too: a hard window still scaling in would otherwise grow back over the screen.
 void PopupManagerMaster::ResetPopUp() {
+    StopTask(show_);
     if (engine::Object* blocker = inputBlocker.TryGet()) blocker->SetActive(false);
     if (engine::RectTransform* window = popUpWindowHR.TryGet()) window->scale = glm::vec3(0.0f);
     if (engine::RectTransform* window = popUpWindowSR.TryGet()) window->scale = glm::vec3(0.0f);

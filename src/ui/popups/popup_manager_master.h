@@ -41,6 +41,7 @@ public:
     void ShowPopUp(std::optional<std::string_view> content, bool isSoftReset);
     void TryAgain();
     void QuitNow();
+    // Hides the input blocker, sets both windows to scale zero and stops a show still moving.
     void ResetPopUp();
 
     // Whether a show is still moving its window.

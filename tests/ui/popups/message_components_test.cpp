@@ -150,6 +150,14 @@ TEST_F(MessageComponentsTest, TheHardResetBlocksInputUntilThePlayerTriesAgainOrQ
     EXPECT_EQ(first.popUpWindowHR->scale, glm::vec3(0.0f));
     EXPECT_EQ(first.popUpWindowSR->scale, glm::vec3(0.0f));
 
+    // A reset during the scale-in stops it: the window stays at zero.
+    first.ShowPopUp("again", false);
+    Frames(3);
+    first.ResetPopUp();
+    Frames(120);
+    EXPECT_EQ(first.popUpWindowHR->scale, glm::vec3(0.0f));
+    EXPECT_FALSE(first.inputBlocker->ActiveSelf());
+
     // Try again restarts the client from its first scene.
     first.ShowPopUp("again", false);
     engine::Object* before = screen;
