@@ -21,6 +21,7 @@
 #include "toolkit_scroll.h"
 #include "toolkit_sound.h"
 #include "toolkit_text.h"
+#include "ui/kit/theme.h"
 #include "widget_gallery.h"
 
 namespace gallery {
@@ -46,17 +47,17 @@ constexpr std::array<PageInfo, kGalleryPageCount> kPages = {{
 
 constexpr int kBarRows = 2;
 constexpr int kBarColumns = (kGalleryPageCount + kBarRows - 1) / kBarRows;
-constexpr float kBarRowHeight = 120.0f;
+constexpr float kBarRowHeight = 110.0f;
 
 const PageInfo& Info(GalleryPage page) { return kPages[static_cast<std::size_t>(page)]; }
 
-// A bar of two rows above every page's foot: one button a page, loading its scene. Its own canvas sorts above
-// the page's.
+// A bar of two rows at every page's foot, below the page: one button a page, loading its scene. Its own canvas
+// sorts above the page's, so a popup's backdrop leaves it reachable.
 void BuildPageBar(engine::Scene& scene, GalleryPage current) {
     engine::Object& root = scene.CreateRoot("Page Bar");
     engine::MakeCanvas(root, 100);
-    engine::Object& bar = root.AddChild("Bar");
-    auto& rect = bar.AddComponent<engine::RectTransform>();
+    engine::Object& bar = engine::MakeColorRect(root, glm::vec4(0.03f, 0.05f, 0.10f, 1.0f), "Bar").Owner();
+    auto& rect = engine::RectOf(bar);
     rect.anchorMin = {0.0f, 0.0f};
     rect.anchorMax = {1.0f, 0.0f};
     rect.pivot = {0.5f, 0.0f};
@@ -75,8 +76,7 @@ void BuildPageBar(engine::Scene& scene, GalleryPage current) {
         itemRect.anchorMax = {static_cast<float>(column + 1) / kBarColumns, top};
         itemRect.sizeDelta = {-10.0f, -8.0f};
         if (auto* face = button.Owner().GetComponent<engine::Image>()) {
-            face->color =
-                page == current ? glm::vec4(0.96f, 0.90f, 0.78f, 0.95f) : glm::vec4(0.06f, 0.09f, 0.16f, 0.85f);
+            face->color = page == current ? glm::vec4(0.96f, 0.90f, 0.78f, 1.0f) : glm::vec4(0.06f, 0.09f, 0.16f, 1.0f);
         }
         if (auto* label = button.Owner().GetComponentInChildren<engine::Label>(true)) {
             label->style.size = 38.0f;
@@ -90,7 +90,18 @@ void BuildPage(engine::Scene& scene, GalleryPage page, bool pageBar) {
     if (Info(page).build != nullptr) {
         engine::Object& root = scene.CreateRoot(std::string(Info(page).rootName));
         engine::MakeCanvas(root);
-        BuildGalleryPageContent(page, root);
+        engine::Object* area = &root;
+        if (pageBar) {
+            // The page, laid out for the whole canvas, is drawn a little smaller from the top so that all of it
+            // stands above the bar.
+            engine::RectTransform& rect = engine::MakeWidget(root, "Page Area");
+            rect.Stretch();
+            rect.pivot = {0.5f, 1.0f};
+            const float scale = 1.0f - kBarRows * kBarRowHeight / kit::theme::kCanvas.y;
+            rect.scale = {scale, scale, 1.0f};
+            area = &rect.Owner();
+        }
+        BuildGalleryPageContent(page, *area);
     }
     if (pageBar) BuildPageBar(scene, page);
 }

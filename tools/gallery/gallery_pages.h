@@ -24,7 +24,8 @@ void RegisterGalleryPages(engine::Engine& engine, engine::Renderer& renderer, bo
 // The root object that holds a page's widgets ("Widget Page", "Kit Page", "Scroll Page" ...); the village has
 // none.
 std::string_view GalleryPageRootName(GalleryPage page);
-// Fills `canvasRoot` (a canvas's object) with a page's widgets; nothing for the village.
+// Fills `canvasRoot` (a canvas's object, or a stretched child of one) with a page's widgets; nothing for the
+// village.
 void BuildGalleryPageContent(GalleryPage page, engine::Object& canvasRoot);
 
 }  // namespace gallery
