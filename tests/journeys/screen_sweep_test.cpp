@@ -156,9 +156,11 @@ TEST(ScreenSweep, EveryScreenFitsEveryShapeAndHasAWayBack) {
     const char* pictures = std::getenv("VH_SWEEP_PICTURES");
     if (pictures != nullptr) std::filesystem::create_directories(pictures);
     for (const Shape& shape : kShapes) {
-        support::Player gallery({.size = shape.size, .content = support::GalleryContent("kit", false)});
-        for (const support::RegisteredScreen& screen : support::RegisteredScreens()) {
-            if (screen.client == support::ScreenClient::Gallery) Sweep(gallery, screen, shape, pictures);
+        {  // one client, and so one window, at a time
+            support::Player gallery({.size = shape.size, .content = support::GalleryContent("kit", false)});
+            for (const support::RegisteredScreen& screen : support::RegisteredScreens()) {
+                if (screen.client == support::ScreenClient::Gallery) Sweep(gallery, screen, shape, pictures);
+            }
         }
         // Each game screen from a fresh start, against a fresh server: a way back tried on one leaves nothing
         // behind for the next.
