@@ -1,7 +1,8 @@
 // Opens every registered screen at three phone shapes and holds it to the recipes: no text overflows its
 // rectangle or overlaps another, every control is on screen with a touch area of at least 132 x 132 canvas
-// units (a full-width row may be 92 high), and the back key or a back button leads away. VH_SWEEP_PICTURES=DIR
-// writes a picture of each.
+// units (a full-width row may be 92 high), and the back key or a back button leads away. The game's screens
+// are reached by taps from a fresh start, the kit's pages on the gallery. VH_SWEEP_PICTURES=DIR writes a
+// picture of each.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "engine/widgets/ui_system.h"
 #include "engine/widgets/widget_factory.h"
 #include "support/gallery_content.h"
+#include "support/local_server.h"
 #include "support/player.h"
 #include "support/screen_registry.h"
 
@@ -83,7 +85,9 @@ std::vector<std::string> Problems(support::Player& player, glm::ivec2 size) {
             problems.push_back(fmt::format("{} '{}' lies partly off screen", control.kind, control.name));
         }
         const float width = r.width * units, height = r.height * units;
-        const bool fullWidthRow = width >= 0.8f * size.x * units && height >= 92.0f - 0.5f;
+        // Full width is the reference canvas's: a wider screen (4:3) only adds room at the sides.
+        const float across = std::min(static_cast<float>(size.x) * units, 1080.0f);
+        const bool fullWidthRow = width >= 0.8f * across && height >= 92.0f - 0.5f;
         if (!fullWidthRow && (width < 132.0f - 0.5f || height < 132.0f - 0.5f)) {
             problems.push_back(fmt::format("{} '{}' is {:.0f} x {:.0f}, under 132 x 132", control.kind,
                                            control.name.empty() ? control.caption : control.name, width, height));
@@ -118,33 +122,53 @@ TEST(ScreenSweep, FindsOverflowOverlapSmallAndOffScreenControls) {
                               HasSubstr("'Tiny' is 100 x 100"), HasSubstr("'Outside' lies partly off screen")));
 }
 
+// Holds the open screen to the rules, writes its picture when asked, and checks that it has a way back: the back
+// key or a button called back changes what is shown.
+void Sweep(support::Player& player, const support::RegisteredScreen& screen, const Shape& shape, const char* pictures) {
+    SCOPED_TRACE(fmt::format("{} at {}", screen.name, shape.name));
+    try {
+        screen.open(player);
+    } catch (const support::DriverError& error) {
+        ADD_FAILURE() << "could not open the screen: " << error.what();
+        return;
+    }
+    player.Settle();  // past every opening animation
+    if (pictures != nullptr) {
+        player.Shot(std::filesystem::path(pictures) / fmt::format("{}_{}.png", screen.name, shape.name));
+    }
+    for (const std::string& problem : Problems(player, shape.size)) ADD_FAILURE() << problem;
+    const std::string before = Fingerprint(player);
+    player.Back();
+    std::string backButton = "not tried";
+    if (Fingerprint(player) == before) {
+        try {
+            player.Tap("Back");
+            backButton = "tapped";
+        } catch (const support::DriverError& error) {
+            backButton = error.what();
+        }
+    }
+    EXPECT_TRUE(Fingerprint(player) != before)
+        << "no way back: the back key changed nothing, and the Back button: " << backButton;
+}
+
 TEST(ScreenSweep, EveryScreenFitsEveryShapeAndHasAWayBack) {
     const char* pictures = std::getenv("VH_SWEEP_PICTURES");
     if (pictures != nullptr) std::filesystem::create_directories(pictures);
     for (const Shape& shape : kShapes) {
-        support::Player player({.size = shape.size, .content = support::GalleryContent("kit", false)});
+        {  // one client, and so one window, at a time
+            support::Player gallery({.size = shape.size, .content = support::GalleryContent("kit", false)});
+            for (const support::RegisteredScreen& screen : support::RegisteredScreens()) {
+                if (screen.client == support::ScreenClient::Gallery) Sweep(gallery, screen, shape, pictures);
+            }
+        }
+        // Each game screen from a fresh start, against a fresh server: a way back tried on one leaves nothing
+        // behind for the next.
         for (const support::RegisteredScreen& screen : support::RegisteredScreens()) {
-            SCOPED_TRACE(fmt::format("{} at {}", screen.name, shape.name));
-            screen.open(player);
-            player.Settle();  // past every opening animation
-            if (pictures != nullptr) {
-                player.Shot(std::filesystem::path(pictures) / fmt::format("{}_{}.png", screen.name, shape.name));
-            }
-            for (const std::string& problem : Problems(player, shape.size)) ADD_FAILURE() << problem;
-            // A way back: the back key or a button called back changes what is shown.
-            const std::string before = Fingerprint(player);
-            player.Back();
-            std::string backButton = "not tried";
-            if (Fingerprint(player) == before) {
-                try {
-                    player.Tap("Back");
-                    backButton = "tapped";
-                } catch (const support::DriverError& error) {
-                    backButton = error.what();
-                }
-            }
-            EXPECT_TRUE(Fingerprint(player) != before)
-                << "no way back: the back key changed nothing, and the Back button: " << backButton;
+            if (screen.client != support::ScreenClient::Game) continue;
+            support::LocalServer server;
+            support::Player player({.serverUrl = server.Url(), .serverControl = true, .size = shape.size});
+            Sweep(player, screen, shape, pictures);
         }
         EXPECT_EQ(engine::FaultCount(), 0);
     }

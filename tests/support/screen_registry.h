@@ -1,6 +1,7 @@
 #pragma once
-// Every screen the sweep opens: a name and how to reach it from a started client. The game registers its
-// screens here as they come; until then the gallery's kit pages stand in.
+// Every screen the sweep opens: a name, the client it needs and how to reach it from that client's fresh start.
+// The gallery's kit pages open on one gallery client; each of the game's screens opens on a fresh game client
+// against a fresh local server.
 
 #include <functional>
 #include <string>
@@ -10,14 +11,17 @@ namespace support {
 
 class Player;
 
+enum class ScreenClient { Gallery, Game };
+
 struct RegisteredScreen {
     std::string name;
-    // Opens the screen on a fresh client (made with `content`), by taps or by code.
+    ScreenClient client = ScreenClient::Gallery;
+    // Opens the screen on a started client, by taps or by code.
     std::function<void(Player&)> open;
 };
 
 // The screens in the order they were registered.
 std::vector<RegisteredScreen>& RegisteredScreens();
-void RegisterScreen(std::string name, std::function<void(Player&)> open);
+void RegisterScreen(std::string name, ScreenClient client, std::function<void(Player&)> open);
 
 }  // namespace support

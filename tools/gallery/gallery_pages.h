@@ -1,25 +1,31 @@
 #pragma once
-// The gallery's pages as scenes of a client: the village alone, and the widget and kit pages on a canvas over
-// the village backdrop. A bar at the foot of the widget and kit pages switches between them by a tap.
+// The gallery's pages as scenes of a client: the village alone, and the widget, kit and toolkit pages on a canvas
+// over the village backdrop. A bar of two rows at the foot of every page switches between them by a tap.
 
 #include <optional>
 #include <string_view>
 
 namespace engine {
 class Engine;
+class Object;
 class Renderer;
 }  // namespace engine
 
 namespace gallery {
 
-enum class GalleryPage { Village = 0, Widgets = 1, Kit = 2 };
+enum class GalleryPage { Village = 0, Widgets, Kit, Scroll, Text, Effects, Sound, Input, Messages };
+inline constexpr int kGalleryPageCount = 9;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);
 std::string_view GalleryPageName(GalleryPage page);
 
-// Registers the three pages as scenes (their build indices are the enum's values) and sets the village light.
+// Registers the pages as scenes (their build indices are the enum's values) and sets the village light.
 void RegisterGalleryPages(engine::Engine& engine, engine::Renderer& renderer, bool pageBar = true);
-// The root object that holds a page's widgets ("Widget Page", "Kit Page"); the village has none.
+// The root object that holds a page's widgets ("Widget Page", "Kit Page", "Scroll Page" ...); the village has
+// none.
 std::string_view GalleryPageRootName(GalleryPage page);
+// Fills `canvasRoot` (a canvas's object, or a stretched child of one) with a page's widgets; nothing for the
+// village.
+void BuildGalleryPageContent(GalleryPage page, engine::Object& canvasRoot);
 
 }  // namespace gallery

@@ -1,6 +1,7 @@
 // The developer gallery: the model parts as a small lit village, and every widget of the engine and the screen
 // kit on pages over it. Not part of the shipped game.
-//   varnholt_gallery [--page village|widgets|kit] [--shot FILE] [--size WxH] [--quality low|medium|high]
+//   varnholt_gallery [--page village|widgets|kit|scroll|text|effects|sound|input|messages] [--shot FILE] [--size WxH]
+//   [--quality low|medium|high]
 //                    [--frames N] [--report]
 #include <CLI/CLI.hpp>
 
@@ -39,6 +40,15 @@ bool ParseSize(const std::string& text, glm::ivec2& size) {
     return true;
 }
 
+// Whether a page of widgets lies over the village (the orbit turns the village alone).
+bool PageShown(const engine::World& world) {
+    for (int i = 0; i < gallery::kGalleryPageCount; ++i) {
+        const std::string_view root = gallery::GalleryPageRootName(static_cast<gallery::GalleryPage>(i));
+        if (!root.empty() && world.FindByName(root) != nullptr) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +59,8 @@ int main(int argc, char** argv) {
     cli.add_option("--shot", shot, "render one frame to this PNG file and exit");
     cli.add_option("--size", sizeText, "window size, WxH")->capture_default_str();
     cli.add_option("--quality", qualityText, "low, medium or high")->capture_default_str();
-    cli.add_option("--page", pageText, "village, widgets or kit")->capture_default_str();
+    cli.add_option("--page", pageText, "village, widgets, kit, scroll, text, effects, sound, input or messages")
+        ->capture_default_str();
     cli.add_option("--frames", frames, "exit after this many frames, printing the frame statistics");
     cli.add_flag("--report", report, "print widget events and layout sizes as JSON lines on stdout");
     // ./play hands these to whatever client it opens; the gallery has no use for a server.
@@ -69,7 +80,10 @@ int main(int argc, char** argv) {
     }
     const auto page = gallery::ParseGalleryPage(pageText);
     if (!page) {
-        std::fprintf(stderr, "gallery: --page is village, widgets or kit, not '%s'\n", pageText.c_str());
+        std::fprintf(
+            stderr,
+            "gallery: --page is village, widgets, kit, scroll, text, effects, sound, input or messages, not '%s'\n",
+            pageText.c_str());
         return 2;
     }
 
@@ -112,7 +126,7 @@ int main(int argc, char** argv) {
         const auto started = std::chrono::steady_clock::now();
         if (!host->RunFrame()) break;
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        if (orbitMoved && world.FindByName("Widget Page") == nullptr && world.FindByName("Kit Page") == nullptr) {
+        if (orbitMoved && !PageShown(world)) {
             if (engine::Object* camera = world.FindByName("Village Camera")) orbit.Apply(*camera);
         }
         if (report) {

@@ -81,7 +81,10 @@ void TreeSection(engine::Object& column, engine::Object& canvasRoot) {
     graph.midExt = ui::MakeGraphLine;
     graph.sideExtPrefab = ui::MakeGraphElbow;
     graph.contentHolder = grid;
-    graph.MainCanvas = canvasRoot.GetComponent<engine::Canvas>();
+    // The page may be built in a part of its canvas (above the gallery's page bar).
+    for (engine::Object* at = &canvasRoot; at != nullptr && !graph.MainCanvas; at = at->Parent()) {
+        graph.MainCanvas = at->GetComponent<engine::Canvas>();
+    }
 }
 
 }  // namespace

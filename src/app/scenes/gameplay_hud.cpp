@@ -9,6 +9,7 @@
 #include "ui/kit/bars.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
+#include "ui/kit/press_motion.h"
 
 namespace app {
 namespace {
@@ -28,21 +29,31 @@ engine::Object& RowIn(engine::Object& bar, float left, float right, float spacin
     return bar;
 }
 
+// A well of the top bar that opens a screen: the well's art is 92 high, so it sits in a clear touch area the
+// full 132 high, which takes the press (and its motion).
+engine::Label& TouchWell(engine::Object& bar, std::string_view icon, float width, Opener opener) {
+    engine::Image& hit = engine::MakeColorRect(bar, glm::vec4(0.0f), std::string(icon));
+    engine::RectOf(hit.Owner()).sizeDelta = {width, kit::theme::kTouchMinimum};
+    kit::FixSize(hit.Owner(), kit::theme::kTouchMinimum, width);
+    engine::Button& button = hit.Owner().AddComponent<engine::Button>();
+    button.onClick.Add(button, [opener] {
+        if (OpenerAction(opener)) OpenerAction(opener)();
+    });
+    hit.Owner().AddComponent<kit::PressMotion>();
+    return kit::ValueWell(hit.Owner(), icon, "0", width, {});
+}
+
 void TopBar(engine::Object& root, GameplayHud& hud) {
     engine::Object& bar = kit::InkBar(root, "TopBar", kTopBar, kit::BarEdge::Top);
     RowIn(bar, 20.0f, 20.0f, 18.0f);
     engine::Button& profile = kit::RoundButton(bar, kit::ButtonKind::Plain, icons::Hero, {});
     profile.Owner().SetName("Profile");
     BindOpener(profile, Opener::Profile);
-    hud.power = &kit::ValueWell(bar, icons::Power, "0", 380.0f, [] {
-        if (OpenerAction(Opener::Power)) OpenerAction(Opener::Power)();
-    });
+    hud.power = &TouchWell(bar, icons::Power, 380.0f, Opener::Power);
     engine::Button& vip = kit::MakeButton(bar, kit::ButtonKind::Stop, "VIP 0", {}, 220.0f);
     vip.Owner().SetName("VIP");
     BindOpener(vip, Opener::Vip);
-    hud.gold = &kit::ValueWell(bar, icons::Gold, "0", 250.0f, [] {
-        if (OpenerAction(Opener::Shop)) OpenerAction(Opener::Shop)();
-    });
+    hud.gold = &TouchWell(bar, icons::Gold, 250.0f, Opener::Shop);
 
     engine::Object& stocks = kit::InkBar(root, "ResourceBar", kResourceBar, kit::BarEdge::Top, kTopBar);
     RowIn(stocks, 8.0f, 8.0f, 0.0f, true);
