@@ -21,6 +21,7 @@
 #include "toolkit_scroll.h"
 #include "toolkit_sound.h"
 #include "toolkit_text.h"
+#include "toolkit_timers.h"
 #include "ui/kit/theme.h"
 #include "widget_gallery.h"
 
@@ -43,6 +44,7 @@ constexpr std::array<PageInfo, kGalleryPageCount> kPages = {{
     {"sound", "Sound Page", BuildToolkitSoundPage},
     {"input", "Input Page", BuildToolkitInputPage},
     {"messages", "Messages Page", BuildToolkitMessagesPage},
+    {"timers", "Timers Page", BuildToolkitTimersPage},
 }};
 
 constexpr int kBarRows = 2;

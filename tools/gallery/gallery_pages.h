@@ -13,8 +13,8 @@ class Renderer;
 
 namespace gallery {
 
-enum class GalleryPage { Village = 0, Widgets, Kit, Scroll, Text, Effects, Sound, Input, Messages };
-inline constexpr int kGalleryPageCount = 9;
+enum class GalleryPage { Village = 0, Widgets, Kit, Scroll, Text, Effects, Sound, Input, Messages, Timers };
+inline constexpr int kGalleryPageCount = 10;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);
 std::string_view GalleryPageName(GalleryPage page);

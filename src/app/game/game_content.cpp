@@ -24,6 +24,7 @@
 #include "platform/system/motion_sensor.h"
 #include "ui/effects/tilter.h"
 #include "ui/navigation/ui_manager.h"
+#include "ui/popups/message_hooks.h"
 
 namespace app {
 namespace {
@@ -72,6 +73,12 @@ void RegisterTuningAssets() {
 // The toolkit's reach into the device.
 void FillToolkitHooks() {
     ui::Tilter::AccelerationSource() = [] { return platform::DesktopMotionSensor().Read(); };
+    ui::MessageHooks::stopAllServerCoroutines = [] {
+        if (core::DashboardManager* pipeline = core::DashboardManager::existing()) pipeline->StopAllServerCoroutines();
+    };
+    ui::MessageHooks::quitApplication = [] {
+        if (core::DeviceServices::Get().quit) core::DeviceServices::Get().quit();
+    };
 }
 
 void FillOpeners() {

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWidgetPage, GalleryPages,
                          ::testing::Values(gallery::GalleryPage::Widgets, gallery::GalleryPage::Kit,
                                            gallery::GalleryPage::Scroll, gallery::GalleryPage::Text,
                                            gallery::GalleryPage::Effects, gallery::GalleryPage::Sound,
-                                           gallery::GalleryPage::Input, gallery::GalleryPage::Messages),
+                                           gallery::GalleryPage::Input, gallery::GalleryPage::Messages,
+                                           gallery::GalleryPage::Timers),
                          [](const ::testing::TestParamInfo<gallery::GalleryPage>& info) {
                              std::string name(gallery::GalleryPageName(info.param));
                              name[0] = static_cast<char>(name[0] - 'a' + 'A');
