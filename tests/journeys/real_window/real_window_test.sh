@@ -53,11 +53,12 @@ drag() {  # x0 y0 x1 y1
   xdotool mouseup 1
   sleep 0.3
 }
-at 95 110 && xdotool click 1 && sleep 0.3                  # the Collect button
-drag 60 519 200 519                                        # the slider
-drag 270 860 270 780                                       # the list, upwards
-at 270 820 && xdotool click 5 click 5 click 5 && sleep 0.4 # the wheel over the list
-at 125 668 && xdotool click 1 && sleep 0.3                 # the name field
+# The page stands 88.5% high under its two-row page bar, from its top centre: these are its pixels so drawn.
+at 115 97 && xdotool click 1 && sleep 0.3                  # the Collect button
+drag 84 460 208 460                                        # the slider
+drag 270 761 270 690                                       # the list, upwards
+at 270 726 && xdotool click 5 click 5 click 5 && sleep 0.4 # the wheel over the list
+at 142 591 && xdotool click 1 && sleep 0.3                 # the name field
 xdotool type --delay 60 "Hal"
 sleep 0.4
 xdotool windowsize "$window" 540 700
