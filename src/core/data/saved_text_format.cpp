@@ -69,6 +69,10 @@ std::optional<std::string> DecodeSavedText(std::string_view bytes, std::string* 
         Fail(why, "the stream header is cut short");
         return std::nullopt;
     }
+    if (root != kRootId || header != -1) {
+        Fail(why, "the stream header is not the one of a stored text");
+        return std::nullopt;
+    }
     if (major != 1 || minor != 0) {
         Fail(why, "an unknown stream version");
         return std::nullopt;
@@ -87,7 +91,13 @@ std::optional<std::string> DecodeSavedText(std::string_view bytes, std::string* 
         }
         const auto group = static_cast<std::uint8_t>(bytes[at++]);
         length |= static_cast<std::uint64_t>(group & 0x7F) << (7 * i);
-        if ((group & 0x80) == 0) break;
+        if ((group & 0x80) == 0) {
+            if (group == 0 && i > 0) {  // a longer spelling of a shorter length: never written so
+                Fail(why, "the text's length is malformed");
+                return std::nullopt;
+            }
+            break;
+        }
     }
     if (length > 0x7FFFFFFF || bytes.size() - at < length + 1) {
         Fail(why, "the text is cut short");

@@ -37,8 +37,12 @@ TEST(SavedTextFormat, RefusesBytesThatAreNotOneStoredText) {
     wrongKind[17] = 0x07;
     std::string longer = good;
     longer[22] = 0x09;  // says 9 bytes, holds 3
-    const std::string cases[] = {"",        "abc",  good.substr(0, good.size() - 1), good + "x",
-                                 wrongKind, longer, Bytes({0x00, 0x01, 0x00})};
+    std::string otherHeader = good;
+    otherHeader[8] = 0x7A;  // a header object other than none
+    const std::string longSpelling = good.substr(0, 22) + Bytes({0x83, 0x00}) + "abc" + Bytes({0x0B});  // 3 in 2 bytes
+    const std::string cases[] = {"",          "abc",        good.substr(0, good.size() - 1),
+                                 good + "x",  wrongKind,    longer,
+                                 otherHeader, longSpelling, Bytes({0x00, 0x01, 0x00})};
     for (const std::string& bytes : cases) {
         std::string why;
         EXPECT_FALSE(core::DecodeSavedText(bytes, &why)) << bytes.size();
