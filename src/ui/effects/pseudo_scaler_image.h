@@ -1,22 +1,10 @@
 #pragma once
-// Keeps a target rectangle the size of this one: whenever this rectangle's size changes, the target's size
-// (relative to its anchors) is set to it. A picture that must match a frame laid out by others uses it.
+// An image kept the size of the frame it stands in (see RectSizeFollower).
 
-#include "engine/base/handle.h"
-#include "engine/scene/component.h"
-#include "engine/widgets/rect_transform.h"
+#include "ui/effects/rect_size_follower.h"
 
 namespace ui {
 
-class PseudoScalerImage final : public engine::Component {
-public:
-    engine::Handle<engine::RectTransform> targetRect;
-    engine::Handle<engine::RectTransform> thisRect;  // its own, taken when it is made
-
-    void Awake() override;
-
-private:
-    void OnSizeChanged(glm::vec2 size);
-};
+class PseudoScalerImage final : public RectSizeFollower {};
 
 }  // namespace ui

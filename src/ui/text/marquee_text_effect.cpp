@@ -6,7 +6,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
-#include "ui/text/marquee_step.h"
 
 namespace ui {
 
@@ -18,10 +17,6 @@ void MarqueeTextEffect::ShowMarqueeString(std::string_view yourString) {
     first->Owner().SetActive(true);
     first->SetText(yourString);
     if (IsActiveAndEnabled()) StartTask(Initialiser(std::string(yourString)), "marquee");
-}
-
-glm::vec2 MarqueeTextEffect::CurrentFirst(glm::vec2 firstValue, glm::vec2 secondValue) const {
-    return switchVector ? secondValue : firstValue;
 }
 
 engine::Task MarqueeTextEffect::Initialiser(std::string text) {
@@ -37,26 +32,6 @@ engine::Task MarqueeTextEffect::Initialiser(std::string text) {
     second->Owner().SetActive(true);
     engine::RectOf(second->Owner()).anchoredPosition = {textWidth + marueeTextSpacing, 0.0f};
     StartTask(Mover(textWidth + marueeTextSpacing), "marquee");
-}
-
-engine::Task MarqueeTextEffect::Mover(float moveTo) {
-    const glm::vec2 target = marqueeDir * moveTo;
-    while (true) {
-        if (!first || !second) {
-            engine::LogWarning("marquee effect on '{}' lost a text copy while scrolling; it stops", Owner().Path());
-            co_return;
-        }
-        engine::RectTransform& firstRect = engine::RectOf(first->Owner());
-        engine::RectTransform& secondRect = engine::RectOf(second->Owner());
-        engine::RectTransform& leading = switchVector ? secondRect : firstRect;
-        engine::RectTransform& trailing = switchVector ? firstRect : secondRect;
-        if (MarqueeStep(leading, trailing, target, speed * engine::Time().fixedDeltaTime)) {
-            co_await engine::NextFrame();
-            continue;
-        }
-        MarqueeWrap(leading, resetDis);
-        switchVector = !switchVector;
-    }
 }
 
 }  // namespace ui

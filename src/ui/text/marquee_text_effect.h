@@ -6,37 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include <glm/glm.hpp>
-
-#include "engine/base/handle.h"
-#include "engine/scene/component.h"
-
-namespace engine {
-class Label;
-}
+#include "ui/text/marquee_text_base.h"
 
 namespace ui {
 
-class MarqueeTextEffect final : public engine::Component {
+class MarqueeTextEffect final : public MarqueeTextBase {
 public:
-    float speed = 120.0f;
-    float marueeTextSpacing = 160.0f;
-    engine::Handle<engine::Label> first;
-    engine::Handle<engine::Label> second;
-
-    float textWidth = 0.0f;
-    float bgWidth = 0.0f;
-    glm::vec2 marqueeDir{-1.0f, 0.0f};
-    float resetDis = 0.0f;
-    bool switchVector = false;
-
     // Shows the text in `first` and starts measuring; a scroll already running goes on beside it.
     void ShowMarqueeString(std::string_view yourString);
-    glm::vec2 CurrentFirst(glm::vec2 firstValue, glm::vec2 secondValue) const;
 
 private:
     engine::Task Initialiser(std::string text);
-    engine::Task Mover(float moveTo);
 };
 
 }  // namespace ui

@@ -6,7 +6,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
-#include "ui/text/marquee_step.h"
 
 namespace ui {
 
@@ -44,10 +43,6 @@ void MarqueeTextManager1::CloseMarqueeString() {
     toShowstring.clear();
 }
 
-glm::vec2 MarqueeTextManager1::CurrentFirst(glm::vec2 firstValue, glm::vec2 secondValue) const {
-    return switchVector ? secondValue : firstValue;
-}
-
 void MarqueeTextManager1::OnEnable() {
     if (isAssigned) ShowMarqueeString(toShowstring);
 }
@@ -67,26 +62,6 @@ engine::Task MarqueeTextManager1::Initialiser(std::string text) {
     second->Owner().SetActive(true);
     engine::RectOf(second->Owner()).anchoredPosition = {textWidth + marueeTextSpacing, 0.0f};
     marqueeCor = StartTask(Mover(textWidth + marueeTextSpacing), "marquee");
-}
-
-engine::Task MarqueeTextManager1::Mover(float moveTo) {
-    const glm::vec2 target = marqueeDir * moveTo;
-    while (true) {
-        if (!first || !second) {
-            engine::LogWarning("marquee on '{}' lost a text copy while scrolling; it stops", Owner().Path());
-            co_return;
-        }
-        engine::RectTransform& firstRect = engine::RectOf(first->Owner());
-        engine::RectTransform& secondRect = engine::RectOf(second->Owner());
-        engine::RectTransform& leading = switchVector ? secondRect : firstRect;
-        engine::RectTransform& trailing = switchVector ? firstRect : secondRect;
-        if (MarqueeStep(leading, trailing, target, speed * engine::Time().fixedDeltaTime)) {
-            co_await engine::NextFrame();
-            continue;
-        }
-        MarqueeWrap(leading, resetDis);
-        switchVector = !switchVector;
-    }
 }
 
 }  // namespace ui
