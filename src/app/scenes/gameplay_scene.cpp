@@ -1,5 +1,6 @@
 #include "app/scenes/gameplay_scene.h"
 
+#include "app/features/feature_wiring.h"
 #include "app/scenes/gameplay_hud.h"
 #include "app/scenes/hud_openers.h"
 #include "app/scenes/more_menu_layout.h"
@@ -63,6 +64,10 @@ void BuildGameplayScene(engine::Scene& scene) {
     core::BuildTimerPanels(*hud.timerPanels, timers);
     menus.castleViewObject = hud.castleView;
     menus.kingdomViewObject = hud.kingdomView;
+
+    FeatureWiring wiring{scene, managers, screens, bars, hud, menus};
+    WireProgression(wiring);
+    WireCity(wiring);
 }
 
 }  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// What the gameplay scene hands each feature when it puts itself in: the places its managers, screens and bar
+// parts go. Each feature has one wiring function, in its own file here, called in the feature order.
+
+#include "engine/base/handle.h"
+
+namespace engine {
+class Object;
+class Scene;
+}  // namespace engine
+
+namespace ui {
+class UIManager;
+}
+
+namespace app {
+
+struct GameplayHud;
+
+struct FeatureWiring {
+    engine::Scene& scene;
+    engine::Object& managers;  // always active; holds the hub managers
+    engine::Object& screens;   // the menu screens' canvas
+    engine::Object& bars;      // the gameplay bars' canvas
+    GameplayHud& hud;
+    ui::UIManager& menus;
+};
+
+void WireProgression(FeatureWiring& wiring);
+void WireCity(FeatureWiring& wiring);
+
+}  // namespace app
