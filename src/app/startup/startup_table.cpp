@@ -55,6 +55,19 @@ void RegisterStartupTable() {
          Call(&progression::ResearchManager::GetUpdatedResearches), DoneOf<progression::ResearchManager>()},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
+        {"GetPurchasedItemOfShops", "GetPurchasedItemOfShopsCor", "Collecting purchased data from server...",
+         "Getting purchased from server Timed Out!", StartupStep::Fetch,
+         Call(&progression::ShopManagerDeux::GetPurchasedShopItemData), DoneOf<progression::ShopManagerDeux>()},
+        {"GetRunningGiftScheduleTimerData", "GetRunningGiftScheduleTimerDataCor", "Getting running gift from server",
+         "Getting running gift schedule timer from server", StartupStep::Fetch,
+         Call(&progression::GiftSystemManager::RefreshLocalGiftTimer), DoneOf<progression::GiftSystemManager>()},
+        {"GetRunningVIPTimerStatus", "GetRunningVIPTimerStatusCor", "Getting running vip timer from server",
+         "Getting running vip schedule timer from server", StartupStep::Fetch,
+         Call(&progression::VIPManager::RefreshLocalVIPTimer), DoneOf<progression::VIPManager>()},
+        {"OnGoingActiveBoostsData", "OnGoingActiveBoostsDataCor", "Collecting user active boost data from server...",
+         "Getting User active boosts data from server Timed Out!", StartupStep::Fetch,
+         progression::ShopBoostRequests::GetActiveUserBoosts,
+         [] { return progression::ShopBoostRequests::userActiveBoostDataGetSetDone; }},
         // clang-format on
     };
 }
