@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "city/buildings/building_stats.h"
 #include "core/data/game_statics_manager.h"
 #include "engine/json/json_fields.h"
 #include "engine/json/json_io.h"
@@ -24,6 +25,17 @@ std::function<bool(std::string_view)> RawReader() {
     };
 }
 
+// A table read into its feature's record, replacing it only when the whole text reads.
+template <class Table>
+std::function<bool(std::string_view)> TypedReader(Table& (*table)()) {
+    return [table](std::string_view text) {
+        Table fresh;
+        if (!engine::ReadJson(text, fresh)) return false;
+        table() = std::move(fresh);
+        return true;
+    };
+}
+
 }  // namespace
 
 void RegisterStaticTables() {
@@ -34,7 +46,8 @@ void RegisterStaticTables() {
          "gearStatsDataGetsetDone", "updateGearsData", "DownloadGearStats", RawReader()},
         {DataSavers::buildingstats, "buildingstats.json", "Downloading Buildings Statics", "allBuildingStatsData",
          "GetBuildingStatsDataFromMainServer", "GetBuildingsFromLocalData", "BuildingStaticsDataResponse",
-         "buildingStatsDataGetSetDone", "updateBuildingData", "DownloadBuilding", RawReader()},
+         "buildingStatsDataGetSetDone", "updateBuildingData", "DownloadBuilding",
+         TypedReader(&city::AllBuildingStatsData)},
         {DataSavers::researchstats, "researchstats.json", "Downloading Research Statics", "allResearchStatsData",
          "GetResearchStatsDataFromMainServer", "GetResearchFromLocalData", "ResearchStatsResponse",
          "researchStatsDataGetSetDone", "updateResearchData", "DownloadResearch", RawReader()},
