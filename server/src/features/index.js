@@ -1,8 +1,10 @@
 import * as account from "./account.js";
+import * as buildings from "./buildings.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
 import * as gift from "./gift.js";
+import * as resources from "./resources.js";
 import * as research from "./research.js";
 import * as shop from "./shop.js";
 import * as startup from "./startup.js";
@@ -15,4 +17,4 @@ import * as vip from "./vip.js";
  * paths for real is reached first.
  * @type {import("../context.js").Feature[]}
  */
-export const features = [account, statics, channel, citytimers, fixtures, shop, vip, gift, research, startup];
+export const features = [account, statics, channel, citytimers, resources, buildings, fixtures, shop, vip, gift, research, startup];
