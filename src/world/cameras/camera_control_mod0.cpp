@@ -66,7 +66,8 @@ void CameraControlMod0::ReadTouches(const std::vector<engine::Touch>& touches) {
             const engine::Touch* swipe = GetTouchFromFingerID(swipeFingerID);
             // Pixels, y down: with the view turned 45 degrees about y the ground then follows the finger.
             tempMoveVect = swipe->deltaPosition;
-            tempMoveVect2 = glm::vec2((tempMoveVect.x + tempMoveVect.y) / root2, (tempMoveVect.y - tempMoveVect.x) / root2);
+            tempMoveVect2 =
+                glm::vec2((tempMoveVect.x + tempMoveVect.y) / root2, (tempMoveVect.y - tempMoveVect.x) / root2);
             tempMoveVect3 = glm::vec3(tempMoveVect2.x, 0.0f, tempMoveVect2.y);
             moveTemp = tempMoveVect3 * moveSens * dt;
             if (glm::length(moveTemp) > speedLimit) moveTemp = glm::normalize(moveTemp) * speedLimit;

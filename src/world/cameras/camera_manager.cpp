@@ -52,7 +52,8 @@ void CameraManager::ResetCameraTransform(const glm::vec3& cameraPresets) {
     camera->Owner().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-void CameraManager::PopulateGestureControllerFields(const std::vector<engine::Handle<engine::Component>>& gestureBases) {
+void CameraManager::PopulateGestureControllerFields(
+    const std::vector<engine::Handle<engine::Component>>& gestureBases) {
     GestureController* hub = gestureController.TryGet();
     if (hub == nullptr) {
         engine::LogError("CameraManager: no gesture hub");

@@ -39,8 +39,7 @@ float MetresPerPixel(const engine::Camera& camera, float distance) {
 }
 
 // A wide flat collider for the zoom rays, its top at `top`.
-void Ground(engine::Scene& scene, std::string name, glm::vec3 centre, float halfExtent, float top,
-            const char* tag) {
+void Ground(engine::Scene& scene, std::string name, glm::vec3 centre, float halfExtent, float top, const char* tag) {
     engine::Object& ground = scene.CreateRoot(std::move(name));
     ground.SetLocalPosition({centre.x, top - 0.5f, centre.z});
     if (tag != nullptr) ground.SetTag(tag);

@@ -91,15 +91,32 @@ std::uint16_t GestureController::PointerEvents() const {
 
 void GestureController::OnPointerEvent(engine::PointerEventKind kind, const engine::PointerEventData& data) {
     switch (kind) {
-        case engine::kPointerDown: OnPointerDown(data); break;
-        case engine::kPointerUp: OnPointerUp(data); break;
-        case engine::kPointerClick: OnPointerClick(data); break;
-        case engine::kPointerEnter: OnPointerEnter(data); break;
-        case engine::kPointerExit: OnPointerExit(data); break;
-        case engine::kBeginDrag: OnBeginDrag(data); break;
-        case engine::kDrag: OnDrag(data); break;
-        case engine::kEndDrag: OnEndDrag(data); break;
-        default: break;
+        case engine::kPointerDown:
+            OnPointerDown(data);
+            break;
+        case engine::kPointerUp:
+            OnPointerUp(data);
+            break;
+        case engine::kPointerClick:
+            OnPointerClick(data);
+            break;
+        case engine::kPointerEnter:
+            OnPointerEnter(data);
+            break;
+        case engine::kPointerExit:
+            OnPointerExit(data);
+            break;
+        case engine::kBeginDrag:
+            OnBeginDrag(data);
+            break;
+        case engine::kDrag:
+            OnDrag(data);
+            break;
+        case engine::kEndDrag:
+            OnEndDrag(data);
+            break;
+        default:
+            break;
     }
 }
 

@@ -56,7 +56,8 @@ protected:
         const glm::vec2 landed = DragGround(from, to);
         const glm::vec2 finger = to - from;
         const float along = glm::dot(landed - from, glm::normalize(finger));
-        EXPECT_GT(along, 0.5f * glm::length(finger)) << "to " << to.x << "," << to.y << " landed " << landed.x << "," << landed.y;
+        EXPECT_GT(along, 0.5f * glm::length(finger))
+            << "to " << to.x << "," << to.y << " landed " << landed.x << "," << landed.y;
         EXPECT_LT(along, 1.5f * glm::length(finger));
         EXPECT_LT(glm::length((landed - from) - glm::normalize(finger) * along), 0.3f * glm::length(finger));
         Send(InputKind::PointerUp, to);

@@ -55,8 +55,8 @@ TEST_F(CameraXTest, TheBoundsFollowTheHeightAndTheHeightStaysInRange) {
         {20.0f, -100.0f, -10.0f, 20.0f},
         {5.0f, 100.0f, 30.0f, 5.0f},
         {40.0f, 0.0f, 50.0f / 3.0f, 20.0f},  // above the range: bounds taken before the height is clamped cross,
-                                           // and the lower one wins
-        {12.5f, 15.0f, 15.0f, 12.5f},   // inside: untouched
+                                             // and the lower one wins
+        {12.5f, 15.0f, 15.0f, 12.5f},        // inside: untouched
     };
     for (const Case& c : cases) {
         boom->SetLocalPosition({c.x, c.height, 0.0f});
