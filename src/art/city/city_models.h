@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/base/handle.h"
 #include "engine/render/scene_light.h"
 
@@ -34,6 +36,9 @@ struct CityPlot {
 
 // The city plan, in plot order.
 const std::vector<CityPlot>& CityPlots();
+// Reads a plan written as city_plots.json is; an entry without an id, a known kind or a place is logged and
+// skipped, and text that does not parse gives no plots.
+std::vector<CityPlot> ReadCityPlan(std::string_view text);
 
 struct CityView {
     engine::Handle<engine::Object> root;                 // everything of the city
@@ -54,11 +59,17 @@ struct BuildingModel {
     float height = 0.0f;                                  // where the level badge floats, above the roof
     std::vector<engine::Handle<engine::Object>> moving;   // the parts the event animation turns (wheel, sails...)
 };
+// The building object carries its event animation ("event", on an Animator switched off until the game
+// switches it on) when it has parts that move for an event.
 BuildingModel BuildBuildingModel(engine::Object& parent, std::string_view building);
+// The twenty-one names, in the game's order.
+std::vector<std::string_view> BuildingNames();
 
 // Effects that a plot carries, built hidden under `parent`.
 engine::Object& BuildConstructionSite(engine::Object& parent);  // half walls, scaffold and crane
 engine::Object& BuildDestructionBurst(engine::Object& parent);  // dust and rubble particles
 engine::Object& BuildBoostGlow(engine::Object& parent);         // a soft ring on the ground, tinted at run time
+// Tints a boost glow (sRGB), keeping each of its rings' softness.
+void SetBoostGlowTint(engine::Object& glow, glm::vec3 color);
 
 }  // namespace art
