@@ -15,9 +15,9 @@
 namespace gallery {
 namespace {
 
-constexpr std::array<std::string_view, 14> kUrban = {"Watchtower", "Academy",    "Altar",     "HallOfWar", "Treasury",
-                                                     "Embassy",    "Barracks",   "Hospital",  "Marketplace",
-                                                     "Forge",      "Storehouse", "Prison",    "Villa",     "Gymnos"};
+constexpr std::array<std::string_view, 14> kUrban = {"Watchtower", "Academy",  "Altar",    "HallOfWar",   "Treasury",
+                                                     "Embassy",    "Barracks", "Hospital", "Marketplace", "Forge",
+                                                     "Storehouse", "Prison",   "Villa",    "Gymnos"};
 constexpr std::array<std::string_view, 4> kRural = {"Farm", "LoggingCamp", "Quarry", "Mine"};
 // Plots that show a building site, and plots that show a boost glow, by id.
 constexpr std::array<std::string_view, 3> kSites = {"urban_13", "urban_22", "rural_12"};

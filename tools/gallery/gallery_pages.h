@@ -1,6 +1,7 @@
 #pragma once
-// The gallery's pages as scenes of a client: the village alone, the castle city with every plot built, and the widget, kit and toolkit pages on a canvas
-// over the village backdrop. A bar of two rows at the foot of every page switches between them by a tap.
+// The gallery's pages as scenes of a client: the village alone, the castle city with every plot built, and the widget,
+// kit and toolkit pages on a canvas over the village backdrop. A bar of two rows at the foot of every page switches
+// between them by a tap.
 
 #include <optional>
 #include <string_view>

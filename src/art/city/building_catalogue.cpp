@@ -1,5 +1,7 @@
 // The twenty-one buildings by the names the game knows them, built once per name and shared: every copy of a
 // building shows the same meshes, so that all of them together cost one instanced draw.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,14 +23,16 @@ struct CatalogueEntry {
 };
 
 constexpr CatalogueEntry kCatalogue[] = {
-    {"Academy", Academy},         {"Barracks", Barracks},       {"Forge", Forge},
-    {"Villa", Villa},             {"Treasury", Treasury},       {"Storehouse", Storehouse},
-    {"Altar", Altar},             {"Prison", Prison},           {"Gymnos", Gymnos},
-    {"Marketplace", Marketplace}, {"HallOfWar", HallOfWar},     {"Hospital", Hospital},
-    {"Embassy", Embassy},         {"Watchtower", Watchtower},   {"Quarry", Quarry},
-    {"Mine", Mine},               {"Farm", Farm},               {"LoggingCamp", LoggingCamp},
-    {"Wall", CityGate},           {"Stronghold", Stronghold},   {"Graveyard", Graveyard},
+    {"Academy", Academy},     {"Barracks", Barracks},       {"Forge", Forge},         {"Villa", Villa},
+    {"Treasury", Treasury},   {"Storehouse", Storehouse},   {"Altar", Altar},         {"Prison", Prison},
+    {"Gymnos", Gymnos},       {"Marketplace", Marketplace}, {"HallOfWar", HallOfWar}, {"Hospital", Hospital},
+    {"Embassy", Embassy},     {"Watchtower", Watchtower},   {"Quarry", Quarry},       {"Mine", Mine},
+    {"Farm", Farm},           {"LoggingCamp", LoggingCamp}, {"Wall", CityGate},       {"Stronghold", Stronghold},
+    {"Graveyard", Graveyard},
 };
+
+// How far above the top of its roof (or its flag) a building's level badge floats.
+constexpr float kBadgeGap = 0.4f;
 
 // What one name builds into, kept while any copy of it stands.
 struct BuiltKind {
@@ -65,8 +69,8 @@ std::shared_ptr<const engine::AnimationClip> EventClip(const std::vector<MovingP
                 break;
             case Motion::Bob:
                 curve.property = engine::AnimatedProperty::Position;
-                curve.keys = {{0.0f, part.pivot}, {clip->length / 2, part.pivot + part.axis * 0.3f},
-                              {clip->length, part.pivot}};
+                curve.keys = {
+                    {0.0f, part.pivot}, {clip->length / 2, part.pivot + part.axis * 0.3f}, {clip->length, part.pivot}};
                 break;
         }
         clip->curves.push_back(std::move(curve));
@@ -80,8 +84,10 @@ std::shared_ptr<const BuiltKind> Build(std::string_view name, BuildingRecipe rec
     BuildingShape shape(body, kind->attachments);
     recipe(shape);
     kind->body = body.Finish(std::string(name));
-    kind->height = shape.height;
     kind->moving = std::move(shape.moving);
+    float top = kind->body->LocalBounds().max.y;
+    for (const MovingPart& part : kind->moving) top = std::max(top, part.pivot.y + part.mesh->LocalBounds().max.y);
+    kind->height = top + kBadgeGap;
     kind->event = EventClip(kind->moving);
     return kind;
 }
@@ -111,8 +117,8 @@ std::shared_ptr<const BuiltKind> Kind(std::string_view name) {
 
 }  // namespace
 
-void BuildingShape::Moving(std::string name, glm::vec3 pivot, glm::vec3 axis, Motion motion, float period,
-                           bool always, const std::function<void(ModelBuilder& part)>& build) {
+void BuildingShape::Moving(std::string name, glm::vec3 pivot, glm::vec3 axis, Motion motion, float period, bool always,
+                           const std::function<void(ModelBuilder& part)>& build) {
     ModelBuilder part(std::uint32_t(moving.size() + 501));
     build(part);
     moving.push_back({std::move(name), pivot, axis, motion, period, always, part.Finish("moving part")});
@@ -134,7 +140,8 @@ BuildingModel BuildBuildingModel(engine::Object& parent, std::string_view buildi
     BuildingModel model;
     model.object = object;
     model.height = kind->height;
-    for (const MovingPart& part : kind->moving) model.moving.push_back(engine::Handle<engine::Object>(AddMovingPart(object, part)));
+    for (const MovingPart& part : kind->moving)
+        model.moving.push_back(engine::Handle<engine::Object>(AddMovingPart(object, part)));
     if (!kind->event->curves.empty()) {
         // The event animation waits, switched off, until the game signals its event.
         auto& animator = object.AddComponent<engine::Animator>();

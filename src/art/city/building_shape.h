@@ -1,6 +1,6 @@
 #pragma once
-// What a building's recipe draws into: the builder of its fixed mesh, the flags and chimneys it notes, the parts
-// that move on their own (each its own small mesh, turning about its pivot) and where its level badge floats.
+// What a building's recipe draws into: the builder of its fixed mesh, the flags and chimneys it notes, and the
+// parts that move on their own (each its own small mesh, turning about its pivot).
 
 #include <functional>
 #include <memory>
@@ -33,7 +33,6 @@ public:
 
     ModelBuilder& b;
     Attachments& out;
-    float height = 4.0f;  // top of the roof: the badge floats just above it
     std::vector<MovingPart> moving;
 
     // Builds a moving part around its own pivot with `build` (which draws at the origin into `part`).

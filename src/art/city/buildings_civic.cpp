@@ -22,9 +22,9 @@ void Stall(ModelBuilder& b, glm::vec3 base, Hex stripe) {
     b.Box(base + glm::vec3(0, 0, 0.3f), {1.5f, 0.6f, 0.5f}, Linear(colors::Plank));
     for (int i = 0; i < 6; ++i) {
         const float x = -0.75f + 0.25f * float(i) + 0.125f;
-        b.At(base + glm::vec3(x, 1.35f, 0.0f), 0.0f, 1.0f, [&] {
-            b.Box({0, 0, 0}, {0.25f, 0.05f, 1.3f}, Linear(i % 2 ? colors::Plaster : stripe));
-        }, 0.28f);
+        b.At(
+            base + glm::vec3(x, 1.35f, 0.0f), 0.0f, 1.0f,
+            [&] { b.Box({0, 0, 0}, {0.25f, 0.05f, 1.3f}, Linear(i % 2 ? colors::Plaster : stripe)); }, 0.28f);
     }
     b.Blob(base + glm::vec3(-0.3f, 0.65f, 0.3f), {0.2f, 0.12f, 0.15f}, Linear(colors::Autumn));
     b.Blob(base + glm::vec3(0.3f, 0.65f, 0.3f), {0.2f, 0.12f, 0.15f}, Linear(colors::Leaf));
@@ -57,7 +57,6 @@ void Prison(BuildingShape& s) {
     tower.roofColor = colors::Slate;
     tower.roofHeight = 1.8f;
     Tower(b, s.out, {1.7f, 0.15f, -1.7f}, 0.8f, 3.2f, tower);
-    s.height = 5.4f;
 }
 
 void Gymnos(BuildingShape& s) {
@@ -84,7 +83,6 @@ void Gymnos(BuildingShape& s) {
     }
     b.Blob({0.1f, 0.35f, 1.3f}, {0.3f, 0.2f, 0.3f}, Linear(colors::Rock));
     FlagPole(b, s.out, {2.2f, 0.15f, -1.2f}, 3.0f, colors::Civic);
-    s.height = 3.6f;
 }
 
 void Marketplace(BuildingShape& s) {
@@ -102,7 +100,6 @@ void Marketplace(BuildingShape& s) {
     // A parasol on a pole.
     b.Box({0.1f, 0.2f, -0.2f}, {0.06f, 1.7f, 0.06f}, Linear(colors::Timber));
     Cone(b, {0.1f, 1.7f, -0.2f}, 0.8f, 0.45f, colors::Gilt, 8, 2, false);
-    s.height = 3.4f;
 }
 
 void HallOfWar(BuildingShape& s) {
@@ -122,12 +119,12 @@ void HallOfWar(BuildingShape& s) {
     Sides(b, 0, -0.2f, 3.4f, 4.2f, [&](float, float z, int i) {
         if (i % 2 == 0) return;
         for (const float x : {-1.1f, 0.0f, 1.1f}) {
-            b.At({x, 1.3f, z + 0.05f}, 0.0f, 1.0f, [&] {
-                b.Cylinder({0, 0, 0}, 0.28f, 0.28f, 0.06f, 8, Linear(i == 1 ? colors::Royal : colors::War));
-            }, kPi / 2);
+            b.At(
+                {x, 1.3f, z + 0.05f}, 0.0f, 1.0f,
+                [&] { b.Cylinder({0, 0, 0}, 0.28f, 0.28f, 0.06f, 8, Linear(i == 1 ? colors::Royal : colors::War)); },
+                kPi / 2);
         }
     });
-    s.height = 5.8f;
 }
 
 void Hospital(BuildingShape& s) {
@@ -150,11 +147,9 @@ void Hospital(BuildingShape& s) {
         part.Box({0, 0.3f, 0}, {0.56f, 0.18f, 0.2f}, Linear(colors::GrassDark));
         part.Box({0, 0.12f, 0}, {0.18f, 0.56f, 0.2f}, Linear(colors::GrassDark));
     });
-    s.Moving("Bell", {-1.4f, 3.4f, -0.4f}, {1, 0, 0}, Motion::Sway, 1.2f, false, [](ModelBuilder& part) {
-        part.Cylinder({0, -0.45f, 0}, 0.22f, 0.1f, 0.4f, 8, Linear(colors::Gilt));
-    });
+    s.Moving("Bell", {-1.4f, 3.4f, -0.4f}, {1, 0, 0}, Motion::Sway, 1.2f, false,
+             [](ModelBuilder& part) { part.Cylinder({0, -0.45f, 0}, 0.22f, 0.1f, 0.4f, 8, Linear(colors::Gilt)); });
     b.Box({-1.4f, 3.2f, -0.4f}, {0.1f, 0.4f, 0.5f}, Linear(colors::Timber));
-    s.height = 4.4f;
 }
 
 void Embassy(BuildingShape& s) {
@@ -170,12 +165,11 @@ void Embassy(BuildingShape& s) {
     FlagPole(b, s.out, {-2.0f, 0.15f, 1.9f}, 2.8f, colors::Royal);
     FlagPole(b, s.out, {2.0f, 0.15f, 1.9f}, 2.8f, colors::Gilt);
     FlagPole(b, s.out, {0, 4.1f, -0.4f}, 1.2f, colors::Gilt, 0.8f);
-    s.height = 5.0f;
 }
 
 void Watchtower(BuildingShape& s) {
     ModelBuilder& b = s.b;
-    BuildingPad(b, 4.0f, 4.0f);
+    BuildingPad(b, 4.4f, 4.4f);
     // A tall square stalk with a timber lookout and a red roof high above the town.
     Masonry(b, {0, 0.15f, 0}, {2.2f, 4.8f, 2.2f});
     Window(b, {0, 1.8f, 1.1f}, 0.3f, 0.6f);
@@ -194,7 +188,6 @@ void Watchtower(BuildingShape& s) {
     }
     HipRoof(b, {0, 6.55f, 0}, 3.5f, 3.5f, 1.9f, colors::War);
     FlagPole(b, s.out, {0, 8.4f, 0}, 1.1f, colors::War, 0.8f);
-    s.height = 9.0f;
 }
 
 }  // namespace art

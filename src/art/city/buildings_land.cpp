@@ -44,7 +44,6 @@ void Quarry(BuildingShape& s) {
     b.Beam({1.4f, 2.5f, 0.6f}, {0.4f, 2.6f, 0.2f}, 0.1f, Linear(colors::Timber));
     b.Box({0.45f, 1.6f, 0.2f}, {0.5f, 0.4f, 0.4f}, Linear(colors::Stone));
     b.Box({1.8f, 0.1f, 1.6f}, {0.8f, 0.45f, 0.6f}, Linear(colors::Plank));
-    s.height = 3.6f;
 }
 
 void Mine(BuildingShape& s) {
@@ -60,7 +59,6 @@ void Mine(BuildingShape& s) {
     for (const float x : {-0.3f, 0.3f}) b.Box({x, 0.1f, 1.5f}, {0.06f, 0.05f, 1.9f}, Linear(colors::Slate));
     b.Box({0, 0.2f, 1.7f}, {0.8f, 0.45f, 0.6f}, Linear(colors::Plank), 1.15f);
     b.Blob({0, 0.7f, 1.7f}, {0.35f, 0.18f, 0.25f}, Linear(colors::Trade));
-    s.height = 3.6f;
 }
 
 void Farm(BuildingShape& s) {
@@ -78,13 +76,15 @@ void Farm(BuildingShape& s) {
     s.Moving("Sails", {-1.6f, 2.8f, -0.6f}, {0, 0, 1}, Motion::Spin, 8.0f, true, [](ModelBuilder& part) {
         part.Box({0, 0, -0.1f}, {0.2f, 0.2f, 0.3f}, Linear(colors::Timber));
         for (int i = 0; i < 4; ++i) {
-            part.At({0, 0, 0.1f}, 0.0f, 1.0f, [&] {
-                part.Box({0, 0.1f, 0}, {0.08f, 1.9f, 0.06f}, Linear(colors::Timber));
-                part.Box({0.22f, 0.5f, 0}, {0.38f, 1.4f, 0.03f}, Linear(colors::Plaster));
-            }, 0.0f, float(i) * kPi / 2);
+            part.At(
+                {0, 0, 0.1f}, 0.0f, 1.0f,
+                [&] {
+                    part.Box({0, 0.1f, 0}, {0.08f, 1.9f, 0.06f}, Linear(colors::Timber));
+                    part.Box({0.22f, 0.5f, 0}, {0.38f, 1.4f, 0.03f}, Linear(colors::Plaster));
+                },
+                0.0f, float(i) * kPi / 2);
         }
     });
-    s.height = 4.4f;
 }
 
 void LoggingCamp(BuildingShape& s) {
@@ -106,7 +106,6 @@ void LoggingCamp(BuildingShape& s) {
     b.Cylinder({-0.3f, 0.1f, 1.7f}, 0.35f, 0.35f, 0.45f, 8, Linear(colors::Plank));
     b.Beam({-0.3f, 0.55f, 1.7f}, {0.1f, 1.1f, 1.9f}, 0.06f, Linear(colors::Timber));
     b.At({2.0f, 0.0f, -1.6f}, 0.0f, 0.8f, [&] { Pine(b); });
-    s.height = 4.0f;
 }
 
 void CityGate(BuildingShape& s) {
@@ -125,19 +124,17 @@ void CityGate(BuildingShape& s) {
         Tower(b, s.out, {side * 2.9f, -0.6f, 0.2f}, 1.3f, 5.0f, tower);
         Banner(b, {side * 2.9f, 3.2f, 1.52f}, 0.6f, 1.4f, colors::War);
     }
-    s.height = 8.4f;
 }
 
 void Stronghold(BuildingShape& s) {
     // The keep, grown to the stronghold's 11 x 17.
     ModelBuilder& b = s.b;
-    b.Place({0, 0, 0}, 0.0f, 1.12f, [&] { Keep(b, s.out); });
+    b.Place({0, 0, 0}, 0.0f, 1.03f, [&] { Keep(b, s.out); });
     TowerStyle side;
     side.roofColor = colors::Royal;
     side.roofHeight = 3.0f;
     side.flag = true;
     for (const float x : {-1.0f, 1.0f}) Tower(b, s.out, {x * 4.6f, 1.2f, -1.0f}, 0.9f, 7.0f, side);
-    s.height = 17.0f;
 }
 
 void Graveyard(BuildingShape& s) {
@@ -171,7 +168,6 @@ void Graveyard(BuildingShape& s) {
     b.Box({0.9f, 3.2f, -0.45f}, {0.35f, 0.1f, 0.1f}, Linear(colors::Stone));
     Door(b, {0.9f, 0.1f, -0.38f}, 0.55f, 0.9f, colors::Timber);
     b.Place({-1.5f, 0.1f, -1.4f}, 0.0f, 0.9f, [&] { Pine(b); });
-    s.height = 4.0f;
 }
 
 }  // namespace art

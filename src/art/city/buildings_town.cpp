@@ -19,9 +19,9 @@ void Target(ModelBuilder& b, glm::vec3 base) {
     const Hex rings[] = {colors::Plaster, colors::War, colors::Plaster, colors::War};
     for (int i = 0; i < 4; ++i) {
         const float r = 0.5f - 0.12f * float(i);
-        b.At(base + glm::vec3(0, 0.95f, 0.05f + 0.02f * float(i)), 0.0f, 1.0f, [&] {
-            b.Cylinder({0, 0, 0}, r, r, 0.04f, 12, Linear(rings[i]));
-        }, kPi / 2);
+        b.At(
+            base + glm::vec3(0, 0.95f, 0.05f + 0.02f * float(i)), 0.0f, 1.0f,
+            [&] { b.Cylinder({0, 0, 0}, r, r, 0.04f, 12, Linear(rings[i])); }, kPi / 2);
     }
 }
 
@@ -65,7 +65,6 @@ void Academy(BuildingShape& s) {
     }
     b.Cylinder({0, 4.5f, -0.3f}, 0.2f, 0.12f, 0.5f, 6, Linear(colors::Gilt));
     FlagPole(b, s.out, {0, 5.0f, -0.3f}, 0.9f, colors::Civic, 0.7f);
-    s.height = 5.4f;
 }
 
 void Barracks(BuildingShape& s) {
@@ -87,7 +86,6 @@ void Barracks(BuildingShape& s) {
     }
     b.Box({1.75f, 0.7f, 1.5f}, {0.9f, 0.08f, 0.1f}, Linear(colors::Timber));
     FlagPole(b, s.out, {-2.0f, 0.15f, -1.9f}, 3.8f, colors::War);
-    s.height = 4.3f;
 }
 
 void Forge(BuildingShape& s) {
@@ -107,7 +105,6 @@ void Forge(BuildingShape& s) {
     b.Box({1.6f, 0.15f, 2.0f}, {0.3f, 0.45f, 0.3f}, Linear(colors::Timber));
     b.Box({1.6f, 0.6f, 2.0f}, {0.7f, 0.22f, 0.3f}, Linear(colors::Slate), 0.9f);
     Barrel(b, {-1.4f, 0.15f, 1.9f});
-    s.height = 5.8f;
 }
 
 void Villa(BuildingShape& s) {
@@ -125,7 +122,6 @@ void Villa(BuildingShape& s) {
     // A garden hedge with a flower bed.
     for (const float x : {-2.1f, -1.4f, 1.8f}) b.Blob({x, 0.45f, 2.15f}, {0.4f, 0.35f, 0.3f}, Linear(colors::Leaf));
     b.Blob({1.1f, 0.35f, 2.2f}, {0.25f, 0.2f, 0.2f}, Linear(colors::Autumn));
-    s.height = 4.6f;
 }
 
 void Treasury(BuildingShape& s) {
@@ -138,9 +134,11 @@ void Treasury(BuildingShape& s) {
     });
     HipRoof(b, {0, 2.25f, -0.2f}, 4.4f, 4.2f, 1.8f, colors::Gilt);
     // A round window of coin glass and a heavy door with iron bands.
-    b.Unlit([&] { b.At({0, 1.5f, 1.62f}, 0.0f, 1.0f, [&] {
-        b.Cylinder({0, 0, 0}, 0.35f, 0.35f, 0.06f, 12, Linear(colors::Window));
-    }, kPi / 2); });
+    b.Unlit([&] {
+        b.At(
+            {0, 1.5f, 1.62f}, 0.0f, 1.0f,
+            [&] { b.Cylinder({0, 0, 0}, 0.35f, 0.35f, 0.06f, 12, Linear(colors::Window)); }, kPi / 2);
+    });
     Door(b, {0, 0.15f, 1.62f}, 0.9f, 1.1f, colors::Timber);
     for (const float y : {0.45f, 0.9f}) b.Box({0, 0.15f + y, 1.66f}, {0.95f, 0.06f, 0.04f}, Linear(colors::Slate));
     // Chests of gold by the door.
@@ -150,12 +148,14 @@ void Treasury(BuildingShape& s) {
     }
     // The gilt coin on the ridge turns when gold is ready.
     s.Moving("Coin", {0, 4.55f, -0.2f}, {0, 1, 0}, Motion::Spin, 2.4f, false, [](ModelBuilder& part) {
-        part.At({0, 0, 0}, 0.0f, 1.0f, [&] {
-            part.Cylinder({0, -0.05f, 0}, 0.45f, 0.45f, 0.1f, 14, Linear(colors::Gilt));
-            part.Cylinder({0, 0.05f, 0}, 0.3f, 0.3f, 0.03f, 14, Linear(colors::Gilt) * 0.8f);
-        }, kPi / 2);
+        part.At(
+            {0, 0, 0}, 0.0f, 1.0f,
+            [&] {
+                part.Cylinder({0, -0.05f, 0}, 0.45f, 0.45f, 0.1f, 14, Linear(colors::Gilt));
+                part.Cylinder({0, 0.05f, 0}, 0.3f, 0.3f, 0.03f, 14, Linear(colors::Gilt) * 0.8f);
+            },
+            kPi / 2);
     });
-    s.height = 5.2f;
 }
 
 void Storehouse(BuildingShape& s) {
@@ -174,7 +174,6 @@ void Storehouse(BuildingShape& s) {
     Crate(b, {1.6f, 0.15f, 1.6f}, 0.6f);
     Crate(b, {1.9f, 0.75f, 1.6f}, 0.45f);
     Barrel(b, {0.9f, 0.15f, 1.9f});
-    s.height = 5.0f;
 }
 
 void Altar(BuildingShape& s) {
@@ -191,20 +190,18 @@ void Altar(BuildingShape& s) {
     // The ring of lintels on top.
     for (int i = 0; i < 8; ++i) {
         const float a = float(i) / 8 * 2 * kPi, c = float(i + 1) / 8 * 2 * kPi;
-        b.Beam({std::sin(a) * 1.8f, 2.22f, std::cos(a) * 1.8f}, {std::sin(c) * 1.8f, 2.22f, std::cos(c) * 1.8f},
-               0.2f, Linear(colors::Stone));
+        b.Beam({std::sin(a) * 1.8f, 2.22f, std::cos(a) * 1.8f}, {std::sin(c) * 1.8f, 2.22f, std::cos(c) * 1.8f}, 0.2f,
+               Linear(colors::Stone));
     }
     b.Cylinder({0, 0.3f, 0}, 0.55f, 0.45f, 0.7f, 8, Linear(colors::Footing));
     b.Cylinder({0, 1.0f, 0}, 0.65f, 0.65f, 0.12f, 8, Linear(colors::Gilt));
     Fire(b, {0, 1.1f, 0}, 1.3f);
-    s.height = 3.1f;
 }
 
 void PlainHouse(BuildingShape& s) {
     HouseStyle style;
     style.kind = HouseKind::StoneGable;
     House(s.b, s.out, style);
-    s.height = 4.2f;
 }
 
 }  // namespace art

@@ -18,13 +18,10 @@ std::shared_ptr<const engine::AnimationClip> WaveClip() {
         auto wave = std::make_shared<engine::AnimationClip>();
         wave->name = "wave";
         wave->length = 1.2f;
-        wave->curves.push_back({"Cloth",
-                                engine::AnimatedProperty::Rotation,
-                                {{0.0f, {0, -14, 0}},
-                                 {0.3f, {3, 2, -4}},
-                                 {0.6f, {0, 14, 0}},
-                                 {0.9f, {-3, 2, 4}},
-                                 {1.2f, {0, -14, 0}}}});
+        wave->curves.push_back(
+            {"Cloth",
+             engine::AnimatedProperty::Rotation,
+             {{0.0f, {0, -14, 0}}, {0.3f, {3, 2, -4}}, {0.6f, {0, 14, 0}}, {0.9f, {-3, 2, 4}}, {1.2f, {0, -14, 0}}}});
         wave->curves.push_back({"Cloth",
                                 engine::AnimatedProperty::Scale,
                                 {{0.0f, {1, 1, 1}}, {0.6f, {0.9f, 1.04f, 1}}, {1.2f, {1, 1, 1}}}});
@@ -99,11 +96,10 @@ engine::Object& AddMovingPart(engine::Object& parent, const MovingPart& part) {
         auto clip = std::make_shared<engine::AnimationClip>();
         clip->name = "turn";
         clip->length = part.period;
-        clip->curves.push_back({"",
-                                engine::AnimatedProperty::Rotation,
-                                {{0.0f, glm::vec3(0.0f)},
-                                 {part.period / 2, part.axis * 180.0f},
-                                 {part.period, part.axis * 360.0f}}});
+        clip->curves.push_back(
+            {"",
+             engine::AnimatedProperty::Rotation,
+             {{0.0f, glm::vec3(0.0f)}, {part.period / 2, part.axis * 180.0f}, {part.period, part.axis * 360.0f}}});
         auto& animator = holder.AddComponent<engine::Animator>();
         animator.AddClip(std::move(clip));
         animator.Play("turn");

@@ -21,7 +21,6 @@
 namespace art {
 namespace {
 
-
 // The castle camera's view: looking down at 42 degrees from 180 m, 26 degrees high.
 constexpr float kCameraPitch = 42.0f;
 constexpr float kCameraDistance = 180.0f;

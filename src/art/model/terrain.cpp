@@ -218,7 +218,8 @@ void Terrain::BuildWater(ModelBuilder& b) const {
     constexpr float kStep = 0.35f;
     const float level = WaterLevel();
     std::vector<std::pair<glm::vec2, glm::vec2>> areas;
-    for (const Pond& pond : ponds_) areas.emplace_back(pond.center - pond.radii - 1.0f, pond.center + pond.radii + 1.0f);
+    for (const Pond& pond : ponds_)
+        areas.emplace_back(pond.center - pond.radii - 1.0f, pond.center + pond.radii + 1.0f);
     for (const PathLine& river : rivers_) {
         glm::vec2 low(1e9f), high(-1e9f);
         for (const glm::vec2 p : river.points) {

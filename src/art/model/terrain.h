@@ -63,7 +63,7 @@ private:
     };
     std::optional<Rise> rise_;
     std::vector<Pond> ponds_;
-    std::vector<PathLine> paths_;  // already smoothed
+    std::vector<PathLine> paths_;   // already smoothed
     std::vector<PathLine> rivers_;  // already smoothed
     std::vector<glm::vec3> occupied_;
 };
