@@ -1,5 +1,7 @@
 #include "app/startup/event_table.h"
 
+#include "city/city_events.h"
+#include "city/city_socket.h"
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
 
@@ -19,9 +21,17 @@ SocketEventRow Own(std::string_view event, std::string_view constant, std::strin
             handledBy, [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
 }
 
+// A row that a feature's handler answers.
+SocketEventRow Feature(std::string_view event, std::string_view constant, std::string_view handler,
+                       std::string_view payload, std::string_view handledBy,
+                       void (*handle)(VHSocketManager&, const engine::SocketIoEvent&)) {
+    return {event, constant, handler, payload, handledBy, handle};
+}
+
 }  // namespace
 
 void RegisterEventTable() {
+    using city::CityEvents;
     using V = VHSocketManager;
     VHSocketManager::Table() = {
         // clang-format off
@@ -48,6 +58,12 @@ void RegisterEventTable() {
             "EmbassyWarning", "channel", &V::OnSomeOneTryingToSendYouTroops),
         Own(sc::EMAIL_CHANGED, "EMAIL_CHANGED", "EmailSuccessfulyUpdated", "none", "channel, then the account",
             &V::EmailSuccessfulyUpdated),
+        Feature(sc::RESOURCEGET_ID, "RESOURCEGET_ID", "UpdateResources", "GetResourceUnit (kept)", "ResourceManager",
+                &CityEvents::UpdateResources),
+        Feature(sc::AFTER_BUILDING_COMPLETE, "AFTER_BUILDING_COMPLETE", "AfterBuildingComplete",
+                "SocketInfoBuildings (kept)", "BuildingManager", &CityEvents::AfterBuildingComplete),
+        Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
+                "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();
