@@ -102,19 +102,25 @@ void Mountains(ModelBuilder& b) {
         glm::vec2 at;
         float radius, height;
     };
-    const Peak peaks[] = {{{-26, -44}, 9, 11}, {{-12, -52}, 10, 14}, {{6, -56}, 11, 12},
-                          {{20, -50}, 9, 13},  {{32, -42}, 8, 10},   {{-36, -36}, 7, 9}};
+    const Peak peaks[] = {{{-28, -50}, 9, 9}, {{-13, -58}, 10, 11}, {{5, -62}, 11, 10},
+                          {{21, -57}, 9, 10}, {{34, -48}, 8, 8},    {{-38, -40}, 7, 7}};
     for (const Peak& peak : peaks) {
-        b.Place({peak.at.x, -0.5f, peak.at.y}, b.Random(0.0f, 6.0f), 1.0f, [&] {
-            const int courses = 5;
-            for (int i = 0; i < courses; ++i) {
-                const float t0 = float(i) / courses, t1 = float(i + 1) / courses;
-                const Color rock = Mix(Linear(colors::RockDark), Linear(colors::Rock), t0);
-                const Color color = t0 >= 0.6f ? Linear(colors::Snow) : rock;
-                b.Cylinder({0, peak.height * t0, 0}, peak.radius * (1 - t0) + 0.2f, peak.radius * (1 - t1) + 0.1f,
-                           peak.height / courses, 7, color, nullptr, 0.08f);
-            }
-        });
+        // A main peak with two lower shoulders, grey rock lighter towards the top and a little snow on the tip.
+        const glm::vec3 shoulders[] = {{0, 0, 0}, {-0.6f, 0, 0.25f}, {0.65f, 0, 0.1f}};
+        for (int s = 0; s < 3; ++s) {
+            const float scale = s == 0 ? 1.0f : b.Random(0.5f, 0.65f);
+            const glm::vec3 at = glm::vec3(peak.at.x, -0.5f, peak.at.y) + shoulders[s] * peak.radius;
+            b.Place(at, b.Random(0.0f, 6.0f), scale, [&] {
+                constexpr int kCourses = 5;
+                for (int i = 0; i < kCourses; ++i) {
+                    const float t0 = float(i) / kCourses, t1 = float(i + 1) / kCourses;
+                    const Color rock = Mix(Linear(colors::RockDark), Linear(colors::Rock), 0.3f + 0.7f * t0);
+                    const Color color = s == 0 && i == kCourses - 1 ? Linear(colors::Snow) : rock;
+                    b.Cylinder({0, peak.height * t0, 0}, peak.radius * (1 - t0 * 0.92f) + 0.1f,
+                               peak.radius * (1 - t1 * 0.92f), peak.height / kCourses, 6, color, nullptr, 0.1f);
+                }
+            });
+        }
     }
 }
 
@@ -179,13 +185,23 @@ void Bushes(ModelBuilder& b, Terrain& terrain) {
 void AddRipples(engine::Object& root, const Terrain& terrain) {
     ModelBuilder b(91);
     const auto& river = city_layout::kRiver;
+    const Color foam = Mix(Linear(colors::Foam), Linear(colors::Shallow), 0.35f);
     for (std::size_t i = 0; i + 1 < river.size(); ++i) {
         const glm::vec2 a = river[i], d = river[i + 1] - river[i];
+        const glm::vec2 across = glm::vec2(-d.y, d.x) / glm::length(d);
         const float yaw = std::atan2(d.x, d.y);
-        for (float t = 0.1f; t < 1.0f; t += 0.22f) {
-            const glm::vec2 p = a + d * t + glm::vec2(-d.y, d.x) / glm::length(d) * b.Random(-1.2f, 1.2f);
-            b.Place({p.x, terrain.WaterLevel() + 0.03f, p.y}, yaw, 1.0f,
-                    [&] { b.Box({0, 0, 0}, {0.1f, 0.02f, b.Random(0.5f, 1.2f)}, Linear(colors::Foam)); });
+        const int count = int(glm::length(d) * 0.9f);
+        for (int k = 0; k < count; ++k) {
+            // Mostly along the banks, where the water breaks, and a few in the stream.
+            const float side = b.Random() < 0.5f ? -1.0f : 1.0f;
+            const float off = b.Random() < 0.75f ? side * b.Random(1.2f, 1.9f) : b.Random(-0.8f, 0.8f);
+            const glm::vec2 p = a + d * b.Random() + across * off;
+            if (terrain.PondDepth(p.x, p.y) < 0.25f) continue;
+            b.Place({p.x, terrain.WaterLevel() + 0.03f, p.y}, yaw + b.Random(-0.25f, 0.25f), 1.0f, [&] {
+                const float length = b.Random(0.4f, 1.1f), width = b.Random(0.08f, 0.16f);
+                const glm::vec3 lozenge[4] = {{0, 0, -length / 2}, {width, 0, 0}, {0, 0, length / 2}, {-width, 0, 0}};
+                b.Face(lozenge, foam, {0, -1, 0}, 0.0f);
+            });
         }
     }
     engine::Object& ripples = ShowMesh(root, "Ripples", b.Finish("ripples"));
