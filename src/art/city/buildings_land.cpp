@@ -35,9 +35,11 @@ void Quarry(BuildingShape& s) {
     const Color cut = Linear(colors::Stone);
     b.Box({-0.6f, 0.1f, -0.2f}, {2.4f, 0.7f, 0.8f}, cut * 0.9f);
     b.Box({-0.9f, 0.8f, -0.5f}, {1.6f, 0.7f, 0.7f}, cut * 0.85f);
-    for (int i = 0; i < 6; ++i) {
-        const float x = -1.6f + 0.62f * float(i % 3), z = 0.9f + 0.62f * float(i / 3);
-        b.Box({x, 0.1f, z}, {0.52f, 0.42f, 0.48f}, cut * b.Random(0.92f, 1.05f));
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const float x = -1.6f + 0.62f * float(column), z = 0.9f + 0.62f * float(row);
+            b.Box({x, 0.1f, z}, {0.52f, 0.42f, 0.48f}, cut * b.Random(0.92f, 1.05f));
+        }
     }
     b.Box({-1.3f, 0.52f, 0.9f}, {0.52f, 0.42f, 0.48f}, cut);
     b.Beam({1.5f, 0.1f, 0.7f}, {1.5f, 2.8f, 0.7f}, 0.14f, Linear(colors::Timber));

@@ -124,27 +124,50 @@ void Mountains(ModelBuilder& b) {
     }
 }
 
+void Tree(ModelBuilder& b, Terrain& terrain, glm::vec2 at, float size, bool pine, int& broadleaves) {
+    b.Place({at.x, terrain.Height(at.x, at.y), at.y}, b.Random(0.0f, 6.0f), size, [&] {
+        if (pine) {
+            Pine(b);
+        } else {
+            Broadleaf(b, ++broadleaves % 5 == 0);  // one broadleaf in five has turned
+        }
+    });
+    terrain.Occupy(at, 1.1f * size);
+}
+
 void Woods(ModelBuilder& b, Terrain& terrain) {
-    ModelBuilder& random = b;
     int broadleaves = 0;
+    // Clumps of five to twenty trees on the open land between the fields, pines and broadleaves mixed.
+    struct Clump {
+        glm::vec2 center;
+        float radius;
+        int trees;
+    };
+    const Clump clumps[] = {{{-2.0f, 34.0f}, 3.0f, 8},   {{-15.0f, 24.5f}, 2.5f, 5},  {{-26.0f, 36.0f}, 5.0f, 14},
+                            {{26.0f, 38.0f}, 5.0f, 12},  {{9.0f, 48.5f}, 4.0f, 10},   {{-5.0f, 47.0f}, 3.5f, 9},
+                            {{18.0f, 24.0f}, 2.5f, 6},   {{-25.0f, 14.0f}, 4.0f, 12}, {{27.0f, 12.0f}, 4.0f, 12},
+                            {{-12.0f, 50.0f}, 4.5f, 12}, {{26.0f, 50.0f}, 5.0f, 14},  {{0.5f, 53.0f}, 4.0f, 10}};
+    for (const Clump& clump : clumps) {
+        for (int tries = 0, placed = 0; tries < clump.trees * 10 && placed < clump.trees; ++tries) {
+            const float angle = b.Random(0.0f, 2 * kPi), reach = std::sqrt(b.Random()) * clump.radius;
+            const glm::vec2 at = clump.center + glm::vec2(std::sin(angle), std::cos(angle)) * reach;
+            if (!terrain.Free(at, 0.3f)) continue;
+            ++placed;
+            const float size = b.Random(0.8f, 1.2f) * (1.2f - 0.25f * reach / clump.radius);
+            Tree(b, terrain, at, size, b.Random() < 0.45f, broadleaves);
+        }
+    }
+    // The forest round the town and up to the mountains, and a few trees inside the wall at its back.
     for (int i = 0; i < 6000; ++i) {
-        const glm::vec2 at(random.Random(-44.0f, 44.0f), random.Random(-60.0f, 58.0f));
+        const glm::vec2 at(b.Random(-44.0f, 44.0f), b.Random(-60.0f, 58.0f));
         const float beyond = terrain.BeyondRise(at.x, at.y);
         const float n = ValueNoise(at.x * 0.13f + 5, at.y * 0.13f);
-        const bool forest = beyond > 5.0f && (at.y < 18.0f ? n > 0.3f : n > 0.55f);
+        const bool forest = beyond > 5.0f && (at.y < 18.0f ? n > 0.3f : n > 0.62f);
         const bool townTree = beyond < -3.0f && beyond > -5.5f && at.y < -10.0f && n > 0.45f;
         if (!forest && !townTree) continue;
         if (!terrain.Free(at, townTree ? 0.6f : 0.4f)) continue;
-        const float size = random.Random(0.85f, 1.25f) * (townTree ? 0.85f : 1.2f);
-        const bool pine = random.Random() < (at.y < -20.0f ? 0.85f : 0.5f);
-        b.Place({at.x, terrain.Height(at.x, at.y), at.y}, random.Random(0.0f, 6.0f), size, [&] {
-            if (pine) {
-                Pine(b);
-            } else {
-                Broadleaf(b, ++broadleaves % 5 == 0);
-            }
-        });
-        terrain.Occupy(at, 1.1f * size);
+        const float size = b.Random(0.85f, 1.25f) * (townTree ? 0.85f : 1.2f);
+        Tree(b, terrain, at, size, b.Random() < (at.y < -20.0f ? 0.85f : 0.5f), broadleaves);
     }
 }
 

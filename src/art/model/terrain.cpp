@@ -218,6 +218,7 @@ void Terrain::BuildWater(ModelBuilder& b) const {
     constexpr float kStep = 0.35f;
     const float level = WaterLevel();
     std::vector<std::pair<glm::vec2, glm::vec2>> areas;
+    areas.reserve(ponds_.size() + rivers_.size());
     for (const Pond& pond : ponds_)
         areas.emplace_back(pond.center - pond.radii - 1.0f, pond.center + pond.radii + 1.0f);
     for (const PathLine& river : rivers_) {
