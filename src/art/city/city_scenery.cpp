@@ -163,11 +163,12 @@ void Woods(ModelBuilder& b, Terrain& terrain) {
         const float beyond = terrain.BeyondRise(at.x, at.y);
         const float n = ValueNoise(at.x * 0.13f + 5, at.y * 0.13f);
         const bool forest = beyond > 5.0f && (at.y < 18.0f ? n > 0.3f : n > 0.62f);
-        const bool townTree = beyond < -3.0f && beyond > -5.5f && at.y < -10.0f && n > 0.45f;
+        const bool townTree = beyond < -2.4f && n > (at.y < -10.0f ? 0.42f : 0.58f);
         if (!forest && !townTree) continue;
         if (!terrain.Free(at, townTree ? 0.6f : 0.4f)) continue;
-        const float size = b.Random(0.85f, 1.25f) * (townTree ? 0.85f : 1.2f);
-        Tree(b, terrain, at, size, b.Random() < (at.y < -20.0f ? 0.85f : 0.5f), broadleaves);
+        const float size = b.Random(0.85f, 1.25f) * (townTree ? 0.8f : 1.2f);
+        const float pineShare = townTree ? 0.2f : at.y < -20.0f ? 0.85f : 0.5f;
+        Tree(b, terrain, at, size, b.Random() < pineShare, broadleaves);
     }
 }
 
@@ -189,15 +190,27 @@ void Crags(ModelBuilder& b, Terrain& terrain) {
     }
 }
 
+// A few flowers of one colour in the grass.
+void FlowerPatch(ModelBuilder& b, glm::vec3 at) {
+    const Hex shades[] = {colors::War, colors::Gilt, colors::Plaster, colors::Trade};
+    const Color color = Linear(shades[std::size_t(b.Random(0.0f, 3.99f))]);
+    for (int i = 0; i < 5; ++i) {
+        const glm::vec3 p = at + glm::vec3(b.Random(-0.45f, 0.45f), 0.12f, b.Random(-0.45f, 0.45f));
+        b.Blob(p, glm::vec3(0.09f), color, 0, 0.1f);
+    }
+}
+
 void Bushes(ModelBuilder& b, Terrain& terrain) {
     for (int i = 0; i < 2500; ++i) {
         const glm::vec2 at(b.Random(-32.0f, 32.0f), b.Random(-40.0f, 52.0f));
         if (!terrain.Free(at, 0.1f)) continue;
         const float r = b.Random();
         const bool town = InsideTown(at, 0.5f, terrain);
-        if (r < (town ? 0.015f : 0.04f)) {
+        if (r < (town ? 0.03f : 0.04f)) {
             b.Place({at.x, terrain.Height(at.x, at.y), at.y}, b.Random(0.0f, 6.0f), b.Random(0.7f, 1.2f),
                     [&] { Bush(b); });
+        } else if (town && r < 0.06f) {
+            FlowerPatch(b, {at.x, terrain.Height(at.x, at.y), at.y});
         } else if (r < 0.12f) {
             b.Place({at.x, terrain.Height(at.x, at.y), at.y}, b.Random(-0.5f, 0.5f), 1.0f, [&] { GrassTuft(b); });
         }
