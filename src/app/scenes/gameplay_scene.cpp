@@ -68,6 +68,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     FeatureWiring wiring{scene, managers, screens, bars, hud, menus};
     WireProgression(wiring);
     WireCity(wiring);
+    WireWorld(wiring);
 }
 
 }  // namespace app

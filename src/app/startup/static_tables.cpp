@@ -5,6 +5,9 @@
 #include "core/data/game_statics_manager.h"
 #include "engine/json/json_fields.h"
 #include "engine/json/json_io.h"
+#include "progression/research/research_stats_data.h"
+#include "progression/shop/shop_data.h"
+#include "progression/vip/vip_stats_data.h"
 
 namespace app {
 namespace {
@@ -24,6 +27,17 @@ std::function<bool(std::string_view)> RawReader() {
     };
 }
 
+// A table read into its feature's record; the record is replaced only by a text that reads whole.
+template <class Table>
+std::function<bool(std::string_view)> TypedReader(Table& (*shared)()) {
+    return [shared](std::string_view text) {
+        Table table;
+        if (!engine::ReadJson(text, table)) return false;
+        shared() = std::move(table);
+        return true;
+    };
+}
+
 }  // namespace
 
 void RegisterStaticTables() {
@@ -37,7 +51,8 @@ void RegisterStaticTables() {
          "buildingStatsDataGetSetDone", "updateBuildingData", "DownloadBuilding", RawReader()},
         {DataSavers::researchstats, "researchstats.json", "Downloading Research Statics", "allResearchStatsData",
          "GetResearchStatsDataFromMainServer", "GetResearchFromLocalData", "ResearchStatsResponse",
-         "researchStatsDataGetSetDone", "updateResearchData", "DownloadResearch", RawReader()},
+         "researchStatsDataGetSetDone", "updateResearchData", "DownloadResearch",
+         TypedReader(&progression::ResearchStatsData::Shared)},
         {DataSavers::herostat, "herostat.json", "Downloading Hero Statics", "allHeroStatsData",
          "GetHeroStatsDataFromMainServer", "GetHeroFromLocalData", "HeroStatsResponse",
          "heroStatsDataGetSetdone", "updateHeroData", "DownloadHeroStats", RawReader()},
@@ -46,10 +61,12 @@ void RegisterStaticTables() {
          "questStatsDataGetSetDone", "updateQuestsData", "DownloadQuests", RawReader()},
         {DataSavers::vipstats, "vipstats.json", "Downloading VIP Statics", "allVIPShopData",
          "GetVIPStatsDataFromMainServer", "GetVIPFromLocalData", "VIPStatsResponse",
-         "vipDataStatsDataGetSetDone", "updateVIPData", "DownloadVIP", RawReader()},
+         "vipDataStatsDataGetSetDone", "updateVIPData", "DownloadVIP",
+         TypedReader(&progression::AllVIPShopData::Shared)},
         {DataSavers::shopitemstats, "shopitemstats.json", "Downloading Shop Statics", "allShopDefaultData",
          "GetShopStatsDataFromMainServer", "GetShopsFromLocalData", "ShopStatsResponse",
-         "shopItemStatsDataGetSetDone", "updateShopData", "DownloadShop", RawReader()},
+         "shopItemStatsDataGetSetDone", "updateShopData", "DownloadShop",
+         TypedReader(&progression::AllShopDefaultData::Shared)},
         {DataSavers::troopstat, "troopstat.json", "Downloading Troops Statics", "allTroopStatsData",
          "GetTroopStatsDataFromMainServer", "GetTroopsFromLocalData", "TroopsStatsResponse",
          "troopStatsDataGetsetDone", "updateTroopsData", "DownloadTroops", RawReader()},

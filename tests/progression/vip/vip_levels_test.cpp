@@ -1,0 +1,72 @@
+// VIP levels from points, the progress band, the benefit lookup, the pushes and the validity pack's timer check.
+#include <gtest/gtest.h>
+
+#include "core/timers/time_manager.h"
+#include "core/timers/timer_data_unit.h"
+#include "engine/widgets/image.h"
+#include "progression/progression_fixture.h"
+#include "progression/vip/vip_point_sub_script.h"
+
+namespace {
+
+using EnumData::VIPLevelBenefits;
+
+class VipLevelsTest : public progression_test::ProgressionTest {};
+
+TEST_F(VipLevelsTest, PointsReachingAThresholdGiveThatLevel) {
+    struct Case {
+        std::int64_t points;
+        int level;
+    };
+    const Case cases[] = {{0, 1}, {99, 1}, {100, 2}, {299, 2}, {300, 3}, {600, 4}, {5000, 4}};
+    Start();
+    for (const Case& c : cases) EXPECT_EQ(vip->LevelForPoints(c.points), c.level) << c.points;
+}
+
+TEST_F(VipLevelsTest, AddingPointsAcrossTwoThresholdsRaisesTheLevelAndTheBand) {
+    Start(150);
+    EXPECT_EQ(vip->currentVIPLevel, 2);
+    EXPECT_EQ(vip->minPoints, 100);
+    EXPECT_EQ(vip->maxPoints, 300);
+    vip->GetPoints(500);  // 650: past 300 and 600
+    EXPECT_EQ(vip->currentVIPLevel, 4);
+    EXPECT_EQ(vip->currentVIPPoints, 650);
+    EXPECT_EQ(vip->GetEffectedValueFromVIPBenefitsType(static_cast<int>(VIPLevelBenefits::FOOD_PRODUCTION)), 20);
+    EXPECT_EQ(vip->GetEffectedValueFromVIPBenefitsType(static_cast<int>(VIPLevelBenefits::MARCH_SPEED)), 0);
+}
+
+TEST_F(VipLevelsTest, BelowTheFirstThresholdTheLevelIsZeroAndNothingCounts) {
+    auto& table = progression::AllVIPShopData::Shared();
+    table.data[0].required_points = 50;
+    Start(20, 1);
+    EXPECT_EQ(vip->currentVIPLevel, 0);
+    EXPECT_EQ(vip->minPoints, 0);
+    EXPECT_EQ(vip->maxPoints, 50);
+    EXPECT_EQ(vip->GetEffectedValueFromVIPBenefitsType(static_cast<int>(VIPLevelBenefits::FOOD_PRODUCTION)), 0);
+    vip->GetPoints(30);
+    EXPECT_EQ(vip->currentVIPLevel, 1);
+}
+
+TEST_F(VipLevelsTest, ThePushesSetTheLevelAndEndActivation) {
+    Start(0, 1);
+    EXPECT_EQ(vip->isActivated, 1);
+    vip->OnVipUpdate({"1", 3, 320});
+    EXPECT_EQ(vip->currentVIPLevel, 3);
+    EXPECT_EQ(vip->currentVIPPoints, 320);
+    vip->VipExpired();
+    EXPECT_EQ(vip->isActivated, 0);
+}
+
+TEST_F(VipLevelsTest, AValidityTimerTheEngineNoLongerRunsCountsAsNone) {
+    engine::Object& timers = screen->AddChild("Timers");
+    auto& engineTimers = timers.AddComponent<core::TimeManager>();
+    Start();
+    vip->vipRunningTimer = vip->GetLocalVIPTimer(100, 10, "vip_timer");
+    EXPECT_EQ(vip->RunningTimer(), nullptr);  // never registered
+    engineTimers.AddTimerMaster(vip->vipRunningTimer);
+    EXPECT_EQ(vip->RunningTimer(), vip->vipRunningTimer);
+    engineTimers.DeleteTimerWithID("vip_timer");
+    EXPECT_EQ(vip->RunningTimer(), nullptr);
+}
+
+}  // namespace
