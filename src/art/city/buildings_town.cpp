@@ -97,9 +97,12 @@ void Forge(BuildingShape& s) {
     Masonry(b, {0, 0.15f, -0.3f}, {4.0f, 1.9f, 3.6f}, colors::DarkStone);
     HipRoof(b, {0, 2.05f, -0.3f}, 4.5f, 4.1f, 1.5f, colors::Slate);
     // The glowing mouth of the furnace.
-    Arch(b, {0.4f, 0.2f, 1.5f}, 1.4f, 1.3f, colors::Dark, 0.06f);
-    b.Unlit([&] { b.Box({0.4f, 0.25f, 1.52f}, {1.1f, 0.7f, 0.05f}, Linear(colors::Fire)); });
-    Fire(b, {0.4f, 0.2f, 1.62f}, 0.8f);
+    Arch(b, {0.4f, 0.15f, 1.5f}, 1.8f, 1.65f, colors::Footing, 0.08f);
+    b.Unlit([&] {
+        Arch(b, {0.4f, 0.15f, 1.5f}, 1.35f, 1.35f, colors::Fire, 0.12f);
+        Arch(b, {0.4f, 0.15f, 1.5f}, 0.8f, 0.8f, colors::FireCore, 0.14f);
+    });
+    Fire(b, {0.4f, 0.15f, 1.75f}, 0.8f);
     // The big chimney, leaning out over the roof.
     Masonry(b, {-1.3f, 0.15f, -1.4f}, {1.1f, 5.2f, 1.1f}, colors::DarkStone);
     b.Box({-1.3f, 5.35f, -1.4f}, {1.3f, 0.3f, 1.3f}, Linear(colors::Footing));
