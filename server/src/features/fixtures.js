@@ -1,5 +1,6 @@
 import { ok, pageNumber, pageOf, requirePlayer } from "../answers.js";
 import { grantItems } from "../items.js";
+import { resourceRecord, stocksOf } from "../resources.js";
 import { rowId } from "../statics/common.js";
 import { researchTable } from "../statics/research.js";
 
@@ -15,15 +16,6 @@ const VETERAN_STOCKS = {
   gold: 12000,
   legend_coins: 350,
 };
-const STARTING_STOCKS = {
-  food: 50000,
-  wood: 50000,
-  stone: 20000,
-  ore: 10000,
-  silver: 5000,
-  gold: 500,
-  legend_coins: 0,
-};
 
 /** More mails than one page of the inbox shows, so that its list scrolls and has a second page. */
 const VETERAN_INBOX = 14;
@@ -38,36 +30,12 @@ const LONG_LESSON = "RESTORATIVE_CRAFTING_RESOURCE_COST_REDUCTION";
  * @param {import("../context.js").FeatureContext} context
  */
 export function register({ app, state, seed, timers, sockets, clock }) {
-  /** @type {{stocks: Record<string, Record<string, number>>, inbox: Record<string, any[]>}} */
-  const saved = state.slice("fixtures", () => ({ stocks: {}, inbox: {} }));
+  /** @type {{inbox: Record<string, any[]>}} */
+  const saved = state.slice("fixtures", () => ({ inbox: {} }));
 
   app.get("/api/auth/getresources", (req, res) => {
     const player = requirePlayer(req);
-    const stocks = saved.stocks[player.id] ?? STARTING_STOCKS;
-    ok(res, {
-      data: {
-        stone: stocks.stone,
-        wood: stocks.wood,
-        ore: stocks.ore,
-        food: stocks.food,
-        silver: stocks.silver,
-        gold: stocks.gold,
-        xp: 0,
-        power: 0,
-        troop_power: 0,
-        building_power: 0,
-        quest_power: 0,
-        research_power: 0,
-        gear_power: 0,
-        legend_coins: stocks.legend_coins,
-        prison_keys: 0,
-        bloody_skulls: 0,
-        legendary_banners: 0,
-        _id: rowId("resources", player.id),
-        user_id: player.id,
-        Created_date: new Date(clock.now()).toISOString(),
-      },
-    });
+    ok(res, { data: resourceRecord(state, player.id, clock.now()) });
   });
 
   app.get("/api/auth/getallmessages", (req, res) => {
@@ -78,43 +46,8 @@ export function register({ app, state, seed, timers, sockets, clock }) {
     ok(res, { data: items, totalmessage: mails.length });
   });
 
-  app.get("/api/auth/getallrunnngresearches", (req, res) => {
-    const player = requirePlayer(req);
-    const data = timers.list({ owner: player.id, kind: "UserResearch" }).map((timer) => ({
-      level: timer.payload.level,
-      total_time: timer.total,
-      execution_time: timers.executed(timer),
-      is_helped: false,
-      state: 0,
-      Created_date: new Date(timer.start).toISOString(),
-      _id: timer.id,
-      user_id: player.id,
-      key: timer.payload.title,
-      chapter_id: timer.payload.chapter_id,
-      lesson_id: timer.payload.lesson_id,
-      level_id: timer.payload.level_id,
-      plot_id: timer.payload.plot_id,
-      helped_count: 0,
-      __v: 0,
-    }));
-    ok(res, { data });
-  });
-
-  timers.onComplete("UserResearch", (timer) => {
-    const { level, level_id, plot_id, chapter_id, lesson_id } = timer.payload;
-    sockets.push(timer.owner, "updateforuserresearch", {
-      timer_id: timer.id,
-      level,
-      level_id,
-      message: "",
-      plot_id,
-      chapter_id,
-      lesson_id,
-    });
-  });
-
   seed.add("fixtures", ({ new: newcomer, veteran, ally, rival }) => {
-    saved.stocks[veteran.id] = { ...VETERAN_STOCKS };
+    Object.assign(stocksOf(state, veteran.id), VETERAN_STOCKS);
     const senders = [ally, rival];
     saved.inbox[veteran.id] = Array.from({ length: VETERAN_INBOX }, (_, index) => {
       const sender = senders[index % 2];

@@ -1,9 +1,15 @@
 import * as account from "./account.js";
+import * as buildings from "./buildings.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
+import * as gift from "./gift.js";
+import * as resources from "./resources.js";
+import * as research from "./research.js";
+import * as shop from "./shop.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
+import * as vip from "./vip.js";
 
 /**
  * The feature modules, registered in this order. A feature that builds on another (its routes, timers or seed
@@ -11,4 +17,4 @@ import * as statics from "./statics.js";
  * paths for real is reached first.
  * @type {import("../context.js").Feature[]}
  */
-export const features = [account, statics, channel, citytimers, fixtures, startup];
+export const features = [account, statics, channel, citytimers, resources, buildings, fixtures, shop, vip, gift, research, startup];

@@ -58,6 +58,7 @@ const ALLIANCE_ITEMS = [
   ["SpeedUp", "SpeedUp", "Alliance 15 Minute Speed-up", 900, 30, 0],
   ["MarchSpeed", "War", "Alliance Swift March", 0, 60, 25],
   ["Food", "Resources", "Alliance Grain Share", 50000, 40, 0],
+  ["EliteTeleport", "War", "Alliance Writ of Passage", 1, 400, 0],
   ["RecallTroops", "War", "Alliance Recall Horn", 0, 90, 0],
 ];
 
@@ -108,6 +109,9 @@ const DIRECTLY_USED = [
   "PrisonKeys",
 ];
 
+/** Kinds the personal gift may give. */
+const GIFTED = ["Food", "Wood", "Stone", "Ore", "Silver", "SpeedUp", "HeroXp"];
+
 /** The static shop item table. */
 export function shopItemTable() {
   return {
@@ -117,6 +121,7 @@ export function shopItemTable() {
       affected_value: row.affected_value,
       consumable: 1,
       is_directly_used: DIRECTLY_USED.includes(row.subsub_category) ? 1 : 0,
+      in_gifts: row.category === "Shop" && GIFTED.includes(row.subsub_category) ? 1 : 0,
       Created_date: CREATED,
       _id: row._id,
       name: row.name,
