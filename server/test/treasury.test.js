@@ -45,6 +45,7 @@ describe("treasury: one deposit, its interest and its collection", () => {
 
   test("a deposit that names another plot, another building, a length or amount it cannot take is refused", async () => {
     const before = gold();
+    /** @type {Array<[Record<string, string>, string]>} */
     const cases = [
       [{ plot_id: "urban_1" }, "You have no treasury on this plot."],
       [{ building_id: "ub_nothing", amount: "10" }, "You have no treasury on this plot."],
