@@ -1,5 +1,7 @@
 #include "app/startup/event_table.h"
 
+#include "city/treasury/treasury_api.h"
+#include "city/treasury/treasury_manager_deux.h"
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
 
@@ -17,6 +19,16 @@ SocketEventRow Own(std::string_view event, std::string_view constant, std::strin
     return {event,     constant,
             handler,   payload,
             handledBy, [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
+}
+
+// A row whose push a feature's manager reads as JSON text.
+template <class Manager>
+SocketEventRow Feature(std::string_view event, std::string_view constant, std::string_view handler,
+                       std::string_view payload, std::string_view handledBy,
+                       void (Manager::*method)(const std::string&)) {
+    return {event, constant, handler, payload, handledBy, [method](VHSocketManager&, const engine::SocketIoEvent& e) {
+                if (Manager* manager = Manager::instance.TryGet()) (manager->*method)(std::string(e.Arg(0)));
+            }};
 }
 
 }  // namespace
@@ -48,6 +60,8 @@ void RegisterEventTable() {
             "EmbassyWarning", "channel", &V::OnSomeOneTryingToSendYouTroops),
         Own(sc::EMAIL_CHANGED, "EMAIL_CHANGED", "EmailSuccessfulyUpdated", "none", "channel, then the account",
             &V::EmailSuccessfulyUpdated),
+        Feature(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
+                "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

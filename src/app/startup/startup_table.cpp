@@ -1,5 +1,6 @@
 #include "app/startup/startup_table.h"
 
+#include "city/treasury/treasury_requests.h"
 #include "core/account/account_requests.h"
 #include "core/loading/loading_manager.h"
 #include "core/requests/dashboard_manager.h"
@@ -31,6 +32,9 @@ void RegisterStartupTable() {
          StartupStep::LoadGameplayScene, {}, {}},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
+        {"GetTreasuryData", "GetTreasuryDataCor", "Getting Treasury Data....", "Getting Treasury Data Timed Out!",
+         StartupStep::Fetch, city::TreasuryRequests::GetTreasuryDataFromMainServer,
+         [] { return city::TreasuryRequests::goldActiveTreasuryDataGetSetDone; }},
         // clang-format on
     };
 }
