@@ -2,6 +2,8 @@
 
 #include "city/city_events.h"
 #include "city/city_socket.h"
+#include "city/treasury/treasury_api.h"
+#include "city/treasury/treasury_manager_deux.h"
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
 
@@ -26,6 +28,16 @@ SocketEventRow Feature(std::string_view event, std::string_view constant, std::s
                        std::string_view payload, std::string_view handledBy,
                        void (*handle)(VHSocketManager&, const engine::SocketIoEvent&)) {
     return {event, constant, handler, payload, handledBy, handle};
+}
+
+// A row whose push a feature's manager reads as JSON text.
+template <class Manager>
+SocketEventRow ManagerRow(std::string_view event, std::string_view constant, std::string_view handler,
+                       std::string_view payload, std::string_view handledBy,
+                       void (Manager::*method)(const std::string&)) {
+    return {event, constant, handler, payload, handledBy, [method](VHSocketManager&, const engine::SocketIoEvent& e) {
+                if (Manager* manager = Manager::instance.TryGet()) (manager->*method)(std::string(e.Arg(0)));
+            }};
 }
 
 }  // namespace
@@ -64,6 +76,8 @@ void RegisterEventTable() {
                 "SocketInfoBuildings (kept)", "BuildingManager", &CityEvents::AfterBuildingComplete),
         Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
+        ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
+                "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();
