@@ -59,16 +59,17 @@ export class Timers {
   }
 
   /**
-   * Starts a timer now.
-   * @param {{kind: string, owner: string, seconds: number, payload?: any}} started
+   * Starts a timer now. A record whose id is also its timer's (a building's construction) gives that id.
+   * @param {{kind: string, owner: string, seconds: number, payload?: any, id?: string}} started
    * @returns {Timer}
    */
-  add({ kind, owner, seconds, payload = {} }) {
+  add({ kind, owner, seconds, payload = {}, id }) {
+    if (id !== undefined && this.get(id)) throw new Error(`a timer with the id "${id}" runs already`);
     if (!Number.isFinite(seconds) || seconds < 0)
       throw new Error(`a timer of kind "${kind}" needs seconds >= 0, not ${seconds}`);
     /** @type {Timer} */
     const timer = {
-      id: this.state.nextId("tm"),
+      id: id ?? this.state.nextId("tm"),
       kind,
       owner,
       total: Math.round(seconds),

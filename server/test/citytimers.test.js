@@ -3,17 +3,6 @@ import { after, before, describe, test } from "node:test";
 import { itemsOf } from "../src/items.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
-/** Building timers that push their completion, as the city's feature will. @type {import("../src/context.js").Feature} */
-const buildingFeature = {
-  name: "test-buildings",
-  register({ timers, sockets }) {
-    timers.onComplete("Building", (timer) =>
-      sockets.push(timer.owner, "afterbuildingcompleted", { timer_id: timer.id }),
-    );
-    timers.onCancel("Building", (timer) => sockets.push(timer.owner, "test_refund", { timer_id: timer.id }));
-  },
-};
-
 describe("city timers: speed-up and cancel", () => {
   /** @type {Awaited<ReturnType<typeof startTestServer>>} */
   let server;
@@ -22,7 +11,7 @@ describe("city timers: speed-up and cancel", () => {
   /** @type {Awaited<ReturnType<typeof connectRecorder>>} */
   let client;
   before(async () => {
-    server = await startTestServer({}, [buildingFeature]);
+    server = await startTestServer();
     veteran = await login(server.url, "veteran@varnholt.test");
     client = await connectRecorder(server.url, veteran.userId);
   });
@@ -125,7 +114,7 @@ describe("city timers: speed-up and cancel", () => {
     }
     const { json } = await cancel({ timer_id: timer.id, type: "BuildingConstruction" });
     assert.deepEqual(json, { success: true, message: "", timer_id: timer.id });
-    await client.waitFor("test_refund", (payload) => payload.timer_id === timer.id);
+    await client.waitFor("getresources");
     await call(server.url, "control/advance", { json: { seconds: 6 } });
     await call(server.url, "control/marker", { json: { user: veteran.userId, id: "cancelled" } });
     await client.waitFor("vh_marker", (payload) => payload.id === "cancelled");

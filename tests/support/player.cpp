@@ -25,6 +25,7 @@
 #include "engine/widgets/ui_system.h"
 #include "platform/driver_leaks.h"
 #include "platform/gpu/gpu.h"
+#include "ui/input/ui_layers.h"
 
 namespace support {
 namespace {
@@ -352,7 +353,8 @@ bool Player::TapWorld(const std::string& target) {
         if (screen.z <= 0.0f || screen.x < 0 || screen.y < 0 || screen.x >= size.x || screen.y >= size.y) continue;
         const glm::vec2 at(screen);
         engine::UiHit top;
-        if (host_->Ui().RaycastTop(at, top)) {
+        // The gesture surface over the views is off the "UI" layer and passes taps on to the 3D buttons.
+        if (host_->Ui().RaycastTop(at, top) && top.layer == ui::kUILayer) {
             throw DriverError(fmt::format("'{}' is covered by {}", target, Describe(top.object)));
         }
         const auto hit = engine::Physics::RaycastFromScreen(*camera, at);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/vista/village.h"
+#include "city_showcase.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
@@ -45,6 +46,7 @@ constexpr std::array<PageInfo, kGalleryPageCount> kPages = {{
     {"input", "Input Page", BuildToolkitInputPage},
     {"messages", "Messages Page", BuildToolkitMessagesPage},
     {"timers", "Timers Page", BuildToolkitTimersPage},
+    {"city", "", nullptr},
 }};
 
 constexpr int kBarRows = 2;
@@ -88,7 +90,11 @@ void BuildPageBar(engine::Scene& scene, GalleryPage current) {
 }
 
 void BuildPage(engine::Scene& scene, GalleryPage page, bool pageBar) {
-    art::BuildVillage(scene);
+    if (page == GalleryPage::City) {
+        BuildCityShowcase(scene);
+    } else {
+        art::BuildVillage(scene);
+    }
     if (Info(page).build != nullptr) {
         engine::Object& root = scene.CreateRoot(std::string(Info(page).rootName));
         engine::MakeCanvas(root);

@@ -1,6 +1,7 @@
 #pragma once
-// The gallery's pages as scenes of a client: the village alone, and the widget, kit and toolkit pages on a canvas
-// over the village backdrop. A bar of two rows at the foot of every page switches between them by a tap.
+// The gallery's pages as scenes of a client: the village alone, the castle city with every plot built, and the widget,
+// kit and toolkit pages on a canvas over the village backdrop. A bar of two rows at the foot of every page switches
+// between them by a tap.
 
 #include <optional>
 #include <string_view>
@@ -13,8 +14,8 @@ class Renderer;
 
 namespace gallery {
 
-enum class GalleryPage { Village = 0, Widgets, Kit, Scroll, Text, Effects, Sound, Input, Messages, Timers };
-inline constexpr int kGalleryPageCount = 10;
+enum class GalleryPage { Village = 0, Widgets, Kit, Scroll, Text, Effects, Sound, Input, Messages, Timers, City };
+inline constexpr int kGalleryPageCount = 11;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);
 std::string_view GalleryPageName(GalleryPage page);

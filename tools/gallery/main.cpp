@@ -1,6 +1,6 @@
-// The developer gallery: the model parts as a small lit village, and every widget of the engine and the screen
-// kit on pages over it. Not part of the shipped game.
-//   varnholt_gallery [--page village|widgets|kit|scroll|text|effects|sound|input|messages] [--shot FILE] [--size WxH]
+// The developer gallery: the model parts as a small lit village, the castle city, and every widget of the engine and
+// the screen kit on pages over it. Not part of the shipped game.
+//   varnholt_gallery [--page village|city|widgets|kit|...|timers] [--shot FILE] [--size WxH]
 //   [--quality low|medium|high]
 //                    [--frames N] [--report]
 #include <CLI/CLI.hpp>
@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     cli.add_option("--shot", shot, "render one frame to this PNG file and exit");
     cli.add_option("--size", sizeText, "window size, WxH")->capture_default_str();
     cli.add_option("--quality", qualityText, "low, medium or high")->capture_default_str();
-    cli.add_option("--page", pageText, "village, widgets, kit, scroll, text, effects, sound, input or messages")
+    cli.add_option("--page", pageText,
+                   "village, city, widgets, kit, scroll, text, effects, sound, input, messages or timers")
         ->capture_default_str();
     cli.add_option("--frames", frames, "exit after this many frames, printing the frame statistics");
     cli.add_flag("--report", report, "print widget events and layout sizes as JSON lines on stdout");
@@ -80,10 +81,10 @@ int main(int argc, char** argv) {
     }
     const auto page = gallery::ParseGalleryPage(pageText);
     if (!page) {
-        std::fprintf(
-            stderr,
-            "gallery: --page is village, widgets, kit, scroll, text, effects, sound, input or messages, not '%s'\n",
-            pageText.c_str());
+        std::fprintf(stderr,
+                     "gallery: --page is village, city, widgets, kit, scroll, text, effects, sound, input, messages or "
+                     "timers, not '%s'\n",
+                     pageText.c_str());
         return 2;
     }
 
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
                  host->Window().Offscreen() ? " (no window on screen)" : "");
 
     engine::World& world = host->Engine().GetWorld();
-    gallery::OrbitControl orbit({0.0f, 0.0f, 0.5f}, 42.0f, 180.0f, 124.0f);
+    gallery::OrbitControl orbit({0.0f, 0.0f, 0.5f}, 42.0f, 180.0f,
+                                *page == gallery::GalleryPage::City ? 180.0f : 124.0f);
     engine::Object* reported = nullptr;
     double slowest = 0.0, total = 0.0;
     int drawn = 0;
@@ -127,7 +129,9 @@ int main(int argc, char** argv) {
         if (!host->RunFrame()) break;
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         if (orbitMoved && !PageShown(world)) {
-            if (engine::Object* camera = world.FindByName("Village Camera")) orbit.Apply(*camera);
+            engine::Object* camera = world.FindByName("Village Camera");
+            if (camera == nullptr) camera = world.FindByName("Castle Camera");
+            if (camera != nullptr) orbit.Apply(*camera);
         }
         if (report) {
             engine::Object* root = world.FindByName(gallery::GalleryPageRootName(*page));

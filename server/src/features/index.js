@@ -1,12 +1,15 @@
 import * as account from "./account.js";
+import * as buildings from "./buildings.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
 import * as gift from "./gift.js";
+import * as resources from "./resources.js";
 import * as research from "./research.js";
 import * as shop from "./shop.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
+import * as treasury from "./treasury.js";
 import * as vip from "./vip.js";
 
 /**
@@ -15,4 +18,18 @@ import * as vip from "./vip.js";
  * paths for real is reached first.
  * @type {import("../context.js").Feature[]}
  */
-export const features = [account, statics, channel, citytimers, fixtures, shop, vip, gift, research, startup];
+export const features = [
+  account,
+  statics,
+  channel,
+  citytimers,
+  resources,
+  buildings,
+  treasury,
+  fixtures,
+  shop,
+  vip,
+  gift,
+  research,
+  startup,
+];

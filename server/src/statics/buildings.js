@@ -22,7 +22,7 @@ export const BUILDINGS = /** @type {const} */ ([
   ["Farm", "Rural", "Multiple", "Grows the food your army eats."],
   ["LoggingCamp", "Rural", "Multiple", "Fells timber in the forest."],
   ["Wall", "Special", "Single", "Holds the traps that guard your gate."],
-  ["Graveyard", "Urban", "Single", "Where fallen heroes rest."],
+  ["Graveyard", "Special", "Single", "Where fallen heroes rest."],
 ]);
 
 export const MAX_LEVEL = 10;
@@ -68,7 +68,10 @@ const PARAMETERS = {
   Prison: [["Prison_Capacity", "heroes", 1, 0.5, "Heroes held at once"]],
   Altar: [["Altar_Bonus", "%", 2, 1, "Bonus while a hero waits on the altar"]],
   HallOfWar: [["Rally_Capacity", "troops", 5000, 4000, "Troops in one rally"]],
-  Watchtower: [["Warning_Detail", "level", 1, 1, "How much a warning tells"]],
+  Watchtower: [
+    ["Warning_Detail", "level", 1, 1, "How much a warning tells"],
+    ["Warning_Range", "cells", 20, 10, "How far away a march is seen coming"],
+  ],
   Graveyard: [["Graves", "heroes", 1, 0.5, "Fallen heroes remembered"]],
 };
 
@@ -100,10 +103,7 @@ export function buildingTable() {
           unit,
           description: text,
         })),
-        building_requirements:
-          name === "Stronghold" || level === 1
-            ? []
-            : [{ building_level: level - 1, _id: rowId("req", name, level), building_name: "Stronghold" }],
+        building_requirements: requirementsOf(name, level),
         other_requirements:
           level >= 8 && name === "Stronghold"
             ? [{ value: level - 7, _id: rowId("oreq", name, level), key: "legendary_banners" }]
@@ -122,6 +122,20 @@ export function buildingTable() {
     };
   });
   return { data };
+}
+
+/**
+ * What must stand before a level: every building but the stronghold needs the stronghold one level below, and from
+ * level 3 the stronghold needs the wall one level below, so that the wall is worth raising.
+ * @param {string} name
+ * @param {number} level
+ */
+function requirementsOf(name, level) {
+  if (level === 1) return [];
+  if (name === "Stronghold") {
+    return level < 3 ? [] : [{ building_level: level - 1, _id: rowId("req", name, level), building_name: "Wall" }];
+  }
+  return [{ building_level: level - 1, _id: rowId("req", name, level), building_name: "Stronghold" }];
 }
 
 /** "HallOfWar" as "Hall Of War". @param {string} name */

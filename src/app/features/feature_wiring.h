@@ -28,5 +28,6 @@ struct FeatureWiring {
 
 void WireProgression(FeatureWiring& wiring);
 void WireCity(FeatureWiring& wiring);
+void WireWorld(FeatureWiring& wiring);
 
 }  // namespace app

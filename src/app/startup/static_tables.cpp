@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "city/buildings/building_stats.h"
 #include "core/data/game_statics_manager.h"
 #include "engine/json/json_fields.h"
 #include "engine/json/json_io.h"
@@ -48,7 +49,8 @@ void RegisterStaticTables() {
          "gearStatsDataGetsetDone", "updateGearsData", "DownloadGearStats", RawReader()},
         {DataSavers::buildingstats, "buildingstats.json", "Downloading Buildings Statics", "allBuildingStatsData",
          "GetBuildingStatsDataFromMainServer", "GetBuildingsFromLocalData", "BuildingStaticsDataResponse",
-         "buildingStatsDataGetSetDone", "updateBuildingData", "DownloadBuilding", RawReader()},
+         "buildingStatsDataGetSetDone", "updateBuildingData", "DownloadBuilding",
+         TypedReader(&city::AllBuildingStatsData)},
         {DataSavers::researchstats, "researchstats.json", "Downloading Research Statics", "allResearchStatsData",
          "GetResearchStatsDataFromMainServer", "GetResearchFromLocalData", "ResearchStatsResponse",
          "researchStatsDataGetSetDone", "updateResearchData", "DownloadResearch",

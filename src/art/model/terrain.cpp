@@ -55,13 +55,42 @@ float Terrain::PondDepth(float x, float z) const {
         const float wobble = (ValueNoise(x * 0.4f, z * 0.4f) - 0.5f) * 0.7f;
         deepest = std::max(deepest, (1.0f - glm::length(local)) * std::min(pond.radii.x, pond.radii.y) + wobble);
     }
+    for (const PathLine& river : rivers_) {
+        float nearest = 1e9f;
+        for (std::size_t i = 0; i + 1 < river.points.size(); ++i) {
+            nearest = std::min(nearest, SegmentDistance({x, z}, river.points[i], river.points[i + 1]));
+        }
+        const float wobble = (ValueNoise(x * 0.4f, z * 0.4f) - 0.5f) * 0.7f;
+        deepest = std::max(deepest, river.width / 2 - nearest + wobble);
+    }
     return deepest;
 }
 
-void Terrain::SetRise(glm::vec2 center, glm::vec2 radii, float drop) { rise_ = Rise{center, radii, drop}; }
+void Terrain::SetRise(glm::vec2 center, glm::vec2 radii, float drop) { rise_ = Rise{center, radii, drop, {}}; }
+
+void Terrain::SetRise(std::vector<glm::vec2> outline, float drop) {
+    rise_ = Rise{{}, {1.0f, 1.0f}, drop, std::move(outline)};
+}
+
+void Terrain::AddRiver(PathLine river) {
+    river.points = Smooth(std::move(river.points));
+    rivers_.push_back(std::move(river));
+}
 
 float Terrain::BeyondRise(float x, float z) const {
     if (!rise_) return -1e9f;
+    if (!rise_->outline.empty()) {
+        const std::vector<glm::vec2>& ring = rise_->outline;
+        const glm::vec2 p(x, z);
+        bool inside = false;
+        float nearest = 1e9f;
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const glm::vec2 a = ring[i], c = ring[j];
+            if ((a.y > z) != (c.y > z) && x < (c.x - a.x) * (z - a.y) / (c.y - a.y) + a.x) inside = !inside;
+            nearest = std::min(nearest, SegmentDistance(p, a, c));
+        }
+        return inside ? -nearest : nearest;
+    }
     const glm::vec2 local = (glm::vec2(x, z) - rise_->center) / rise_->radii;
     return (glm::length(local) - 1.0f) * std::min(rise_->radii.x, rise_->radii.y);
 }
@@ -120,7 +149,7 @@ void Terrain::BuildGround(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float s
             const float z = from.y + j * step + b.Random(-0.3f, 0.3f) * step;
             const float y = Height(x, z);
             Color color = GrassColor(x, z);
-            if (rise_ && y > -0.3f) color = Mix(color, Linear(colors::GrassLight), 0.18f);  // the sunny town
+            if (rise_ && y > -0.3f) color = Mix(color, Linear(colors::GrassLight), riseLight);  // the sunny town
             color = Mix(color, Linear(colors::Sand), SmoothStep(0.1f, 0.7f, PondDepth(x, z)));
             at(i, j) = {{x, y, z}, color};
         }
@@ -188,8 +217,20 @@ void Terrain::BuildWater(ModelBuilder& b) const {
     };
     constexpr float kStep = 0.35f;
     const float level = WaterLevel();
-    for (const Pond& pond : ponds_) {
-        const glm::vec2 from = pond.center - pond.radii - 1.0f, to = pond.center + pond.radii + 1.0f;
+    std::vector<std::pair<glm::vec2, glm::vec2>> areas;
+    areas.reserve(ponds_.size() + rivers_.size());
+    for (const Pond& pond : ponds_)
+        areas.emplace_back(pond.center - pond.radii - 1.0f, pond.center + pond.radii + 1.0f);
+    for (const PathLine& river : rivers_) {
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (const glm::vec2 p : river.points) {
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+        }
+        areas.emplace_back(low - river.width, high + river.width);
+    }
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        const auto [from, to] = areas[area];
         for (float z = from.y; z < to.y; z += kStep) {
             for (float x = from.x; x < to.x; x += kStep) {
                 const glm::vec2 corners[4] = {{x, z}, {x + kStep, z}, {x + kStep, z + kStep}, {x, z + kStep}};

@@ -27,6 +27,8 @@ class Terrain {
 public:
     // A town standing on a rise: the land beyond the ellipse drops by `drop` over a few metres.
     void SetRise(glm::vec2 center, glm::vec2 radii, float drop = 2.2f);
+    // The same, for a town whose edge is the closed polygon `outline` (x, z), as along a town wall.
+    void SetRise(std::vector<glm::vec2> outline, float drop = 2.2f);
     // How far (x, z) lies beyond the rise's edge; negative inside, and very negative with no rise.
     float BeyondRise(float x, float z) const;
     // The height of the land below the rise, and of still water on it.
@@ -34,9 +36,14 @@ public:
     float WaterLevel() const { return Lowland() - 0.45f; }
 
     void AddPond(const Pond& pond) { ponds_.push_back(pond); }
+    // A river along a line, `width` across at the water's edge; it counts as a pond everywhere below.
+    void AddRiver(PathLine river);
     void AddPath(PathLine path);
     // Something stands here: the grass darkens under it and Free() keeps clear of it.
     void Occupy(glm::vec2 at, float radius) { occupied_.push_back({at.x, at.y, radius}); }
+
+    // How much lighter, in the sun, the grass on top of the rise is (0-1).
+    float riseLight = 0.18f;
 
     float Height(float x, float z) const;
     // How far (x, z) lies inside the nearest pond; negative outside.
@@ -55,10 +62,12 @@ private:
     struct Rise {
         glm::vec2 center, radii;
         float drop;
+        std::vector<glm::vec2> outline;  // when set, the edge instead of the ellipse
     };
     std::optional<Rise> rise_;
     std::vector<Pond> ponds_;
-    std::vector<PathLine> paths_;  // already smoothed
+    std::vector<PathLine> paths_;   // already smoothed
+    std::vector<PathLine> rivers_;  // already smoothed
     std::vector<glm::vec3> occupied_;
 };
 

@@ -81,6 +81,12 @@ void ParticleSystem::Simulate(float seconds) {
         p.position += p.velocity * seconds;
     }
     if (!emitting) return;
+    elapsed_ += seconds;
+    if (settings.duration > 0.0f && elapsed_ >= settings.duration) {
+        emitting = false;
+        owed_ = 0.0f;
+        return;
+    }
     owed_ += settings.rate * seconds;
     while (owed_ >= 1.0f) {
         owed_ -= 1.0f;
@@ -90,6 +96,19 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::Prewarm(float seconds) {
     for (float t = 0.0f; t < seconds; t += 1.0f / 30.0f) Simulate(1.0f / 30.0f);
+}
+
+void ParticleSystem::Play() {
+    for (Particle& p : pool_) p.life = 0.0f;
+    owed_ = 0.0f;
+    elapsed_ = 0.0f;
+    emitting = true;
+    for (int i = 0; i < settings.burst; ++i) Spawn();
+}
+
+float ParticleSystem::Duration() const {
+    if (settings.duration <= 0.0f) return 0.0f;
+    return settings.duration + settings.lifetime * 1.2f;  // the longest life a particle can draw
 }
 
 int ParticleSystem::LiveCount() const {

@@ -26,6 +26,8 @@ struct ParticleSettings {
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float fadeIn = 0.15f;  // share of the life over which alpha rises
     TextureId texture;
+    float duration = 0.0f;  // seconds of emission after Play(); 0: emits for as long as it runs
+    int burst = 0;          // particles released at once by Play()
 
     static ParticleSettings Smoke();
     static ParticleSettings Sparks();
@@ -44,6 +46,12 @@ public:
     // Places `seconds` worth of particles at once, as if it had been running.
     void Prewarm(float seconds);
     int LiveCount() const;
+    // Starts afresh: clears what is in flight, releases the burst and emits for the settings' duration.
+    void Play();
+    // Seconds from Play() until the last particle is gone; 0 for one that emits without end.
+    float Duration() const;
+    // Whether it still emits or shows a particle.
+    bool IsAlive() const { return emitting || LiveCount() > 0; }
 
     void Update() override;
     void OnEnable() override;
@@ -63,6 +71,7 @@ private:
 
     std::vector<Particle> pool_;
     float owed_ = 0.0f;
+    float elapsed_ = 0.0f;  // since Play()
     std::uint32_t seed_;
 };
 
