@@ -1,6 +1,8 @@
 // The shop as a player uses it: three units bought, one used, and a speed-up spent only on the timer that asked.
 #include <gmock/gmock.h>
 
+#include "city/buildings/building_manager.h"
+#include "city/registries/level_registry.h"
 #include "engine/scene/object.h"
 #include "journeys/progression_journey.h"
 #include "progression/shop/shop_item_script.h"
@@ -54,6 +56,21 @@ TEST_F(ShopJourney, TheAllianceShopAsksAPlayerInNoAllianceToJoinOne) {
     auto* shop = progression::ShopManagerDeux::instance.TryGet();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->itemScreen->ActiveSelf()) << "the screen stays where it was";
+}
+
+TEST_F(ShopJourney, AFarmBoostUsedMarksTheFarmsUntilItsExpiryPush) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("Items", "Shop", "Buy Harvest Blessing", "Buy Amount", "Items", "Use Harvest Blessing");
+    EXPECT_THAT(LastBody("/api/auth/purchase_shop_item"), HasSubstr(R"("type":"use")"));
+    city::LevelRegistry* farms = city::BuildingManager::RegistryOf(EnumData::Buildings::Farm);
+    ASSERT_NE(farms, nullptr);
+    EXPECT_TRUE(farms->shopBoostActive) << "the boosts were fetched again and applied";
+    // A day later the boost has run out on the server: the next start finds none.
+    player.Skip(std::chrono::hours(25));
+    player.PlayUntil([&] { return player.InWorld(); }, "the world again");
+    farms = city::BuildingManager::RegistryOf(EnumData::Buildings::Farm);
+    ASSERT_NE(farms, nullptr);
+    EXPECT_FALSE(farms->shopBoostActive);
 }
 
 }  // namespace

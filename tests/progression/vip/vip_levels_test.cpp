@@ -69,4 +69,13 @@ TEST_F(VipLevelsTest, AValidityTimerTheEngineNoLongerRunsCountsAsNone) {
     EXPECT_EQ(vip->RunningTimer(), nullptr);
 }
 
+TEST_F(VipLevelsTest, AValidityPackAsksFirstOnlyWithMoreThanTwentyNineDaysLeft) {
+    struct Case {
+        std::int64_t left;
+        bool asks;
+    };
+    const Case cases[] = {{2505600 + 1, true}, {2505600, false}, {86400, false}, {30 * 86400, true}};
+    for (const Case& c : cases) EXPECT_EQ(progression::VIPPointSubScript::AsksBeforeRefresh(c.left), c.asks) << c.left;
+}
+
 }  // namespace
