@@ -16,6 +16,7 @@ class ShopJourney : public progression_journey::ProgressionJourney {};
 
 TEST_F(ShopJourney, ThreeUnitsBoughtShowAsThreeAndOneUsedLeavesTwo) {
     player.Login("new@varnholt.test", "varnholt");
+    EXPECT_TRUE(Shown("50K")) << "the food stock before";
     player.Tap("Items", "Shop", "Buy Sack of Grain", "Plus", "Plus", "Buy Amount");
     const std::string buy = LastBody("/api/auth/purchase_shop_item");
     EXPECT_THAT(buy, HasSubstr(R"("shop_id":"shop_sack_of_grain")"));
@@ -31,6 +32,7 @@ TEST_F(ShopJourney, ThreeUnitsBoughtShowAsThreeAndOneUsedLeavesTwo) {
     EXPECT_THAT(LastBody("/api/auth/purchase_shop_item"), HasSubstr(R"("type":"use")"));
     EXPECT_THAT(LastBody("/api/auth/purchase_shop_item"), HasSubstr(R"("quantity":"1")"));
     EXPECT_TRUE(Shown("x 2"));
+    EXPECT_TRUE(Shown("60K")) << "the sack's 10K food reached the stock";
 
     // The inventory is the server's: a restart shows the same two.
     player.Restart();
