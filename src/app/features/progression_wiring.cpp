@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "progression/gift/gift_layout.h"
 #include "progression/gift/gift_system_manager.h"
+#include "progression/research/lesson_icons.h"
 #include "progression/research/research_manager.h"
 #include "progression/shop/feature_links.h"
 #include "progression/shop/shop_item_script.h"
@@ -128,7 +129,9 @@ void WireProgression(FeatureWiring& wiring) {
     if (managers.GetComponent<core::TimerCoroutiner>() == nullptr) managers.AddComponent<core::TimerCoroutiner>();
     if (managers.GetComponent<core::CastleSpeedUp>() == nullptr) managers.AddComponent<core::CastleSpeedUp>();
     auto& vip = managers.AddComponent<progression::VIPManager>();
-    managers.AddComponent<progression::ResearchManager>();
+    auto& research = managers.AddComponent<progression::ResearchManager>();
+    research.lessonKeyToSpriteList = progression::LessonIcons();
+    research.tierInfoSprite = progression::TierIcons();
     auto& shop = managers.AddComponent<ShopManagerDeux>();
     auto& gift = managers.AddComponent<progression::GiftSystemManager>();
     shop.inGameShopIconsList = ShopIcons();

@@ -2,7 +2,9 @@
 // whole value is not applied. Also the tier rows a level gives, and the level updates.
 #include <gtest/gtest.h>
 
+#include "art/icons/icons.h"
 #include "progression/progression_fixture.h"
+#include "progression/research/lesson_icons.h"
 #include "progression/research/lesson_ui_data.h"
 #include "progression/research/tier_children_script.h"
 
@@ -119,6 +121,19 @@ TEST_F(EffectRuleTest, UnknownTitlesAndKeysAreLoggedAndChangeNothing) {
                                   R"({"chapter_id":"chapter_1","lesson_id":"lesson_FOOD_PRODUCTION","level":2}]})");
     EXPECT_DOUBLE_EQ(research->GetTotalPercentageEffect(0, {ResearchLesson::FOOD_PRODUCTION}), 4);
     research->OnUpdatedResearches("not json");
+}
+
+TEST(LessonIcons, EveryLessonHasAKnownPictureInLessonOrder) {
+    const auto icons = progression::LessonIcons();
+    ASSERT_EQ(icons.size(), EnumData::kResearchLessonCount);
+    for (std::size_t value = 0; value < icons.size(); ++value) {
+        EXPECT_EQ(static_cast<std::size_t>(icons[value].lessonKey), value);
+        EXPECT_TRUE(art::Icons::Known(icons[value].lessonSprite)) << icons[value].lessonSprite;
+    }
+    // Words inside words pick no wrong picture: the storehouse and the restorative lessons hold "ORE".
+    EXPECT_EQ(icons[static_cast<std::size_t>(ResearchLesson::STOREHOUSE_CAPACITY_INCREASE)].lessonSprite, "barn");
+    EXPECT_EQ(icons[static_cast<std::size_t>(ResearchLesson::RESTORATIVE_MARCH_SPEED)].lessonSprite, "run");
+    EXPECT_EQ(icons[static_cast<std::size_t>(ResearchLesson::ORE_PRODUCTION)].lessonSprite, "ore");
 }
 
 }  // namespace
