@@ -52,7 +52,7 @@ engine::Object& BuildingTemplate(engine::Object& parent, const std::string& name
     const art::BuildingModel model = art::BuildBuildingModel(building, name);
     auto& holders = building.AddComponent<LevelHolders>();
     if (engine::Object* shape = model.object.TryGet()) {
-        if (auto* animator = shape->GetComponentInChildren<engine::Animator>()) holders.eventAnimation = *animator;
+        if (auto* animator = shape->GetComponentInChildren<engine::Animator>(true)) holders.eventAnimation = *animator;
         std::vector<engine::MeshCollider*> colliders;
         shape->GetComponentsInChildren<engine::MeshCollider>(colliders);
         for (engine::MeshCollider* collider : colliders) holders.buildingColliders.emplace_back(*collider);
@@ -89,6 +89,7 @@ engine::Object& BuildingTemplate(engine::Object& parent, const std::string& name
     follower.canvas = badges.GetComponent<engine::Canvas>();
     follower.badge = shown;
     holders.sleepingAnimation = holder.Owner();
+    shown.SetActive(false);  // until it stands over its building
     return building;
 }
 
@@ -141,7 +142,7 @@ CityParts InstallCity(engine::Scene& scene, engine::Object& managers, engine::Ob
         tap.onClickFunctions.Add(plot, engine::Bind(plot, &PlotElement3D::PlotClicked));
         plot.constructionAnimationGO = art::BuildConstructionSite(*object);
         engine::Object& burst = art::BuildDestructionBurst(*object);
-        if (auto* particles = burst.GetComponentInChildren<engine::ParticleSystem>()) plot.destructionAnimationGO = *particles;
+        if (auto* particles = burst.GetComponentInChildren<engine::ParticleSystem>(true)) plot.destructionAnimationGO = *particles;
         engine::Object& glow = art::BuildBoostGlow(*object);
         plot.boostGlowIndicator = glow.AddComponent<BuildingBoostGlowIndicator>();
         plot.emptyPlot = object->Find("Empty Plot");

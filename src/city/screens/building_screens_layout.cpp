@@ -245,8 +245,10 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     city.deconstructionButton =
         kit::FooterButton(footer, kit::ButtonKind::Stop, "Deconstruct", engine::Bind(city, &BuildingManager::DeconstructBuilding));
     engine::Handle<engine::Object> upgradeScreen(upgrade);
-    city.mainUpgradeButton = kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", [self, upgradeScreen] {
+    engine::Handle<engine::Object> modifierScreen(modifier);
+    city.mainUpgradeButton = kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", [self, upgradeScreen, modifierScreen] {
         if (engine::Object* shown = upgradeScreen.TryGet()) shown->SetActive(true);
+        if (engine::Object* hidden = modifierScreen.TryGet()) hidden->SetActive(false);
         if (BuildingManager* live = self.TryGet()) live->UpdateButton();
     });
     engine::Object& column = kit::Column(*frame.body, 18.0f, kit::theme::kScreenMargin);
