@@ -14,12 +14,31 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "support/journey.h"
+#include "support/screen_registry.h"
 
 namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
+
+// The building screens, for the sweep: each opened by taps on the ally's city.
+const bool kCityScreens = [] {
+    using support::Player;
+    const auto opened = [](std::vector<std::string> taps) {
+        return [taps](Player& player) {
+            player.Login("ally@varnholt.test", "varnholt");
+            for (const std::string& target : taps) player.Tap(target);
+        };
+    };
+    const auto game = support::ScreenClient::Game;
+    support::RegisterScreen("urban buildings", game, opened({"urban_8"}));
+    support::RegisterScreen("rural buildings", game, opened({"rural_8"}));
+    support::RegisterScreen("building description", game, opened({"urban_8", "Barracks"}));
+    support::RegisterScreen("building modifier", game, opened({"Stronghold"}));
+    support::RegisterScreen("building upgrade", game, opened({"Stronghold", "Upgrade"}));
+    return true;
+}();
 
 class CityJourney : public support::Journey {
 protected:

@@ -67,15 +67,6 @@ std::function<void()> Hide(engine::Object& screen) {
     };
 }
 
-engine::Label* PriceLabel(engine::Button& button, std::string_view price) {
-    std::vector<engine::Label*> labels;
-    button.Owner().GetComponentsInChildren<engine::Label>(labels);
-    for (engine::Label* label : labels) {
-        if (label->Text() == price) return label;
-    }
-    return labels.empty() ? nullptr : labels.back();
-}
-
 // One entry of a building list: icon, name and description, and the button that opens its description.
 void ListEntry(engine::Object& rows, B kind, BuildingManager& city) {
     const std::string name(NameOf(kind));
@@ -84,9 +75,9 @@ void ListEntry(engine::Object& rows, B kind, BuildingManager& city) {
     auto& element = panel.Parent()->AddComponent<BuildingSelectionElementNeo>();
     element.buildingEnum = kind;
     engine::Object& tile = kit::IconTile(panel, BuildingIcon(name), kit::TileColour::Ink, 150.0f);
-    tile.Require<engine::RectTransform>().Place({0.0f, 0.5f}, glm::vec2(150.0f), {75.0f, 0.0f});
+    tile.Require<engine::RectTransform>().Place({0.0f, 0.5f}, glm::vec2(150.0f), {12.0f, 0.0f});
     engine::RectTransform& words = engine::MakeWidget(panel, "Words");
-    words.Stretch(178.0f, 10.0f, 262.0f, 10.0f);
+    words.Stretch(190.0f, 10.0f, 290.0f, 10.0f);
     engine::Object& column = kit::Column(words.Owner(), 4.0f);
     element.buildingNameText = kit::Text(column, name, kit::theme::text::kName);
     kit::FixSize(element.buildingNameText->Owner(), 56.0f);
@@ -96,7 +87,7 @@ void ListEntry(engine::Object& rows, B kind, BuildingManager& city) {
     engine::Button& select =
         kit::PrimaryButton(panel, "Select", engine::Bind(element, &BuildingSelectionElementNeo::OpenBuildingDescriptionScreen));
     select.Owner().SetName(name);
-    select.Owner().Require<engine::RectTransform>().Place({1.0f, 0.5f}, {240.0f, 136.0f}, {-120.0f, 0.0f});
+    select.Owner().Require<engine::RectTransform>().Place({1.0f, 0.5f}, {250.0f, 136.0f}, {-12.0f, 0.0f});
     city.buildingSelectionElementListGO.emplace_back(element);
     city.buildingIdToSpriteAndSpecificUIElementList.push_back({name, IconSprite(BuildingIcon(name)), {}});
 }
@@ -117,8 +108,9 @@ struct Sheet {
     engine::Handle<engine::Label> name;
     engine::Handle<engine::Label> level;
     engine::Handle<engine::Label> text;
-    engine::Handle<engine::Object> requirements;
+    engine::Handle<engine::Object> requirements;  // the headings
     engine::Handle<engine::Object> rewards;
+    engine::Handle<engine::Object> rows;  // where the rows go
     engine::Handle<engine::Label> time;
     engine::Handle<engine::Label> realTime;
     engine::Handle<engine::Label> price;
@@ -134,26 +126,33 @@ Sheet BuildSheet(engine::Object& screen, std::string_view normalCaption, std::fu
     sheet.title = frame.title;
     engine::Object& footer = kit::Footer(frame);
     sheet.instant = kit::FooterSpendGoldButton(footer, "Instant", "0", std::move(onInstant));
-    sheet.price = PriceLabel(*sheet.instant, "0");
+    if (engine::Object* amount = sheet.instant->Owner().FindDeep("Amount")) {
+        sheet.price = amount->GetComponent<engine::Label>();
+    }
     sheet.normal = kit::FooterButton(footer, kit::ButtonKind::Go, normalCaption, std::move(onNormal));
     kit::ListParts scroll = kit::List(*frame.body, "");
     engine::Object& column = *scroll.rows;
     engine::Object& head = kit::Panel(column, kit::PanelKind::Ink, 300.0f);
-    engine::Object& line = kit::Row(head, 28.0f);
-    engine::RectTransform& picture = kit::Block(line, "Picture", glm::vec2(220.0f));
+    engine::RectTransform& picture = kit::Block(head, "Picture", glm::vec2(220.0f));
+    picture.Place({0.0f, 0.5f}, glm::vec2(220.0f), {12.0f, 0.0f});
     sheet.image = kit::IconImage(picture.Owner(), icons::Build, 200.0f);
-    engine::Object& words = kit::Column(line, 6.0f);
+    engine::RectTransform& wordsRect = engine::MakeWidget(head, "Words");
+    wordsRect.Stretch(260.0f, 10.0f, 16.0f, 10.0f);
+    engine::Object& words = kit::Column(wordsRect.Owner(), 6.0f);
     sheet.name = kit::Text(words, "", kit::theme::text::kStatus);
+    kit::FixSize(sheet.name->Owner(), 52.0f);
     sheet.level = kit::Text(words, "", kit::theme::text::kWellFigure);
+    kit::FixSize(sheet.level->Owner(), 56.0f);
     sheet.text = kit::Text(words, "", kit::theme::text::kBarCaption);
-    kit::Heading(column, "Requirements");
-    engine::Object& requirements = Stack(column, "Requirements");
-    sheet.requirements = requirements;
-    kit::Heading(column, "Rewards");
-    engine::Object& rewards = Stack(column, "Rewards");
-    sheet.rewards = rewards;
+    kit::FixSize(sheet.text->Owner(), 140.0f);
     sheet.time = kit::ValueRow(column, icons::Time, "");
     sheet.realTime = kit::ValueRow(column, icons::Timer, "");
+    // The two headings: each setup moves them last in turn, so that its rows follow their heading.
+    kit::Heading(column, "Requirements");
+    sheet.requirements = column.Child(column.ChildCount() - 1);
+    kit::Heading(column, "Rewards");
+    sheet.rewards = column.Child(column.ChildCount() - 1);
+    sheet.rows = column;
     return sheet;
 }
 
@@ -172,7 +171,7 @@ void RowTemplates(ui::ObjectPool& pool, const Sheet& sheet, std::string_view req
                              };
                              return row;
                          },
-                         0, sheet.requirements});
+                         0, sheet.rows});
     pool.Pool.push_back({std::string(reward),
                          [](engine::Object& parent) -> engine::Object& {
                              kit::InfoRowParts parts = kit::InfoRow(parent, icons::Power, "");
@@ -183,7 +182,7 @@ void RowTemplates(ui::ObjectPool& pool, const Sheet& sheet, std::string_view req
                              }
                              return *parts.row;
                          },
-                         0, sheet.rewards});
+                         0, sheet.rows});
 }
 
 }  // namespace
@@ -253,12 +252,15 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     });
     engine::Object& column = kit::Column(*frame.body, 18.0f, kit::theme::kScreenMargin);
     engine::Object& head = kit::Panel(column, kit::PanelKind::Ink, 300.0f);
-    engine::Object& line = kit::Row(head, 28.0f);
-    engine::RectTransform& picture = kit::Block(line, "Picture", glm::vec2(220.0f));
+    engine::RectTransform& picture = kit::Block(head, "Picture", glm::vec2(220.0f));
+    picture.Place({0.0f, 0.5f}, glm::vec2(220.0f), {12.0f, 0.0f});
     city.modifierScreenIcon = kit::IconImage(picture.Owner(), icons::Build, 200.0f);
-    engine::Object& words = kit::Column(line, 6.0f);
-    kit::Text(words, "Level", kit::theme::text::kBarCaption);
+    engine::RectTransform& wordsRect = engine::MakeWidget(head, "Words");
+    wordsRect.Stretch(260.0f, 60.0f, 16.0f, 60.0f);
+    engine::Object& words = kit::Column(wordsRect.Owner(), 6.0f);
+    kit::FixSize(kit::Text(words, "Level", kit::theme::text::kBarCaption).Owner(), 52.0f);
     city.modifierScreenBuildingLevelText = kit::Text(words, "", kit::theme::text::kWellFigure);
+    kit::FixSize(city.modifierScreenBuildingLevelText->Owner(), 60.0f);
     engine::Label& about = kit::Text(column, "", kit::theme::text::kBody);
     kit::FixSize(about.Owner(), 160.0f);
     city.modifierScreenDescriptionText = about;
