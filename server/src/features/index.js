@@ -17,4 +17,17 @@ import * as vip from "./vip.js";
  * paths for real is reached first.
  * @type {import("../context.js").Feature[]}
  */
-export const features = [account, statics, channel, citytimers, resources, buildings, fixtures, shop, vip, gift, research, startup];
+export const features = [
+  account,
+  statics,
+  channel,
+  citytimers,
+  resources,
+  buildings,
+  fixtures,
+  shop,
+  vip,
+  gift,
+  research,
+  startup,
+];
