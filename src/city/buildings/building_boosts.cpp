@@ -47,7 +47,8 @@ const BoostRule* RuleOf(const std::string& boost_type) {
 // The value of the shop item that gave the boost.
 std::optional<std::int64_t> BoostValue(const std::string& shop_id) {
     const progression::ShopManagerDeux* shop = progression::ShopManagerDeux::instance.TryGet();
-    const progression::ShopItemScript* item = shop != nullptr ? shop->GetShopItemScriptDataFromShopID(shop_id) : nullptr;
+    const progression::ShopItemScript* item =
+        shop != nullptr ? shop->GetShopItemScriptDataFromShopID(shop_id) : nullptr;
     if (item == nullptr) {
         engine::LogError("No Shop Item for shopId: {}", shop_id);
         return std::nullopt;

@@ -14,8 +14,8 @@
 #include "city/screens/prerequistes_elements_neo.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/layout_group.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
@@ -28,8 +28,8 @@ namespace {
 using B = EnumData::Buildings;
 
 // The kinds each list offers, in the order a player reads them.
-constexpr B kUrban[] = {B::Academy,  B::Barracks, B::Hospital,  B::Forge,  B::Storehouse, B::Treasury, B::Embassy,
-                        B::Marketplace, B::Watchtower, B::HallOfWar, B::Prison, B::Altar, B::Gymnos};
+constexpr B kUrban[] = {B::Academy,     B::Barracks,   B::Hospital,  B::Forge,  B::Storehouse, B::Treasury, B::Embassy,
+                        B::Marketplace, B::Watchtower, B::HallOfWar, B::Prison, B::Altar,      B::Gymnos};
 constexpr B kRural[] = {B::Farm, B::LoggingCamp, B::Quarry, B::Mine, B::Villa};
 
 // Rows one under another inside a column, as tall as they are together.
@@ -84,8 +84,8 @@ void ListEntry(engine::Object& rows, B kind, BuildingManager& city) {
     element.descriptionText = kit::Text(column, "", kit::theme::text::kMuted);
     kit::FixSize(element.descriptionText->Owner(), 120.0f);
     if (engine::Object* icon = tile.Find("Icon")) element.buildingImage = icon->GetComponent<engine::Image>();
-    engine::Button& select =
-        kit::PrimaryButton(panel, "Select", engine::Bind(element, &BuildingSelectionElementNeo::OpenBuildingDescriptionScreen));
+    engine::Button& select = kit::PrimaryButton(
+        panel, "Select", engine::Bind(element, &BuildingSelectionElementNeo::OpenBuildingDescriptionScreen));
     select.Owner().SetName(name);
     select.Owner().Require<engine::RectTransform>().Place({1.0f, 0.5f}, {250.0f, 136.0f}, {-12.0f, 0.0f});
     city.buildingSelectionElementListGO.emplace_back(element);
@@ -162,7 +162,8 @@ void RowTemplates(ui::ObjectPool& pool, const Sheet& sheet, std::string_view req
                          [](engine::Object& parent) -> engine::Object& {
                              engine::Object& row = kit::RequirementRow(parent, icons::Build, "", true);
                              auto& filler = row.AddComponent<PrerequistesElementsNeo>();
-                             if (engine::Object* text = row.Find("Words/Text")) filler.valueText = text->GetComponent<engine::Label>();
+                             if (engine::Object* text = row.Find("Words/Text"))
+                                 filler.valueText = text->GetComponent<engine::Label>();
                              if (engine::Object* icon = row.Find("IconSquare/Icon")) {
                                  filler.prerequisteElementImage = icon->GetComponent<engine::Image>();
                              }
@@ -202,7 +203,8 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     const auto order = [self, all](bool instant) {
         return [self, all, instant] {
             for (engine::Object* screen : all) screen->SetActive(false);
-            if (BuildingManager* live = self.TryGet()) instant ? live->InstantEditAddBuilding() : live->EditAddBuilding();
+            if (BuildingManager* live = self.TryGet())
+                instant ? live->InstantEditAddBuilding() : live->EditAddBuilding();
         };
     };
 
@@ -241,15 +243,16 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     kit::ScreenFrame frame = kit::FullScreen(modifier, "", Hide(modifier));
     city.modifierScreenBuildingNameText = frame.title;
     engine::Object& footer = kit::Footer(frame);
-    city.deconstructionButton =
-        kit::FooterButton(footer, kit::ButtonKind::Stop, "Deconstruct", engine::Bind(city, &BuildingManager::DeconstructBuilding));
+    city.deconstructionButton = kit::FooterButton(footer, kit::ButtonKind::Stop, "Deconstruct",
+                                                  engine::Bind(city, &BuildingManager::DeconstructBuilding));
     engine::Handle<engine::Object> upgradeScreen(upgrade);
     engine::Handle<engine::Object> modifierScreen(modifier);
-    city.mainUpgradeButton = kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", [self, upgradeScreen, modifierScreen] {
-        if (engine::Object* shown = upgradeScreen.TryGet()) shown->SetActive(true);
-        if (engine::Object* hidden = modifierScreen.TryGet()) hidden->SetActive(false);
-        if (BuildingManager* live = self.TryGet()) live->UpdateButton();
-    });
+    city.mainUpgradeButton =
+        kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", [self, upgradeScreen, modifierScreen] {
+            if (engine::Object* shown = upgradeScreen.TryGet()) shown->SetActive(true);
+            if (engine::Object* hidden = modifierScreen.TryGet()) hidden->SetActive(false);
+            if (BuildingManager* live = self.TryGet()) live->UpdateButton();
+        });
     engine::Object& column = kit::Column(*frame.body, 18.0f, kit::theme::kScreenMargin);
     engine::Object& head = kit::Panel(column, kit::PanelKind::Ink, 300.0f);
     engine::RectTransform& picture = kit::Block(head, "Picture", glm::vec2(220.0f));

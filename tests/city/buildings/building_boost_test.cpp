@@ -19,7 +19,8 @@ protected:
         shop = &home.AddComponent<progression::ShopManagerDeux>();
         Offer("farm_boost", 25);
         Offer("attack_boost", 10);
-        Place({Record("f1", "Farm", "rural_1", 1), Record("f2", "Farm", "rural_2", 1), Record("a", "Altar", "urban_1", 1)});
+        Place({Record("f1", "Farm", "rural_1", 1), Record("f2", "Farm", "rural_2", 1),
+               Record("a", "Altar", "urban_1", 1)});
         stronghold = city::StrongholdManagerDeux::instance.TryGet();
     }
     void Offer(const std::string& id, int value) {

@@ -7,9 +7,9 @@
 #include "city/registries/prison_manager_deux.h"
 #include "city/registries/wall_manager_deux.h"
 #include "city/screens/building_selection_element_neo.h"
+#include "city/support/city_fixture.h"
 #include "core/timers/timer_rows.h"
 #include "engine/widgets/button.h"
-#include "city/support/city_fixture.h"
 
 namespace city_test {
 namespace {
@@ -42,8 +42,8 @@ protected:
                             plot, type);
     }
     void Complete(const std::string& plot) {
-        city->OnBuildingUpdateSocketResponse(R"({"building_id":"x","plot_id":")" + plot + R"(","timer_id":"b_)" +
-                                             plot + R"("})");
+        city->OnBuildingUpdateSocketResponse(R"({"building_id":"x","plot_id":")" + plot + R"(","timer_id":"b_)" + plot +
+                                             R"("})");
     }
     bool Listed(const std::string& kind) {
         return city->GetBuildingSelectionElementFromBuildingID(kind)->Owner().ActiveSelf();
