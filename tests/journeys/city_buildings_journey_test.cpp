@@ -20,12 +20,11 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 // The building screens, for the sweep: each opened by taps on the ally's city.
 const bool kCityScreens = [] {
     using support::Player;
-    const auto opened = [](std::vector<std::string> taps) {
+    const auto opened = [](const std::vector<std::string>& taps) {
         return [taps](Player& player) {
             player.Login("ally@varnholt.test", "varnholt");
             for (const std::string& target : taps) player.Tap(target);
@@ -95,7 +94,10 @@ TEST_F(CityJourney, AFarmIsBuiltAndFinishedFree) {
     Advance(std::chrono::seconds(1));  // a first construction is short: the free finish is offered at once
     TapOption(timer->freeTimerOptions);
     EXPECT_THAT(LastBody("/api/auth/freeupdatebuilding"), HasSubstr(timer->timerDicID));
+    // The answer and the server's completion push come by two ways, in either order.
+    player.PlayUntil([&] { return Level("rural_8") == 1; }, "the completion of the farm");
     EXPECT_EQ(TimerOn("rural_8"), nullptr);
+    Advance(std::chrono::seconds(2));
     EXPECT_EQ(Level("rural_8"), 1) << "the server's completion raises the level once";
     EXPECT_FALSE(City().FindPlot("rural_8")->isUnderConstruction);
     EXPECT_EQ(city::FarmManagerDeux::instance->plotToLevelDic.at("rural_8"), 1);

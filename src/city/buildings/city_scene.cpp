@@ -101,8 +101,8 @@ engine::Object& BuildingTemplate(engine::Object& parent, const std::string& name
 
 CityParts InstallCity(engine::Scene& scene, engine::Object& managers, engine::Object& badgeCanvas) {
     const art::CityView view = art::BuildCity(scene);
-    const engine::Handle<engine::Camera> camera = view.camera;
-    ui::CastleCameraSource() = [camera] { return camera; };
+    engine::Handle<engine::Camera> camera = view.camera;
+    ui::CastleCameraSource() = [camera] { return engine::Handle<engine::Camera>(camera); };
 
     engine::Object& home = managers.AddChild("City");
     AddLevelRegistries(home);

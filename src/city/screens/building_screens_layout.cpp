@@ -52,8 +52,8 @@ engine::Object& Screen(engine::Object& canvasRoot, std::string name) {
 }
 
 // A node that shows `show` and hides `hide`.
-engine::Handle<ui::UINode> Node(engine::Object& home, std::string name, std::vector<engine::Object*> show,
-                                std::vector<engine::Object*> hide) {
+engine::Handle<ui::UINode> Node(engine::Object& home, std::string name, const std::vector<engine::Object*>& show,
+                                const std::vector<engine::Object*>& hide) {
     engine::Object& object = home.AddChild(std::move(name));
     auto& node = object.AddComponent<ui::UINode>();
     for (engine::Object* each : show) node.objects2Enable.emplace_back(*each);
@@ -92,7 +92,7 @@ void ListEntry(engine::Object& rows, B kind, BuildingManager& city) {
     city.buildingIdToSpriteAndSpecificUIElementList.push_back({name, IconSprite(BuildingIcon(name)), {}});
 }
 
-engine::Object& BuildingList(engine::Object& canvasRoot, std::string title, std::span<const B> kinds,
+engine::Object& BuildingList(engine::Object& canvasRoot, const std::string& title, std::span<const B> kinds,
                              BuildingManager& city) {
     engine::Object& screen = Screen(canvasRoot, title);
     kit::ScreenFrame frame = kit::FullScreen(screen, title, Hide(screen));
