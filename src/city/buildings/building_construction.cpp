@@ -163,7 +163,7 @@ std::shared_ptr<core::TimerDataUnit> BuildingManager::GetBuildingTimerData(
         timer->timerToDestroy = timers->ProgressBar(*holder);
     }
     engine::Object* bar = timer->timerToDestroy.TryGet();
-    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>() : nullptr;
+    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>(true) : nullptr;
     if (script != nullptr) {
         const engine::Handle<core::TimerScript> row(*script);
         const engine::Handle<BuildingManager> self(*this);
@@ -192,7 +192,7 @@ std::shared_ptr<core::TimerDataUnit> BuildingManager::GetBuildingTimerData(
             timer->cancelTimerOptions = script->buttons[3];
             ShowButton(timer->freeTimerOptions, false);
             if (engine::Button* help = timer->allianceTimerOptions.TryGet()) {
-                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>()) {
+                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>(true)) {
                     options->UpdateDescription(is_helped,
                                                std::to_string(received_help_count) + "/" + std::to_string(HelpLimit()));
                 }

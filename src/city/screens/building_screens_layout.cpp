@@ -14,6 +14,7 @@
 #include "city/screens/prerequistes_elements_neo.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/kit.h"
@@ -30,6 +31,16 @@ using B = EnumData::Buildings;
 constexpr B kUrban[] = {B::Academy,  B::Barracks, B::Hospital,  B::Forge,  B::Storehouse, B::Treasury, B::Embassy,
                         B::Marketplace, B::Watchtower, B::HallOfWar, B::Prison, B::Altar, B::Gymnos};
 constexpr B kRural[] = {B::Farm, B::LoggingCamp, B::Quarry, B::Mine, B::Villa};
+
+// Rows one under another inside a column, as tall as they are together.
+engine::Object& Stack(engine::Object& column, std::string name) {
+    engine::RectTransform& rect = engine::MakeWidget(column, std::move(name));
+    auto& rows = rect.Owner().AddComponent<engine::VerticalLayoutGroup>();
+    rows.spacing = 12.0f;
+    rows.childForceExpandWidth = true;
+    rect.Owner().AddComponent<engine::ContentSizeFitter>().vertical = engine::ContentSizeFitter::Fit::PreferredSize;
+    return rect.Owner();
+}
 
 engine::Sprite IconSprite(std::string_view icon) { return art::Icons::Shared().Get(icon); }
 
@@ -72,13 +83,20 @@ void ListEntry(engine::Object& rows, B kind, BuildingManager& city) {
     panel.SetName(name + " Entry");
     auto& element = panel.Parent()->AddComponent<BuildingSelectionElementNeo>();
     element.buildingEnum = kind;
-    engine::Object& line = kit::Row(panel, 24.0f);
-    kit::IconTile(line, BuildingIcon(name), kit::TileColour::Ink, 150.0f);
-    engine::Object& words = kit::Column(line, 4.0f);
-    element.buildingNameText = kit::Text(words, name, kit::theme::text::kName);
-    element.descriptionText = kit::Text(words, "", kit::theme::text::kMuted);
-    element.buildingImage = words.GetComponentInChildren<engine::Image>();
-    kit::PrimaryButton(line, "Select", engine::Bind(element, &BuildingSelectionElementNeo::OpenBuildingDescriptionScreen));
+    engine::Object& tile = kit::IconTile(panel, BuildingIcon(name), kit::TileColour::Ink, 150.0f);
+    tile.Require<engine::RectTransform>().Place({0.0f, 0.5f}, glm::vec2(150.0f), {75.0f, 0.0f});
+    engine::RectTransform& words = engine::MakeWidget(panel, "Words");
+    words.Stretch(178.0f, 10.0f, 262.0f, 10.0f);
+    engine::Object& column = kit::Column(words.Owner(), 4.0f);
+    element.buildingNameText = kit::Text(column, name, kit::theme::text::kName);
+    kit::FixSize(element.buildingNameText->Owner(), 56.0f);
+    element.descriptionText = kit::Text(column, "", kit::theme::text::kMuted);
+    kit::FixSize(element.descriptionText->Owner(), 120.0f);
+    if (engine::Object* icon = tile.Find("Icon")) element.buildingImage = icon->GetComponent<engine::Image>();
+    engine::Button& select =
+        kit::PrimaryButton(panel, "Select", engine::Bind(element, &BuildingSelectionElementNeo::OpenBuildingDescriptionScreen));
+    select.Owner().SetName(name);
+    select.Owner().Require<engine::RectTransform>().Place({1.0f, 0.5f}, {240.0f, 136.0f}, {-120.0f, 0.0f});
     city.buildingSelectionElementListGO.emplace_back(element);
     city.buildingIdToSpriteAndSpecificUIElementList.push_back({name, IconSprite(BuildingIcon(name)), {}});
 }
@@ -129,12 +147,10 @@ Sheet BuildSheet(engine::Object& screen, std::string_view normalCaption, std::fu
     sheet.level = kit::Text(words, "", kit::theme::text::kWellFigure);
     sheet.text = kit::Text(words, "", kit::theme::text::kBarCaption);
     kit::Heading(column, "Requirements");
-    engine::Object& requirements = kit::Column(column, 12.0f);
-    requirements.SetName("Requirements");
+    engine::Object& requirements = Stack(column, "Requirements");
     sheet.requirements = requirements;
     kit::Heading(column, "Rewards");
-    engine::Object& rewards = kit::Column(column, 12.0f);
-    rewards.SetName("Rewards");
+    engine::Object& rewards = Stack(column, "Rewards");
     sheet.rewards = rewards;
     sheet.time = kit::ValueRow(column, icons::Time, "");
     sheet.realTime = kit::ValueRow(column, icons::Timer, "");
@@ -229,8 +245,10 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     city.deconstructionButton =
         kit::FooterButton(footer, kit::ButtonKind::Stop, "Deconstruct", engine::Bind(city, &BuildingManager::DeconstructBuilding));
     engine::Handle<engine::Object> upgradeScreen(upgrade);
-    city.mainUpgradeButton = kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", [self, upgradeScreen] {
+    engine::Handle<engine::Object> modifierScreen(modifier);
+    city.mainUpgradeButton = kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", [self, upgradeScreen, modifierScreen] {
         if (engine::Object* shown = upgradeScreen.TryGet()) shown->SetActive(true);
+        if (engine::Object* hidden = modifierScreen.TryGet()) hidden->SetActive(false);
         if (BuildingManager* live = self.TryGet()) live->UpdateButton();
     });
     engine::Object& column = kit::Column(*frame.body, 18.0f, kit::theme::kScreenMargin);
@@ -245,18 +263,15 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     kit::FixSize(about.Owner(), 160.0f);
     city.modifierScreenDescriptionText = about;
     // Each building's own panel: the features that run a building fill theirs.
-    engine::Object& panels = kit::Column(column, 12.0f);
-    panels.SetName("Own Panels");
+    engine::Object& panels = Stack(column, "Own Panels");
     for (auto& entry : city.buildingIdToSpriteAndSpecificUIElementList) {
-        engine::Object& own = kit::Column(panels, 12.0f);
-        own.SetName(entry.building_id + " Panel");
+        engine::Object& own = Stack(panels, entry.building_id + " Panel");
         own.SetActive(false);
         entry.specificGameObjectUIElement = own;
     }
     for (const B kind : {B::Wall, B::Stronghold, B::Graveyard}) {
         const std::string name(NameOf(kind));
-        engine::Object& own = kit::Column(panels, 12.0f);
-        own.SetName(name + " Panel");
+        engine::Object& own = Stack(panels, name + " Panel");
         own.SetActive(false);
         city.buildingIdToSpriteAndSpecificUIElementList.push_back({name, IconSprite(BuildingIcon(name)), own});
     }
