@@ -201,6 +201,19 @@ void FlowerPatch(ModelBuilder& b, glm::vec3 at) {
 }
 
 void Bushes(ModelBuilder& b, Terrain& terrain) {
+    // Grey stones along the river's banks.
+    const auto& river = city_layout::kRiver;
+    for (std::size_t i = 0; i + 1 < river.size(); ++i) {
+        const glm::vec2 a = river[i], d = river[i + 1] - river[i];
+        const glm::vec2 across = glm::vec2(-d.y, d.x) / glm::length(d);
+        for (int k = 0; k < int(glm::length(d) * 0.5f); ++k) {
+            const float side = b.Random() < 0.5f ? -1.0f : 1.0f;
+            const glm::vec2 at = a + d * b.Random() + across * side * b.Random(2.4f, 3.2f);
+            if (terrain.PathDistance(at.x, at.y) < 1.0f) continue;
+            b.Place({at.x, terrain.Height(at.x, at.y) - 0.1f, at.y}, b.Random(0.0f, 6.0f), b.Random(0.25f, 0.5f),
+                    [&] { Rocks(b); });
+        }
+    }
     for (int i = 0; i < 2500; ++i) {
         const glm::vec2 at(b.Random(-32.0f, 32.0f), b.Random(-40.0f, 52.0f));
         if (!terrain.Free(at, 0.1f)) continue;
