@@ -67,8 +67,9 @@ void Mine(BuildingShape& s) {
     b.Box({0, 1.7f, 0.85f}, {1.9f, 0.24f, 0.28f}, Linear(colors::Timber));
     GableRoof(b, {0, 1.82f, 0.85f}, 2.1f, 0.6f, 0.5f, colors::Plank, colors::Timber, 0.1f);
     b.Unlit([&] { b.Box({-0.45f, 1.05f, 0.98f}, {0.12f, 0.2f, 0.12f}, Linear(colors::Fire)); });
-    for (const glm::vec3 ore : {glm::vec3(-1.5f, 0.25f, 0.6f), glm::vec3(-1.1f, 0.2f, 1.3f), glm::vec3(1.3f, 0.25f, 0.9f),
-                                glm::vec3(1.7f, 0.2f, 1.5f), glm::vec3(-1.8f, 0.3f, -0.2f)}) {
+    for (const glm::vec3 ore :
+         {glm::vec3(-1.5f, 0.25f, 0.6f), glm::vec3(-1.1f, 0.2f, 1.3f), glm::vec3(1.3f, 0.25f, 0.9f),
+          glm::vec3(1.7f, 0.2f, 1.5f), glm::vec3(-1.8f, 0.3f, -0.2f)}) {
         b.Blob(ore, glm::vec3(b.Random(0.16f, 0.26f)), Linear(colors::Trade), 0, 0.25f);
     }
     for (const float x : {-0.3f, 0.3f}) b.Box({x, 0.1f, 1.6f}, {0.06f, 0.05f, 1.7f}, Linear(colors::Slate));
@@ -98,8 +99,7 @@ void Farm(BuildingShape& s) {
                     part.Box({0, 0.1f, 0}, {0.09f, 2.3f, 0.07f}, Linear(colors::Timber));
                     part.Box({0.3f, 0.6f, 0}, {0.5f, 1.7f, 0.03f}, Linear(colors::Plaster));
                     for (int k = 0; k < 4; ++k) {
-                        part.Box({0.3f, 0.75f + 0.4f * float(k), 0.03f}, {0.54f, 0.05f, 0.03f},
-                                 Linear(colors::Plank));
+                        part.Box({0.3f, 0.75f + 0.4f * float(k), 0.03f}, {0.54f, 0.05f, 0.03f}, Linear(colors::Plank));
                     }
                 },
                 0.0f, float(i) * kPi / 2);
