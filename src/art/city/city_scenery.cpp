@@ -115,8 +115,8 @@ void Woods(ModelBuilder& b, Terrain& terrain) {
         }
     }
     // The forest round the town and up to the mountains, and a few trees inside the wall at its back.
-    for (int i = 0; i < 6000; ++i) {
-        const glm::vec2 at(b.Random(-44.0f, 44.0f), b.Random(-60.0f, 58.0f));
+    for (int i = 0; i < 7500; ++i) {
+        const glm::vec2 at(b.Random(-50.0f, 50.0f), b.Random(-64.0f, 62.0f));
         const float beyond = terrain.BeyondRise(at.x, at.y);
         const float n = ValueNoise(at.x * 0.13f + 5, at.y * 0.13f);
         const bool forest = beyond > 5.0f && (at.y < 18.0f ? n > 0.3f : n > 0.62f);
@@ -250,7 +250,7 @@ void BuildScenery(engine::Object& root, Terrain& terrain) {
     ShowMesh(root, "Woods", land.Finish("woods"));
 
     ModelBuilder ground(1);
-    terrain.BuildGround(ground, {-46.0f, -64.0f}, {46.0f, 60.0f});
+    terrain.BuildGround(ground, {-52.0f, -68.0f}, {52.0f, 64.0f});
     terrain.BuildPaths(ground);
     terrain.BuildWater(ground);
     engine::Object& groundObject = ShowMesh(root, "Ground", ground.Finish("ground"));
