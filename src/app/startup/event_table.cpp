@@ -1,7 +1,9 @@
 #include "app/startup/event_table.h"
 
+#include "city/city_events.h"
+#include "city/city_socket.h"
 #include "city/treasury/treasury_api.h"
-#include "city/treasury/treasury_manager_deux.h"
+#include "city/treasury/treasury_events.h"
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
 
@@ -21,19 +23,17 @@ SocketEventRow Own(std::string_view event, std::string_view constant, std::strin
             handledBy, [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
 }
 
-// A row whose push a feature's manager reads as JSON text.
-template <class Manager>
+// A row that a feature's handler answers.
 SocketEventRow Feature(std::string_view event, std::string_view constant, std::string_view handler,
                        std::string_view payload, std::string_view handledBy,
-                       void (Manager::*method)(const std::string&)) {
-    return {event, constant, handler, payload, handledBy, [method](VHSocketManager&, const engine::SocketIoEvent& e) {
-                if (Manager* manager = Manager::instance.TryGet()) (manager->*method)(std::string(e.Arg(0)));
-            }};
+                       void (*handle)(VHSocketManager&, const engine::SocketIoEvent&)) {
+    return {event, constant, handler, payload, handledBy, handle};
 }
 
 }  // namespace
 
 void RegisterEventTable() {
+    using city::CityEvents;
     using V = VHSocketManager;
     VHSocketManager::Table() = {
         // clang-format off
@@ -60,8 +60,14 @@ void RegisterEventTable() {
             "EmbassyWarning", "channel", &V::OnSomeOneTryingToSendYouTroops),
         Own(sc::EMAIL_CHANGED, "EMAIL_CHANGED", "EmailSuccessfulyUpdated", "none", "channel, then the account",
             &V::EmailSuccessfulyUpdated),
+        Feature(sc::RESOURCEGET_ID, "RESOURCEGET_ID", "UpdateResources", "GetResourceUnit (kept)", "ResourceManager",
+                &CityEvents::UpdateResources),
+        Feature(sc::AFTER_BUILDING_COMPLETE, "AFTER_BUILDING_COMPLETE", "AfterBuildingComplete",
+                "SocketInfoBuildings (kept)", "BuildingManager", &CityEvents::AfterBuildingComplete),
+        Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
+                "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
         Feature(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
-                "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
+                "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryEvents::AfterCompletedTreasury),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

@@ -1,6 +1,7 @@
 #include "app/startup/startup_table.h"
 
-#include "city/treasury/treasury_requests.h"
+#include "city/buildings/building_requests.h"
+#include "city/resources/resource_manager.h"
 #include "core/account/account_requests.h"
 #include "core/loading/loading_manager.h"
 #include "core/requests/dashboard_manager.h"
@@ -14,6 +15,13 @@ using core::StartupTask;
 
 bool SignedInBySavedAccount() { return core::AccountRequests::Instance().forceLoginGetSetDone; }
 bool Connected() { return core::DashboardManager::instance().isConnectedToSocket; }
+bool Resources() {
+    const auto* resources = city::ResourceManager::instance.TryGet();
+    return resources != nullptr && resources->getsetDone;
+}
+void GetResources() {
+    if (auto* resources = city::ResourceManager::instance.TryGet()) resources->GetUpdatedResources();
+}
 void OpenSocket() {
     if (auto* channel = core::VHSocketManager::instance.TryGet()) channel->InitialiseSocketData();
 }
@@ -30,11 +38,13 @@ void RegisterStartupTable() {
          "Opening Loading Screen Timed Out!", StartupStep::AuthenticationSuccess, {}, {}},
         {"LoadGameplayScene", "LoadGameplaySceneCor", "Loading world...", "Loading World Timed Out!",
          StartupStep::LoadGameplayScene, {}, {}},
+        {"GetSetResourceDataFromBackend", "GetSetResourceDataFromBackendCor", "Collecting resources data from server...",
+         "Getting resources from server Timed Out!", StartupStep::Fetch, GetResources, Resources},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
-        {"GetTreasuryData", "GetTreasuryDataCor", "Getting Treasury Data....", "Getting Treasury Data Timed Out!",
-         StartupStep::Fetch, city::TreasuryRequests::GetTreasuryDataFromMainServer,
-         [] { return city::TreasuryRequests::goldActiveTreasuryDataGetSetDone; }},
+        {"GetSetBuildingDataFromBackend", "GetSetBuildingDataFromBackendCor", "Collecting building data from server...",
+         "Getting buildings from server Timed Out!", StartupStep::Fetch, city::BuildingRequests::GetBuildingDataFromBackendInStart,
+         [] { return city::BuildingRequests::buildingGetSetDone; }},
         // clang-format on
     };
 }

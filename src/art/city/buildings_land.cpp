@@ -29,21 +29,24 @@ void Log(ModelBuilder& b, glm::vec3 a, glm::vec3 c, float radius) {
 void Quarry(BuildingShape& s) {
     ModelBuilder& b = s.b;
     Yard(b, 2.6f);
-    // A stepped rock face cut into pale blocks, with a wooden hoist.
-    b.Place({0, 0.1f, -1.0f}, 0.0f, 1.0f, [&] {
-        b.Box({0, 0, 0}, {3.6f, 1.4f, 1.8f}, Linear(colors::Rock), 0.9f);
-        b.Box({-0.4f, 1.4f, -0.3f}, {2.6f, 1.0f, 1.2f}, Linear(colors::Rock) * 1.05f, 0.85f);
-        b.Box({0.3f, 2.4f, -0.4f}, {1.4f, 0.7f, 0.8f}, Linear(colors::Rock) * 0.95f, 0.8f);
-    });
-    for (int i = 0; i < 5; ++i) {
-        const float x = -1.5f + 0.7f * float(i % 3), z = 0.9f + 0.65f * float(i / 3);
-        Masonry(b, {x, 0.15f, z}, {0.6f, 0.45f, 0.5f});
+    // A grey crag cut into steps, pale blocks stacked before it and a wooden hoist lifting one.
+    b.Blob({-0.3f, 0.9f, -1.1f}, {2.2f, 1.7f, 1.3f}, Linear(colors::Rock), 1, 0.12f);
+    b.Blob({1.2f, 0.6f, -1.3f}, {1.1f, 1.2f, 0.9f}, Linear(colors::RockDark), 0, 0.15f);
+    const Color cut = Linear(colors::Stone);
+    b.Box({-0.6f, 0.1f, -0.2f}, {2.4f, 0.7f, 0.8f}, cut * 0.9f);
+    b.Box({-0.9f, 0.8f, -0.5f}, {1.6f, 0.7f, 0.7f}, cut * 0.85f);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const float x = -1.6f + 0.62f * float(column), z = 0.9f + 0.62f * float(row);
+            b.Box({x, 0.1f, z}, {0.52f, 0.42f, 0.48f}, cut * b.Random(0.92f, 1.05f));
+        }
     }
-    Masonry(b, {-0.8f, 0.6f, 0.9f}, {0.6f, 0.45f, 0.5f});
-    b.Beam({1.4f, 0.1f, 0.6f}, {1.4f, 2.6f, 0.6f}, 0.14f, Linear(colors::Timber));
-    b.Beam({1.4f, 2.5f, 0.6f}, {0.4f, 2.6f, 0.2f}, 0.1f, Linear(colors::Timber));
-    b.Box({0.45f, 1.6f, 0.2f}, {0.5f, 0.4f, 0.4f}, Linear(colors::Stone));
-    b.Box({1.8f, 0.1f, 1.6f}, {0.8f, 0.45f, 0.6f}, Linear(colors::Plank));
+    b.Box({-1.3f, 0.52f, 0.9f}, {0.52f, 0.42f, 0.48f}, cut);
+    b.Beam({1.5f, 0.1f, 0.7f}, {1.5f, 2.8f, 0.7f}, 0.14f, Linear(colors::Timber));
+    b.Beam({1.5f, 2.7f, 0.7f}, {0.4f, 2.9f, 0.3f}, 0.1f, Linear(colors::Timber));
+    b.Box({0.45f, 2.2f, 0.3f}, {0.03f, 0.7f, 0.03f}, Linear(colors::Dark));
+    b.Box({0.45f, 1.8f, 0.3f}, {0.45f, 0.4f, 0.4f}, cut);
+    b.Box({1.9f, 0.1f, 1.7f}, {0.8f, 0.45f, 0.6f}, Linear(colors::Plank));
 }
 
 void Mine(BuildingShape& s) {

@@ -45,6 +45,8 @@ struct CityView {
     engine::Handle<engine::Camera> camera;              // the castle camera, on an object named "Castle Camera"
     std::vector<engine::Handle<engine::Object>> plots;  // one per plan entry, in plan order, named by its id,
                                                         // standing at its place and turn, showing an empty plot
+                                                        // (its child "Empty Plot", to hide while a building or a
+                                                        // building site stands there; Special plots have none)
 };
 
 // Builds the city into the scene, lit and dressed, with its camera.

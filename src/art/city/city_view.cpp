@@ -109,6 +109,7 @@ CityView BuildCity(engine::Scene& scene) {
     Terrain terrain;
     terrain.SetRise(std::vector<glm::vec2>(city_layout::kWall.begin(), city_layout::kWall.end()),
                     city_layout::kTownDrop);
+    terrain.riseLight = 0.3f;
     terrain.AddRiver({{city_layout::kRiver.begin(), city_layout::kRiver.end()}, city_layout::kRiverWidth, 0});
     BuildPlots(root, terrain, view);
     AddCityPaths(terrain, CityPlots());
