@@ -2,6 +2,7 @@
 
 #include "city/buildings/building_requests.h"
 #include "city/resources/resource_manager.h"
+#include "city/treasury/treasury_requests.h"
 #include "core/account/account_requests.h"
 #include "core/loading/loading_manager.h"
 #include "core/requests/dashboard_manager.h"
@@ -45,6 +46,9 @@ void RegisterStartupTable() {
         {"GetSetBuildingDataFromBackend", "GetSetBuildingDataFromBackendCor", "Collecting building data from server...",
          "Getting buildings from server Timed Out!", StartupStep::Fetch, city::BuildingRequests::GetBuildingDataFromBackendInStart,
          [] { return city::BuildingRequests::buildingGetSetDone; }},
+        {"GetTreasuryData", "GetTreasuryDataCor", "Getting Treasury Data....", "Getting Treasury Data Timed Out!",
+         StartupStep::Fetch, city::TreasuryRequests::GetTreasuryDataFromMainServer,
+         [] { return city::TreasuryRequests::goldActiveTreasuryDataGetSetDone; }},
         // clang-format on
     };
 }

@@ -13,7 +13,7 @@
 namespace city {
 
 ProducerTexts BuildProducerPanel(engine::Object& panel, std::string_view icon) {
-    engine::Object& column = kit::Column(panel);
+    engine::Object& column = panel;  // the building screen gives each own panel as a column
     kit::Heading(column, "Production");
     ProducerTexts texts;
     texts.production = kit::InfoRow(column, icon, "Per hour", "0").figure;
@@ -25,7 +25,7 @@ ProducerTexts BuildProducerPanel(engine::Object& panel, std::string_view icon) {
 }
 
 void BuildStorehousePanel(engine::Object& panel, StoreHouseManagerDeux& storehouse) {
-    engine::Object& column = kit::Column(panel);
+    engine::Object& column = panel;  // the building screen gives each own panel as a column
     struct Line {
         std::string_view icon;
         const char* name;
@@ -46,7 +46,7 @@ void BuildStorehousePanel(engine::Object& panel, StoreHouseManagerDeux& storehou
 }
 
 void BuildGymnosPanel(engine::Object& panel, GymnosManagerDeux& gymnos) {
-    engine::Object& column = kit::Column(panel);
+    engine::Object& column = panel;  // the building screen gives each own panel as a column
     gymnos.heroXPRetainedText = kit::InfoRow(column, icons::Hero, "Hero XP retained", "0 %").figure;
     kit::Heading(column, "By level");
     auto& pool = panel.AddComponent<ui::ObjectPool>();
