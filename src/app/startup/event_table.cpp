@@ -3,9 +3,11 @@
 #include "city/city_events.h"
 #include "city/city_socket.h"
 #include "city/treasury/treasury_api.h"
-#include "city/treasury/treasury_events.h"
+#include "city/treasury/treasury_manager_deux.h"
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
+#include "progression/research/research_events.h"
+#include "progression/vip/vip_events.h"
 
 namespace app {
 namespace {
@@ -28,6 +30,24 @@ SocketEventRow Feature(std::string_view event, std::string_view constant, std::s
                        std::string_view payload, std::string_view handledBy,
                        void (*handle)(VHSocketManager&, const engine::SocketIoEvent&)) {
     return {event, constant, handler, payload, handledBy, handle};
+}
+
+// A row whose push a feature's manager reads as JSON text.
+template <class Manager>
+SocketEventRow ManagerRow(std::string_view event, std::string_view constant, std::string_view handler,
+                          std::string_view payload, std::string_view handledBy,
+                          void (Manager::*method)(const std::string&)) {
+    return {event, constant, handler, payload, handledBy, [method](VHSocketManager&, const engine::SocketIoEvent& e) {
+                if (Manager* manager = Manager::instance.TryGet()) (manager->*method)(std::string(e.Arg(0)));
+            }};
+}
+
+// A row whose handler belongs to a feature and needs no channel.
+SocketEventRow Feature(std::string_view event, std::string_view constant, std::string_view handler,
+                       std::string_view payload, std::string_view handledBy,
+                       void (*handle)(const engine::SocketIoEvent&)) {
+    return {event,   constant,  handler,
+            payload, handledBy, [handle](VHSocketManager&, const engine::SocketIoEvent& e) { handle(e); }};
 }
 
 }  // namespace
@@ -66,8 +86,13 @@ void RegisterEventTable() {
                 "SocketInfoBuildings (kept)", "BuildingManager", &CityEvents::AfterBuildingComplete),
         Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
-        Feature(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
-                "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryEvents::AfterCompletedTreasury),
+        ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
+                "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
+        Feature(sc::ACTION_RESEARCH_TIMER, "ACTION_RESEARCH_TIMER", "AfterResearchComplete",
+                "ResearchSocketResponseDataUnit", "ResearchManager", &progression::ResearchEvents::AfterResearchComplete),
+        Feature(sc::VIP_Expired, "VIP_Expired", "VipExpired", "none", "VIPManager", &progression::VipEvents::VipExpired),
+        Feature(sc::VIP_Update, "VIP_Update", "OnVipUpdate", "VIPResponse", "VIPManager",
+                &progression::VipEvents::OnVipUpdate),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();
