@@ -5,6 +5,7 @@ import { changeStock, stocksOf } from "../resources.js";
 import { buildingTable } from "../statics/buildings.js";
 import { CREATED } from "../statics/common.js";
 import { pushResources } from "./resources.js";
+import { holdsGold } from "./treasury.js";
 
 export const name = "buildings";
 
@@ -200,10 +201,7 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
     const building = city[index];
     if (PERMANENT.includes(building.building_id)) return refuse(res, CANNOT_DECONSTRUCT);
     if (busy(player.id, building)) return refuse(res, BUSY);
-    const treasury = state.slice("treasury", () => ({}));
-    if (building.building_id === "Treasury" && /** @type {any} */ (treasury)[player.id]?.state === 1) {
-      return refuse(res, BUSY);
-    }
+    if (building.building_id === "Treasury" && holdsGold(state, player.id)) return refuse(res, BUSY);
     city.splice(index, 1);
     state.changed();
     ok(res, {});

@@ -9,6 +9,7 @@ import * as research from "./research.js";
 import * as shop from "./shop.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
+import * as treasury from "./treasury.js";
 import * as vip from "./vip.js";
 
 /**
@@ -24,6 +25,7 @@ export const features = [
   citytimers,
   resources,
   buildings,
+  treasury,
   fixtures,
   shop,
   vip,

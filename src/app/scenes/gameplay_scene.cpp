@@ -65,6 +65,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     FeatureWiring wiring{scene, managers, screens, bars, hud, menus};
     WireProgression(wiring);
     WireCity(wiring);
+    WireCityPanels(wiring);
     WireWorld(wiring);
 }
 

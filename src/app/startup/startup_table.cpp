@@ -2,10 +2,16 @@
 
 #include "city/buildings/building_requests.h"
 #include "city/resources/resource_manager.h"
+#include "city/treasury/treasury_requests.h"
 #include "core/account/account_requests.h"
 #include "core/loading/loading_manager.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/socket/vh_socket_manager.h"
+#include "progression/gift/gift_system_manager.h"
+#include "progression/research/research_manager.h"
+#include "progression/shop/shop_boost_requests.h"
+#include "progression/shop/shop_manager_deux.h"
+#include "progression/vip/vip_manager.h"
 
 namespace app {
 namespace {
@@ -26,6 +32,22 @@ void OpenSocket() {
     if (auto* channel = core::VHSocketManager::instance.TryGet()) channel->InitialiseSocketData();
 }
 
+// A fetch of a manager found through its class: the operation on its instance, and its done flag. Without the
+// instance (no gameplay scene) nothing is sent and the task waits, as for a request that failed.
+template <class Manager>
+std::function<void()> Call(void (Manager::*operation)()) {
+    return [operation] {
+        if (auto* manager = Manager::instance.TryGet()) (manager->*operation)();
+    };
+}
+template <class Manager>
+std::function<bool()> DoneOf() {
+    return [] {
+        const auto* manager = Manager::instance.TryGet();
+        return manager != nullptr && manager->getsetDone;
+    };
+}
+
 }  // namespace
 
 void RegisterStartupTable() {
@@ -38,13 +60,32 @@ void RegisterStartupTable() {
          "Opening Loading Screen Timed Out!", StartupStep::AuthenticationSuccess, {}, {}},
         {"LoadGameplayScene", "LoadGameplaySceneCor", "Loading world...", "Loading World Timed Out!",
          StartupStep::LoadGameplayScene, {}, {}},
+        {"GetUpdatedResearchData", "GetUpdatedResearchDataCor", "Getting updated researches from server",
+         "Getting updated researches from server", StartupStep::Fetch,
+         Call(&progression::ResearchManager::GetUpdatedResearches), DoneOf<progression::ResearchManager>()},
         {"GetSetResourceDataFromBackend", "GetSetResourceDataFromBackendCor", "Collecting resources data from server...",
          "Getting resources from server Timed Out!", StartupStep::Fetch, GetResources, Resources},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
+        {"GetPurchasedItemOfShops", "GetPurchasedItemOfShopsCor", "Collecting purchased data from server...",
+         "Getting purchased from server Timed Out!", StartupStep::Fetch,
+         Call(&progression::ShopManagerDeux::GetPurchasedShopItemData), DoneOf<progression::ShopManagerDeux>()},
         {"GetSetBuildingDataFromBackend", "GetSetBuildingDataFromBackendCor", "Collecting building data from server...",
          "Getting buildings from server Timed Out!", StartupStep::Fetch, city::BuildingRequests::GetBuildingDataFromBackendInStart,
          [] { return city::BuildingRequests::buildingGetSetDone; }},
+        {"GetRunningGiftScheduleTimerData", "GetRunningGiftScheduleTimerDataCor", "Getting running gift from server",
+         "Getting running gift schedule timer from server", StartupStep::Fetch,
+         Call(&progression::GiftSystemManager::RefreshLocalGiftTimer), DoneOf<progression::GiftSystemManager>()},
+        {"GetRunningVIPTimerStatus", "GetRunningVIPTimerStatusCor", "Getting running vip timer from server",
+         "Getting running vip schedule timer from server", StartupStep::Fetch,
+         Call(&progression::VIPManager::RefreshLocalVIPTimer), DoneOf<progression::VIPManager>()},
+        {"GetTreasuryData", "GetTreasuryDataCor", "Getting Treasury Data....", "Getting Treasury Data Timed Out!",
+         StartupStep::Fetch, city::TreasuryRequests::GetTreasuryDataFromMainServer,
+         [] { return city::TreasuryRequests::goldActiveTreasuryDataGetSetDone; }},
+        {"OnGoingActiveBoostsData", "OnGoingActiveBoostsDataCor", "Collecting user active boost data from server...",
+         "Getting User active boosts data from server Timed Out!", StartupStep::Fetch,
+         progression::ShopBoostRequests::GetActiveUserBoosts,
+         [] { return progression::ShopBoostRequests::userActiveBoostDataGetSetDone; }},
         // clang-format on
     };
 }

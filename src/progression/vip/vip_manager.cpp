@@ -16,6 +16,8 @@
 #include "progression/vip/vip_level_info_script.h"
 #include "progression/vip/vip_point_sub_script.h"
 #include "progression/vip/vip_script.h"
+#include "ui/kit/indicators.h"
+#include "ui/kit/kit_parts.h"
 #include "ui/text/shn_converter.h"
 
 namespace progression {
@@ -82,7 +84,8 @@ void VIPManager::InitialiseVip() {
         if (button != nullptr) {
             vipScriptArr.emplace_back(*button);
             button->vipUnitShopData = level;
-            if (auto* text = button->levelText.TryGet()) text->SetText(std::to_string(level.level));
+            if (auto* text = button->levelText.TryGet()) kit::SetShadowedText(*text, std::to_string(level.level));
+            button->Owner().SetName("VIP Level " + std::to_string(level.level));
         }
         const bool locked = currentVIPPoints < level.required_points;
         if (button != nullptr) button->SetLocked(locked);
@@ -176,7 +179,7 @@ void VIPManager::SetUpSliderData() {
         SetText(nextLevelText, "VIP " + std::to_string(LevelAt(std::max(0, level - 1))));
         engine::Log("You have maxed out your levels");
     }
-    if (auto* slider = uiProgressSlider.TryGet()) slider->fillAmount = std::clamp(bar, 0.0f, 1.0f);
+    if (auto* slider = uiProgressSlider.TryGet()) slider->SetFraction(bar);
 }
 
 int VIPManager::GetEffectedValueFromVIPBenefitsType(int vipLevelBenefits) const {
