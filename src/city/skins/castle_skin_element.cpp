@@ -9,6 +9,7 @@
 #include "core/screens/screen_manager.h"
 #include "core/settings/in_game_notifications.h"
 #include "engine/base/log.h"
+#include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -23,6 +24,9 @@ void CastleSkinElement::PopulateFields(EnumData::CastleSkins skin) {
         if (engine::Image* icon = castleSkinIcon.TryGet()) icon->sprite = art::Icons::Shared().Get(entry.castleIcon);
     }
     if (engine::Label* name = castleSkinName.TryGet()) name->SetText(std::string(NameOf(skin)));
+    // Named for its skin, so that each row's button can be told from the others.
+    if (engine::Button* button = applySkinButton.TryGet())
+        button->Owner().SetName("Apply " + std::string(NameOf(skin)));
     const core::DashboardManager* account = core::DashboardManager::existing();
     if (account != nullptr && account->currentCastleSkin == static_cast<int>(skin)) EnableApplyButton(false);
     castleSkin = skin;

@@ -69,6 +69,9 @@ engine::Object& BuildingRow(engine::Object& parent, bool kind) {
     engine::Image& down = kit::IconImage(arrows.Owner(), icons::Down, kArrow, art::IconLook::Painted, "Down");
     down.Owner().SetActive(false);
     element.downArrow = down.Owner();
+    if (engine::Object* skin = row.Find("Skin")) {
+        if (auto* image = skin->GetComponent<engine::Image>()) image->raycastTarget = true;  // the whole row takes it
+    }
     engine::Button& button = row.AddComponent<engine::Button>();
     button.onClick.Add(element, [&element] { element.ShowBuildings(); });
     return row;
