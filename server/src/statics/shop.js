@@ -144,6 +144,14 @@ function describe(row) {
       return `Your march moves ${row.affected_value}% faster.`;
     case "RecallTroops":
       return "Calls a march home at once.";
+    case "Food":
+    case "Wood":
+    case "Stone":
+    case "Ore":
+    case "Silver":
+      return `Adds ${short(row.quantity)} ${row.subsub_category.toLowerCase()} to your stores.`;
+    case "PeaceSheild":
+      return `Protects your city from attack for ${duration(row.quantity)}.`;
     default:
       return row.affected_value ? `Raises it by ${row.affected_value}% for a day.` : `${row.name}, ready to use.`;
   }
@@ -214,6 +222,11 @@ export function packTable() {
       })),
     })),
   };
+}
+
+/** @param {number} amount */
+function short(amount) {
+  return amount >= 1000 ? `${amount / 1000}K` : String(amount);
 }
 
 /** @param {number} seconds */

@@ -2,6 +2,8 @@
 
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
+#include "progression/research/research_events.h"
+#include "progression/vip/vip_events.h"
 
 namespace app {
 namespace {
@@ -17,6 +19,14 @@ SocketEventRow Own(std::string_view event, std::string_view constant, std::strin
     return {event,     constant,
             handler,   payload,
             handledBy, [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
+}
+
+// A row whose handler belongs to a feature.
+SocketEventRow Feature(std::string_view event, std::string_view constant, std::string_view handler,
+                       std::string_view payload, std::string_view handledBy,
+                       void (*handle)(const engine::SocketIoEvent&)) {
+    return {event, constant, handler, payload, handledBy,
+            [handle](VHSocketManager&, const engine::SocketIoEvent& e) { handle(e); }};
 }
 
 }  // namespace
@@ -48,6 +58,11 @@ void RegisterEventTable() {
             "EmbassyWarning", "channel", &V::OnSomeOneTryingToSendYouTroops),
         Own(sc::EMAIL_CHANGED, "EMAIL_CHANGED", "EmailSuccessfulyUpdated", "none", "channel, then the account",
             &V::EmailSuccessfulyUpdated),
+        Feature(sc::ACTION_RESEARCH_TIMER, "ACTION_RESEARCH_TIMER", "AfterResearchComplete",
+                "ResearchSocketResponseDataUnit", "ResearchManager", &progression::ResearchEvents::AfterResearchComplete),
+        Feature(sc::VIP_Expired, "VIP_Expired", "VipExpired", "none", "VIPManager", &progression::VipEvents::VipExpired),
+        Feature(sc::VIP_Update, "VIP_Update", "OnVipUpdate", "VIPResponse", "VIPManager",
+                &progression::VipEvents::OnVipUpdate),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

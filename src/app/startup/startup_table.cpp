@@ -4,6 +4,11 @@
 #include "core/loading/loading_manager.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/socket/vh_socket_manager.h"
+#include "progression/gift/gift_system_manager.h"
+#include "progression/research/research_manager.h"
+#include "progression/shop/shop_boost_requests.h"
+#include "progression/shop/shop_manager_deux.h"
+#include "progression/vip/vip_manager.h"
 
 namespace app {
 namespace {
@@ -15,6 +20,22 @@ bool SignedInBySavedAccount() { return core::AccountRequests::Instance().forceLo
 bool Connected() { return core::DashboardManager::instance().isConnectedToSocket; }
 void OpenSocket() {
     if (auto* channel = core::VHSocketManager::instance.TryGet()) channel->InitialiseSocketData();
+}
+
+// A fetch of a manager found through its class: the operation on its instance, and its done flag. Without the
+// instance (no gameplay scene) nothing is sent and the task waits, as for a request that failed.
+template <class Manager>
+std::function<void()> Call(void (Manager::*operation)()) {
+    return [operation] {
+        if (auto* manager = Manager::instance.TryGet()) (manager->*operation)();
+    };
+}
+template <class Manager>
+std::function<bool()> DoneOf() {
+    return [] {
+        const auto* manager = Manager::instance.TryGet();
+        return manager != nullptr && manager->getsetDone;
+    };
 }
 
 }  // namespace
@@ -29,6 +50,9 @@ void RegisterStartupTable() {
          "Opening Loading Screen Timed Out!", StartupStep::AuthenticationSuccess, {}, {}},
         {"LoadGameplayScene", "LoadGameplaySceneCor", "Loading world...", "Loading World Timed Out!",
          StartupStep::LoadGameplayScene, {}, {}},
+        {"GetUpdatedResearchData", "GetUpdatedResearchDataCor", "Getting updated researches from server",
+         "Getting updated researches from server", StartupStep::Fetch,
+         Call(&progression::ResearchManager::GetUpdatedResearches), DoneOf<progression::ResearchManager>()},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
         // clang-format on

@@ -106,6 +106,10 @@ constexpr IconEntry kCatalogue[] = {
     {"arrow-right", "plain-arrow", Amber, 270.0f},
     {"return-arrow", "return-arrow", Cream},
     // Rewards, ranks and quests.
+    {"wood-axe", "wood-axe", Wood},
+    {"guillotine", "guillotine", Cream},
+    {"teleport", "teleport", Sky},
+    {"run", "run", Sky},
     {"upgrade", "upgrade", Green},
     {"rank-1", "rank-1", Gold},
     {"rank-2", "rank-2", Gold},

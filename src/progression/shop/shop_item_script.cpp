@@ -42,6 +42,7 @@ void ShopItemScript::InitialisePackData(const ShopPackDataUnit& pack) {
     isItemToBePurchased = true;
     shopPackDataUnit = pack;
     if (auto* name = itemName.TryGet()) name->SetText(pack.name);
+    if (auto* line = itemDescriptionText.TryGet()) line->SetText(pack.description);
     if (auto* currency = itemPriceCurrencyIconImage.TryGet()) {
         currency->sprite = art::Icons::Shared().Get(pack.cat == "Alliance" ? kLegendCoinIcon : icons::Gold);
     }
@@ -56,6 +57,7 @@ void ShopItemScript::InitialiseItemData(const ItemDataUnit& item) {
     isItemToBePurchased = false;
     itemDataUnit = item;
     if (auto* name = itemName.TryGet()) name->SetText(item.name);
+    if (auto* line = itemDescriptionText.TryGet()) line->SetText(item.description);
     SetCountText("x" + ui::SHNConverter::GetShorthandNotation(item.purchasedQuantity));
     Show(itemQuantityObject, true);
     Show(useItemButton, true);

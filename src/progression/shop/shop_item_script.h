@@ -27,6 +27,7 @@ public:
     using OnRow = std::function<void(ShopItemScript& row)>;
 
     engine::Handle<engine::Label> itemName;
+    engine::Handle<engine::Label> itemDescriptionText;
     engine::Handle<engine::Image> itemIconImage;
     engine::Handle<engine::Object> itemPriceObject;
     engine::Handle<engine::Image> itemPriceCurrencyIconImage;

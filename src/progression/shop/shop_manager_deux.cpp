@@ -214,6 +214,7 @@ void ShopManagerDeux::SelectShop(EnumData::PackSubCatTypes type) {
     currentSelectedSubcatType = type;
     const auto next = static_cast<std::size_t>(type);
     if (next < subCatArr.size()) subCatArr[next].ShowLists(true);
+    if (onShopViewChanged) onShopViewChanged();
 }
 
 void ShopManagerDeux::SwitchScreen(const engine::Handle<engine::Button>& chosen,
@@ -224,6 +225,7 @@ void ShopManagerDeux::SwitchScreen(const engine::Handle<engine::Button>& chosen,
     for (const auto* page : {&itemScreen, &shopScreen, &allianceShopScreen}) {
         if (auto* target = page->TryGet()) target->SetActive(*page == screen);
     }
+    if (onShopViewChanged) onShopViewChanged();
 }
 
 void ShopManagerDeux::ItemButton() { SwitchScreen(itemButton, itemScreen); }

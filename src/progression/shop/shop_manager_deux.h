@@ -90,6 +90,8 @@ public:
     // Other screens the vouchers open.
     std::function<void()> OpenHeroSelectionScreen;
     std::function<void(int index)> openScreen;
+    // Told after the screen or the tab changed, so that the tab bars show it.
+    std::function<void()> onShopViewChanged;
 
     std::vector<ShopIconsClass> inGameShopIconsList;  // the first is the fallback
     std::array<ShopOptionsData, 4> subCatArr;         // by PackSubCatTypes value

@@ -16,6 +16,7 @@
 #include "progression/vip/vip_level_info_script.h"
 #include "progression/vip/vip_point_sub_script.h"
 #include "progression/vip/vip_script.h"
+#include "ui/kit/indicators.h"
 #include "ui/text/shn_converter.h"
 
 namespace progression {
@@ -176,7 +177,7 @@ void VIPManager::SetUpSliderData() {
         SetText(nextLevelText, "VIP " + std::to_string(LevelAt(std::max(0, level - 1))));
         engine::Log("You have maxed out your levels");
     }
-    if (auto* slider = uiProgressSlider.TryGet()) slider->fillAmount = std::clamp(bar, 0.0f, 1.0f);
+    if (auto* slider = uiProgressSlider.TryGet()) slider->SetFraction(bar);
 }
 
 int VIPManager::GetEffectedValueFromVIPBenefitsType(int vipLevelBenefits) const {

@@ -32,6 +32,10 @@ namespace ui {
 class QUELMScrollView;
 }
 
+namespace kit {
+class ProgressBar;
+}
+
 namespace progression {
 
 class VIPScript;
@@ -74,7 +78,7 @@ public:
     engine::Handle<engine::Object> vipSubParent;
     RowTemplate vipTimerTemplate;
     engine::Handle<engine::Object> vipTimerParent;
-    engine::Handle<engine::Image> uiProgressSlider;
+    engine::Handle<kit::ProgressBar> uiProgressSlider;
     engine::Handle<engine::Label> screenTitleText;
     engine::Handle<engine::Label> currentVIPLevelTextOnIcon;
     engine::Handle<engine::Label> currentLevelText;
