@@ -56,18 +56,6 @@ VH_JSON_ENUM(TypeAction, instant, usual)
 enum class BuildAction : std::int32_t { none = 0, edit = 1, add = 2 };
 VH_JSON_ENUM(BuildAction, none, edit, add)
 
-// The shop boosts' `boost_type` names.
-enum class BoostTypes : std::int32_t {
-    FarmBoost = 0,
-    LoggingCampBoost = 1,
-    StoneBoost = 2,
-    OreBoost = 3,
-    SilverBoost = 4,
-    AttackBonus = 5,
-    DefenceBonus = 6
-};
-VH_JSON_ENUM(BoostTypes, FarmBoost, LoggingCampBoost, StoneBoost, OreBoost, SilverBoost, AttackBonus, DefenceBonus)
-
 // The resources; the first five are also the indices of the resource bar's icons.
 enum class ResourceNames : std::int32_t {
     Food = 0,

@@ -5,6 +5,7 @@ import { changeStock, stocksOf } from "../resources.js";
 import { buildingTable } from "../statics/buildings.js";
 import { CREATED } from "../statics/common.js";
 import { pushResources } from "./resources.js";
+import { holdsGold } from "./treasury.js";
 
 export const name = "buildings";
 
@@ -108,10 +109,16 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
   const kindOf = (name) => table.find((kind) => kind.building_name === name);
   /** @param {string} playerId @param {string} name */
   const highest = (playerId, name) =>
-    Math.max(0, ...cityOf(playerId).filter((b) => b.building_id === name).map((b) => b.level));
+    Math.max(
+      0,
+      ...cityOf(playerId)
+        .filter((b) => b.building_id === name)
+        .map((b) => b.level),
+    );
   /** @param {string} playerId @param {UserBuilding} building */
   const busy = (playerId, building) =>
-    building.state === 1 || timers.list({ owner: playerId }).some((timer) => timer.payload?.plot_id === building.plot_id);
+    building.state === 1 ||
+    timers.list({ owner: playerId }).some((timer) => timer.payload?.plot_id === building.plot_id);
 
   app.get("/api/auth/userbuildings", (req, res) => {
     const player = requirePlayer(req);
@@ -146,7 +153,9 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
     }
     const cost = { food: row.food, wood: row.wood, stone: row.stone, ore: row.ore, silver: row.silver };
     if (instant) Object.assign(cost, { gold: row.gold });
-    const short = Object.entries(cost).some(([resource, amount]) => stocks[/** @type {keyof typeof stocks} */ (resource)] < amount);
+    const short = Object.entries(cost).some(
+      ([resource, amount]) => stocks[/** @type {keyof typeof stocks} */ (resource)] < amount,
+    );
     if (short) return ok(res, { message: NOT_ENOUGH, data: standing ? answerOf(standing) : {} });
     for (const [resource, amount] of Object.entries(cost)) {
       changeStock(state, player.id, /** @type {keyof typeof stocks} */ (resource), -amount);
@@ -192,10 +201,7 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
     const building = city[index];
     if (PERMANENT.includes(building.building_id)) return refuse(res, CANNOT_DECONSTRUCT);
     if (busy(player.id, building)) return refuse(res, BUSY);
-    const treasury = state.slice("treasury", () => ({}));
-    if (building.building_id === "Treasury" && /** @type {any} */ (treasury)[player.id]?.state === 1) {
-      return refuse(res, BUSY);
-    }
+    if (building.building_id === "Treasury" && holdsGold(state, player.id)) return refuse(res, BUSY);
     city.splice(index, 1);
     state.changed();
     ok(res, {});

@@ -9,6 +9,7 @@ import * as research from "./research.js";
 import * as shop from "./shop.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
+import * as treasury from "./treasury.js";
 import * as vip from "./vip.js";
 
 /**
@@ -17,4 +18,18 @@ import * as vip from "./vip.js";
  * paths for real is reached first.
  * @type {import("../context.js").Feature[]}
  */
-export const features = [account, statics, channel, citytimers, resources, buildings, fixtures, shop, vip, gift, research, startup];
+export const features = [
+  account,
+  statics,
+  channel,
+  citytimers,
+  resources,
+  buildings,
+  treasury,
+  fixtures,
+  shop,
+  vip,
+  gift,
+  research,
+  startup,
+];

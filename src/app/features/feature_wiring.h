@@ -28,6 +28,7 @@ struct FeatureWiring {
 
 void WireProgression(FeatureWiring& wiring);
 void WireCity(FeatureWiring& wiring);
+void WireCityPanels(FeatureWiring& wiring);
 void WireWorld(FeatureWiring& wiring);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/scenes/hud_openers.h"
 #include "core/frame/game_manager.h"
 #include "core/timers/castle_speed_up.h"
+#include "core/timers/timer_coroutiner.h"
 #include "core/timers/timer_script.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
@@ -29,20 +30,34 @@ using progression::ShopManagerDeux;
 std::vector<progression::ShopIconsClass> ShopIcons() {
     using K = progression::ShopSubSubCatagories;
     return {
-        {"knapsack", K::CastleSkin},        {"grain", K::Food},
-        {"log", K::Wood},                   {"metal-bar", K::Silver},
-        {"stone-block", K::Stone},          {"ore", K::Ore},
-        {"wheat", K::FarmBoost},            {"wood-axe", K::LoggingCampBoost},
-        {"stone-pile", K::StoneBoost},      {"mining", K::OreBoost},
-        {"coins", K::SilverBoost},          {"vertical-banner", K::LegendaryBanners},
-        {"skull-crossed-bones", K::BloodySkulls}, {"key", K::PrisonKeys},
-        {"fast-forward-button", K::SpeedUp}, {"quill-ink", K::ChangeUserName},
-        {"visored-helm", K::ChangeHero},    {"scroll-unfurled", K::ChangeHeroName},
-        {"person", K::ChangeAvatar},        {"guillotine", K::ExecuteHero},
-        {"treasure-map", K::RandomTeleport}, {"teleport", K::EliteTeleport},
-        {"run", K::MarchSpeed},             {"checked-shield", K::PeaceSheild},
-        {"crossed-swords", K::AttackBonus}, {"shield", K::DefenceBonus},
-        {"return-arrow", K::RecallTroops},  {"upgrade", K::HeroXp},
+        {"knapsack", K::CastleSkin},
+        {"grain", K::Food},
+        {"log", K::Wood},
+        {"metal-bar", K::Silver},
+        {"stone-block", K::Stone},
+        {"ore", K::Ore},
+        {"wheat", K::FarmBoost},
+        {"wood-axe", K::LoggingCampBoost},
+        {"stone-pile", K::StoneBoost},
+        {"mining", K::OreBoost},
+        {"coins", K::SilverBoost},
+        {"vertical-banner", K::LegendaryBanners},
+        {"skull-crossed-bones", K::BloodySkulls},
+        {"key", K::PrisonKeys},
+        {"fast-forward-button", K::SpeedUp},
+        {"quill-ink", K::ChangeUserName},
+        {"visored-helm", K::ChangeHero},
+        {"scroll-unfurled", K::ChangeHeroName},
+        {"person", K::ChangeAvatar},
+        {"guillotine", K::ExecuteHero},
+        {"treasure-map", K::RandomTeleport},
+        {"teleport", K::EliteTeleport},
+        {"run", K::MarchSpeed},
+        {"checked-shield", K::PeaceSheild},
+        {"crossed-swords", K::AttackBonus},
+        {"shield", K::DefenceBonus},
+        {"return-arrow", K::RecallTroops},
+        {"upgrade", K::HeroXp},
     };
 }
 
@@ -109,6 +124,9 @@ void WireShopHooks() {
 // The progression feature puts its managers, screens and openers into the gameplay scene here.
 void WireProgression(FeatureWiring& wiring) {
     engine::Object& managers = wiring.managers;
+    // The timers' countdown runner and the city timers' speed-up, which the gift, VIP and shop timers need.
+    if (managers.GetComponent<core::TimerCoroutiner>() == nullptr) managers.AddComponent<core::TimerCoroutiner>();
+    if (managers.GetComponent<core::CastleSpeedUp>() == nullptr) managers.AddComponent<core::CastleSpeedUp>();
     auto& vip = managers.AddComponent<progression::VIPManager>();
     managers.AddComponent<progression::ResearchManager>();
     auto& shop = managers.AddComponent<ShopManagerDeux>();
@@ -126,7 +144,8 @@ void WireProgression(FeatureWiring& wiring) {
     if (engine::Object* button = FindIn(wiring.bars, "VIP")) progression::DressVipButton(*button, vip);
     engine::Object* giftButton = FindIn(wiring.bars, "Gift");
     engine::Handle<engine::Object> giftPanel;
-    if (giftButton != nullptr) giftPanel = engine::Handle<engine::Object>(progression::BuildGiftScreens(wiring.screens, *giftButton, gift));
+    if (giftButton != nullptr)
+        giftPanel = engine::Handle<engine::Object>(progression::BuildGiftScreens(wiring.screens, *giftButton, gift));
     WireShopHooks();
 
     engine::Handle<ShopManagerDeux> shopHandle(shop);

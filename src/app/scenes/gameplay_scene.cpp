@@ -6,7 +6,6 @@
 #include "app/scenes/more_menu_layout.h"
 #include "app/scenes/notification_banner.h"
 #include "app/scenes/scene_orders.h"
-#include "art/vista/village.h"
 #include "core/frame/game_manager.h"
 #include "core/screens/screen_manager.h"
 #include "core/socket/vh_socket_manager.h"
@@ -35,8 +34,6 @@ void MenuScreens(engine::Object& canvasRoot, ui::UIManager& menus) {
 }  // namespace
 
 void BuildGameplayScene(engine::Scene& scene) {
-    art::BuildVillage(scene);
-
     engine::Object& managers = scene.CreateRoot("Managers");
     auto& game = managers.AddComponent<core::GameManager>();
     auto& menus = managers.AddComponent<ui::UIManager>();
@@ -68,6 +65,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     FeatureWiring wiring{scene, managers, screens, bars, hud, menus};
     WireProgression(wiring);
     WireCity(wiring);
+    WireCityPanels(wiring);
     WireWorld(wiring);
 }
 

@@ -1,5 +1,9 @@
 #include "app/startup/event_table.h"
 
+#include "city/city_events.h"
+#include "city/city_socket.h"
+#include "city/treasury/treasury_api.h"
+#include "city/treasury/treasury_manager_deux.h"
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
 #include "progression/research/research_events.h"
@@ -21,17 +25,35 @@ SocketEventRow Own(std::string_view event, std::string_view constant, std::strin
             handledBy, [method](VHSocketManager& channel, const engine::SocketIoEvent& e) { (channel.*method)(e); }};
 }
 
-// A row whose handler belongs to a feature.
+// A row that a feature's handler answers.
+SocketEventRow Feature(std::string_view event, std::string_view constant, std::string_view handler,
+                       std::string_view payload, std::string_view handledBy,
+                       void (*handle)(VHSocketManager&, const engine::SocketIoEvent&)) {
+    return {event, constant, handler, payload, handledBy, handle};
+}
+
+// A row whose push a feature's manager reads as JSON text.
+template <class Manager>
+SocketEventRow ManagerRow(std::string_view event, std::string_view constant, std::string_view handler,
+                          std::string_view payload, std::string_view handledBy,
+                          void (Manager::*method)(const std::string&)) {
+    return {event, constant, handler, payload, handledBy, [method](VHSocketManager&, const engine::SocketIoEvent& e) {
+                if (Manager* manager = Manager::instance.TryGet()) (manager->*method)(std::string(e.Arg(0)));
+            }};
+}
+
+// A row whose handler belongs to a feature and needs no channel.
 SocketEventRow Feature(std::string_view event, std::string_view constant, std::string_view handler,
                        std::string_view payload, std::string_view handledBy,
                        void (*handle)(const engine::SocketIoEvent&)) {
-    return {event, constant, handler, payload, handledBy,
-            [handle](VHSocketManager&, const engine::SocketIoEvent& e) { handle(e); }};
+    return {event,   constant,  handler,
+            payload, handledBy, [handle](VHSocketManager&, const engine::SocketIoEvent& e) { handle(e); }};
 }
 
 }  // namespace
 
 void RegisterEventTable() {
+    using city::CityEvents;
     using V = VHSocketManager;
     VHSocketManager::Table() = {
         // clang-format off
@@ -58,6 +80,14 @@ void RegisterEventTable() {
             "EmbassyWarning", "channel", &V::OnSomeOneTryingToSendYouTroops),
         Own(sc::EMAIL_CHANGED, "EMAIL_CHANGED", "EmailSuccessfulyUpdated", "none", "channel, then the account",
             &V::EmailSuccessfulyUpdated),
+        Feature(sc::RESOURCEGET_ID, "RESOURCEGET_ID", "UpdateResources", "GetResourceUnit (kept)", "ResourceManager",
+                &CityEvents::UpdateResources),
+        Feature(sc::AFTER_BUILDING_COMPLETE, "AFTER_BUILDING_COMPLETE", "AfterBuildingComplete",
+                "SocketInfoBuildings (kept)", "BuildingManager", &CityEvents::AfterBuildingComplete),
+        Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
+                "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
+        ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
+                "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
         Feature(sc::ACTION_RESEARCH_TIMER, "ACTION_RESEARCH_TIMER", "AfterResearchComplete",
                 "ResearchSocketResponseDataUnit", "ResearchManager", &progression::ResearchEvents::AfterResearchComplete),
         Feature(sc::VIP_Expired, "VIP_Expired", "VipExpired", "none", "VIPManager", &progression::VipEvents::VipExpired),

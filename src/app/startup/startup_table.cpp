@@ -1,5 +1,8 @@
 #include "app/startup/startup_table.h"
 
+#include "city/buildings/building_requests.h"
+#include "city/resources/resource_manager.h"
+#include "city/treasury/treasury_requests.h"
 #include "core/account/account_requests.h"
 #include "core/loading/loading_manager.h"
 #include "core/requests/dashboard_manager.h"
@@ -18,6 +21,13 @@ using core::StartupTask;
 
 bool SignedInBySavedAccount() { return core::AccountRequests::Instance().forceLoginGetSetDone; }
 bool Connected() { return core::DashboardManager::instance().isConnectedToSocket; }
+bool Resources() {
+    const auto* resources = city::ResourceManager::instance.TryGet();
+    return resources != nullptr && resources->getsetDone;
+}
+void GetResources() {
+    if (auto* resources = city::ResourceManager::instance.TryGet()) resources->GetUpdatedResources();
+}
 void OpenSocket() {
     if (auto* channel = core::VHSocketManager::instance.TryGet()) channel->InitialiseSocketData();
 }
@@ -53,8 +63,29 @@ void RegisterStartupTable() {
         {"GetUpdatedResearchData", "GetUpdatedResearchDataCor", "Getting updated researches from server",
          "Getting updated researches from server", StartupStep::Fetch,
          Call(&progression::ResearchManager::GetUpdatedResearches), DoneOf<progression::ResearchManager>()},
+        {"GetSetResourceDataFromBackend", "GetSetResourceDataFromBackendCor", "Collecting resources data from server...",
+         "Getting resources from server Timed Out!", StartupStep::Fetch, GetResources, Resources},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
+        {"GetPurchasedItemOfShops", "GetPurchasedItemOfShopsCor", "Collecting purchased data from server...",
+         "Getting purchased from server Timed Out!", StartupStep::Fetch,
+         Call(&progression::ShopManagerDeux::GetPurchasedShopItemData), DoneOf<progression::ShopManagerDeux>()},
+        {"GetSetBuildingDataFromBackend", "GetSetBuildingDataFromBackendCor", "Collecting building data from server...",
+         "Getting buildings from server Timed Out!", StartupStep::Fetch, city::BuildingRequests::GetBuildingDataFromBackendInStart,
+         [] { return city::BuildingRequests::buildingGetSetDone; }},
+        {"GetRunningGiftScheduleTimerData", "GetRunningGiftScheduleTimerDataCor", "Getting running gift from server",
+         "Getting running gift schedule timer from server", StartupStep::Fetch,
+         Call(&progression::GiftSystemManager::RefreshLocalGiftTimer), DoneOf<progression::GiftSystemManager>()},
+        {"GetRunningVIPTimerStatus", "GetRunningVIPTimerStatusCor", "Getting running vip timer from server",
+         "Getting running vip schedule timer from server", StartupStep::Fetch,
+         Call(&progression::VIPManager::RefreshLocalVIPTimer), DoneOf<progression::VIPManager>()},
+        {"GetTreasuryData", "GetTreasuryDataCor", "Getting Treasury Data....", "Getting Treasury Data Timed Out!",
+         StartupStep::Fetch, city::TreasuryRequests::GetTreasuryDataFromMainServer,
+         [] { return city::TreasuryRequests::goldActiveTreasuryDataGetSetDone; }},
+        {"OnGoingActiveBoostsData", "OnGoingActiveBoostsDataCor", "Collecting user active boost data from server...",
+         "Getting User active boosts data from server Timed Out!", StartupStep::Fetch,
+         progression::ShopBoostRequests::GetActiveUserBoosts,
+         [] { return progression::ShopBoostRequests::userActiveBoostDataGetSetDone; }},
         // clang-format on
     };
 }

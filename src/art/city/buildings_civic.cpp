@@ -61,28 +61,33 @@ void Prison(BuildingShape& s) {
 
 void Gymnos(BuildingShape& s) {
     ModelBuilder& b = s.b;
-    // An open sand ring with a low colonnade at the back.
+    // An open sand ring fenced with rails, and a columned hall along the back.
     b.Cylinder({0, -0.3f, 0}, 2.55f, 2.45f, 0.45f, 14, Linear(colors::Footing));
-    b.Cylinder({0, 0.15f, 0.4f}, 1.7f, 1.7f, 0.05f, 14, Linear(colors::Sand));
-    for (int i = 0; i < 14; ++i) {
-        const float a = float(i) / 14 * 2 * kPi;
-        b.Box({std::sin(a) * 1.85f, 0.15f, 0.4f + std::cos(a) * 1.85f}, {0.18f, 0.4f, 0.18f}, Linear(colors::Plank));
+    b.Cylinder({0, 0.15f, 0.45f}, 1.75f, 1.75f, 0.05f, 14, Linear(colors::Sand));
+    constexpr int kPosts = 14;
+    for (int i = 0; i < kPosts; ++i) {
+        const float a = float(i) / kPosts * 2 * kPi, c = float(i + 1) / kPosts * 2 * kPi;
+        const glm::vec3 post(std::sin(a) * 1.9f, 0.15f, 0.45f + std::cos(a) * 1.9f);
+        const glm::vec3 next(std::sin(c) * 1.9f, 0.15f, 0.45f + std::cos(c) * 1.9f);
+        b.Box(post, {0.12f, 0.6f, 0.12f}, Linear(colors::Timber));
+        if (i == 0) continue;  // the way in, towards the door side
+        b.Beam(post + glm::vec3(0, 0.45f, 0), next + glm::vec3(0, 0.45f, 0), 0.07f, Linear(colors::Plank));
     }
-    b.Box({0, 0.15f, -1.75f}, {4.4f, 0.2f, 1.2f}, Linear(colors::Stone));
-    for (const float x : {-1.9f, -0.95f, 0.0f, 0.95f, 1.9f}) {
-        b.Cylinder({x, 0.35f, -1.5f}, 0.14f, 0.12f, 1.5f, 7, Linear(colors::Stone));
+    b.Box({0, 0.15f, -1.75f}, {4.6f, 0.22f, 1.3f}, Linear(colors::Stone));
+    for (const float x : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+        b.Cylinder({x, 0.37f, -1.35f}, 0.15f, 0.13f, 1.9f, 8, Linear(colors::Stone));
     }
-    b.Box({0, 1.85f, -1.75f}, {4.5f, 0.2f, 1.3f}, Linear(colors::Footing));
-    b.At({0, 2.05f, -1.75f}, kPi / 2, 1.0f,
-         [&] { GableRoof(b, {0, 0, 0}, 1.3f, 0.6f, 4.5f, colors::Civic, colors::Stone, 0.15f); });
+    Masonry(b, {0, 0.37f, -2.2f}, {4.6f, 1.9f, 0.4f});
+    b.Box({0, 2.27f, -1.75f}, {4.8f, 0.22f, 1.4f}, Linear(colors::Footing));
+    HipRoof(b, {0, 2.49f, -1.75f}, 5.0f, 1.7f, 0.8f, colors::Civic, 3);
     // Training dummies and a weight stone in the ring.
-    for (const glm::vec2 at : {glm::vec2(-0.8f, 0.6f), glm::vec2(0.8f, 0.2f)}) {
+    for (const glm::vec2 at : {glm::vec2(-0.8f, 0.7f), glm::vec2(0.8f, 0.3f)}) {
         b.Box({at.x, 0.2f, at.y}, {0.1f, 1.1f, 0.1f}, Linear(colors::Timber));
         b.Box({at.x, 0.9f, at.y}, {0.7f, 0.1f, 0.1f}, Linear(colors::Timber));
         b.Blob({at.x, 1.05f, at.y}, {0.2f, 0.3f, 0.2f}, Linear(colors::Wheat));
     }
-    b.Blob({0.1f, 0.35f, 1.3f}, {0.3f, 0.2f, 0.3f}, Linear(colors::Rock));
-    FlagPole(b, s.out, {2.2f, 0.15f, -1.2f}, 3.0f, colors::Civic);
+    b.Blob({0.1f, 0.35f, 1.4f}, {0.3f, 0.2f, 0.3f}, Linear(colors::Rock));
+    FlagPole(b, s.out, {2.3f, 0.15f, -1.0f}, 3.2f, colors::Civic);
 }
 
 void Marketplace(BuildingShape& s) {
@@ -108,9 +113,13 @@ void HallOfWar(BuildingShape& s) {
     Masonry(b, {0, 0.15f, -0.2f}, {3.4f, 2.2f, 4.2f});
     // The tall red gable, its ridge running to the door, with crossed horns over the front.
     GableRoof(b, {0, 2.35f, -0.2f}, 3.4f, 2.4f, 4.2f, colors::War, colors::Stone, 0.35f, colors::Gilt);
-    for (const float side : {-1.0f, 1.0f}) {
-        b.Beam({0, 4.6f, 2.0f}, {side * 0.75f, 5.5f, 2.2f}, 0.14f, Linear(colors::Plaster), 0.05f);
-        b.Beam({0, 4.6f, -2.4f}, {side * 0.75f, 5.5f, -2.6f}, 0.14f, Linear(colors::Plaster), 0.05f);
+    // The gable ends' bargeboards run on past the ridge and curl out into horns.
+    for (const float z : {2.15f, -2.55f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const glm::vec3 ridge(0, 4.75f, z), tip(side * 0.55f, 5.55f, z), curl(side * 0.95f, 5.75f, z);
+            b.Beam(ridge - glm::vec3(side * 0.35f, 0.35f, 0), tip, 0.2f, Linear(colors::Timber), 0.14f);
+            b.Beam(tip, curl, 0.14f, Linear(colors::Gilt), 0.05f);
+        }
     }
     Door(b, {0, 0.15f, 1.92f}, 1.0f, 1.5f);
     Window(b, {0, 2.9f, 1.92f}, 0.5f, 0.7f);
@@ -138,9 +147,9 @@ void Hospital(BuildingShape& s) {
     GableRoof(b, {-0.6f, 2.05f, 1.1f}, 1.8f, 1.2f, 1.6f, colors::Civic, colors::Plaster, 0.25f);
     Door(b, {-0.6f, 0.15f, 1.92f}, 0.75f, 1.15f);
     for (const float x : {0.9f, 1.6f}) Window(b, {x, 0.8f, 1.22f}, 0.4f, 0.65f);
-    b.Box({-0.6f, 1.45f, 1.95f}, {0.62f, 0.62f, 0.05f}, Linear(colors::Plaster));
-    b.Box({-0.6f, 1.55f, 1.99f}, {0.5f, 0.16f, 0.05f}, Linear(colors::GrassDark));
-    b.Box({-0.6f, 1.5f, 1.99f}, {0.16f, 0.5f, 0.05f}, Linear(colors::GrassDark));
+    b.Box({-0.6f, 1.35f, 1.95f}, {0.95f, 0.95f, 0.06f}, Linear(colors::Plaster));
+    b.Box({-0.6f, 1.68f, 2.0f}, {0.78f, 0.26f, 0.06f}, Linear(colors::GrassDark));
+    b.Box({-0.6f, 1.42f, 2.0f}, {0.26f, 0.78f, 0.06f}, Linear(colors::GrassDark));
     // The cross on the roof sways while wounded wait, and the bell beside it rings.
     s.Moving("Cross", {1.0f, 3.55f, -0.4f}, {0, 1, 0}, Motion::Spin, 3.0f, false, [](ModelBuilder& part) {
         part.Box({0, 0, 0}, {0.7f, 0.8f, 0.14f}, Linear(colors::Plaster));
@@ -174,6 +183,8 @@ void Watchtower(BuildingShape& s) {
     Masonry(b, {0, 0.15f, 0}, {2.2f, 4.8f, 2.2f});
     Window(b, {0, 1.8f, 1.1f}, 0.3f, 0.6f);
     Window(b, {0, 3.4f, 1.1f}, 0.3f, 0.6f);
+    Banner(b, {-0.65f, 4.3f, 1.14f}, 0.42f, 1.5f, colors::War);
+    Banner(b, {0.65f, 4.3f, 1.14f}, 0.42f, 1.5f, colors::War);
     Door(b, {0, 0.15f, 1.1f}, 0.7f, 1.1f);
     b.Box({0, 4.95f, 0}, {3.0f, 0.2f, 3.0f}, Linear(colors::Plank));
     for (const float x : {-1.35f, 1.35f}) {

@@ -51,20 +51,23 @@ void Academy(BuildingShape& s) {
     Door(b, {0, 0.3f, 1.42f}, 0.8f, 1.2f);
     // The dome on a drum.
     b.Box({0, 2.15f, -0.3f}, {4.2f, 0.2f, 3.6f}, Linear(colors::Footing));
-    b.Cylinder({0, 2.35f, -0.3f}, 1.45f, 1.45f, 0.7f, 14, Linear(colors::Stone));
+    constexpr float kDrum = 1.65f, kDome = 1.8f;
+    b.Cylinder({0, 2.35f, -0.3f}, kDrum, kDrum, 0.8f, 16, Linear(colors::Stone));
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(i) / 8 * 2 * kPi + 0.2f;
+        b.At({std::sin(a) * kDrum, 0, -0.3f + std::cos(a) * kDrum}, a, 1.0f,
+             [&] { Window(b, {0, 2.5f, 0}, 0.26f, 0.45f); });
+    }
+    b.Cylinder({0, 3.1f, -0.3f}, kDrum + 0.12f, kDrum + 0.12f, 0.12f, 16, Linear(colors::Gilt));
     for (int i = 0; i < 6; ++i) {
-        const float a = float(i) / 6 * 2 * kPi + 0.3f;
-        Window(b, {std::sin(a) * 1.46f, 2.45f, -0.3f + std::cos(a) * 1.46f}, 0.25f, 0.4f);
+        const float t0 = float(i) / 6, t1 = float(i + 1) / 6;
+        const float r0 = kDome * std::cos(t0 * kPi / 2), r1 = kDome * std::cos(t1 * kPi / 2) + 0.02f;
+        b.Cylinder({0, 3.22f + kDome * std::sin(t0 * kPi / 2), -0.3f}, r0, r1,
+                   kDome * (std::sin(t1 * kPi / 2) - std::sin(t0 * kPi / 2)), 16,
+                   Linear(colors::Civic) * (0.82f + 0.4f * t0));
     }
-    for (int i = 0; i < 5; ++i) {
-        const float t0 = float(i) / 5, t1 = float(i + 1) / 5;
-        const float r0 = 1.55f * std::cos(t0 * kPi / 2), r1 = 1.55f * std::cos(t1 * kPi / 2) + 0.02f;
-        b.Cylinder({0, 3.05f + 1.5f * std::sin(t0 * kPi / 2), -0.3f}, r0, r1,
-                   1.5f * (std::sin(t1 * kPi / 2) - std::sin(t0 * kPi / 2)), 14,
-                   Linear(colors::Civic) * (0.85f + 0.35f * t0));
-    }
-    b.Cylinder({0, 4.5f, -0.3f}, 0.2f, 0.12f, 0.5f, 6, Linear(colors::Gilt));
-    FlagPole(b, s.out, {0, 5.0f, -0.3f}, 0.9f, colors::Civic, 0.7f);
+    b.Cylinder({0, 3.22f + kDome - 0.05f, -0.3f}, 0.35f, 0.3f, 0.35f, 8, Linear(colors::Stone));
+    b.Cylinder({0, 3.22f + kDome + 0.3f, -0.3f}, 0.12f, 0.02f, 0.6f, 6, Linear(colors::Gilt));
 }
 
 void Barracks(BuildingShape& s) {
@@ -94,9 +97,12 @@ void Forge(BuildingShape& s) {
     Masonry(b, {0, 0.15f, -0.3f}, {4.0f, 1.9f, 3.6f}, colors::DarkStone);
     HipRoof(b, {0, 2.05f, -0.3f}, 4.5f, 4.1f, 1.5f, colors::Slate);
     // The glowing mouth of the furnace.
-    Arch(b, {0.4f, 0.2f, 1.5f}, 1.4f, 1.3f, colors::Dark, 0.06f);
-    b.Unlit([&] { b.Box({0.4f, 0.25f, 1.52f}, {1.1f, 0.7f, 0.05f}, Linear(colors::Fire)); });
-    Fire(b, {0.4f, 0.2f, 1.62f}, 0.8f);
+    Arch(b, {0.4f, 0.15f, 1.5f}, 1.8f, 1.65f, colors::Footing, 0.08f);
+    b.Unlit([&] {
+        Arch(b, {0.4f, 0.15f, 1.5f}, 1.35f, 1.35f, colors::Fire, 0.12f);
+        Arch(b, {0.4f, 0.15f, 1.5f}, 0.8f, 0.8f, colors::FireCore, 0.14f);
+    });
+    Fire(b, {0.4f, 0.15f, 1.75f}, 0.8f);
     // The big chimney, leaning out over the roof.
     Masonry(b, {-1.3f, 0.15f, -1.4f}, {1.1f, 5.2f, 1.1f}, colors::DarkStone);
     b.Box({-1.3f, 5.35f, -1.4f}, {1.3f, 0.3f, 1.3f}, Linear(colors::Footing));
@@ -168,6 +174,9 @@ void Storehouse(BuildingShape& s) {
     b.At({-0.7f, 2.15f, 0}, 0.0f, 1.0f,
          [&] { GableRoof(b, {0, 0, 0}, 3.0f, 1.4f, 3.8f, colors::Trade, colors::Plank, 0.25f); });
     Door(b, {-0.7f, 0.2f, 1.92f}, 1.2f, 1.4f, colors::Timber);
+    for (const float side : {-1.0f, 1.0f}) {  // the barn door's cross brace
+        b.Beam({-0.7f - side * 0.5f, 0.3f, 2.1f}, {-0.7f + side * 0.5f, 1.3f, 2.1f}, 0.09f, Linear(colors::Plank));
+    }
     b.Cylinder({1.5f, 0.15f, -0.6f}, 1.05f, 1.05f, 3.2f, 12, Linear(colors::Stone));
     for (const float y : {1.0f, 2.1f}) b.Cylinder({1.5f, y, -0.6f}, 1.09f, 1.09f, 0.14f, 12, Linear(colors::Footing));
     Cone(b, {1.5f, 3.35f, -0.6f}, 1.3f, 1.5f, colors::Trade, 12, 4, false);

@@ -48,7 +48,7 @@ std::shared_ptr<const engine::AnimationClip> PulseClip() {
 }  // namespace
 
 engine::Object& BuildConstructionSite(engine::Object& parent) {
-    engine::Object& site = ShowMesh(parent, "Construction Site", SiteMesh(), {0, 0, 0}, 0.0f, 1.3f);
+    engine::Object& site = ShowMesh(parent, "Construction Site", SiteMesh(), {0, 0, 0}, 0.0f, 1.05f);
     site.SetActive(false);
     return site;
 }

@@ -45,6 +45,8 @@ struct CityView {
     engine::Handle<engine::Camera> camera;              // the castle camera, on an object named "Castle Camera"
     std::vector<engine::Handle<engine::Object>> plots;  // one per plan entry, in plan order, named by its id,
                                                         // standing at its place and turn, showing an empty plot
+                                                        // (its child "Empty Plot", to hide while a building or a
+                                                        // building site stands there; Special plots have none)
 };
 
 // Builds the city into the scene, lit and dressed, with its camera.
@@ -53,7 +55,8 @@ CityView BuildCity(engine::Scene& scene);
 engine::SceneLight CityLight();
 
 // A building model standing on (0, 0, 0) of `parent`, door towards +z. `building` is the building's name as the
-// game knows it ("Academy" ... "Graveyard"); an unknown name logs and gives a plain house.
+// game knows it ("Academy" ... "Graveyard"); an unknown name logs and gives a plain house. The "Wall" is the town
+// gate: the gatehouse with its two towers that closes the gap the town wall leaves at the plot "special_wall".
 struct BuildingModel {
     engine::Handle<engine::Object> object;
     float height = 0.0f;                                 // where the level badge floats, above the roof

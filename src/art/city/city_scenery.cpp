@@ -18,49 +18,6 @@ namespace art {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kMainRoad = 2.3f, kLane = 1.2f;
-
-// The roads every lane joins: through the gate to the stronghold, out to the fields, across the square and over
-// the bridge.
-const std::vector<std::vector<glm::vec2>>& MainRoads() {
-    static const std::vector<std::vector<glm::vec2>> roads = {
-        {{-9.5f, 56.0f},
-         {-9.4f, 40.0f},
-         {-9.6f, 31.0f},
-         {-8.2f, 26.1f},
-         {-4.2f, 23.6f},
-         {-2.7f, 20.0f},
-         {-1.6f, 15.0f},
-         {-1.2f, 8.0f},
-         {-0.6f, 1.0f},
-         {-0.2f, -4.0f},
-         {0.4f, -6.8f}},
-        {{-0.6f, 2.0f}, {-5.0f, 2.6f}, {-9.0f, 3.3f}, {-13.0f, 2.2f}},
-        {{-0.6f, 2.0f}, {4.0f, 2.4f}, {8.5f, 2.8f}, {13.0f, 3.2f}},
-        {{-1.3f, 10.5f}, {-6.6f, 10.4f}, {-12.1f, 9.6f}},
-        {{-1.3f, 10.6f}, {3.3f, 11.3f}, {9.1f, 10.8f}, {13.5f, 10.0f}},
-        {{-4.2f, 23.6f}, {-1.0f, 25.0f}, city_layout::kBridgeFrom},
-        {city_layout::kBridgeTo, {7.8f, 33.6f}, {12.0f, 34.2f}, {18.0f, 32.5f}},
-    };
-    return roads;
-}
-
-glm::vec2 NearestOnRoads(glm::vec2 p) {
-    glm::vec2 best = p;
-    float bestDistance = 1e9f;
-    for (const auto& road : MainRoads()) {
-        for (std::size_t i = 0; i + 1 < road.size(); ++i) {
-            const glm::vec2 a = road[i], d = road[i + 1] - road[i];
-            const float t = glm::clamp(glm::dot(p - a, d) / glm::dot(d, d), 0.0f, 1.0f);
-            const glm::vec2 q = a + d * t;
-            if (glm::distance(p, q) < bestDistance) {
-                bestDistance = glm::distance(p, q);
-                best = q;
-            }
-        }
-    }
-    return best;
-}
 
 bool InsideTown(glm::vec2 p, float margin, const Terrain& terrain) { return terrain.BeyondRise(p.x, p.y) < -margin; }
 
@@ -102,43 +59,73 @@ void Mountains(ModelBuilder& b) {
         glm::vec2 at;
         float radius, height;
     };
-    const Peak peaks[] = {{{-26, -44}, 9, 11}, {{-12, -52}, 10, 14}, {{6, -56}, 11, 12},
-                          {{20, -50}, 9, 13},  {{32, -42}, 8, 10},   {{-36, -36}, 7, 9}};
+    const Peak peaks[] = {{{-28, -50}, 9, 9}, {{-13, -58}, 10, 11}, {{5, -62}, 11, 10},
+                          {{21, -57}, 9, 10}, {{34, -48}, 8, 8},    {{-38, -40}, 7, 7}};
     for (const Peak& peak : peaks) {
-        b.Place({peak.at.x, -0.5f, peak.at.y}, b.Random(0.0f, 6.0f), 1.0f, [&] {
-            const int courses = 5;
-            for (int i = 0; i < courses; ++i) {
-                const float t0 = float(i) / courses, t1 = float(i + 1) / courses;
-                const Color rock = Mix(Linear(colors::RockDark), Linear(colors::Rock), t0);
-                const Color color = t0 >= 0.6f ? Linear(colors::Snow) : rock;
-                b.Cylinder({0, peak.height * t0, 0}, peak.radius * (1 - t0) + 0.2f, peak.radius * (1 - t1) + 0.1f,
-                           peak.height / courses, 7, color, nullptr, 0.08f);
-            }
-        });
+        // A main peak with two lower shoulders, grey rock lighter towards the top and a little snow on the tip.
+        const glm::vec3 shoulders[] = {{0, 0, 0}, {-0.6f, 0, 0.25f}, {0.65f, 0, 0.1f}};
+        for (int s = 0; s < 3; ++s) {
+            const float scale = s == 0 ? 1.0f : b.Random(0.5f, 0.65f);
+            const glm::vec3 at = glm::vec3(peak.at.x, -0.5f, peak.at.y) + shoulders[s] * peak.radius;
+            b.Place(at, b.Random(0.0f, 6.0f), scale, [&] {
+                constexpr int kCourses = 5;
+                for (int i = 0; i < kCourses; ++i) {
+                    const float t0 = float(i) / kCourses, t1 = float(i + 1) / kCourses;
+                    const Color rock = Mix(Linear(colors::RockDark), Linear(colors::Rock), 0.3f + 0.7f * t0);
+                    const Color color = s == 0 && i == kCourses - 1 ? Linear(colors::Snow) : rock;
+                    b.Cylinder({0, peak.height * t0, 0}, peak.radius * (1 - t0 * 0.92f) + 0.1f,
+                               peak.radius * (1 - t1 * 0.92f), peak.height / kCourses, 6, color, nullptr, 0.1f);
+                }
+            });
+        }
     }
 }
 
+void Tree(ModelBuilder& b, Terrain& terrain, glm::vec2 at, float size, bool pine, int& broadleaves) {
+    b.Place({at.x, terrain.Height(at.x, at.y), at.y}, b.Random(0.0f, 6.0f), size, [&] {
+        if (pine) {
+            Pine(b);
+        } else {
+            Broadleaf(b, ++broadleaves % 5 == 0);  // one broadleaf in five has turned
+        }
+    });
+    terrain.Occupy(at, 1.1f * size);
+}
+
 void Woods(ModelBuilder& b, Terrain& terrain) {
-    ModelBuilder& random = b;
     int broadleaves = 0;
-    for (int i = 0; i < 6000; ++i) {
-        const glm::vec2 at(random.Random(-44.0f, 44.0f), random.Random(-60.0f, 58.0f));
+    // Clumps of five to twenty trees on the open land between the fields, pines and broadleaves mixed.
+    struct Clump {
+        glm::vec2 center;
+        float radius;
+        int trees;
+    };
+    const Clump clumps[] = {{{-2.0f, 34.0f}, 3.0f, 8},   {{-15.0f, 24.5f}, 2.5f, 5},  {{-26.0f, 36.0f}, 5.0f, 14},
+                            {{26.0f, 38.0f}, 5.0f, 12},  {{9.0f, 48.5f}, 4.0f, 10},   {{-5.0f, 47.0f}, 3.5f, 9},
+                            {{18.0f, 24.0f}, 2.5f, 6},   {{-25.0f, 14.0f}, 4.0f, 12}, {{27.0f, 12.0f}, 4.0f, 12},
+                            {{-12.0f, 50.0f}, 4.5f, 12}, {{26.0f, 50.0f}, 5.0f, 14},  {{0.5f, 53.0f}, 4.0f, 10}};
+    for (const Clump& clump : clumps) {
+        for (int tries = 0, placed = 0; tries < clump.trees * 10 && placed < clump.trees; ++tries) {
+            const float angle = b.Random(0.0f, 2 * kPi), reach = std::sqrt(b.Random()) * clump.radius;
+            const glm::vec2 at = clump.center + glm::vec2(std::sin(angle), std::cos(angle)) * reach;
+            if (!terrain.Free(at, 0.3f)) continue;
+            ++placed;
+            const float size = b.Random(0.8f, 1.2f) * (1.2f - 0.25f * reach / clump.radius);
+            Tree(b, terrain, at, size, b.Random() < 0.45f, broadleaves);
+        }
+    }
+    // The forest round the town and up to the mountains, and a few trees inside the wall at its back.
+    for (int i = 0; i < 7500; ++i) {
+        const glm::vec2 at(b.Random(-50.0f, 50.0f), b.Random(-64.0f, 62.0f));
         const float beyond = terrain.BeyondRise(at.x, at.y);
         const float n = ValueNoise(at.x * 0.13f + 5, at.y * 0.13f);
-        const bool forest = beyond > 5.0f && (at.y < 18.0f ? n > 0.3f : n > 0.55f);
-        const bool townTree = beyond < -3.0f && beyond > -5.5f && at.y < -10.0f && n > 0.45f;
+        const bool forest = beyond > 5.0f && (at.y < 18.0f ? n > 0.3f : n > 0.62f);
+        const bool townTree = beyond < -2.4f && n > (at.y < -10.0f ? 0.42f : 0.58f);
         if (!forest && !townTree) continue;
         if (!terrain.Free(at, townTree ? 0.6f : 0.4f)) continue;
-        const float size = random.Random(0.85f, 1.25f) * (townTree ? 0.85f : 1.2f);
-        const bool pine = random.Random() < (at.y < -20.0f ? 0.85f : 0.5f);
-        b.Place({at.x, terrain.Height(at.x, at.y), at.y}, random.Random(0.0f, 6.0f), size, [&] {
-            if (pine) {
-                Pine(b);
-            } else {
-                Broadleaf(b, ++broadleaves % 5 == 0);
-            }
-        });
-        terrain.Occupy(at, 1.1f * size);
+        const float size = b.Random(0.85f, 1.25f) * (townTree ? 0.8f : 1.2f);
+        const float pineShare = townTree ? 0.2f : at.y < -20.0f ? 0.85f : 0.5f;
+        Tree(b, terrain, at, size, b.Random() < pineShare, broadleaves);
     }
 }
 
@@ -160,15 +147,40 @@ void Crags(ModelBuilder& b, Terrain& terrain) {
     }
 }
 
+// A few flowers of one colour in the grass.
+void FlowerPatch(ModelBuilder& b, glm::vec3 at) {
+    const Hex shades[] = {colors::War, colors::Gilt, colors::Plaster, colors::Trade};
+    const Color color = Linear(shades[std::size_t(b.Random(0.0f, 3.99f))]);
+    for (int i = 0; i < 5; ++i) {
+        const glm::vec3 p = at + glm::vec3(b.Random(-0.45f, 0.45f), 0.12f, b.Random(-0.45f, 0.45f));
+        b.Blob(p, glm::vec3(0.09f), color, 0, 0.1f);
+    }
+}
+
 void Bushes(ModelBuilder& b, Terrain& terrain) {
+    // Grey stones along the river's banks.
+    const auto& river = city_layout::kRiver;
+    for (std::size_t i = 0; i + 1 < river.size(); ++i) {
+        const glm::vec2 a = river[i], d = river[i + 1] - river[i];
+        const glm::vec2 across = glm::vec2(-d.y, d.x) / glm::length(d);
+        for (int k = 0; k < int(glm::length(d) * 0.5f); ++k) {
+            const float side = b.Random() < 0.5f ? -1.0f : 1.0f;
+            const glm::vec2 at = a + d * b.Random() + across * side * b.Random(2.4f, 3.2f);
+            if (terrain.PathDistance(at.x, at.y) < 1.0f) continue;
+            b.Place({at.x, terrain.Height(at.x, at.y) - 0.1f, at.y}, b.Random(0.0f, 6.0f), b.Random(0.25f, 0.5f),
+                    [&] { Rocks(b); });
+        }
+    }
     for (int i = 0; i < 2500; ++i) {
         const glm::vec2 at(b.Random(-32.0f, 32.0f), b.Random(-40.0f, 52.0f));
         if (!terrain.Free(at, 0.1f)) continue;
         const float r = b.Random();
         const bool town = InsideTown(at, 0.5f, terrain);
-        if (r < (town ? 0.015f : 0.04f)) {
+        if (r < (town ? 0.03f : 0.04f)) {
             b.Place({at.x, terrain.Height(at.x, at.y), at.y}, b.Random(0.0f, 6.0f), b.Random(0.7f, 1.2f),
                     [&] { Bush(b); });
+        } else if (town && r < 0.06f) {
+            FlowerPatch(b, {at.x, terrain.Height(at.x, at.y), at.y});
         } else if (r < 0.12f) {
             b.Place({at.x, terrain.Height(at.x, at.y), at.y}, b.Random(-0.5f, 0.5f), 1.0f, [&] { GrassTuft(b); });
         }
@@ -179,13 +191,23 @@ void Bushes(ModelBuilder& b, Terrain& terrain) {
 void AddRipples(engine::Object& root, const Terrain& terrain) {
     ModelBuilder b(91);
     const auto& river = city_layout::kRiver;
+    const Color foam = Mix(Linear(colors::Foam), Linear(colors::Shallow), 0.35f);
     for (std::size_t i = 0; i + 1 < river.size(); ++i) {
         const glm::vec2 a = river[i], d = river[i + 1] - river[i];
+        const glm::vec2 across = glm::vec2(-d.y, d.x) / glm::length(d);
         const float yaw = std::atan2(d.x, d.y);
-        for (float t = 0.1f; t < 1.0f; t += 0.22f) {
-            const glm::vec2 p = a + d * t + glm::vec2(-d.y, d.x) / glm::length(d) * b.Random(-1.2f, 1.2f);
-            b.Place({p.x, terrain.WaterLevel() + 0.03f, p.y}, yaw, 1.0f,
-                    [&] { b.Box({0, 0, 0}, {0.1f, 0.02f, b.Random(0.5f, 1.2f)}, Linear(colors::Foam)); });
+        const int count = int(glm::length(d) * 0.9f);
+        for (int k = 0; k < count; ++k) {
+            // Mostly along the banks, where the water breaks, and a few in the stream.
+            const float side = b.Random() < 0.5f ? -1.0f : 1.0f;
+            const float off = b.Random() < 0.75f ? side * b.Random(1.2f, 1.9f) : b.Random(-0.8f, 0.8f);
+            const glm::vec2 p = a + d * b.Random() + across * off;
+            if (terrain.PondDepth(p.x, p.y) < 0.25f) continue;
+            b.Place({p.x, terrain.WaterLevel() + 0.03f, p.y}, yaw + b.Random(-0.25f, 0.25f), 1.0f, [&] {
+                const float length = b.Random(0.4f, 1.1f), width = b.Random(0.08f, 0.16f);
+                const glm::vec3 lozenge[4] = {{0, 0, -length / 2}, {width, 0, 0}, {0, 0, length / 2}, {-width, 0, 0}};
+                b.Face(lozenge, foam, {0, -1, 0}, 0.0f);
+            });
         }
     }
     engine::Object& ripples = ShowMesh(root, "Ripples", b.Finish("ripples"));
@@ -213,20 +235,6 @@ void EmptyField(ModelBuilder& b) {
     Fence(b, {-2.3f, -2.3f}, {2.3f, -2.3f});
 }
 
-void AddCityPaths(Terrain& terrain, const std::vector<CityPlot>& plots) {
-    for (std::size_t i = 0; i < MainRoads().size(); ++i) {
-        terrain.AddPath({MainRoads()[i], i == 0 ? kMainRoad : 1.3f, i == 0 ? 2 : 1});
-    }
-    for (const CityPlot& plot : plots) {
-        if (plot.preplaced == "Stronghold" || plot.preplaced == "Wall") continue;
-        const float yaw = glm::radians(plot.yaw);
-        const glm::vec2 door = glm::vec2(plot.x, plot.z) + glm::vec2(std::sin(yaw), std::cos(yaw)) * 2.6f;
-        const glm::vec2 joint = NearestOnRoads(door);
-        if (glm::distance(door, joint) < 0.4f) continue;
-        terrain.AddPath({{door, glm::mix(door, joint, 0.5f), joint}, kLane, 1});
-    }
-}
-
 void BuildScenery(engine::Object& root, Terrain& terrain) {
     ModelBuilder props(31);
     Fountain(props, terrain);
@@ -242,7 +250,7 @@ void BuildScenery(engine::Object& root, Terrain& terrain) {
     ShowMesh(root, "Woods", land.Finish("woods"));
 
     ModelBuilder ground(1);
-    terrain.BuildGround(ground, {-46.0f, -64.0f}, {46.0f, 60.0f});
+    terrain.BuildGround(ground, {-52.0f, -68.0f}, {52.0f, 64.0f});
     terrain.BuildPaths(ground);
     terrain.BuildWater(ground);
     engine::Object& groundObject = ShowMesh(root, "Ground", ground.Finish("ground"));

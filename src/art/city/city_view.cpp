@@ -8,6 +8,7 @@
 #include "art/city/city_assembly.h"
 #include "art/city/city_layout.h"
 #include "art/city/city_models.h"
+#include "art/city/city_roads.h"
 #include "art/city/city_scenery.h"
 #include "art/model/building_parts.h"
 #include "art/model/prop_parts.h"
@@ -109,6 +110,7 @@ CityView BuildCity(engine::Scene& scene) {
     Terrain terrain;
     terrain.SetRise(std::vector<glm::vec2>(city_layout::kWall.begin(), city_layout::kWall.end()),
                     city_layout::kTownDrop);
+    terrain.riseLight = 0.3f;
     terrain.AddRiver({{city_layout::kRiver.begin(), city_layout::kRiver.end()}, city_layout::kRiverWidth, 0});
     BuildPlots(root, terrain, view);
     AddCityPaths(terrain, CityPlots());

@@ -149,7 +149,7 @@ void Terrain::BuildGround(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float s
             const float z = from.y + j * step + b.Random(-0.3f, 0.3f) * step;
             const float y = Height(x, z);
             Color color = GrassColor(x, z);
-            if (rise_ && y > -0.3f) color = Mix(color, Linear(colors::GrassLight), 0.18f);  // the sunny town
+            if (rise_ && y > -0.3f) color = Mix(color, Linear(colors::GrassLight), riseLight);  // the sunny town
             color = Mix(color, Linear(colors::Sand), SmoothStep(0.1f, 0.7f, PondDepth(x, z)));
             at(i, j) = {{x, y, z}, color};
         }
@@ -218,6 +218,7 @@ void Terrain::BuildWater(ModelBuilder& b) const {
     constexpr float kStep = 0.35f;
     const float level = WaterLevel();
     std::vector<std::pair<glm::vec2, glm::vec2>> areas;
+    areas.reserve(ponds_.size() + rivers_.size());
     for (const Pond& pond : ponds_)
         areas.emplace_back(pond.center - pond.radii - 1.0f, pond.center + pond.radii + 1.0f);
     for (const PathLine& river : rivers_) {

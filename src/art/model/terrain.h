@@ -42,6 +42,9 @@ public:
     // Something stands here: the grass darkens under it and Free() keeps clear of it.
     void Occupy(glm::vec2 at, float radius) { occupied_.push_back({at.x, at.y, radius}); }
 
+    // How much lighter, in the sun, the grass on top of the rise is (0-1).
+    float riseLight = 0.18f;
+
     float Height(float x, float z) const;
     // How far (x, z) lies inside the nearest pond; negative outside.
     float PondDepth(float x, float z) const;

@@ -10,6 +10,9 @@
 #include "city/registries/level_registry.h"
 #include "city/stronghold/stronghold_manager_deux.h"
 #include "engine/base/log.h"
+#include "progression/shop/shop_enums.h"
+#include "progression/shop/shop_item_script.h"
+#include "progression/shop/shop_manager_deux.h"
 
 namespace city {
 namespace {
@@ -43,22 +46,19 @@ const BoostRule* RuleOf(const std::string& boost_type) {
 
 // The value of the shop item that gave the boost.
 std::optional<std::int64_t> BoostValue(const std::string& shop_id) {
-    const auto& lookup = BuildingManager::BoostValueLookup();
-    const std::optional<BuildingManager::BoostItem> item = lookup ? lookup(shop_id) : std::nullopt;
-    if (!item) {
+    const progression::ShopManagerDeux* shop = progression::ShopManagerDeux::instance.TryGet();
+    const progression::ShopItemScript* item = shop != nullptr ? shop->GetShopItemScriptDataFromShopID(shop_id) : nullptr;
+    if (item == nullptr) {
         engine::LogError("No Shop Item for shopId: {}", shop_id);
         return std::nullopt;
     }
-    engine::Log("affected_value: {} of Item: {}", item->affected_value, item->name);
-    return item->affected_value;
+    // The offer's value: a boost keeps it after the player's last unit of the item is used.
+    const std::int64_t value = item->shopPackDataUnit.affected_value;
+    engine::Log("affected_value: {} of Item: {}", value, item->shopPackDataUnit.name);
+    return value;
 }
 
 }  // namespace
-
-std::function<std::optional<BuildingManager::BoostItem>(const std::string&)>& BuildingManager::BoostValueLookup() {
-    static std::function<std::optional<BoostItem>(const std::string&)> lookup;
-    return lookup;
-}
 
 void BuildingManager::SetBoostGlowOnGivenPlotId(const std::string& plotId, glm::vec4 glowColor,
                                                 bool glowActivationState) {

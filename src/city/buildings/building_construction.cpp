@@ -1,6 +1,7 @@
 // Building and upgrading, the construction timer, the server's completion, the free finish and the cancel.
 
 #include <algorithm>
+#include <any>
 
 #include "city/buildings/building_manager.h"
 #include "city/buildings/building_requests.h"
@@ -10,6 +11,9 @@
 #include "city/screens/building_selection_element_neo.h"
 #include "city/stronghold/stronghold_manager_deux.h"
 #include "core/frame/make_singleton.h"
+#include "progression/shop/feature_links.h"
+#include "progression/shop/shop_item_script.h"
+#include "progression/shop/shop_slider_script.h"
 #include "core/timers/alliance_timer_lists.h"
 #include "core/timers/castle_speed_up.h"
 #include "core/timers/time_manager.h"
@@ -159,7 +163,7 @@ std::shared_ptr<core::TimerDataUnit> BuildingManager::GetBuildingTimerData(
         timer->timerToDestroy = timers->ProgressBar(*holder);
     }
     engine::Object* bar = timer->timerToDestroy.TryGet();
-    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>() : nullptr;
+    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>(true) : nullptr;
     if (script != nullptr) {
         const engine::Handle<core::TimerScript> row(*script);
         const engine::Handle<BuildingManager> self(*this);
@@ -188,7 +192,7 @@ std::shared_ptr<core::TimerDataUnit> BuildingManager::GetBuildingTimerData(
             timer->cancelTimerOptions = script->buttons[3];
             ShowButton(timer->freeTimerOptions, false);
             if (engine::Button* help = timer->allianceTimerOptions.TryGet()) {
-                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>()) {
+                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>(true)) {
                     options->UpdateDescription(is_helped,
                                                std::to_string(received_help_count) + "/" + std::to_string(HelpLimit()));
                 }
@@ -219,10 +223,25 @@ std::shared_ptr<core::TimerDataUnit> BuildingManager::GetBuildingTimerData(
         if (free) live->onEventTriggeredForExecutionTime = nullptr;
     };
     timer->onEventCheckForInAlliance = [weak] {
-        // Without an alliance there is no one to ask.
-        if (const auto live = weak.lock()) ShowButton(live->allianceTimerOptions, false);
+        const auto& inAlliance = progression::FeatureLinks::Get().inAlliance;
+        if (const auto live = weak.lock()) ShowButton(live->allianceTimerOptions, inAlliance && inAlliance());
     };
-    timer->onUseSeedUp = core::CastleSpeedUp::PayAtOnce();
+    timer->onUseSeedUp = [](const core::SpeedUpData& chosen) {
+        progression::ShopSliderScript* slider = progression::ShopSliderScript::Instance();
+        const auto* row = std::any_cast<engine::Handle<progression::ShopItemScript>>(&chosen.packData);
+        progression::ShopItemScript* item = row != nullptr ? row->TryGet() : nullptr;
+        if (slider == nullptr || item == nullptr) {
+            core::CastleSpeedUp::PayAtOnce()(chosen);
+            return;
+        }
+        // The player picks how many to use; the speed-up goes with that many.
+        slider->onItemUsed = [chosen](std::int32_t quantity) {
+            core::SpeedUpData paid = chosen;
+            paid.quantity = quantity;
+            core::CastleSpeedUp::PayAtOnce()(paid);
+        };
+        slider->SetUpSlideVal(*item);
+    };
     return timer;
 }
 
@@ -289,6 +308,7 @@ void BuildingManager::CancelBuildingUpgradation(const PlotDataRef& plotData) {
     plotData->isUnderConstruction = false;
     plotData->isOccupied = false;
     plotData->placedBuildingInfo.reset();
+    if (PlotElement3D* plot = plotData->plotElement.TryGet()) plot->ShowEmpty(true);
     UpdatePanel(building_id);
 }
 

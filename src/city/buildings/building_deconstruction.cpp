@@ -89,6 +89,7 @@ void BuildingManager::OnBuildingDecunstruction(const PlotDataRef& plot) {
         GenerateBuildingUIElement(*first);
     }
     plot->isOccupied = false;
+    if (PlotElement3D* element = plot->plotElement.TryGet()) element->ShowEmpty(true);
     // The selection ends only if the player still has this plot selected.
     if (currentlySelected_plot_data == plot) ClearPlotData();
     plot->placedBuildingInfo.reset();

@@ -261,7 +261,10 @@ void BuildingManager::UpdateBuildingPlotDataStructure(engine::Object* buildingGO
     plot->placedBuildingInfo =
         BuildingPlacedDataRarid{engine::Handle<engine::Object>(standing), level, building_id, id};
     plot->isOccupied = true;
-    if (const PlotElement3D* element = plot->plotElement.TryGet()) PlaceBuildingAtPlot(standing, element->Owner());
+    if (PlotElement3D* element = plot->plotElement.TryGet()) {
+        element->ShowEmpty(false);
+        PlaceBuildingAtPlot(standing, element->Owner());
+    }
 }
 
 void BuildingManager::PlaceBuildingAtPlot(engine::Object* buildingGO, const engine::Object& plot) {

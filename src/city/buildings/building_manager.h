@@ -188,12 +188,6 @@ public:
     int HelpLimit() const;
 
     // ---- shop boosts
-    // The boost value of a shop item: the offer's `affected_value`, which the shop gives when it lands.
-    struct BoostItem {
-        std::string name;
-        std::int64_t affected_value = 0;
-    };
-    static std::function<std::optional<BoostItem>(const std::string& shop_id)>& BoostValueLookup();
     void ActivateUserBoosts(const std::string& json);
     void OnBoostExpiration(const std::string& json);
     void SetBoostGlowOnGivenPlotId(const std::string& plotId, glm::vec4 glowColor, bool glowActivationState);
@@ -215,8 +209,6 @@ public:
     void SetModifierButtons();
     // The construction time after research: `buildTime` reduced by the construction lessons, whole seconds.
     static std::int64_t ReducedBuildTime(std::int64_t buildTime);
-    // The research rule that reduces a construction time; research fills it. Empty: no reduction.
-    static std::function<double(double buildTime)>& ConstructionTimeRule();
 
     // Fills the timer engine's hooks and the construction timer's builder.
     static void InstallTimerHooks();

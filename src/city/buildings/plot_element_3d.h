@@ -25,12 +25,15 @@ public:
     engine::Handle<engine::ParticleSystem> destructionAnimationGO;
     engine::Handle<BuildingBoostGlowIndicator> boostGlowIndicator;
     engine::Handle<engine::BoxCollider> boxCollider;  // the plot's tap area
+    engine::Handle<engine::Object> emptyPlot;          // the bare plot, shown while nothing stands here
     std::string plotID;
 
     const std::string& PlotId() const { return plotID; }
     void Awake() override;
     // Hands the plot to the city's manager.
     void PlotClicked();
+    // Shows the bare plot or hides it under a building.
+    void ShowEmpty(bool empty);
 };
 
 }  // namespace city

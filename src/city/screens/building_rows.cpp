@@ -29,6 +29,11 @@ void PrerequistesElementsNeo::SetPrerequistesElementsData(const engine::Sprite& 
                                                           const std::string& valueTextString) {
     if (engine::Label* label = valueText.TryGet()) label->SetText(valueTextString);
     Show(statusImage, statusSprite);
+    if (showMet) {
+        const ResourceManager* resources = ResourceManager::instance.TryGet();
+        showMet(resources != nullptr && statusSprite && statusSprite.texture == resources->greenSprite.texture &&
+                statusSprite.uv == resources->greenSprite.uv);
+    }
     Show(prerequisteElementImage, imageSprite);
     Remember(Owner());
 }

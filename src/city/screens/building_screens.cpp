@@ -17,6 +17,7 @@
 #include "city/stronghold/stronghold_manager_deux.h"
 #include "city/treasury/treasury_manager_deux.h"
 #include "engine/base/log.h"
+#include "progression/research/research_manager.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -237,13 +238,12 @@ ResourceManager::ResourceUIDataClass BuildingManager::PanelInput(
 }
 
 std::int64_t BuildingManager::ReducedBuildTime(std::int64_t buildTime) {
-    const auto& rule = ConstructionTimeRule();
-    return rule ? static_cast<std::int64_t>(rule(static_cast<double>(buildTime))) : buildTime;
-}
-
-std::function<double(double)>& BuildingManager::ConstructionTimeRule() {
-    static std::function<double(double)> rule;
-    return rule;
+    const progression::ResearchManager* research = progression::ResearchManager::instance.TryGet();
+    if (research == nullptr) return buildTime;
+    using L = EnumData::ResearchLesson;
+    const double reduced = research->GetModifiedEffectedValue(0, {L::CONSTRUCTION, L::CONSTRUCTION_TIME_REDUCTION},
+                                                              static_cast<double>(buildTime), false);
+    return static_cast<std::int64_t>(reduced);
 }
 
 void BuildingManager::GenerateBuildingSpecificData(const BuildingInfoDataRarid& row) {

@@ -41,6 +41,9 @@ ShopManagerDeux* Shop() {
 void ShopItemScript::InitialisePackData(const ShopPackDataUnit& pack) {
     isItemToBePurchased = true;
     shopPackDataUnit = pack;
+    // Named for what they offer, so that each row and its button can be found by the item's name.
+    Owner().SetName(pack.name);
+    if (auto* buy = purchaseItemButton.TryGet()) buy->Owner().SetName("Buy " + pack.name);
     if (auto* name = itemName.TryGet()) name->SetText(pack.name);
     if (auto* line = itemDescriptionText.TryGet()) line->SetText(pack.description);
     if (auto* currency = itemPriceCurrencyIconImage.TryGet()) {
@@ -56,6 +59,8 @@ void ShopItemScript::InitialisePackData(const ShopPackDataUnit& pack) {
 void ShopItemScript::InitialiseItemData(const ItemDataUnit& item) {
     isItemToBePurchased = false;
     itemDataUnit = item;
+    Owner().SetName(item.name);
+    if (auto* use = useItemButton.TryGet()) use->Owner().SetName("Use " + item.name);
     if (auto* name = itemName.TryGet()) name->SetText(item.name);
     if (auto* line = itemDescriptionText.TryGet()) line->SetText(item.description);
     SetCountText("x" + ui::SHNConverter::GetShorthandNotation(item.purchasedQuantity));

@@ -48,7 +48,8 @@ engine::Object& ShopRowTemplate(engine::Object& parent) {
     parts.buy->onClick.Add(script, [&script] { script.PurchaseItemButton(); });
     engine::Button& use = kit::MakeButton(row, kit::ButtonKind::Go, "Use", {}, kit::theme::kPriceButtonWidth);
     engine::RectOf(use.Owner())
-        .Place({1.0f, 0.5f}, {kit::theme::kPriceButtonWidth, kit::theme::kButtonHeight}, {-kit::theme::kRowPadding, 0.0f});
+        .Place({1.0f, 0.5f}, {kit::theme::kPriceButtonWidth, kit::theme::kButtonHeight},
+               {-kit::theme::kRowPadding, 0.0f});
     use.onClick.Add(script, [&script] { script.SelectItem(); });
     script.useItemButton = use;
     use.Owner().SetActive(false);
@@ -62,23 +63,29 @@ void BuildSlider(engine::Object& shopRoot, ShopManagerDeux& shop) {
     shop.shopSliderScript = slider;
     slider.shopSliderNode = popup.root;
     engine::Object& body = *popup.body;
-    engine::Object& tile = kit::IconTile(body, icons::Items, kit::TileColour::Blue, kit::theme::kIconTile);
+    engine::RectTransform& picture = kit::Block(body, "Picture", {0.0f, kit::theme::kIconTile});
+    engine::Object& tile = kit::IconTile(picture.Owner(), icons::Items, kit::TileColour::Blue, kit::theme::kIconTile);
+    engine::RectOf(tile).Place({0.5f, 0.5f}, glm::vec2(kit::theme::kIconTile));
     slider.shopItemImageIcon = FindIn<engine::Image>(tile, "Icon");
     slider.shopItemText = &kit::Text(kit::Block(body, "Name", {0.0f, 64.0f}).Owner(), "", kit::theme::text::kName,
                                      engine::HorizontalAlign::Center);
-    slider.slider = &kit::MakeSlider(body, "Amount", 0.0f, 1.0f, 0.0f, [&slider](float) { slider.OnSlideValChanged(); });
+    slider.shopSliderText = &kit::Text(kit::Block(body, "Amount", {0.0f, 64.0f}).Owner(), "X 1",
+                                       kit::theme::text::kName, engine::HorizontalAlign::Center);
+    slider.slider =
+        &kit::MakeSlider(body, "Amount", 0.0f, 1.0f, 0.0f, [&slider](float) { slider.OnSlideValChanged(); });
     engine::Object& steps = kit::Row(body, kit::theme::kGap);
     kit::FixSize(steps, kit::theme::kButtonHeight);
     kit::PlainButton(steps, "-", [&slider] { slider.Minus(); }).Owner().SetName("Minus");
-    slider.shopSliderText = &kit::Text(kit::Block(steps, "Amount", {0.0f, kit::theme::kButtonHeight}).Owner(), "X 1",
-                                       kit::theme::text::kName, engine::HorizontalAlign::Center);
     kit::PlainButton(steps, "+", [&slider] { slider.Plus(); }).Owner().SetName("Plus");
     slider.selectMaxButton = &kit::PlainButton(steps, "Max", [&slider] { slider.Max(); });
     engine::Object& actions = kit::Row(body, kit::theme::kGap);
     kit::FixSize(actions, kit::theme::kButtonHeight);
     kit::StopButton(actions, "Cancel", [&slider] { slider.Close(); });
-    slider.buyItemButton = &kit::MakeButton(actions, kit::ButtonKind::SpendGold, "Buy", [&slider] { slider.PurchaseItem(); });
+    slider.buyItemButton =
+        &kit::MakeButton(actions, kit::ButtonKind::SpendGold, "Buy", [&slider] { slider.PurchaseItem(); });
+    slider.buyItemButton->Owner().SetName("Buy Amount");
     slider.useItemButton = &kit::PrimaryButton(actions, "Use", [&slider] { slider.UseItem(); });
+    slider.useItemButton->Owner().SetName("Use Amount");
     popup.root->SetActive(false);
 }
 
@@ -112,7 +119,8 @@ engine::Object& BuildShopScreens(engine::Object& canvasRoot, ShopManagerDeux& sh
         }
     });
     auto tabButton = [](kit::TabBar& bar, int index) {
-        return engine::Handle<engine::Button>(bar.tabs[static_cast<std::size_t>(index)].object->Require<engine::Button>());
+        return engine::Handle<engine::Button>(
+            bar.tabs[static_cast<std::size_t>(index)].object->Require<engine::Button>());
     };
     shop.itemButton = tabButton(screens, 0);
     shop.shopButton = tabButton(screens, 1);
@@ -127,7 +135,8 @@ engine::Object& BuildShopScreens(engine::Object& canvasRoot, ShopManagerDeux& sh
                             "Nothing of this kind is for sale."};
     const char* pageNames[3] = {"Items", "Gold Shop", "Alliance Shop"};
     std::array<std::array<kit::ListParts, 4>, 3> lists;
-    std::array<engine::Handle<engine::Object>*, 3> pages = {&shop.itemScreen, &shop.shopScreen, &shop.allianceShopScreen};
+    std::array<engine::Handle<engine::Object>*, 3> pages = {&shop.itemScreen, &shop.shopScreen,
+                                                            &shop.allianceShopScreen};
     for (std::size_t p = 0; p < 3; ++p) {
         engine::RectTransform& page = engine::MakeWidget(*screen.body, pageNames[p]);
         page.Stretch(kit::theme::kScreenMargin / 2.0f, 0.0f, kit::theme::kScreenMargin / 2.0f, 0.0f);

@@ -53,7 +53,9 @@ engine::Object& LevelButtonTemplate(engine::Object& parent) {
     button.onClick.Add(script, [&script] { script.OpenVIPLevel(); });
     std::vector<engine::Label*> labels;
     button.Owner().GetComponentsInChildren(labels, true);
-    if (!labels.empty()) script.levelText = labels.back();
+    for (engine::Label* label : labels) {
+        if (label->Owner().Name() != "TextShadow") script.levelText = label;
+    }
     engine::Image& lock = kit::IconImage(button.Owner(), icons::Lock, 44.0f);
     engine::RectOf(lock.Owner()).Place({1.0f, 1.0f}, {52.0f, 52.0f}, {-10.0f, -10.0f});
     script.levelLockedImage = engine::Handle<engine::Object>(lock.Owner());
@@ -69,15 +71,15 @@ engine::Object& PackTemplate(engine::Object& parent) {
     if (engine::Object* tile = parts.row->Find("Tile")) script.packIcon = FindIn<engine::Image>(*tile, "Icon");
     parts.buy->onClick.Add(script, [&script] { script.GetPoints(); });
     script.addPointGO = engine::Handle<engine::Object>(parts.buy->Owner());
-    engine::Button& activate =
-        kit::MakeButton(*parts.row, kit::ButtonKind::Go, "Activate", {}, kit::theme::kPriceButtonWidth);
+    script.descriptionText = parts.line;
+    parts.owned->Owner().SetActive(false);
+    engine::Button& activate = kit::SpendGoldButton(*parts.row, "0", {}, {}, kit::theme::kPriceButtonWidth);
     engine::RectOf(activate.Owner())
         .Place({1.0f, 0.5f}, {kit::theme::kPriceButtonWidth, kit::theme::kButtonHeight},
                {-kit::theme::kRowPadding, 0.0f});
     activate.onClick.Add(script, [&script] { script.GetSubscription(); });
     script.subGO = engine::Handle<engine::Object>(activate.Owner());
-    // The price of a validity pack shows in its line; the button says what it does.
-    parts.line->SetText("");
+    script.subPriceText = FindIn<engine::Label>(activate.Owner(), "Amount");
     return *parts.row;
 }
 
@@ -90,7 +92,7 @@ void LevelPage(const ui::CarouselParts& carousel, VIPManager& vip, const std::fu
     vip.levelPageScripts.emplace_back(page);
     engine::Object& column = kit::Column(card, 10.0f, 36.0f);
     page.vipLevelTitleText = &Line(column, "VIP", kit::theme::text::kSection, 70.0f);
-    engine::RectTransform& benefits = kit::Block(column, "Benefits", {0.0f, kPageHeight - 330.0f});
+    engine::RectTransform& benefits = kit::Block(column, "Benefits", {0.0f, kPageHeight - 380.0f});
     auto& stack = benefits.Owner().AddComponent<engine::VerticalLayoutGroup>();
     stack.spacing = 6.0f;
     stack.childForceExpandWidth = true;
@@ -141,7 +143,9 @@ engine::Object& BuildVipScreen(engine::Object& canvasRoot, VIPManager& vip) {
     auto openTab = [tabHandle](int index) {
         if (auto* bar = tabHandle.TryGet()) bar->Select(index);
     };
-    auto tabButton = [&tabs](int index) { return &tabs.tabs[static_cast<std::size_t>(index)].object->Require<engine::Button>(); };
+    auto tabButton = [&tabs](int index) {
+        return &tabs.tabs[static_cast<std::size_t>(index)].object->Require<engine::Button>();
+    };
     vip.openVIPLevelScreenButton = tabButton(0);
     vip.openVIPPointShopButton = tabButton(1);
     vip.openVIPValidityShopButton = tabButton(2);
@@ -151,7 +155,7 @@ engine::Object& BuildVipScreen(engine::Object& canvasRoot, VIPManager& vip) {
     levels.Stretch();
     pages->emplace_back(levels.Owner());
     engine::Object& column = kit::Column(levels.Owner(), 14.0f, kit::theme::kScreenMargin);
-    engine::Object& band = kit::Panel(column, kit::PanelKind::Ink, 300.0f);
+    engine::Object& band = kit::Panel(column, kit::PanelKind::Parchment, 300.0f);
     engine::Object& bandColumn = kit::Column(band, 6.0f);
     vip.currentLevelText = &Line(bandColumn, "VIP 0", kit::theme::text::kSection, 64.0f);
     vip.currentVIPPointText = &Line(bandColumn, "0", kit::theme::text::kName, 52.0f);
@@ -181,12 +185,16 @@ engine::Object& BuildVipScreen(engine::Object& canvasRoot, VIPManager& vip) {
     carousel.view->OnSelectedIndexChangedCallback.Add(vip, [manager] {
         if (auto* owner = manager.TryGet()) owner->UpdateIndexIndicator();
     });
-    engine::Object& dots = kit::Row(pageColumn, 18.0f);
-    kit::FixSize(dots, 48.0f, 48.0f * static_cast<float>(vip.dataInOnePageLength) + 18.0f * 4.0f);
+    engine::RectTransform& dots = kit::Block(pageColumn, "Indicator", {0.0f, 56.0f});
+    auto& dotRow = dots.Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    dotRow.spacing = 18.0f;
+    dotRow.childAlignment = engine::LayoutAlignment::MiddleCenter;
     vip.diamondEmpty = "cut-diamond";
     vip.diamondGlowSprite = "gems";
     for (int i = 0; i < vip.dataInOnePageLength; ++i) {
-        vip.imageList.emplace_back(kit::IconImage(dots, vip.diamondEmpty, 40.0f));
+        engine::RectTransform& dot = kit::Block(dots.Owner(), "Dot", {56.0f, 56.0f});
+        kit::FixSize(dot.Owner(), 56.0f, 56.0f);
+        vip.imageList.emplace_back(kit::IconImage(dot.Owner(), vip.diamondEmpty, 44.0f));
     }
     pagesArea.Owner().SetActive(false);
 
@@ -202,6 +210,9 @@ engine::Object& BuildVipScreen(engine::Object& canvasRoot, VIPManager& vip) {
     vip.vipPointParent = kit::List(points, "No point packs today.", 20.0f).rows;
     engine::Object& validity = packList("Validity");
     engine::Object& validityColumn = kit::Column(validity, 14.0f);
+    kit::Text(kit::Block(validityColumn, "Line", {0.0f, 100.0f}).Owner(),
+              "While VIP is active, your level's benefits count. Time left:", kit::theme::text::kBody,
+              engine::HorizontalAlign::Center);
     engine::RectTransform& timerPlace = kit::Block(validityColumn, "ValidityTimer", {0.0f, 132.0f});
     timerPlace.Owner().AddComponent<engine::VerticalLayoutGroup>().childForceExpandWidth = true;
     vip.vipTimerParent = engine::Handle<engine::Object>(timerPlace.Owner());
@@ -236,7 +247,8 @@ void DressVipButton(engine::Object& button, VIPManager& vip) {
     clip->name = "VIPInactiveBlackBlink";
     clip->length = 1.2f;
     clip->loop = true;
-    clip->curves.push_back({"Dim", engine::AnimatedProperty::Active, {{0.0f, glm::vec3(1.0f)}, {0.6f, glm::vec3(0.0f)}}});
+    clip->curves.push_back(
+        {"Dim", engine::AnimatedProperty::Active, {{0.0f, glm::vec3(1.0f)}, {0.6f, glm::vec3(0.0f)}}});
     auto& animator = button.AddComponent<engine::Animator>();
     animator.AddClip(clip);
     vip.VIPButtonAnimator = animator;

@@ -17,6 +17,7 @@
 #include "progression/vip/vip_point_sub_script.h"
 #include "progression/vip/vip_script.h"
 #include "ui/kit/indicators.h"
+#include "ui/kit/kit_parts.h"
 #include "ui/text/shn_converter.h"
 
 namespace progression {
@@ -83,7 +84,8 @@ void VIPManager::InitialiseVip() {
         if (button != nullptr) {
             vipScriptArr.emplace_back(*button);
             button->vipUnitShopData = level;
-            if (auto* text = button->levelText.TryGet()) text->SetText(std::to_string(level.level));
+            if (auto* text = button->levelText.TryGet()) kit::SetShadowedText(*text, std::to_string(level.level));
+            button->Owner().SetName("VIP Level " + std::to_string(level.level));
         }
         const bool locked = currentVIPPoints < level.required_points;
         if (button != nullptr) button->SetLocked(locked);

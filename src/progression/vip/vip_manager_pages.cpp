@@ -16,6 +16,7 @@
 #include "progression/vip/vip_level_info_script.h"
 #include "progression/vip/vip_manager.h"
 #include "ui/effects/reset_position_on_enable.h"
+#include "ui/kit/kit_parts.h"
 #include "ui/navigation/ui_node.h"
 #include "ui/scroll/quelm_scroll_view.h"
 
@@ -73,7 +74,7 @@ void VIPManager::UpdateIndexIndicator() {
 }
 
 void VIPManager::SelectTab(const engine::Handle<engine::Button>& chosen, const char* title) {
-    if (auto* text = screenTitleText.TryGet()) text->SetText(title);
+    if (auto* text = screenTitleText.TryGet()) kit::SetShadowedText(*text, title);
     for (const auto* tab : {&openVIPPointShopButton, &openVIPLevelScreenButton, &openVIPValidityShopButton}) {
         if (auto* button = tab->TryGet()) button->SetInteractable(!(*tab == chosen));
     }

@@ -36,9 +36,15 @@ constexpr double kDaysPerSecond = static_cast<double>(1.1574074e-05F);
 
 void VIPPointSubScript::InitialiseVPPointSub(const VIPPointSubData& pack, const std::string& icon) {
     vipPointshopUnitdata = pack;
+    Owner().SetName(pack.title);
+    if (auto* add = addPointGO.TryGet()) add->SetName("Buy " + pack.title);
+    if (auto* sub = subGO.TryGet()) sub->SetName("Activate " + pack.title);
     if (auto* image = packIcon.TryGet(); image != nullptr && !icon.empty())
         image->sprite = art::Icons::Shared().Get(icon);
-    if (auto* price = priceText.TryGet()) price->SetText(ui::SHNConverter::GetShorthandNotation(pack.price));
+    const std::string price = ui::SHNConverter::GetShorthandNotation(pack.price);
+    if (auto* text = priceText.TryGet()) text->SetText(price);
+    if (auto* text = subPriceText.TryGet()) text->SetText(price);
+    if (auto* text = descriptionText.TryGet()) text->SetText(pack.description);
     if (auto* text = vipPointText.TryGet()) text->SetText(pack.title);
     vipShoptype = pack.type == "Subscription" ? EnumData::VIPShopType::Subscription : EnumData::VIPShopType::Point;
     const bool point = vipShoptype == EnumData::VIPShopType::Point;

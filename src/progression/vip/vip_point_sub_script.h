@@ -18,6 +18,8 @@ public:
     engine::Handle<engine::Image> packIcon;
     engine::Handle<engine::Label> vipPointText;
     engine::Handle<engine::Label> priceText;
+    engine::Handle<engine::Label> subPriceText;  // the validity button's price
+    engine::Handle<engine::Label> descriptionText;
     engine::Handle<engine::Object> addPointGO;
     engine::Handle<engine::Object> subGO;
     EnumData::VIPShopType vipShoptype = EnumData::VIPShopType::Point;

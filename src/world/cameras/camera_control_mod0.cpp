@@ -43,7 +43,7 @@ const engine::Touch* CameraControlMod0::GetTouchFromFingerID(int fingerID) const
 
 void CameraControlMod0::ReadTouches(const std::vector<engine::Touch>& touches) {
     touches_ = &touches;
-    const float dt = engine::Time().deltaTime;
+    const float dt = engine::Time().unscaledDeltaTime;
     if (isTriggered && !touches.empty()) {
         inputTriggered = !PointerOverInterface();
         const std::size_t count = touches.size();
@@ -71,7 +71,7 @@ void CameraControlMod0::ReadTouches(const std::vector<engine::Touch>& touches) {
             tempMoveVect3 = glm::vec3(tempMoveVect2.x, 0.0f, tempMoveVect2.y);
             moveTemp = tempMoveVect3 * moveSens * dt;
             if (glm::length(moveTemp) > speedLimit) moveTemp = glm::normalize(moveTemp) * speedLimit;
-            Owner().SetWorldPosition(Owner().WorldPosition() + moveTemp);
+            Owner().SetLocalPosition(Owner().LocalPosition() + moveTemp);
             avgDelta = (avgDelta + moveTemp) / 2.0f;
         }
         if (isPinchLocked && count >= 2 && inputTriggered) {
@@ -121,7 +121,7 @@ void CameraControlMod0::Wheel() {
     if (ui->RaycastTop(mouse, top) && top.layer == ui::kUILayer) return;
     StopGlide();
     const float notches = std::log(factor) / std::log(engine::TouchInput::kPinchPerNotch);
-    MoveTowardsScreenPoint(mouse, notches * kWheelNotchPixels * zoomSens * engine::Time().deltaTime);
+    MoveTowardsScreenPoint(mouse, notches * kWheelNotchPixels * zoomSens * engine::Time().unscaledDeltaTime);
 }
 
 void CameraControlMod0::MoveTowardsScreenPoint(glm::vec2 screen, float step) {
@@ -129,10 +129,12 @@ void CameraControlMod0::MoveTowardsScreenPoint(glm::vec2 screen, float step) {
     if (camera == nullptr) return;
     const auto hit = engine::Physics::RaycastFromScreen(*camera, screen);
     if (!hit) return;
-    const glm::vec3 position = Owner().WorldPosition();
-    const glm::vec3 toward = hit->point - position;
+    const engine::Object* space = Owner().Parent();
+    const glm::vec3 target = space != nullptr ? space->InverseTransformPoint(hit->point) : hit->point;
+    const glm::vec3 position = Owner().LocalPosition();
+    const glm::vec3 toward = target - position;
     if (glm::length(toward) <= 0.0f) return;
-    Owner().SetWorldPosition(position + glm::normalize(toward) * step);
+    Owner().SetLocalPosition(position + glm::normalize(toward) * step);
 }
 
 void CameraControlMod0::StopGlide() {
@@ -145,7 +147,7 @@ engine::Task CameraControlMod0::SmoothToZero(glm::vec3 startVeclocity) {
     if (!(m > 0.0f)) co_return;
     const glm::vec3 u = startVeclocity / m;
     while (m > kGlideRestSpeed) {
-        Owner().SetWorldPosition(Owner().WorldPosition() + u * m);
+        Owner().SetLocalPosition(Owner().LocalPosition() + u * m);
         m -= engine::Time().fixedDeltaTime * decelerationRate * m;
         ClampPosition();
         co_await engine::NextFrame();
@@ -153,7 +155,7 @@ engine::Task CameraControlMod0::SmoothToZero(glm::vec3 startVeclocity) {
 }
 
 void CameraControlMod0::ClampPosition() {
-    glm::vec3 p = Owner().WorldPosition();
+    glm::vec3 p = Owner().LocalPosition();
     const float h = p.y;
     const auto clamp = [](float value, float low, float high) {
         if (value < low) return low;
@@ -163,7 +165,7 @@ void CameraControlMod0::ClampPosition() {
     p.x = clamp(p.x, minX + h, maxX - h);
     p.z = clamp(p.z, minZ + h, maxZ - h);
     p.y = clamp(p.y, minZoom, maxZoom);
-    if (p != Owner().WorldPosition()) Owner().SetWorldPosition(p);
+    if (p != Owner().LocalPosition()) Owner().SetLocalPosition(p);
 }
 
 bool CameraControlMod0::IsPositionInBounds(const glm::vec3& pos) const {

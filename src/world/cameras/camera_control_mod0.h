@@ -2,9 +2,11 @@
 // The castle view's camera. It reads the touches itself, once a frame after the frame's other work: one finger
 // swipes the view (the finger's movement turned by 45 degrees onto the ground, with a speed limit, then a
 // glide), two fingers pinch towards the point between them. The higher it flies, the narrower the area it may
-// look at. It moves the object it sits on; on a desktop the wheel zooms towards the point under the mouse.
+// look at. It moves the object it sits on, in its parent's space: the parent's turn about the vertical decides
+// which way a swipe goes on the ground. On a desktop the wheel zooms towards the point under the mouse.
 //
-// It acts only while `isTriggered` is set, and a touch over a 2D screen does not move it.
+// It acts only while `isTriggered` is set, and a touch over a 2D screen does not move it. Its steps run on real
+// time, so the view still moves while the game's time stands still.
 
 #include <vector>
 

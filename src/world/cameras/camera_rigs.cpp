@@ -22,8 +22,7 @@
 namespace world {
 namespace {
 
-constexpr float kCastlePitch = 42.0f;  // degrees below the horizon
-constexpr float kCastleYaw = 45.0f;    // the swipe's 45-degree turn makes the ground follow the finger at this turn
+constexpr float kSwipeTurn = 45.0f;  // degrees: the castle camera's turn inside the space it moves in
 constexpr float kKingdomPitch = 56.0f;
 constexpr float kKingdomHeight = 70.0f;
 constexpr glm::vec3 kSea{0.290f, 0.431f, 0.478f};
@@ -48,22 +47,29 @@ void Ground(engine::Scene& scene, std::string name, glm::vec3 centre, float half
 }
 
 engine::Object& CastleRig(engine::Scene& scene, engine::Camera& camera, CameraRigs& rigs) {
-    // Keep the ground point the city's camera was set to look at, and its distance.
+    // Keep the ground point the city's camera was set to look at, its distance, pitch and turn.
     engine::Object& view = camera.Owner();
     const glm::vec3 eye = view.WorldPosition();
     const glm::vec3 forward = view.Forward();
     const float along = forward.y < -0.05f ? -eye.y / forward.y : 120.0f;
     glm::vec3 focus = eye + forward * along;
     focus.y = 0.0f;
+    const float pitch = glm::degrees(std::asin(glm::clamp(-forward.y, -1.0f, 1.0f)));
+    const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
 
-    engine::Object& boom = scene.CreateRoot("Castle Camera Rig");
-    boom.SetLocalEulerAngles({kCastlePitch, kCastleYaw, 0.0f});
-    boom.SetLocalPosition(focus - boom.Forward() * along);
+    // The swipe turns the finger's movement by 45 degrees in the space the camera moves in; with the camera
+    // turned 45 degrees inside that space, the ground follows the finger whichever way the city is seen.
+    engine::Object& space = scene.CreateRoot("Castle Camera Space");
+    space.SetLocalEulerAngles({0.0f, yaw - kSwipeTurn, 0.0f});
+    engine::Object& boom = space.AddChild("Castle Camera Rig");
+    boom.SetLocalEulerAngles({pitch, kSwipeTurn, 0.0f});
+    const glm::vec3 focusLocal = space.InverseTransformPoint(focus);
+    boom.SetLocalPosition(focusLocal - boom.LocalRotation() * glm::vec3(0.0f, 0.0f, 1.0f) * along);
     view.SetParent(&boom, false);
     view.SetLocalPosition(glm::vec3(0.0f));
     view.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
-    const float height = boom.WorldPosition().y;
+    const float height = boom.LocalPosition().y;
     auto& control = boom.AddComponent<CameraControlMod0>();
     control.thisCamera = camera;
     control.minZoom = height * 0.45f;
@@ -78,13 +84,13 @@ engine::Object& CastleRig(engine::Scene& scene, engine::Camera& camera, CameraRi
     // The camera stands behind and above what it looks at; its bounds move with that offset. The clamp narrows
     // them by the height, so they are taken at the middle height.
     const float middle = (control.minZoom + control.maxZoom) * 0.5f;
-    const float behind = middle / std::tan(glm::radians(kCastlePitch)) / glm::root_two<float>();
+    const float behind = middle / std::tan(glm::radians(pitch)) / glm::root_two<float>();
     auto& bounder = boom.AddComponent<CastleViewCamBounder>();
     bounder.castleViewCCM0 = control;
-    bounder.minXBound = focus.x - kCityHalfExtent - behind - middle;
-    bounder.maxXBound = focus.x + kCityHalfExtent - behind + middle;
-    bounder.minYBound = focus.z - kCityHalfExtent - behind - middle;
-    bounder.maxYBound = focus.z + kCityHalfExtent - behind + middle;
+    bounder.minXBound = focusLocal.x - kCityHalfExtent - behind - middle;
+    bounder.maxXBound = focusLocal.x + kCityHalfExtent - behind + middle;
+    bounder.minYBound = focusLocal.z - kCityHalfExtent - behind - middle;
+    bounder.maxYBound = focusLocal.z + kCityHalfExtent - behind + middle;
 
     Ground(scene, "Castle Ground", focus, kCityHalfExtent * 3.0f, -0.05f, nullptr);
     return boom;

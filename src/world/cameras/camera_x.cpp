@@ -50,7 +50,7 @@ void CameraX::OnDragX(const engine::PointerEventData& data) {
             const float newDistance = glm::distance(thatFinger, data.pixelPosition);
             const float oldDistance = GetFingerDistanceMeta();
             const glm::vec2 middle = (finger1PositionMeta + finger2PositionMeta) * 0.5f;
-            ZoomTowards(middle, (newDistance - oldDistance) * zoomSpeed * engine::Time().deltaTime);
+            ZoomTowards(middle, (newDistance - oldDistance) * zoomSpeed * engine::Time().unscaledDeltaTime);
         }
         thisFinger = data.pixelPosition;
     } else if (finger1Locked && !finger2Locked && data.fingerId == finger1ID) {
@@ -114,7 +114,7 @@ void CameraX::Wheel() {
     engine::UiHit top;
     if (ui->RaycastTop(mouse, top) && top.layer == ui::kUILayer) return;  // over a screen, not the map
     const float notches = std::log(factor) / std::log(engine::TouchInput::kPinchPerNotch);
-    ZoomTowards(mouse, notches * kWheelNotchPixels * zoomSpeed * engine::Time().deltaTime);
+    ZoomTowards(mouse, notches * kWheelNotchPixels * zoomSpeed * engine::Time().unscaledDeltaTime);
     SuperClamp();
 }
 
@@ -140,7 +140,7 @@ engine::Task CameraX::InertiaPlay() {
     glm::vec3 v = lastSessionAvgVelocity;
     while (glm::length(v) > kGlideStopSpeed) {
         const float speed = glm::length(v);
-        const float braking = (decelerationRate + decelerationScale * speed) * engine::Time().deltaTime;
+        const float braking = (decelerationRate + decelerationScale * speed) * engine::Time().unscaledDeltaTime;
         // A long frame would brake past zero and send the map back the other way; that is the end of the glide.
         if (braking >= speed) break;
         v -= (v / speed) * braking;

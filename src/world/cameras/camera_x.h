@@ -3,8 +3,9 @@
 // area widens as the camera climbs, and a release lets the map glide to a stop. It keeps a running mean of
 // the boom's motion while a finger is down, which the map's loading reads to decide when to fetch.
 //
-// Pans and glides are per frame: the same finger movement pans the same distance at any frame rate. On a
-// desktop the wheel zooms towards the point under the mouse.
+// Pans and glides are per frame: the same finger movement pans the same distance at any frame rate. Zoom and
+// braking run on real time, so the map still moves while the game's time stands still. On a desktop the wheel
+// zooms towards the point under the mouse.
 
 #include <glm/glm.hpp>
 

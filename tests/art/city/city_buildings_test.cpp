@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kCells = 6;
+constexpr std::size_t kCells = 6;
 using Outline = std::array<float, kCells * kCells>;
 
 // The height of the tallest thing over each cell of a 6 x 6 m grid round the building's middle: how it stands
@@ -24,10 +24,10 @@ using Outline = std::array<float, kCells * kCells>;
 Outline OutlineOf(const engine::Mesh& mesh) {
     Outline heights{};
     for (const auto& vertex : mesh.vertices) {
-        const int i = int(std::floor(vertex.position.x + kCells / 2.0f));
-        const int j = int(std::floor(vertex.position.z + kCells / 2.0f));
-        if (i < 0 || j < 0 || i >= kCells || j >= kCells) continue;
-        float& cell = heights[std::size_t(j * kCells + i)];
+        const float x = std::floor(vertex.position.x + float(kCells) / 2),
+                    z = std::floor(vertex.position.z + float(kCells) / 2);
+        if (x < 0.0f || z < 0.0f || x >= float(kCells) || z >= float(kCells)) continue;
+        float& cell = heights[std::size_t(z) * kCells + std::size_t(x)];
         cell = std::max(cell, vertex.position.y);
     }
     return heights;
@@ -63,8 +63,13 @@ TEST_F(CityBuildingsTest, EachBuildingHasItsSizeItsBadgeAboveTheRoofAndAnOutline
             EXPECT_GT(std::max(size.x, size.z), 4.0f) << name << " is smaller than its pad";
             EXPECT_LT(std::max(size.x, size.z), 6.0f) << name << " spills off its pad";
         }
-        EXPECT_GE(model.height, bounds.max.y - 0.6f) << name << "'s badge would sit inside its roof";
-        EXPECT_LE(model.height, bounds.max.y + 1.5f) << name << "'s badge floats off";
+        float top = bounds.max.y;  // of the roof, or of a part that turns above it
+        for (const auto& part : model.moving) {
+            top = std::max(top,
+                           part->LocalPosition().y + part->Require<engine::MeshRenderer>().mesh->LocalBounds().max.y);
+        }
+        EXPECT_GE(model.height, top) << name << "'s badge would sit inside its roof";
+        EXPECT_LE(model.height, top + 1.0f) << name << "'s badge floats off";
         outlines[name] = OutlineOf(Body(model));
     }
     for (auto a = outlines.begin(); a != outlines.end(); ++a) {

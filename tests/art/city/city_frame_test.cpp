@@ -96,8 +96,9 @@ TEST_P(CityFrameTest, AnIdleFrameOfTheFullCityAllocatesNothingAndStaysWithinTheD
     const engine::RenderStats stats = renderer->Stats();
     EXPECT_LE(stats.drawCalls, 100);
     EXPECT_GT(stats.visibleRenderers, 60);
-    std::printf("city at quality %d: %d draw calls (%d for shadows), %lld triangles\n", int(GetParam()),
-                stats.drawCalls, stats.shadowDrawCalls, static_cast<long long>(stats.triangles));
+    std::printf("city at quality %d: %d draw calls (%d for shadows), %lld triangles, %.3f ms to prepare\n",
+                int(GetParam()), stats.drawCalls, stats.shadowDrawCalls, static_cast<long long>(stats.triangles),
+                stats.prepareMilliseconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachQuality, CityFrameTest,
