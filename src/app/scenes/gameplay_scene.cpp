@@ -66,6 +66,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireProgression(wiring);
     WireCity(wiring);
     WireCityPanels(wiring);
+    WireResearch(wiring);  // after the city: the Academy's panel goes into its building screen
     WireWorld(wiring);
 }
 
