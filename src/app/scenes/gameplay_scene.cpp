@@ -66,8 +66,8 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireProgression(wiring);
     WireCity(wiring);
     WireCityPanels(wiring);
-    WireResearch(wiring);  // after the city: the Academy's panel goes into its building screen
     WireWorld(wiring);
+    WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "city/screens/prerequistes_elements_neo.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget_factory.h"
@@ -20,10 +21,11 @@
 namespace progression {
 namespace {
 
-constexpr glm::vec2 kPanel{1560.0f, 880.0f};
+constexpr glm::vec2 kPanel{1600.0f, 960.0f};
 constexpr float kBadge = 200.0f;
 constexpr float kColumnGap = 56.0f;
 constexpr float kTimeRow = 64.0f;
+constexpr int kOverThePages = 500;
 
 engine::Label* Named(engine::Object& root, const std::string& name) {
     std::vector<engine::Label*> labels;
@@ -94,6 +96,9 @@ engine::Object& RewardRowTemplate(engine::Object& parent) {
 void BuildResearchDetail(engine::Object& canvasRoot, ResearchScreen& screen) {
     engine::RectTransform& backdrop = engine::MakeWidget(canvasRoot, "Research Detail");
     backdrop.Stretch();
+    // Over the book's pages, which are canvases of their own.
+    engine::Canvas& canvas = engine::MakeCanvas(backdrop.Owner(), kOverThePages);
+    canvas.overrideSorting = true;
     engine::MakeColorRect(backdrop.Owner(), kit::Rgba(kit::theme::colour::kBackdrop), "Backdrop");
     engine::RectOf(*backdrop.Owner().Find("Backdrop")).Stretch();
     screen.detailScreen = engine::Handle<engine::Object>(backdrop.Owner());
@@ -164,21 +169,27 @@ void BuildResearchDetail(engine::Object& canvasRoot, ResearchScreen& screen) {
     screen.requirementRowTemplate = &RequirementRowTemplate;
     screen.rewardRowTemplate = &RewardRowTemplate;
 
-    engine::RectTransform& foot = engine::MakeWidget(body, "Buttons");
-    foot.anchorMin = {0.0f, 0.0f};
-    foot.anchorMax = {1.0f, 0.0f};
-    foot.pivot = {0.5f, 0.0f};
-    foot.sizeDelta = {0.0f, kit::theme::kButtonHeight};
-    engine::Object& buttons = kit::Row(foot.Owner(), kit::theme::kGap);
-    screen.upgradeButton = kit::PrimaryButton(buttons, "Research", [owner] {
-        if (ResearchScreen* live = owner.TryGet()) live->ResearchLesson();
-    });
+    // Research and Instant side by side at the foot of the left column.
+    const float buttonWidth = (columnWidth - kit::theme::kGap) / 2.0f;
+    screen.upgradeButton = kit::MakeButton(
+        left.Owner(), kit::ButtonKind::Go, "Research",
+        [owner] {
+            if (ResearchScreen* live = owner.TryGet()) live->ResearchLesson();
+        },
+        buttonWidth);
     engine::Button& instant = kit::SpendGoldButton(
-        buttons, "0",
+        left.Owner(), "0",
         [owner] {
             if (ResearchScreen* live = owner.TryGet()) live->InstantResearchLesson();
         },
-        "Instant");
+        "Instant", buttonWidth);
+    for (engine::Button* button : {&screen.upgradeButton.Get(), &instant}) {
+        const bool first = button != &instant;
+        engine::RectTransform& rect = engine::RectOf(button->Owner());
+        rect.Place({first ? 0.0f : 1.0f, 0.0f}, {buttonWidth, kit::theme::kButtonHeight},
+                   {0.0f, -(kit::theme::kButtonHeight + kit::theme::kGap)});
+        rect.pivot = {first ? 0.0f : 1.0f, 0.0f};
+    }
     screen.instantUpgradeButton = instant;
     screen.upgradeInstantBuildCostText = Named(instant.Owner(), "Amount");
     backdrop.Owner().SetActive(false);

@@ -2,6 +2,7 @@
 // their tier rows, the index entries and the bookmark.
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -29,11 +30,11 @@ namespace {
 constexpr glm::vec2 kPage{866.0f, 840.0f};
 constexpr float kPageMargin = 56.0f;
 constexpr float kGutter = 44.0f;  // the page's side at the spine, in the fold's shadow
-constexpr float kHeader = 56.0f;
-constexpr float kTitleBlock = 180.0f;
-constexpr float kTierRow = 150.0f;
-constexpr float kTierIcon = 96.0f;
-constexpr float kStatusIcon = 72.0f;
+constexpr float kHeader = 48.0f;
+constexpr float kTitleBlock = 140.0f;
+constexpr float kTierRow = 104.0f;
+constexpr float kTierIcon = 76.0f;
+constexpr float kStatusIcon = 64.0f;
 constexpr float kEntryHeight = 92.0f;
 constexpr float kEmblem = 300.0f;
 
@@ -58,7 +59,7 @@ engine::RectTransform& PageSheet(engine::Object& parent, const std::string& name
 // The column of a page's content, clear of the fold.
 engine::Object& PageColumn(engine::Object& holder, bool left) {
     engine::RectTransform& inner = engine::MakeWidget(holder, "Content");
-    inner.Stretch(left ? kPageMargin : kPageMargin + kGutter, kPageMargin + kit::theme::kRoundButtonPitch,
+    inner.Stretch(left ? kPageMargin : kPageMargin + kGutter, kPageMargin / 2.0f + kit::theme::kRoundButtonPitch,
                   left ? kPageMargin + kGutter : kPageMargin, kPageMargin);
     return kit::Column(inner.Owner(), kit::theme::kRowGap);
 }
@@ -79,6 +80,9 @@ TierChildrenScript& TierRow(engine::Object& column, int index) {
     engine::RectTransform& row = kit::Block(column, "Tier " + std::to_string(index + 1), {0.0f, kTierRow});
     engine::Image& skin = kit::SkinImage(row.Owner(), art::Skin::Row);
     auto& tier = row.Owner().AddComponent<TierChildrenScript>();
+    // The skin takes no touches; a clear sheet over the row does.
+    engine::Image& touch = engine::MakeColorRect(row.Owner(), glm::vec4(0.0f), "Touch");
+    engine::RectOf(touch.Owner()).Stretch();
     auto& button = row.Owner().AddComponent<engine::Button>();
     button.targetGraphic = engine::Handle<engine::Graphic>(skin);
     tier.TierButton = engine::Handle<engine::Button>(button);
@@ -141,11 +145,16 @@ engine::Object& LessonPage(engine::Object& parent, std::int32_t tierRows, bool l
     lesson.PageNoUI = kit::Text(number.Owner(), "", kit::theme::text::kLabel, engine::HorizontalAlign::Right);
 
     engine::RectTransform& title = kit::Block(column, "Title", {0.0f, kTitleBlock});
-    engine::Object& tile = kit::IconTile(title.Owner(), icons::Quests, kit::TileColour::Ink, kit::theme::kIconTile);
-    engine::RectOf(tile).Place({0.0f, 0.5f}, glm::vec2(kit::theme::kIconTile));
+    engine::Object& tile = kit::IconTile(title.Owner(), icons::Quests, kit::TileColour::Ink, kTitleBlock - 10.0f);
+    engine::RectOf(tile).Place({0.0f, 0.5f}, glm::vec2(kTitleBlock - 10.0f));
     engine::RectOf(tile).pivot = {0.0f, 0.5f};
+    std::vector<engine::Image*> tileImages;
+    tile.GetComponentsInChildren(tileImages, true);
+    for (engine::Image* image : tileImages) {
+        if (image->Owner().Name() == "Icon") getter.lessonIcon = *image;
+    }
     engine::RectTransform& name = engine::MakeWidget(title.Owner(), "Lesson Name");
-    name.Stretch(kit::theme::kIconTile + 36.0f, 0.0f, 0.0f, 0.0f);
+    name.Stretch(kTitleBlock + 26.0f, 0.0f, 0.0f, 0.0f);
     lesson.lessonNameUI = kit::Text(name.Owner(), "", kit::theme::text::kSection);
     kit::Divider(column);
 

@@ -3,12 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "art/icons/icons.h"
+#include "city/buildings/building_manager.h"
 #include "core/requests/dashboard_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/animator.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/screen_orientation.h"
@@ -20,6 +23,7 @@
 #include "progression/research_screen/tier_script_getter.h"
 #include "ui/input/button_expander.h"
 #include "ui/input/button_mod0.h"
+#include "ui/navigation/ui_node.h"
 
 namespace progression {
 namespace {
@@ -148,7 +152,7 @@ void ResearchScreen::ConstructBook(ResearchManager& research) {
         ++chapterNumber;
         if (index == nullptr || !ChapterPrefabGO || !LessonPrefabGO) break;
         engine::Object& chapterEntry = ChapterPrefabGO(*index, std::to_string(chapterNumber), chapter.chapter_name);
-        auto* expander = chapterEntry.GetComponentInChildren<ui::ButtonExpander>();
+        auto* expander = chapterEntry.GetComponentInChildren<ui::ButtonExpander>(true);
         int lessonNumber = 0;
         for (const Lessondata& lesson : chapter.lessondata) {
             ++lessonNumber;
@@ -164,6 +168,11 @@ void ResearchScreen::ConstructBook(ResearchManager& research) {
                 continue;
             }
             if (engine::Label* pageNo = page->PageNoUI.TryGet()) pageNo->SetText(number);
+            if (const auto* getter = page->Owner().GetComponent<TierScriptGetter>()) {
+                if (engine::Image* icon = getter->lessonIcon.TryGet(); icon != nullptr && !page->sp.empty()) {
+                    icon->sprite = art::Icons::Shared().Get(page->sp);
+                }
+            }
             const std::int32_t pageIndex = PageIndexOf(*page);
             auto* entry = lessonEntry.GetComponent<OrganiseIndex>();
             ui::ButtonMod0* travel = entry != nullptr ? entry->lessonTravelButton.TryGet() : nullptr;
@@ -203,6 +212,12 @@ engine::Task ResearchScreen::FadeIn(bool researchOn) {
                                                      : engine::ScreenOrientation::Portrait);
     if (engine::Object* scene = researchScene.TryGet()) scene->SetActive(researchOn);
     SetThem(!researchOn, gamePlayObjects);
+    // The Academy's building screen gives way to the book, and the castle view comes back after it.
+    if (researchOn) {
+        if (const city::BuildingManager* city = city::BuildingManager::instance.TryGet()) {
+            if (ui::UINode* close = city->closeModifierScreenUINode.TryGet()) close->GoNextNode();
+        }
+    }
     if (!researchOn) CloseDetail();
     if (engine::Object* shownFade = fadePanel.TryGet()) {
         if (auto* animator = shownFade->GetComponent<engine::Animator>()) animator->Play("SceneFadeOut");

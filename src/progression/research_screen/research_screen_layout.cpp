@@ -35,7 +35,7 @@ constexpr float kTopBar = 150.0f;
 constexpr glm::vec2 kBook{1820.0f, 900.0f};
 constexpr glm::vec2 kLeaves{1744.0f, 852.0f};
 constexpr float kSpine = 18.0f;
-constexpr float kTimerWidth = 820.0f;
+constexpr float kTimerWidth = 900.0f;
 constexpr float kFadeIn = 2.0f;
 constexpr float kFadeOut = 1.7f;
 
@@ -67,24 +67,23 @@ engine::Object& BuildFade(engine::Scene& scene) {
     return veil.Owner();
 }
 
-// The running research: its line and bar, and the speed-up of the timer it shows.
+// The running research: the timer engine's row for a building screen (its line over its bar), with the
+// speed-up of the timer it shows where the row keeps its options.
 engine::Object& ResearchBar(engine::Object& parent) {
-    engine::RectTransform& holder = kit::Block(parent, "ResearchTimerProgressBarPrefab", {kTimerWidth, 120.0f});
-    holder.Stretch();
-    engine::RectTransform& bar = engine::MakeWidget(holder.Owner(), "Bar");
-    bar.Stretch(0.0f, 0.0f, kit::theme::kRoundButtonPitch + 12.0f, 0.0f);
-    engine::Object& row = core::BuildBuildingScreenTimerRow(bar.Owner());
+    engine::Object& row = core::BuildBuildingScreenTimerRow(parent);
     engine::RectOf(row).Stretch();
-    const engine::Handle<engine::Object> timerRow(row);
-    engine::Button& speedUp = kit::RoundButton(holder.Owner(), kit::ButtonKind::Plain, icons::SpeedUp, [timerRow] {
-        engine::Object* live = timerRow.TryGet();
-        auto* script = live != nullptr ? live->GetComponentInChildren<core::TimerScript>() : nullptr;
-        if (script != nullptr) script->TimerSpeedUp("SpeedUp");
-    });
+    const engine::Handle<core::TimerScript> timer(row.GetComponent<core::TimerScript>());
+    engine::Object* options = row.Find("Body/Options");
+    engine::Button& speedUp = kit::RoundButton(options != nullptr ? *options : row, kit::ButtonKind::Plain,
+                                               icons::SpeedUp, [timer] {
+                                                   if (core::TimerScript* live = timer.TryGet()) {
+                                                       live->TimerSpeedUp("SpeedUp");
+                                                   }
+                                               });
     speedUp.Owner().SetName("Speed Up");
     engine::RectOf(speedUp.Owner()).Place({1.0f, 0.5f}, glm::vec2(kit::theme::kRoundButtonPitch));
     engine::RectOf(speedUp.Owner()).pivot = {1.0f, 0.5f};
-    return holder.Owner();
+    return row;
 }
 
 void BuildTopBar(engine::Object& root, ResearchScreen& screen, BookOfKnowledge1& book) {
@@ -111,7 +110,7 @@ void BuildTopBar(engine::Object& root, ResearchScreen& screen, BookOfKnowledge1&
         .SetName("To Mark");
 
     engine::RectTransform& timer = engine::MakeWidget(bar, "Research Timer");
-    timer.Place({0.5f, 0.5f}, {kTimerWidth, 120.0f});
+    timer.Place({0.5f, 0.5f}, {kTimerWidth, kTopBar - kit::theme::kBrassLine});
     screen.openResearchTimerUINode = engine::Handle<engine::Object>(timer.Owner());
     screen.closeResearchTimerUINode = screen.openResearchTimerUINode;
     auto pool = std::make_shared<core::TimerRowPool>();

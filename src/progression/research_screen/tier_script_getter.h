@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Object;
 }  // namespace engine
 
@@ -19,6 +20,7 @@ public:
     engine::Handle<engine::Button> travelBookButton;
     engine::Handle<LessonUIData> lessonUIDataScripts;
     engine::Handle<engine::Object> holder;
+    engine::Handle<engine::Image> lessonIcon;  // the lesson's picture at the head of the page
 };
 
 }  // namespace progression
