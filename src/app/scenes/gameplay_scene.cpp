@@ -65,7 +65,9 @@ void BuildGameplayScene(engine::Scene& scene) {
     FeatureWiring wiring{scene, managers, screens, bars, hud, menus};
     WireProgression(wiring);
     WireCity(wiring);
+    WireCityPanels(wiring);
     WireWorld(wiring);
+    WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
 }
 
 }  // namespace app

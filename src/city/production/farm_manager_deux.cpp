@@ -1,11 +1,15 @@
 #include "city/production/farm_manager_deux.h"
 
-#include "engine/base/log.h"
+#include "city/resources/resource_manager.h"
+#include "city/stronghold/stronghold_manager_deux.h"
 
 namespace city {
 
-void FarmManagerDeux::SetModPanelText(const std::string& plot_id) {
-    engine::Log("FarmManagerDeux: the production panel of {} is not built yet", plot_id);
-}
+const ProducerKind FarmManagerDeux::kKind{EnumData::Buildings::Farm,
+                                          &ResourceManager::foodValue,
+                                          EnumData::VIPLevelBenefits::FOOD_PRODUCTION,
+                                          EnumData::ResearchLesson::FOOD_PRODUCTION,
+                                          &StrongholdManagerDeux::currentFarmActiveBoost,
+                                          false};
 
 }  // namespace city

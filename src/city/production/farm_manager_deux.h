@@ -1,20 +1,24 @@
 #pragma once
-// The level of every Farm of the city and its production panel, which shows the food it makes.
+// The level of every Farm of the city and its production panel, which shows the food it grows.
 
 #include <string>
-#include <vector>
 
-#include "city/buildings/building_stats.h"
-#include "city/registries/level_registry.h"
+#include "city/production/producer_panel.h"
 
 namespace city {
 
-class FarmManagerDeux : public RegistryManager<FarmManagerDeux> {
+class FarmManagerDeux : public ProducerManager<FarmManagerDeux> {
 public:
-    using RegistryManager<FarmManagerDeux>::RegistryManager;
+    using ProducerManager<FarmManagerDeux>::ProducerManager;
+
+    static const ProducerKind kKind;
+
+    engine::Handle<engine::Label> foodProductionText;
 
     // Fills the modifier screen's own panel of this building for the plot.
-    void SetModPanelText(const std::string& plot_id);
+    void SetModPanelText(const std::string& plot_id) {
+        FillProducerPanel(*this, kKind, plot_id, {foodProductionText, productionStatusText, activeBoostTextData});
+    }
 };
 
 }  // namespace city

@@ -1,11 +1,15 @@
 #include "city/production/logging_camp_manager_deux.h"
 
-#include "engine/base/log.h"
+#include "city/resources/resource_manager.h"
+#include "city/stronghold/stronghold_manager_deux.h"
 
 namespace city {
 
-void LoggingCampManagerDeux::SetModPanelText(const std::string& plot_id) {
-    engine::Log("LoggingCampManagerDeux: the production panel of {} is not built yet", plot_id);
-}
+const ProducerKind LoggingCampManagerDeux::kKind{EnumData::Buildings::LoggingCamp,
+                                                 &ResourceManager::woodValue,
+                                                 EnumData::VIPLevelBenefits::WOOD_PRODUCTION,
+                                                 EnumData::ResearchLesson::WOOD_PRODUCTION,
+                                                 &StrongholdManagerDeux::currentLoggingCampActiveBoost,
+                                                 true};
 
 }  // namespace city

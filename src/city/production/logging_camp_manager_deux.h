@@ -1,20 +1,24 @@
 #pragma once
-// The level of every LoggingCamp of the city and its production panel, which shows the wood it makes.
+// The level of every Logging Camp of the city and its production panel, which shows the wood it fells.
 
 #include <string>
-#include <vector>
 
-#include "city/buildings/building_stats.h"
-#include "city/registries/level_registry.h"
+#include "city/production/producer_panel.h"
 
 namespace city {
 
-class LoggingCampManagerDeux : public RegistryManager<LoggingCampManagerDeux> {
+class LoggingCampManagerDeux : public ProducerManager<LoggingCampManagerDeux> {
 public:
-    using RegistryManager<LoggingCampManagerDeux>::RegistryManager;
+    using ProducerManager<LoggingCampManagerDeux>::ProducerManager;
+
+    static const ProducerKind kKind;
+
+    engine::Handle<engine::Label> woodProductionText;
 
     // Fills the modifier screen's own panel of this building for the plot.
-    void SetModPanelText(const std::string& plot_id);
+    void SetModPanelText(const std::string& plot_id) {
+        FillProducerPanel(*this, kKind, plot_id, {woodProductionText, productionStatusText, activeBoostTextData});
+    }
 };
 
 }  // namespace city

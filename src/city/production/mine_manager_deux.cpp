@@ -1,11 +1,15 @@
 #include "city/production/mine_manager_deux.h"
 
-#include "engine/base/log.h"
+#include "city/resources/resource_manager.h"
+#include "city/stronghold/stronghold_manager_deux.h"
 
 namespace city {
 
-void MineManagerDeux::SetModPanelText(const std::string& plot_id) {
-    engine::Log("MineManagerDeux: the production panel of {} is not built yet", plot_id);
-}
+const ProducerKind MineManagerDeux::kKind{EnumData::Buildings::Mine,
+                                          &ResourceManager::oreValue,
+                                          EnumData::VIPLevelBenefits::ORE_PRODUCTION,
+                                          EnumData::ResearchLesson::ORE_PRODUCTION,
+                                          &StrongholdManagerDeux::currentMineActiveBoost,
+                                          false};
 
 }  // namespace city

@@ -1,20 +1,24 @@
 #pragma once
-// The level of every Mine of the city and its production panel, which shows the ore it makes.
+// The level of every Mine of the city and its production panel, which shows the ore it digs.
 
 #include <string>
-#include <vector>
 
-#include "city/buildings/building_stats.h"
-#include "city/registries/level_registry.h"
+#include "city/production/producer_panel.h"
 
 namespace city {
 
-class MineManagerDeux : public RegistryManager<MineManagerDeux> {
+class MineManagerDeux : public ProducerManager<MineManagerDeux> {
 public:
-    using RegistryManager<MineManagerDeux>::RegistryManager;
+    using ProducerManager<MineManagerDeux>::ProducerManager;
+
+    static const ProducerKind kKind;
+
+    engine::Handle<engine::Label> oreProductionText;
 
     // Fills the modifier screen's own panel of this building for the plot.
-    void SetModPanelText(const std::string& plot_id);
+    void SetModPanelText(const std::string& plot_id) {
+        FillProducerPanel(*this, kKind, plot_id, {oreProductionText, productionStatusText, activeBoostTextData});
+    }
 };
 
 }  // namespace city

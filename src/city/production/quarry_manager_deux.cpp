@@ -1,11 +1,15 @@
 #include "city/production/quarry_manager_deux.h"
 
-#include "engine/base/log.h"
+#include "city/resources/resource_manager.h"
+#include "city/stronghold/stronghold_manager_deux.h"
 
 namespace city {
 
-void QuarryManagerDeux::SetModPanelText(const std::string& plot_id) {
-    engine::Log("QuarryManagerDeux: the production panel of {} is not built yet", plot_id);
-}
+const ProducerKind QuarryManagerDeux::kKind{EnumData::Buildings::Quarry,
+                                            &ResourceManager::stoneValue,
+                                            EnumData::VIPLevelBenefits::STONE_PRODUCTION,
+                                            EnumData::ResearchLesson::STONE_PRODUCTION,
+                                            &StrongholdManagerDeux::currentQuarryActiveBoost,
+                                            false};
 
 }  // namespace city

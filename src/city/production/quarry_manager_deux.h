@@ -1,20 +1,24 @@
 #pragma once
-// The level of every Quarry of the city and its production panel, which shows the stone it makes.
+// The level of every Quarry of the city and its production panel, which shows the stone it cuts.
 
 #include <string>
-#include <vector>
 
-#include "city/buildings/building_stats.h"
-#include "city/registries/level_registry.h"
+#include "city/production/producer_panel.h"
 
 namespace city {
 
-class QuarryManagerDeux : public RegistryManager<QuarryManagerDeux> {
+class QuarryManagerDeux : public ProducerManager<QuarryManagerDeux> {
 public:
-    using RegistryManager<QuarryManagerDeux>::RegistryManager;
+    using ProducerManager<QuarryManagerDeux>::ProducerManager;
+
+    static const ProducerKind kKind;
+
+    engine::Handle<engine::Label> stoneProductionText;
 
     // Fills the modifier screen's own panel of this building for the plot.
-    void SetModPanelText(const std::string& plot_id);
+    void SetModPanelText(const std::string& plot_id) {
+        FillProducerPanel(*this, kKind, plot_id, {stoneProductionText, productionStatusText, activeBoostTextData});
+    }
 };
 
 }  // namespace city

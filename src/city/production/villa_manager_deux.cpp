@@ -1,11 +1,15 @@
 #include "city/production/villa_manager_deux.h"
 
-#include "engine/base/log.h"
+#include "city/resources/resource_manager.h"
+#include "city/stronghold/stronghold_manager_deux.h"
 
 namespace city {
 
-void VillaManagerDeux::SetModPanelText(const std::string& plot_id) {
-    engine::Log("VillaManagerDeux: the production panel of {} is not built yet", plot_id);
-}
+const ProducerKind VillaManagerDeux::kKind{EnumData::Buildings::Villa,
+                                           &ResourceManager::silverValue,
+                                           EnumData::VIPLevelBenefits::SILVER_PRODUCTION,
+                                           EnumData::ResearchLesson::SILVER_PRODUCTION,
+                                           &StrongholdManagerDeux::currentVillaActiveBoost,
+                                           true};
 
 }  // namespace city

@@ -1,20 +1,24 @@
 #pragma once
-// The level of every Villa of the city and its production panel, which shows the silver it makes.
+// The level of every Villa of the city and its production panel, which shows the silver it earns.
 
 #include <string>
-#include <vector>
 
-#include "city/buildings/building_stats.h"
-#include "city/registries/level_registry.h"
+#include "city/production/producer_panel.h"
 
 namespace city {
 
-class VillaManagerDeux : public RegistryManager<VillaManagerDeux> {
+class VillaManagerDeux : public ProducerManager<VillaManagerDeux> {
 public:
-    using RegistryManager<VillaManagerDeux>::RegistryManager;
+    using ProducerManager<VillaManagerDeux>::ProducerManager;
+
+    static const ProducerKind kKind;
+
+    engine::Handle<engine::Label> silverProductiontext;
 
     // Fills the modifier screen's own panel of this building for the plot.
-    void SetModPanelText(const std::string& plot_id);
+    void SetModPanelText(const std::string& plot_id) {
+        FillProducerPanel(*this, kKind, plot_id, {silverProductiontext, productionStatusText, activeBoostTextData});
+    }
 };
 
 }  // namespace city

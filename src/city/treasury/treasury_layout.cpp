@@ -12,27 +12,33 @@
 namespace city {
 
 void BuildTreasuryPanel(engine::Object& panel, TreasuryManagerDeux& treasury) {
-    engine::Object& column = kit::Column(panel);
-    kit::Heading(column, "Deposit");
-    treasury.interestRateText = kit::InfoRow(column, icons::Time, "Interest a year", "0%").figure;
-    treasury.goldCapText = kit::InfoRow(column, icons::Gold, "Largest deposit", "0").figure;
+    engine::Object& column = panel;  // the building screen gives each own panel as a column
+    engine::Object& figures = kit::Row(column, 14.0f);
+    treasury.interestRateText = kit::InfoRow(figures, icons::Time, "A year", "0%").figure;
+    treasury.goldCapText = kit::InfoRow(figures, icons::Gold, "Up to", "0").figure;
 
     engine::InputField& amount = kit::NumberField(column, "Gold to deposit");
     amount.onEndEdit.Add(treasury, [&treasury](const std::string&) { treasury.OnValueAmountEditEnd(); });
     treasury.amountField = amount;
 
-    engine::RectTransform& days = engine::MakeWidget(column, "Days", {0.0f, kit::theme::kTab.y + 10.0f});
+    engine::RectTransform& days = engine::MakeWidget(column, "Days", {0.0f, kit::theme::kTab.y + kit::theme::kActiveTabRise});
     treasury.durationTabs = kit::Tabs(days.Owner(), {"3 Days", "7 Days", "30 Days"},
                                       engine::Bind(treasury, &TreasuryManagerDeux::OnValueTimeEditEnd));
     treasury.goldAmountGettableText = kit::InfoRow(column, icons::Gold, "Paid back", "").figure;
 
-    // The running deposit's countdown row joins the column's foot.
-    treasury.treasuryPool->parent = column;
-    if (core::TimeManager* time = core::TimeManager::instance.TryGet()) {
-        treasury.treasuryPool->rows["BuildingScreenTimerPrefab"] = time->buildingScreenTimer;
-    }
+    // The running deposit's countdown row stands here.
+    engine::Object& timer = kit::Column(column, 0.0f);
+    timer.SetName("Deposit Timer");
+    treasury.treasuryPool->parent = timer;
+    // The timer engine's own row for a building screen, taken when the deposit starts (the engine may wake
+    // after this panel is made).
+    treasury.treasuryPool->rows["BuildingScreenTimerPrefab"] = [](engine::Object& parent) -> engine::Object& {
+        const core::TimeManager* time = core::TimeManager::instance.TryGet();
+        if (time != nullptr && time->buildingScreenTimer) return time->buildingScreenTimer(parent);
+        return engine::MakeWidget(parent, "BuildingScreenTimerPrefab").Owner();
+    };
 
-    treasury.collectGoldText = kit::ValueRow(column, icons::Gold, TreasuryManagerDeux::kNoGold);
+    treasury.collectGoldText = kit::InfoRow(column, icons::Gold, "In the treasury", TreasuryManagerDeux::kNoGold).figure;
     engine::Object& buttons = kit::Row(column);
     engine::Button& invest =
         kit::PrimaryButton(buttons, "Invest", engine::Bind(treasury, &TreasuryManagerDeux::InvestGoldButton));
