@@ -12,7 +12,6 @@
 #include "engine/scene/scene.h"
 #include "progression/gift/gift_layout.h"
 #include "progression/gift/gift_system_manager.h"
-#include "progression/research/lesson_icons.h"
 #include "progression/research/research_manager.h"
 #include "progression/shop/feature_links.h"
 #include "progression/shop/shop_item_script.h"
@@ -129,9 +128,7 @@ void WireProgression(FeatureWiring& wiring) {
     if (managers.GetComponent<core::TimerCoroutiner>() == nullptr) managers.AddComponent<core::TimerCoroutiner>();
     if (managers.GetComponent<core::CastleSpeedUp>() == nullptr) managers.AddComponent<core::CastleSpeedUp>();
     auto& vip = managers.AddComponent<progression::VIPManager>();
-    auto& research = managers.AddComponent<progression::ResearchManager>();
-    research.lessonKeyToSpriteList = progression::LessonIcons();
-    research.tierInfoSprite = progression::TierIcons();
+    managers.AddComponent<progression::ResearchManager>();
     auto& shop = managers.AddComponent<ShopManagerDeux>();
     auto& gift = managers.AddComponent<progression::GiftSystemManager>();
     shop.inGameShopIconsList = ShopIcons();

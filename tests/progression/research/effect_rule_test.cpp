@@ -123,17 +123,4 @@ TEST_F(EffectRuleTest, UnknownTitlesAndKeysAreLoggedAndChangeNothing) {
     research->OnUpdatedResearches("not json");
 }
 
-TEST(LessonIcons, EveryLessonHasAKnownPictureInLessonOrder) {
-    const auto icons = progression::LessonIcons();
-    ASSERT_EQ(icons.size(), EnumData::kResearchLessonCount);
-    for (std::size_t value = 0; value < icons.size(); ++value) {
-        EXPECT_EQ(static_cast<std::size_t>(icons[value].lessonKey), value);
-        EXPECT_TRUE(art::Icons::Known(icons[value].lessonSprite)) << icons[value].lessonSprite;
-    }
-    // Words inside words pick no wrong picture: the storehouse and the restorative lessons hold "ORE".
-    EXPECT_EQ(icons[static_cast<std::size_t>(ResearchLesson::STOREHOUSE_CAPACITY_INCREASE)].lessonSprite, "barn");
-    EXPECT_EQ(icons[static_cast<std::size_t>(ResearchLesson::RESTORATIVE_MARCH_SPEED)].lessonSprite, "run");
-    EXPECT_EQ(icons[static_cast<std::size_t>(ResearchLesson::ORE_PRODUCTION)].lessonSprite, "ore");
-}
-
 }  // namespace
