@@ -2,9 +2,7 @@
 // whole value is not applied. Also the tier rows a level gives, and the level updates.
 #include <gtest/gtest.h>
 
-#include "art/icons/icons.h"
 #include "progression/progression_fixture.h"
-#include "progression/research/lesson_icons.h"
 #include "progression/research/lesson_ui_data.h"
 #include "progression/research/tier_children_script.h"
 
