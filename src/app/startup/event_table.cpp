@@ -35,8 +35,8 @@ SocketEventRow Feature(std::string_view event, std::string_view constant, std::s
 // A row whose push a feature's manager reads as JSON text.
 template <class Manager>
 SocketEventRow ManagerRow(std::string_view event, std::string_view constant, std::string_view handler,
-                       std::string_view payload, std::string_view handledBy,
-                       void (Manager::*method)(const std::string&)) {
+                          std::string_view payload, std::string_view handledBy,
+                          void (Manager::*method)(const std::string&)) {
     return {event, constant, handler, payload, handledBy, [method](VHSocketManager&, const engine::SocketIoEvent& e) {
                 if (Manager* manager = Manager::instance.TryGet()) (manager->*method)(std::string(e.Arg(0)));
             }};
