@@ -271,7 +271,12 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     city.modifierScreenDescriptionText = about;
     // The stocks once more, for deciding on an upgrade without leaving the screen.
     engine::Object& stocks = kit::Panel(column, kit::PanelKind::Ink, 110.0f);
-    engine::Object& cells = kit::Row(stocks, 8.0f);
+    engine::RectTransform& cellsRect = engine::MakeWidget(stocks, "Cells");
+    cellsRect.Stretch();
+    auto& line = cellsRect.Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    line.spacing = 0.0f;
+    line.childForceExpandWidth = line.childForceExpandHeight = true;
+    engine::Object& cells = cellsRect.Owner();
     const std::pair<std::string_view, engine::Handle<engine::Label> ResourceManager::*> kStocks[] = {
         {icons::Food, &ResourceManager::foodModText},
         {icons::Wood, &ResourceManager::woodModText},
@@ -280,7 +285,7 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
         {icons::Silver, &ResourceManager::silverModText}};
     for (const auto& [icon, text] : kStocks) {
         engine::Label& amount = kit::ResourceCell(cells, icon, "0");
-        engine::RectOf(amount.Owner()).Stretch(kit::theme::kResourceIcon + 26.0f, 0.0f, 4.0f, 0.0f);
+        engine::RectOf(amount.Owner()).Stretch(kit::theme::kResourceIcon + 20.0f, 0.0f, 0.0f, 0.0f);
         resources.*text = amount;
     }
     // Each building's own panel: the features that run a building fill theirs.
