@@ -21,20 +21,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-// Taps the first empty rural plot of the ally's city that the camera shows, and gives its id.
-std::string TapOpenRuralPlot(support::Player& player) {
-    for (int i = 7; i <= 20; ++i) {
-        const std::string plot = "rural_" + std::to_string(i);
-        try {
-            player.Tap(plot);
-            return plot;
-        } catch (const support::DriverError&) {
-            continue;  // out of the view, or behind a building
-        }
-    }
-    throw support::DriverError("no open rural plot is in view");
-}
-
 // The building screens, for the sweep: each opened by taps on the ally's city.
 const bool kCityScreens = [] {
     using support::Player;
@@ -46,10 +32,7 @@ const bool kCityScreens = [] {
     };
     const auto game = support::ScreenClient::Game;
     support::RegisterScreen("urban buildings", game, opened({"urban_8"}));
-    support::RegisterScreen("rural buildings", game, [](Player& player) {
-        player.Login("ally@varnholt.test", "varnholt");
-        TapOpenRuralPlot(player);
-    });
+    support::RegisterScreen("rural buildings", game, opened({"rural_10"}));
     support::RegisterScreen("building description", game, opened({"urban_8", "Barracks"}));
     support::RegisterScreen("building modifier", game, opened({"Stronghold"}));
     support::RegisterScreen("building upgrade", game, opened({"Stronghold", "Upgrade"}));
@@ -99,28 +82,27 @@ protected:
 
 TEST_F(CityJourney, AFarmIsBuiltAndFinishedFree) {
     LoginAlly();
-    const std::string plot = TapOpenRuralPlot(player);
-    player.Tap("Farm", "Build");
-    EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("plot_id":")" + plot + "\""));
+    player.Tap("rural_10", "Farm", "Build");
+    EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("plot_id":"rural_10")"));
     EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("building_id":"Farm")"));
     EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("type":"usual")"));
-    const auto timer = TimerOn(plot);
+    const auto timer = TimerOn("rural_10");
     ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(City().FindPlot(plot)->isUnderConstruction);
-    EXPECT_EQ(Level(plot), 0);
+    EXPECT_TRUE(City().FindPlot("rural_10")->isUnderConstruction);
+    EXPECT_EQ(Level("rural_10"), 0);
 
     Advance(std::chrono::seconds(1));  // a first construction is short: the free finish is offered at once
     TapOption(timer->freeTimerOptions);
     EXPECT_THAT(LastBody("/api/auth/freeupdatebuilding"), HasSubstr(timer->timerDicID));
     // The answer and the server's completion push come by two ways, in either order.
-    player.PlayUntil([&] { return Level(plot) == 1; }, "the completion of the farm");
-    EXPECT_EQ(TimerOn(plot), nullptr);
+    player.PlayUntil([&] { return Level("rural_10") == 1; }, "the completion of the farm");
+    EXPECT_EQ(TimerOn("rural_10"), nullptr);
     Advance(std::chrono::seconds(2));
-    EXPECT_EQ(Level(plot), 1) << "the server's completion raises the level once";
-    EXPECT_FALSE(City().FindPlot(plot)->isUnderConstruction);
-    EXPECT_EQ(city::FarmManagerDeux::instance->plotToLevelDic.at(plot), 1);
+    EXPECT_EQ(Level("rural_10"), 1) << "the server's completion raises the level once";
+    EXPECT_FALSE(City().FindPlot("rural_10")->isUnderConstruction);
+    EXPECT_EQ(city::FarmManagerDeux::instance->plotToLevelDic.at("rural_10"), 1);
 
-    player.Tap(plot);
+    player.Tap("rural_10");
     EXPECT_THAT(player.Texts(), Contains("Farm"));
     EXPECT_THAT(player.Texts(), Contains("1")) << "the modifier screen shows the level it stands at";
     EXPECT_THAT(player.Texts(), Contains("Producing..."));

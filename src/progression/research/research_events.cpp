@@ -4,6 +4,7 @@
 #include "core/socket/vh_socket_manager.h"
 #include "engine/base/log.h"
 #include "progression/research/research_manager.h"
+#include "progression/shop/feature_links.h"
 #include "ui/sound/sound_manager.h"
 
 namespace progression {
@@ -21,6 +22,8 @@ void ResearchEvents::AfterResearchComplete(core::VHSocketManager&, const engine:
         return;
     }
     research->IncrementLevelOfReserach(unit.chapter_id, unit.lesson_id);
+    // The stronghold's totals follow the lessons: a finished one changes them at once.
+    if (FeatureLinks::Get().RefreshActiveBoosts) FeatureLinks::Get().RefreshActiveBoosts();
     if (auto* sound = core::MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::EventCompletionSound);
 }
 
