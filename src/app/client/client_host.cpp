@@ -16,6 +16,7 @@
 #include "engine/render/gpu_texture_store.h"
 #include "engine/render/renderer.h"
 #include "engine/text/font_set.h"
+#include "engine/widgets/screen_orientation.h"
 #include "engine/widgets/ui_system.h"
 #include "platform/audio/audio_output.h"
 #include "platform/gpu/gpu.h"
@@ -86,6 +87,10 @@ ClientHost::ClientHost(ClientOptions options) : options_(std::move(options)) {
     renderer_->AttachTo(*engine_);
     renderer_->SetInterface(&ui_->DrawList());
     ApplySize(window_->DrawableSize());
+    // A screen that asks for landscape turns the window; the canvases follow its new shape.
+    engine::ScreenOrientationControl::Reset();
+    orientationListener_ = engine::ScreenOrientationControl::Changed().Add(
+        [this](engine::ScreenOrientation orientation) { TurnWindow(orientation); });
 
     net_ = std::make_unique<engine::NetHub>(*engine_, platform::TlsSettings{settings.extraCaFile});
     // A muted run never opens the sound card; the output then only plays clips silently for their length.
@@ -97,6 +102,8 @@ ClientHost::ClientHost(ClientOptions options) : options_(std::move(options)) {
 }
 
 ClientHost::~ClientHost() {
+    engine::ScreenOrientationControl::Changed().Remove(orientationListener_);
+    engine::ScreenOrientationControl::Reset();
     // The scenes go with the engine; the systems that hook into it and hold its objects go first.
     audio_.reset();
     net_.reset();
@@ -143,6 +150,12 @@ void ClientHost::Resize(glm::ivec2 size) {
     resized.x = static_cast<float>(drawable.x);
     resized.y = static_cast<float>(drawable.y);
     window_->Inject(resized);
+}
+
+void ClientHost::TurnWindow(engine::ScreenOrientation orientation) {
+    const glm::ivec2 size = window_->DrawableSize();
+    const bool wide = size.x > size.y;
+    if (engine::ScreenOrientationControl::IsLandscape(orientation) != wide) Resize({size.y, size.x});
 }
 
 bool ClientHost::RunFrame() {

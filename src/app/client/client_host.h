@@ -7,6 +7,7 @@
 // host lives at a time in a process; a restart destroys the host and makes a new one. Destruction undoes the
 // start in reverse: content and widgets first, the engine after everything that hooks into it, the window last.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@ class NetHub;
 class Renderer;
 class TouchInput;
 class UiSystem;
+enum class ScreenOrientation : std::uint8_t;
 }  // namespace engine
 
 namespace app {
@@ -84,6 +86,7 @@ public:
 private:
     void OpenWindow();
     void ApplySize(glm::ivec2 size);
+    void TurnWindow(engine::ScreenOrientation orientation);
 
     ClientOptions options_;
     std::filesystem::path dataFolder_;
@@ -106,6 +109,7 @@ private:
     std::function<void(const platform::InputEvent&)> observer_;
     glm::ivec2 size_{0};
     bool quit_ = false;
+    std::uint64_t orientationListener_ = 0;
 };
 
 }  // namespace app

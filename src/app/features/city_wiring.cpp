@@ -6,6 +6,7 @@
 #include "city/resources/resource_manager.h"
 #include "city/screens/building_screens_layout.h"
 #include "city/stronghold/stronghold_manager_deux.h"
+#include "core/timers/timer_coroutiner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widget_factory.h"
@@ -17,6 +18,10 @@ namespace app {
 // The city puts its plots, buildings and managers on the scene's city, its building screens under the menus and
 // its stocks into the resource bar. It stands in the castle view in place of any backdrop.
 void WireCity(FeatureWiring& wiring) {
+    // The timers' countdowns run on their own component; the city's constructions need it.
+    if (wiring.managers.GetComponent<core::TimerCoroutiner>() == nullptr) {
+        wiring.managers.AddComponent<core::TimerCoroutiner>();
+    }
     engine::Object& badges = wiring.scene.CreateRoot("City Badges");
     engine::MakeCanvas(badges, kCityBadgesOrder);
     badges.SetLayer(ui::kDefaultLayer);  // the badges take no touches: a tap on one is a tap on its building

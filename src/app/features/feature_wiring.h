@@ -29,6 +29,7 @@ struct FeatureWiring {
 void WireProgression(FeatureWiring& wiring);
 void WireCity(FeatureWiring& wiring);
 void WireCityPanels(FeatureWiring& wiring);
+void WireResearch(FeatureWiring& wiring);
 void WireWorld(FeatureWiring& wiring);
 
 }  // namespace app

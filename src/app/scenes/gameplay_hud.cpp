@@ -61,6 +61,8 @@ void TopBar(engine::Object& root, GameplayHud& hud) {
     auto& switcher = stocks.AddComponent<ui::ResourceAlphaSwitcher>();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         engine::Label& amount = kit::ResourceCell(stocks, kinds[i], "0");
+        // The figure takes the cell's width right of its icon, so that "1.23M" is shown whole.
+        engine::RectOf(amount.Owner()).Stretch(kit::theme::kResourceIcon + 26.0f, 0.0f, 4.0f, 0.0f);
         hud.resources[i] = &amount;
         engine::Object* icon = amount.Owner().Parent()->Find("Icon");
         switcher.resourceImageLists.push_back({icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr});

@@ -67,6 +67,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireCity(wiring);
     WireCityPanels(wiring);
     WireWorld(wiring);
+    WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "core/socket/vh_socket_manager.h"
 #include "progression/gift/gift_system_manager.h"
 #include "progression/research/research_manager.h"
+#include "progression/research_screen/research_requests.h"
 #include "progression/shop/shop_boost_requests.h"
 #include "progression/shop/shop_manager_deux.h"
 #include "progression/vip/vip_manager.h"
@@ -73,6 +74,9 @@ void RegisterStartupTable() {
         {"GetSetBuildingDataFromBackend", "GetSetBuildingDataFromBackendCor", "Collecting building data from server...",
          "Getting buildings from server Timed Out!", StartupStep::Fetch, city::BuildingRequests::GetBuildingDataFromBackendInStart,
          [] { return city::BuildingRequests::buildingGetSetDone; }},
+        {"GetRunningResearchTimerData", "GetRunningResearchTimerDataCor", "Getting Research running from server",
+         "Getting Research running from server", StartupStep::Fetch,
+         progression::ResearchRequests::GetRunningSchedulesOfResearch, DoneOf<progression::ResearchManager>()},
         {"GetRunningGiftScheduleTimerData", "GetRunningGiftScheduleTimerDataCor", "Getting running gift from server",
          "Getting running gift schedule timer from server", StartupStep::Fetch,
          Call(&progression::GiftSystemManager::RefreshLocalGiftTimer), DoneOf<progression::GiftSystemManager>()},

@@ -183,6 +183,8 @@ void Watchtower(BuildingShape& s) {
     Masonry(b, {0, 0.15f, 0}, {2.2f, 4.8f, 2.2f});
     Window(b, {0, 1.8f, 1.1f}, 0.3f, 0.6f);
     Window(b, {0, 3.4f, 1.1f}, 0.3f, 0.6f);
+    Banner(b, {-0.65f, 4.3f, 1.14f}, 0.42f, 1.5f, colors::War);
+    Banner(b, {0.65f, 4.3f, 1.14f}, 0.42f, 1.5f, colors::War);
     Door(b, {0, 0.15f, 1.1f}, 0.7f, 1.1f);
     b.Box({0, 4.95f, 0}, {3.0f, 0.2f, 3.0f}, Linear(colors::Plank));
     for (const float x : {-1.35f, 1.35f}) {

@@ -52,16 +52,29 @@ void Quarry(BuildingShape& s) {
 void Mine(BuildingShape& s) {
     ModelBuilder& b = s.b;
     Yard(b, 2.6f);
-    // A rocky hill with a timbered mouth and a cart of ore on rails.
-    b.Blob({0, 0.6f, -0.9f}, {2.3f, 2.0f, 1.7f}, Linear(colors::RockDark), 1, 0.15f);
-    b.Blob({0.7f, 2.1f, -1.2f}, {1.0f, 0.9f, 0.9f}, Linear(colors::Rock), 0, 0.2f);
-    b.Box({0, 0.1f, 0.55f}, {1.5f, 1.5f, 0.5f}, Linear(colors::Dark));
-    for (const float x : {-0.75f, 0.75f}) b.Box({x, 0.1f, 0.75f}, {0.2f, 1.6f, 0.2f}, Linear(colors::Timber));
-    b.Box({0, 1.7f, 0.75f}, {1.9f, 0.22f, 0.26f}, Linear(colors::Timber));
-    b.Unlit([&] { b.Box({0.55f, 1.1f, 0.9f}, {0.14f, 0.2f, 0.14f}, Linear(colors::Fire)); });
-    for (const float x : {-0.3f, 0.3f}) b.Box({x, 0.1f, 1.5f}, {0.06f, 0.05f, 1.9f}, Linear(colors::Slate));
-    b.Box({0, 0.2f, 1.7f}, {0.8f, 0.45f, 0.6f}, Linear(colors::Plank), 1.15f);
-    b.Blob({0, 0.7f, 1.7f}, {0.35f, 0.18f, 0.25f}, Linear(colors::Trade));
+    // A pale rocky peak with a timbered mouth, lumps of orange ore about it and a cart on rails.
+    b.Place({0.1f, 0.0f, -0.9f}, 0.4f, 1.0f, [&] {
+        constexpr int kCourses = 4;
+        for (int i = 0; i < kCourses; ++i) {
+            const float t0 = float(i) / kCourses, t1 = float(i + 1) / kCourses;
+            b.Cylinder({0, 3.2f * t0, 0}, 2.2f * (1 - t0) + 0.1f, 2.2f * (1 - t1) + 0.05f, 3.2f / kCourses, 6,
+                       Mix(Linear(colors::RockDark), Linear(colors::Rock), 0.4f + 0.6f * t0), nullptr, 0.1f);
+        }
+    });
+    b.Blob({1.4f, 0.4f, -0.3f}, {0.8f, 0.7f, 0.7f}, Linear(colors::Rock), 0, 0.2f);
+    b.Box({0, 0.1f, 0.45f}, {1.4f, 1.4f, 0.7f}, Linear(colors::Dark));
+    for (const float x : {-0.75f, 0.75f}) b.Box({x, 0.1f, 0.85f}, {0.22f, 1.6f, 0.22f}, Linear(colors::Timber));
+    b.Box({0, 1.7f, 0.85f}, {1.9f, 0.24f, 0.28f}, Linear(colors::Timber));
+    GableRoof(b, {0, 1.82f, 0.85f}, 2.1f, 0.6f, 0.5f, colors::Plank, colors::Timber, 0.1f);
+    b.Unlit([&] { b.Box({-0.45f, 1.05f, 0.98f}, {0.12f, 0.2f, 0.12f}, Linear(colors::Fire)); });
+    for (const glm::vec3 ore :
+         {glm::vec3(-1.5f, 0.25f, 0.6f), glm::vec3(-1.1f, 0.2f, 1.3f), glm::vec3(1.3f, 0.25f, 0.9f),
+          glm::vec3(1.7f, 0.2f, 1.5f), glm::vec3(-1.8f, 0.3f, -0.2f)}) {
+        b.Blob(ore, glm::vec3(b.Random(0.16f, 0.26f)), Linear(colors::Trade), 0, 0.25f);
+    }
+    for (const float x : {-0.3f, 0.3f}) b.Box({x, 0.1f, 1.6f}, {0.06f, 0.05f, 1.7f}, Linear(colors::Slate));
+    b.Box({0, 0.2f, 1.8f}, {0.8f, 0.45f, 0.6f}, Linear(colors::Plank), 1.15f);
+    b.Blob({0, 0.7f, 1.8f}, {0.35f, 0.18f, 0.25f}, Linear(colors::Trade));
 }
 
 void Farm(BuildingShape& s) {
@@ -76,14 +89,18 @@ void Farm(BuildingShape& s) {
         Window(b, {0, 1.5f, 0.82f}, 0.28f, 0.4f);
     });
     // The sails turn all day, once in eight seconds.
-    s.Moving("Sails", {-1.6f, 2.8f, -0.6f}, {0, 0, 1}, Motion::Spin, 8.0f, true, [](ModelBuilder& part) {
-        part.Box({0, 0, -0.1f}, {0.2f, 0.2f, 0.3f}, Linear(colors::Timber));
+    s.Moving("Sails", {-1.6f, 2.9f, -0.55f}, {0, 0, 1}, Motion::Spin, 8.0f, true, [](ModelBuilder& part) {
+        part.Box({0, -0.1f, -0.15f}, {0.22f, 0.22f, 0.35f}, Linear(colors::Timber));
         for (int i = 0; i < 4; ++i) {
             part.At(
                 {0, 0, 0.1f}, 0.0f, 1.0f,
                 [&] {
-                    part.Box({0, 0.1f, 0}, {0.08f, 1.9f, 0.06f}, Linear(colors::Timber));
-                    part.Box({0.22f, 0.5f, 0}, {0.38f, 1.4f, 0.03f}, Linear(colors::Plaster));
+                    // A stock with a lattice of cloth on one side of it.
+                    part.Box({0, 0.1f, 0}, {0.09f, 2.3f, 0.07f}, Linear(colors::Timber));
+                    part.Box({0.3f, 0.6f, 0}, {0.5f, 1.7f, 0.03f}, Linear(colors::Plaster));
+                    for (int k = 0; k < 4; ++k) {
+                        part.Box({0.3f, 0.75f + 0.4f * float(k), 0.03f}, {0.54f, 0.05f, 0.03f}, Linear(colors::Plank));
+                    }
                 },
                 0.0f, float(i) * kPi / 2);
         }

@@ -174,6 +174,9 @@ void Storehouse(BuildingShape& s) {
     b.At({-0.7f, 2.15f, 0}, 0.0f, 1.0f,
          [&] { GableRoof(b, {0, 0, 0}, 3.0f, 1.4f, 3.8f, colors::Trade, colors::Plank, 0.25f); });
     Door(b, {-0.7f, 0.2f, 1.92f}, 1.2f, 1.4f, colors::Timber);
+    for (const float side : {-1.0f, 1.0f}) {  // the barn door's cross brace
+        b.Beam({-0.7f - side * 0.5f, 0.3f, 2.1f}, {-0.7f + side * 0.5f, 1.3f, 2.1f}, 0.09f, Linear(colors::Plank));
+    }
     b.Cylinder({1.5f, 0.15f, -0.6f}, 1.05f, 1.05f, 3.2f, 12, Linear(colors::Stone));
     for (const float y : {1.0f, 2.1f}) b.Cylinder({1.5f, y, -0.6f}, 1.09f, 1.09f, 0.14f, 12, Linear(colors::Footing));
     Cone(b, {1.5f, 3.35f, -0.6f}, 1.3f, 1.5f, colors::Trade, 12, 4, false);

@@ -29,14 +29,17 @@ inline constexpr std::array<bool, 13> kRoofedTower = {true, false, true, false, 
 inline constexpr float kTownDrop = 2.2f;  // the land below the town
 
 inline constexpr glm::vec2 kFountain{-0.6f, 1.0f};
-inline constexpr std::array<glm::vec2, 8> kRiver = {{{30.0f, 19.0f},
-                                                     {21.3f, 23.2f},
-                                                     {13.3f, 24.8f},
-                                                     {6.2f, 27.1f},
-                                                     {1.9f, 30.6f},
-                                                     {-0.7f, 35.5f},
-                                                     {-2.5f, 42.8f},
-                                                     {-4.0f, 56.0f}}};
+// The river, from upstream on the right past the town's front and down off the land towards the viewer.
+inline constexpr std::array<glm::vec2, 10> kRiver = {{{62.0f, 13.0f},
+                                                      {42.0f, 16.5f},
+                                                      {30.0f, 19.0f},
+                                                      {21.3f, 23.2f},
+                                                      {13.3f, 24.8f},
+                                                      {6.2f, 27.1f},
+                                                      {1.9f, 30.6f},
+                                                      {-0.7f, 35.5f},
+                                                      {-2.5f, 42.8f},
+                                                      {-4.5f, 72.0f}}};
 inline constexpr float kRiverWidth = 4.4f;
 // The bridge over the river, from bank to bank.
 inline constexpr glm::vec2 kBridgeFrom{1.4f, 26.2f}, kBridgeTo{6.2f, 31.4f};

@@ -55,7 +55,8 @@ CityView BuildCity(engine::Scene& scene);
 engine::SceneLight CityLight();
 
 // A building model standing on (0, 0, 0) of `parent`, door towards +z. `building` is the building's name as the
-// game knows it ("Academy" ... "Graveyard"); an unknown name logs and gives a plain house.
+// game knows it ("Academy" ... "Graveyard"); an unknown name logs and gives a plain house. The "Wall" is the town
+// gate: the gatehouse with its two towers that closes the gap the town wall leaves at the plot "special_wall".
 struct BuildingModel {
     engine::Handle<engine::Object> object;
     float height = 0.0f;                                 // where the level badge floats, above the roof

@@ -18,49 +18,6 @@ namespace art {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kMainRoad = 2.3f, kLane = 1.2f;
-
-// The roads every lane joins: through the gate to the stronghold, out to the fields, across the square and over
-// the bridge.
-const std::vector<std::vector<glm::vec2>>& MainRoads() {
-    static const std::vector<std::vector<glm::vec2>> roads = {
-        {{-9.5f, 56.0f},
-         {-9.4f, 40.0f},
-         {-9.6f, 31.0f},
-         {-8.2f, 26.1f},
-         {-4.2f, 23.6f},
-         {-2.7f, 20.0f},
-         {-1.6f, 15.0f},
-         {-1.2f, 8.0f},
-         {-0.6f, 1.0f},
-         {-0.2f, -4.0f},
-         {0.4f, -6.8f}},
-        {{-0.6f, 2.0f}, {-5.0f, 2.6f}, {-9.0f, 3.3f}, {-13.0f, 2.2f}},
-        {{-0.6f, 2.0f}, {4.0f, 2.4f}, {8.5f, 2.8f}, {13.0f, 3.2f}},
-        {{-1.3f, 10.5f}, {-6.6f, 10.4f}, {-12.1f, 9.6f}},
-        {{-1.3f, 10.6f}, {3.3f, 11.3f}, {9.1f, 10.8f}, {13.5f, 10.0f}},
-        {{-4.2f, 23.6f}, {-1.0f, 25.0f}, city_layout::kBridgeFrom},
-        {city_layout::kBridgeTo, {7.8f, 33.6f}, {12.0f, 34.2f}, {18.0f, 32.5f}},
-    };
-    return roads;
-}
-
-glm::vec2 NearestOnRoads(glm::vec2 p) {
-    glm::vec2 best = p;
-    float bestDistance = 1e9f;
-    for (const auto& road : MainRoads()) {
-        for (std::size_t i = 0; i + 1 < road.size(); ++i) {
-            const glm::vec2 a = road[i], d = road[i + 1] - road[i];
-            const float t = glm::clamp(glm::dot(p - a, d) / glm::dot(d, d), 0.0f, 1.0f);
-            const glm::vec2 q = a + d * t;
-            if (glm::distance(p, q) < bestDistance) {
-                bestDistance = glm::distance(p, q);
-                best = q;
-            }
-        }
-    }
-    return best;
-}
 
 bool InsideTown(glm::vec2 p, float margin, const Terrain& terrain) { return terrain.BeyondRise(p.x, p.y) < -margin; }
 
@@ -158,8 +115,8 @@ void Woods(ModelBuilder& b, Terrain& terrain) {
         }
     }
     // The forest round the town and up to the mountains, and a few trees inside the wall at its back.
-    for (int i = 0; i < 6000; ++i) {
-        const glm::vec2 at(b.Random(-44.0f, 44.0f), b.Random(-60.0f, 58.0f));
+    for (int i = 0; i < 7500; ++i) {
+        const glm::vec2 at(b.Random(-50.0f, 50.0f), b.Random(-64.0f, 62.0f));
         const float beyond = terrain.BeyondRise(at.x, at.y);
         const float n = ValueNoise(at.x * 0.13f + 5, at.y * 0.13f);
         const bool forest = beyond > 5.0f && (at.y < 18.0f ? n > 0.3f : n > 0.62f);
@@ -201,6 +158,19 @@ void FlowerPatch(ModelBuilder& b, glm::vec3 at) {
 }
 
 void Bushes(ModelBuilder& b, Terrain& terrain) {
+    // Grey stones along the river's banks.
+    const auto& river = city_layout::kRiver;
+    for (std::size_t i = 0; i + 1 < river.size(); ++i) {
+        const glm::vec2 a = river[i], d = river[i + 1] - river[i];
+        const glm::vec2 across = glm::vec2(-d.y, d.x) / glm::length(d);
+        for (int k = 0; k < int(glm::length(d) * 0.5f); ++k) {
+            const float side = b.Random() < 0.5f ? -1.0f : 1.0f;
+            const glm::vec2 at = a + d * b.Random() + across * side * b.Random(2.4f, 3.2f);
+            if (terrain.PathDistance(at.x, at.y) < 1.0f) continue;
+            b.Place({at.x, terrain.Height(at.x, at.y) - 0.1f, at.y}, b.Random(0.0f, 6.0f), b.Random(0.25f, 0.5f),
+                    [&] { Rocks(b); });
+        }
+    }
     for (int i = 0; i < 2500; ++i) {
         const glm::vec2 at(b.Random(-32.0f, 32.0f), b.Random(-40.0f, 52.0f));
         if (!terrain.Free(at, 0.1f)) continue;
@@ -265,20 +235,6 @@ void EmptyField(ModelBuilder& b) {
     Fence(b, {-2.3f, -2.3f}, {2.3f, -2.3f});
 }
 
-void AddCityPaths(Terrain& terrain, const std::vector<CityPlot>& plots) {
-    for (std::size_t i = 0; i < MainRoads().size(); ++i) {
-        terrain.AddPath({MainRoads()[i], i == 0 ? kMainRoad : 1.3f, i == 0 ? 2 : 1});
-    }
-    for (const CityPlot& plot : plots) {
-        if (plot.preplaced == "Stronghold" || plot.preplaced == "Wall") continue;
-        const float yaw = glm::radians(plot.yaw);
-        const glm::vec2 door = glm::vec2(plot.x, plot.z) + glm::vec2(std::sin(yaw), std::cos(yaw)) * 2.6f;
-        const glm::vec2 joint = NearestOnRoads(door);
-        if (glm::distance(door, joint) < 0.4f) continue;
-        terrain.AddPath({{door, glm::mix(door, joint, 0.5f), joint}, kLane, 1});
-    }
-}
-
 void BuildScenery(engine::Object& root, Terrain& terrain) {
     ModelBuilder props(31);
     Fountain(props, terrain);
@@ -294,7 +250,7 @@ void BuildScenery(engine::Object& root, Terrain& terrain) {
     ShowMesh(root, "Woods", land.Finish("woods"));
 
     ModelBuilder ground(1);
-    terrain.BuildGround(ground, {-46.0f, -64.0f}, {46.0f, 60.0f});
+    terrain.BuildGround(ground, {-52.0f, -68.0f}, {52.0f, 64.0f});
     terrain.BuildPaths(ground);
     terrain.BuildWater(ground);
     engine::Object& groundObject = ShowMesh(root, "Ground", ground.Finish("ground"));

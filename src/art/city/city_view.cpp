@@ -8,6 +8,7 @@
 #include "art/city/city_assembly.h"
 #include "art/city/city_layout.h"
 #include "art/city/city_models.h"
+#include "art/city/city_roads.h"
 #include "art/city/city_scenery.h"
 #include "art/model/building_parts.h"
 #include "art/model/prop_parts.h"

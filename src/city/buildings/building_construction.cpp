@@ -11,9 +11,6 @@
 #include "city/screens/building_selection_element_neo.h"
 #include "city/stronghold/stronghold_manager_deux.h"
 #include "core/frame/make_singleton.h"
-#include "progression/shop/feature_links.h"
-#include "progression/shop/shop_item_script.h"
-#include "progression/shop/shop_slider_script.h"
 #include "core/timers/alliance_timer_lists.h"
 #include "core/timers/castle_speed_up.h"
 #include "core/timers/time_manager.h"
@@ -23,6 +20,9 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "progression/shop/feature_links.h"
+#include "progression/shop/shop_item_script.h"
+#include "progression/shop/shop_slider_script.h"
 #include "ui/input/button_3d_mod0.h"
 #include "ui/navigation/object_pool.h"
 #include "ui/sound/sound_manager.h"
@@ -163,7 +163,7 @@ std::shared_ptr<core::TimerDataUnit> BuildingManager::GetBuildingTimerData(
         timer->timerToDestroy = timers->ProgressBar(*holder);
     }
     engine::Object* bar = timer->timerToDestroy.TryGet();
-    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>() : nullptr;
+    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>(true) : nullptr;
     if (script != nullptr) {
         const engine::Handle<core::TimerScript> row(*script);
         const engine::Handle<BuildingManager> self(*this);
@@ -192,7 +192,7 @@ std::shared_ptr<core::TimerDataUnit> BuildingManager::GetBuildingTimerData(
             timer->cancelTimerOptions = script->buttons[3];
             ShowButton(timer->freeTimerOptions, false);
             if (engine::Button* help = timer->allianceTimerOptions.TryGet()) {
-                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>()) {
+                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>(true)) {
                     options->UpdateDescription(is_helped,
                                                std::to_string(received_help_count) + "/" + std::to_string(HelpLimit()));
                 }

@@ -1,5 +1,6 @@
 #include "city/buildings/city_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/city/city_models.h"
@@ -32,9 +33,12 @@ constexpr float kPlotSize = 6.0f;  // metres across a plot's tap area
 
 EnumData::BuildingType KindOf(art::PlotKind kind) {
     switch (kind) {
-        case art::PlotKind::Urban: return EnumData::BuildingType::Urban;
-        case art::PlotKind::Rural: return EnumData::BuildingType::Rural;
-        case art::PlotKind::Special: return EnumData::BuildingType::Special;
+        case art::PlotKind::Urban:
+            return EnumData::BuildingType::Urban;
+        case art::PlotKind::Rural:
+            return EnumData::BuildingType::Rural;
+        case art::PlotKind::Special:
+            return EnumData::BuildingType::Special;
     }
     return EnumData::BuildingType::Urban;
 }
@@ -51,13 +55,14 @@ engine::Object& BuildingTemplate(engine::Object& parent, const std::string& name
     const art::BuildingModel model = art::BuildBuildingModel(building, name);
     auto& holders = building.AddComponent<LevelHolders>();
     if (engine::Object* shape = model.object.TryGet()) {
-        if (auto* animator = shape->GetComponentInChildren<engine::Animator>()) holders.eventAnimation = *animator;
+        if (auto* animator = shape->GetComponentInChildren<engine::Animator>(true)) holders.eventAnimation = *animator;
         std::vector<engine::MeshCollider*> colliders;
         shape->GetComponentsInChildren<engine::MeshCollider>(colliders);
         for (engine::MeshCollider* collider : colliders) holders.buildingColliders.emplace_back(*collider);
     }
     for (const auto& part : model.moving) {
-        if (engine::Object* moving = part.TryGet()) holders.rotatingObjects.push_back({moving->LocalEulerAngles(), part});
+        if (engine::Object* moving = part.TryGet())
+            holders.rotatingObjects.push_back({moving->LocalEulerAngles(), part});
     }
     // The building's own tap area, a box round its model.
     auto& box = building.AddComponent<engine::BoxCollider>();
@@ -67,7 +72,9 @@ engine::Object& BuildingTemplate(engine::Object& parent, const std::string& name
 
     engine::RectTransform& holder = engine::MakeWidget(badges, name + " Badge", glm::vec2(96.0f));
     holder.anchorMin = holder.anchorMax = glm::vec2(0.0f);
-    engine::Object& shown = holder.Owner().AddChild("Shown");
+    engine::RectTransform& shownRect = engine::MakeWidget(holder.Owner(), "Shown", glm::vec2(96.0f));
+    shownRect.Stretch();
+    engine::Object& shown = shownRect.Owner();
     engine::RectTransform& ringRect = engine::MakeWidget(shown, "Ring", glm::vec2(96.0f));
     auto& ring = ringRect.Owner().AddComponent<engine::Image>();
     ring.type = engine::Image::Type::Filled;
@@ -86,6 +93,7 @@ engine::Object& BuildingTemplate(engine::Object& parent, const std::string& name
     follower.canvas = badges.GetComponent<engine::Canvas>();
     follower.badge = shown;
     holders.sleepingAnimation = holder.Owner();
+    shown.SetActive(false);  // until it stands over its building
     return building;
 }
 
@@ -93,8 +101,8 @@ engine::Object& BuildingTemplate(engine::Object& parent, const std::string& name
 
 CityParts InstallCity(engine::Scene& scene, engine::Object& managers, engine::Object& badgeCanvas) {
     const art::CityView view = art::BuildCity(scene);
-    const engine::Handle<engine::Camera> camera = view.camera;
-    ui::CastleCameraSource() = [camera] { return camera; };
+    engine::Handle<engine::Camera> camera = view.camera;
+    ui::CastleCameraSource() = [camera] { return engine::Handle<engine::Camera>(camera); };
 
     engine::Object& home = managers.AddChild("City");
     AddLevelRegistries(home);
@@ -108,7 +116,7 @@ CityParts InstallCity(engine::Scene& scene, engine::Object& managers, engine::Ob
 
     // The templates: each building made when a plot receives it, under the city.
     engine::Object& standing = view.root.TryGet() != nullptr ? view.root->AddChild("Standing Buildings")
-                                                              : scene.CreateRoot("Standing Buildings");
+                                                             : scene.CreateRoot("Standing Buildings");
     auto& pool = home.AddComponent<ui::ObjectPool>();
     const engine::Handle<engine::Object> badges(badgeCanvas);
     for (const std::string_view name : art::BuildingNames()) {
@@ -128,14 +136,18 @@ CityParts InstallCity(engine::Scene& scene, engine::Object& managers, engine::Ob
         plot.plotID = plan[i].id;
         plot.buildingTypeEnum = KindOf(plan[i].kind);
         auto& box = object->AddComponent<engine::BoxCollider>();
-        box.size = {kPlotSize, 0.4f, kPlotSize};
-        box.center = {0.0f, 0.2f, 0.0f};
+        // From a metre under the plot to a metre over it, and at least out of the flat ground's own tap area
+        // where the plot lies low.
+        const float top = std::max(1.0f, 1.0f - object->WorldPosition().y);
+        box.size = {kPlotSize, top + 1.0f, kPlotSize};
+        box.center = {0.0f, (top - 1.0f) * 0.5f, 0.0f};
         plot.boxCollider = box;
         auto& tap = object->AddComponent<ui::Button3DMod0>();
         tap.onClickFunctions.Add(plot, engine::Bind(plot, &PlotElement3D::PlotClicked));
         plot.constructionAnimationGO = art::BuildConstructionSite(*object);
         engine::Object& burst = art::BuildDestructionBurst(*object);
-        if (auto* particles = burst.GetComponentInChildren<engine::ParticleSystem>()) plot.destructionAnimationGO = *particles;
+        if (auto* particles = burst.GetComponentInChildren<engine::ParticleSystem>(true))
+            plot.destructionAnimationGO = *particles;
         engine::Object& glow = art::BuildBoostGlow(*object);
         plot.boostGlowIndicator = glow.AddComponent<BuildingBoostGlowIndicator>();
         plot.emptyPlot = object->Find("Empty Plot");

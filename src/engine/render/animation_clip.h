@@ -1,5 +1,5 @@
 #pragma once
-// A named clip of keyframed local position, rotation (Euler degrees), scale and active state for objects below
+// A named clip of keyframed local position, rotation (Euler degrees), scale, opacity and active state for objects below
 // the animator, found by path ("Cloth", "Arm/Hand"; empty: the animator's own object), with named events.
 
 #include <memory>
@@ -10,7 +10,8 @@
 
 namespace engine {
 
-enum class AnimatedProperty : std::uint8_t { Position, Rotation, Scale, Active };
+// Alpha drives the object's canvas group (x is the opacity): fades.
+enum class AnimatedProperty : std::uint8_t { Position, Rotation, Scale, Active, Alpha };
 
 struct Keyframe {
     float time = 0.0f;

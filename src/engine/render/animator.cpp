@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/canvas.h"
 
 namespace engine {
 
@@ -118,6 +119,9 @@ void Animator::Apply() {
                 break;
             case AnimatedProperty::Active:
                 if (target->ActiveSelf() != (value.x > 0.5f)) target->SetActive(value.x > 0.5f);
+                break;
+            case AnimatedProperty::Alpha:
+                if (auto* group = target->GetComponent<CanvasGroup>()) group->alpha = value.x;
                 break;
         }
     }

@@ -9,7 +9,7 @@
 
 namespace progression {
 
-void ResearchEvents::AfterResearchComplete(const engine::SocketIoEvent& event) {
+void ResearchEvents::AfterResearchComplete(core::VHSocketManager&, const engine::SocketIoEvent& event) {
     core::VHSocketManager::LogHandler("AfterResearchComplete", &event);
     ResearchSocketResponseDataUnit unit;
     if (!event.ReadArg(0, unit)) {

@@ -63,8 +63,13 @@ TEST_F(CityBuildingsTest, EachBuildingHasItsSizeItsBadgeAboveTheRoofAndAnOutline
             EXPECT_GT(std::max(size.x, size.z), 4.0f) << name << " is smaller than its pad";
             EXPECT_LT(std::max(size.x, size.z), 6.0f) << name << " spills off its pad";
         }
-        EXPECT_GE(model.height, bounds.max.y - 0.6f) << name << "'s badge would sit inside its roof";
-        EXPECT_LE(model.height, bounds.max.y + 1.5f) << name << "'s badge floats off";
+        float top = bounds.max.y;  // of the roof, or of a part that turns above it
+        for (const auto& part : model.moving) {
+            top = std::max(top,
+                           part->LocalPosition().y + part->Require<engine::MeshRenderer>().mesh->LocalBounds().max.y);
+        }
+        EXPECT_GE(model.height, top) << name << "'s badge would sit inside its roof";
+        EXPECT_LE(model.height, top + 1.0f) << name << "'s badge floats off";
         outlines[name] = OutlineOf(Body(model));
     }
     for (auto a = outlines.begin(); a != outlines.end(); ++a) {

@@ -1,6 +1,6 @@
 // The city plan: one file read by the client (and the local server), whose plots all lie where their kind
-// belongs, never overlap one another, and whose special plots hold the buildings the city starts with. A plan
-// entry the client cannot place is logged and skipped.
+// belongs, on dry land, never overlap one another, and whose special plots hold the buildings the city starts with. A
+// plan entry the client cannot place is logged and skipped.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,9 +15,11 @@
 
 namespace {
 
-art::Terrain TownRise() {
+art::Terrain TownLand() {
     art::Terrain terrain;
     terrain.SetRise(std::vector<glm::vec2>(art::city_layout::kWall.begin(), art::city_layout::kWall.end()));
+    terrain.AddRiver(
+        {{art::city_layout::kRiver.begin(), art::city_layout::kRiver.end()}, art::city_layout::kRiverWidth, 0});
     return terrain;
 }
 
@@ -43,8 +45,8 @@ TEST(CityPlan, EveryPlotHasAUniqueIdAndTheSpecialOnesHoldTheFirstBuildings) {
     }
 }
 
-TEST(CityPlan, UrbanPlotsLieInsideTheWallRuralOnesOutsideAndNoneOverlap) {
-    const art::Terrain rise = TownRise();
+TEST(CityPlan, UrbanPlotsLieInsideTheWallRuralOnesOutsideOnDryLandAndNoneOverlap) {
+    const art::Terrain rise = TownLand();
     const std::vector<art::CityPlot>& plots = art::CityPlots();
     for (const art::CityPlot& plot : plots) {
         const float beyond = rise.BeyondRise(plot.x, plot.z);
@@ -53,6 +55,7 @@ TEST(CityPlan, UrbanPlotsLieInsideTheWallRuralOnesOutsideAndNoneOverlap) {
         } else if (plot.kind == art::PlotKind::Rural) {
             EXPECT_GT(beyond, 5.0f) << plot.id << " stands on the town's slope or inside it";
         }
+        EXPECT_LT(rise.PondDepth(plot.x, plot.z), -Reach(plot)) << plot.id << " stands in the river";
         for (const art::CityPlot& other : plots) {
             if (&other <= &plot) continue;
             const float apart = std::hypot(plot.x - other.x, plot.z - other.z);
