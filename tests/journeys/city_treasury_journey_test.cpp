@@ -29,7 +29,6 @@ const bool kPanelScreens = [] {
     };
     const auto game = support::ScreenClient::Game;
     support::RegisterScreen("treasury panel", game, opened({"Treasury"}));
-    support::RegisterScreen("farm panel", game, opened({"Farm"}));
     support::RegisterScreen("storehouse panel", game, opened({"Storehouse"}));
     support::RegisterScreen("stronghold buildings", game, opened({"Stronghold", "Buildings"}));
     return true;
