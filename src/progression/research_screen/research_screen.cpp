@@ -190,6 +190,8 @@ void ResearchScreen::ConstructBook(ResearchManager& research) {
 void ResearchScreen::OpenLegitResearchScene() {
     if (inResearchScreen) return;
     inResearchScreen = true;
+    // A fade still running would hide the veil halfway through this one.
+    StopTask("fade");
     StartTask(FadeIn(true), "fade");
 }
 
@@ -197,6 +199,7 @@ void ResearchScreen::CloseLegitResearchScene() {
     const BookOfKnowledge1* book = bookOfKnowledge.TryGet();
     if (book != nullptr && book->transitioning) return;
     if (!inResearchScreen) return;
+    StopTask("fade");
     StartTask(FadeIn(false), "fade");
     inResearchScreen = false;
 }

@@ -48,23 +48,24 @@ std::shared_ptr<engine::AnimationClip> FadeClip(const char* name, float length, 
     return clip;
 }
 
-// A dark veil over the whole screen, castle view or book, that the turn from one to the other passes under.
+// A dark veil over the whole screen, castle view or book, that the turn from one to the other passes under. Its
+// canvas is hidden between fades, so it costs nothing then.
 engine::Object& BuildFade(engine::Scene& scene) {
     engine::Object& root = scene.CreateRoot("Research Fade");
     engine::MakeCanvas(root, kFadeOrder);
     root.SetLayer(ui::kUILayer);
-    engine::RectTransform& veil = engine::MakeWidget(root, "Fade");
+    engine::RectTransform& veil = engine::MakeWidget(root, "Veil");
     veil.Stretch();
-    engine::MakeColorRect(veil.Owner(), kit::Rgba(kit::theme::colour::kWell), "Veil");
-    engine::RectOf(*veil.Owner().Find("Veil")).Stretch();
-    auto& group = veil.Owner().AddComponent<engine::CanvasGroup>();
+    engine::MakeColorRect(veil.Owner(), kit::Rgba(kit::theme::colour::kWell), "Shade");
+    engine::RectOf(*veil.Owner().Find("Shade")).Stretch();
+    auto& group = root.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
-    auto& animator = veil.Owner().AddComponent<engine::Animator>();
+    auto& animator = root.AddComponent<engine::Animator>();
     animator.unscaledTime = true;
     animator.AddClip(FadeClip("SceneFadeIn", kFadeIn, 0.0f, 1.0f));
     animator.AddClip(FadeClip("SceneFadeOut", kFadeOut, 1.0f, 0.0f));
-    veil.Owner().SetActive(false);
-    return veil.Owner();
+    root.SetActive(false);
+    return root;
 }
 
 // The running research: the timer engine's row for a building screen (its line over its bar), with the
