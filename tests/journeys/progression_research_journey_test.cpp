@@ -9,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "journeys/progression_journey.h"
+#include "support/screen_registry.h"
 #include "progression/research/lesson_ui_data.h"
 #include "progression/research/research_manager.h"
 #include "progression/research/tier_children_script.h"
@@ -158,5 +159,38 @@ TEST_F(ResearchJourney, ARunningResearchIsSpedUpThroughTheShopAndTheLessonRises)
     CloseBook();
     EXPECT_FALSE(Landscape());
 }
+
+// The research screens for the sweep, in landscape as they are played.
+void OpenBookFor(support::Player& player) {
+    player.Login("ally@varnholt.test", "varnholt");
+    player.Tap("Academy", "Open Research");
+    player.PlayUntil(
+        [] {
+            const auto* screen = progression::ResearchScreen::instance.TryGet();
+            return screen != nullptr && screen->researchScene->ActiveSelf() && !screen->fadePanel->ActiveSelf();
+        },
+        "the research book");
+}
+void TurnTo(support::Player& player, const std::string& chapter, const std::string& lesson) {
+    player.Tap(chapter, lesson);
+    player.PlayUntil([] { return !progression::ResearchScreen::instance->bookOfKnowledge->transitioning; }, "the page");
+}
+const bool kScreensRegistered = [] {
+    using support::ScreenClient;
+    support::RegisterScreen("research contents", ScreenClient::Game, [](support::Player& player) {
+        OpenBookFor(player);
+        player.Tap("Economy");
+    });
+    support::RegisterScreen("research lesson", ScreenClient::Game, [](support::Player& player) {
+        OpenBookFor(player);
+        TurnTo(player, "Economy", "FOOD PRODUCTION");
+    });
+    support::RegisterScreen("research detail", ScreenClient::Game, [](support::Player& player) {
+        OpenBookFor(player);
+        TurnTo(player, "Economy", "FOOD PRODUCTION");
+        player.Tap("Tier 1");  // the first open tier of the spread
+    });
+    return true;
+}();
 
 }  // namespace
