@@ -90,10 +90,10 @@ TierChildrenScript& TierRow(engine::Object& column, int index) {
     engine::RectTransform& badge = engine::MakeWidget(row.Owner(), "Tier Badge", glm::vec2(kTierIcon + 24.0f));
     badge.Place({0.0f, 0.5f}, glm::vec2(kTierIcon + 24.0f), {kit::theme::kRowPadding, 0.0f});
     badge.pivot = {0.0f, 0.5f};
-    tier.tierFrameImage = kit::IconImage(badge.Owner(), "round-shield", kTierIcon + 24.0f, art::IconLook::Painted,
-                                         "Frame");
-    tier.tierIconImage = kit::IconImage(badge.Owner(), icons::Quests, kTierIcon * 0.62f, art::IconLook::Painted,
-                                        "Lesson Icon");
+    tier.tierFrameImage =
+        kit::IconImage(badge.Owner(), "round-shield", kTierIcon + 24.0f, art::IconLook::Painted, "Frame");
+    tier.tierIconImage =
+        kit::IconImage(badge.Owner(), icons::Quests, kTierIcon * 0.62f, art::IconLook::Painted, "Lesson Icon");
     engine::Image& number = kit::IconImage(badge.Owner(), "rank-1", 48.0f, art::IconLook::Painted, "Number");
     engine::RectOf(number.Owner()).Place({1.0f, 0.0f}, glm::vec2(48.0f), {-4.0f, 4.0f});
     tier.tierNoImage = number;

@@ -75,12 +75,12 @@ engine::Object& ResearchBar(engine::Object& parent) {
     engine::RectOf(row).Stretch();
     const engine::Handle<core::TimerScript> timer(row.GetComponent<core::TimerScript>());
     engine::Object* options = row.Find("Body/Options");
-    engine::Button& speedUp = kit::RoundButton(options != nullptr ? *options : row, kit::ButtonKind::Plain,
-                                               icons::SpeedUp, [timer] {
-                                                   if (core::TimerScript* live = timer.TryGet()) {
-                                                       live->TimerSpeedUp("SpeedUp");
-                                                   }
-                                               });
+    engine::Button& speedUp =
+        kit::RoundButton(options != nullptr ? *options : row, kit::ButtonKind::Plain, icons::SpeedUp, [timer] {
+            if (core::TimerScript* live = timer.TryGet()) {
+                live->TimerSpeedUp("SpeedUp");
+            }
+        });
     speedUp.Owner().SetName("Speed Up");
     engine::RectOf(speedUp.Owner()).Place({1.0f, 0.5f}, glm::vec2(kit::theme::kRoundButtonPitch));
     engine::RectOf(speedUp.Owner()).pivot = {1.0f, 0.5f};
@@ -90,9 +90,9 @@ engine::Object& ResearchBar(engine::Object& parent) {
 void BuildTopBar(engine::Object& root, ResearchScreen& screen, BookOfKnowledge1& book) {
     engine::Object& bar = kit::InkBar(root, "Research Bar", kTopBar, kit::BarEdge::Top);
     engine::Object& tools = kit::Row(bar, kit::theme::kGap);
-    engine::RectOf(tools).Place({0.0f, 0.5f}, {3.0f * kit::theme::kRoundButtonPitch + 2.0f * kit::theme::kGap,
-                                               kit::theme::kRoundButtonPitch},
-                                {kit::theme::kScreenMargin, 0.0f});
+    engine::RectOf(tools).Place(
+        {0.0f, 0.5f}, {3.0f * kit::theme::kRoundButtonPitch + 2.0f * kit::theme::kGap, kit::theme::kRoundButtonPitch},
+        {kit::theme::kScreenMargin, 0.0f});
     engine::RectOf(tools).pivot = {0.0f, 0.5f};
     const engine::Handle<BookOfKnowledge1> target(book);
     const auto act = [target](void (BookOfKnowledge1::*operation)()) {
@@ -125,8 +125,8 @@ void BuildTopBar(engine::Object& root, ResearchScreen& screen, BookOfKnowledge1&
         if (ResearchScreen* live = owner.TryGet()) live->CloseLegitResearchScene();
     });
     close.Owner().SetName("Close Book");
-    engine::RectOf(close.Owner()).Place({1.0f, 0.5f}, glm::vec2(kit::theme::kRoundButtonPitch),
-                                        {-kit::theme::kScreenMargin, 0.0f});
+    engine::RectOf(close.Owner())
+        .Place({1.0f, 0.5f}, glm::vec2(kit::theme::kRoundButtonPitch), {-kit::theme::kScreenMargin, 0.0f});
     engine::RectOf(close.Owner()).pivot = {1.0f, 0.5f};
 }
 

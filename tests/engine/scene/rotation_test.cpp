@@ -38,7 +38,7 @@ TEST(ScreenOrientation, IsHeardOnlyOnARealChange) {
     engine::ScreenOrientationControl::Set(engine::ScreenOrientation::LandscapeLeft);
     engine::ScreenOrientationControl::Set(engine::ScreenOrientation::Portrait);
     EXPECT_EQ(heard, (std::vector<engine::ScreenOrientation>{engine::ScreenOrientation::LandscapeLeft,
-                                                               engine::ScreenOrientation::Portrait}));
+                                                             engine::ScreenOrientation::Portrait}));
     engine::ScreenOrientationControl::Set(engine::ScreenOrientation::LandscapeLeft);
     engine::ScreenOrientationControl::Reset();
     EXPECT_EQ(engine::ScreenOrientationControl::Current(), engine::ScreenOrientation::Portrait);

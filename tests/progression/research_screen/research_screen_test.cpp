@@ -76,7 +76,8 @@ TEST_F(ResearchScreenTest, ThreeLessonsMakeAStackedBookWithABlankPageAndAnIndexT
     progression::ResearchStatsData::Shared().data = {
         {"chapter_1",
          "Economy",
-         {Lesson("FOOD_PRODUCTION", 2, 5, 2), Lesson("WOOD_PRODUCTION", 1, 3, 1), Lesson("STONE_PRODUCTION", 1, 3, 1)}}};
+         {Lesson("FOOD_PRODUCTION", 2, 5, 2), Lesson("WOOD_PRODUCTION", 1, 3, 1),
+          Lesson("STONE_PRODUCTION", 1, 3, 1)}}};
     Open();
     ASSERT_EQ(Book().allPages.size(), 6u) << "the first spread, three lesson pages and a blank one";
     struct Expected {
@@ -204,6 +205,7 @@ TEST_F(ResearchScreenTest, TheBookClosesOnlyWhenItsPagesRest) {
 TEST_F(ResearchScreenTest, AFullBookCostsNothingAFrameWhileItIsClosed) {
     // Every lesson of the game, as the server's table has them.
     std::vector<progression::Lessondata> lessons;
+    lessons.reserve(progression::NameCount<EnumData::ResearchLesson>());
     for (std::size_t value = 0; value < progression::NameCount<EnumData::ResearchLesson>(); ++value) {
         lessons.push_back(
             Lesson(std::string(progression::NameOf(static_cast<EnumData::ResearchLesson>(value))), 3, 3, 1));
