@@ -23,6 +23,7 @@
 #include "progression/research_screen/lesson_icons.h"
 #include "progression/research_screen/research_screen.h"
 #include "progression/research_screen/research_screen_layout.h"
+#include "progression/research_screen/research_tier_script.h"
 #include "progression/research_screen/tier_script_getter.h"
 #include "ui/input/button_mod0.h"
 
@@ -229,6 +230,40 @@ TEST_F(ResearchScreenTest, AFullBookCostsNothingAFrameWhileItIsClosed) {
     int live = 0;
     for (const auto& page : Book().allPages) live += page->Owner().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(live, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResearchScreenTest, TierTablesOpenOneAtATimeAndOnlyTheirHeightsChange) {
+    engine::Object& panel = screen->AddChild("Tier Tables");
+    panel.SetActive(false);
+    auto& tables = panel.AddComponent<progression::ResearchTierScript>();
+    tables.Padding = 60.0f;
+    std::vector<engine::RectTransform*> scrolls;
+    std::vector<engine::RectTransform*> headers;
+    for (int i = 0; i < 3; ++i) {
+        scrolls.push_back(&engine::MakeWidget(panel, "Table", {700.0f, 100.0f}));
+        headers.push_back(&engine::MakeWidget(panel, "Header", {700.0f, 100.0f}));
+    }
+    tables.Scroll1 = *scrolls[0];
+    tables.Scroll2 = *scrolls[1];
+    tables.Scroll3 = *scrolls[2];
+    tables.Button1 = *headers[0];
+    tables.Button2 = *headers[1];
+    tables.Button3 = *headers[2];
+    panel.SetActive(true);
+    Frame();
+    const float room = canvas->CanvasSize().y - 120.0f;
+    EXPECT_FLOAT_EQ(scrolls[0]->sizeDelta.y, room * 0.85f);
+    EXPECT_FLOAT_EQ(scrolls[1]->sizeDelta.y, -2.0f);
+    EXPECT_FLOAT_EQ(headers[2]->sizeDelta.y, room * 0.05f);
+
+    tables.OpenTierTable(*scrolls[2]);
+    EXPECT_FLOAT_EQ(scrolls[0]->sizeDelta.y, -2.0f);
+    EXPECT_FLOAT_EQ(scrolls[2]->sizeDelta.y, room * 0.85f);
+    EXPECT_FLOAT_EQ(scrolls[2]->sizeDelta.x, 700.0f) << "widths stay";
 }
 
 }  // namespace
