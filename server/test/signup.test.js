@@ -81,7 +81,7 @@ describe("sign-up, the login answer and password recovery", () => {
       "tagline",
       "username",
     ]);
-    assert.deepEqual([json.data.is_shown_tutorial, json.data.castle_skin], [true, [0]]);
+    assert.deepEqual([json.data.is_shown_tutorial, json.data.castle_skin], [true, [0, 1]]);
   });
 
   test("the tutorial's step and its end are kept for the next login", async () => {

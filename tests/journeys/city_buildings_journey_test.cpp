@@ -14,12 +14,30 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "support/journey.h"
+#include "support/screen_registry.h"
 
 namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
-using ::testing::Not;
+
+// The building screens, for the sweep: each opened by taps on the ally's city.
+const bool kCityScreens = [] {
+    using support::Player;
+    const auto opened = [](const std::vector<std::string>& taps) {
+        return [taps](Player& player) {
+            player.Login("ally@varnholt.test", "varnholt");
+            for (const std::string& target : taps) player.Tap(target);
+        };
+    };
+    const auto game = support::ScreenClient::Game;
+    support::RegisterScreen("urban buildings", game, opened({"urban_8"}));
+    support::RegisterScreen("rural buildings", game, opened({"rural_10"}));
+    support::RegisterScreen("building description", game, opened({"urban_8", "Barracks"}));
+    support::RegisterScreen("building modifier", game, opened({"Stronghold"}));
+    support::RegisterScreen("building upgrade", game, opened({"Stronghold", "Upgrade"}));
+    return true;
+}();
 
 class CityJourney : public support::Journey {
 protected:
@@ -64,24 +82,27 @@ protected:
 
 TEST_F(CityJourney, AFarmIsBuiltAndFinishedFree) {
     LoginAlly();
-    player.Tap("rural_8", "Farm", "Build");
-    EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("plot_id":"rural_8")"));
+    player.Tap("rural_10", "Farm", "Build");
+    EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("plot_id":"rural_10")"));
     EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("building_id":"Farm")"));
     EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("type":"usual")"));
-    const auto timer = TimerOn("rural_8");
+    const auto timer = TimerOn("rural_10");
     ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(City().FindPlot("rural_8")->isUnderConstruction);
-    EXPECT_EQ(Level("rural_8"), 0);
+    EXPECT_TRUE(City().FindPlot("rural_10")->isUnderConstruction);
+    EXPECT_EQ(Level("rural_10"), 0);
 
     Advance(std::chrono::seconds(1));  // a first construction is short: the free finish is offered at once
     TapOption(timer->freeTimerOptions);
     EXPECT_THAT(LastBody("/api/auth/freeupdatebuilding"), HasSubstr(timer->timerDicID));
-    EXPECT_EQ(TimerOn("rural_8"), nullptr);
-    EXPECT_EQ(Level("rural_8"), 1) << "the server's completion raises the level once";
-    EXPECT_FALSE(City().FindPlot("rural_8")->isUnderConstruction);
-    EXPECT_EQ(city::FarmManagerDeux::instance->plotToLevelDic.at("rural_8"), 1);
+    // The answer and the server's completion push come by two ways, in either order.
+    player.PlayUntil([&] { return Level("rural_10") == 1; }, "the completion of the farm");
+    EXPECT_EQ(TimerOn("rural_10"), nullptr);
+    Advance(std::chrono::seconds(2));
+    EXPECT_EQ(Level("rural_10"), 1) << "the server's completion raises the level once";
+    EXPECT_FALSE(City().FindPlot("rural_10")->isUnderConstruction);
+    EXPECT_EQ(city::FarmManagerDeux::instance->plotToLevelDic.at("rural_10"), 1);
 
-    player.Tap("rural_8");
+    player.Tap("rural_10");
     EXPECT_THAT(player.Texts(), Contains("Farm"));
     EXPECT_THAT(player.Texts(), Contains("1")) << "the modifier screen shows the level it stands at";
 }

@@ -64,7 +64,7 @@ TEST_F(TreasuryJourney, ADepositOf1000For30DaysComesBackWithItsInterest) {
     EXPECT_THAT(player.Texts(), Contains("1005"));
     player.Tap("Invest");
     EXPECT_THAT(LastDeposit(), HasSubstr(R"("total_time":"2592000","amount":"1000")"));
-    EXPECT_EQ(Gold(), before - 1000);
+    player.PlayUntil([&] { return Gold() == before - 1000; }, "the stock to lose the deposit");
     EXPECT_THAT(player.Texts(), Contains("Invested 1000 amount"));
     EXPECT_THAT(player.Texts(), Not(Contains("No gold to collect")));
     EXPECT_THROW(player.Tap("Upgrade"), support::DriverError) << "a productive treasury is not upgraded";
@@ -78,7 +78,7 @@ TEST_F(TreasuryJourney, ADepositOf1000For30DaysComesBackWithItsInterest) {
     EXPECT_THAT(player.Texts(), Contains("1005"));
     player.Tap("Collect", "COLLECT");
     EXPECT_THAT(player.Texts(), Contains("No gold to collect"));
-    EXPECT_EQ(Gold(), before + 5);
+    player.PlayUntil([&] { return Gold() == before + 5; }, "the stock to gain the deposit and its interest");
     EXPECT_FALSE(Animating());
     player.Tap("Collect");
     EXPECT_THAT(player.Texts(), Contains("No Gold To Collect!"));

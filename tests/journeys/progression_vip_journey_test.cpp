@@ -5,6 +5,7 @@
 #include "journeys/progression_journey.h"
 #include "progression/research/research_enums.h"
 #include "progression/research/research_manager.h"
+#include "progression/shop/feature_links.h"
 #include "progression/vip/vip_manager.h"
 
 namespace {
@@ -30,7 +31,17 @@ TEST_F(VipJourney, PointsRaiseTheLevelAndValidityLightsTheBenefitsUntilItRunsOut
     const auto* research = progression::ResearchManager::instance.TryGet();
     ASSERT_NE(research, nullptr);
     EXPECT_DOUBLE_EQ(research->GetModifiedEffectedValue(food, {}, 100.0, true), 100.0);
+    // The stronghold counts its totals with VIP already active, so the benefits just bought are in them.
+    int activeWhenCounted = -1;
+    auto& links = progression::FeatureLinks::Get();
+    auto cityRefresh = links.RefreshActiveBoosts;
+    links.RefreshActiveBoosts = [&activeWhenCounted, cityRefresh, vip] {
+        activeWhenCounted = vip->isActivated;
+        if (cityRefresh) cityRefresh();
+    };
     player.Tap("Validity", "Activate VIP for 1 day");
+    links.RefreshActiveBoosts = cityRefresh;
+    EXPECT_EQ(activeWhenCounted, 1);
     EXPECT_THAT(LastBody("/api/auth/activate_vip_level"), HasSubstr(R"("vippoint_id":"vipdays_1")"));
     EXPECT_EQ(vip->isActivated, 1);
     EXPECT_TRUE(Shown("23:59:59") || Shown("1:00:00:00")) << "the validity timer runs";
@@ -48,7 +59,7 @@ TEST_F(VipJourney, TheLevelPagesShowTheTappedLevelAndItsBenefits) {
     player.Tap("VIP", "VIP Level 3");
     EXPECT_TRUE(Shown("VIP 3"));
     EXPECT_TRUE(Shown("Food production +6%"));
-    player.Tap("VIP Level 12");
+    player.Tap("All Levels", "VIP Level 12");
     EXPECT_TRUE(Shown("VIP 12"));
 }
 

@@ -1,6 +1,6 @@
 import { ok, pageNumber, pageOf, requirePlayer } from "../answers.js";
 import { grantItems } from "../items.js";
-import { resourceRecord, stocksOf } from "../resources.js";
+import { stocksOf } from "../resources.js";
 import { rowId } from "../statics/common.js";
 import { researchTable } from "../statics/research.js";
 
@@ -32,11 +32,6 @@ const LONG_LESSON = "RESTORATIVE_CRAFTING_RESOURCE_COST_REDUCTION";
 export function register({ app, state, seed, timers, sockets, clock }) {
   /** @type {{inbox: Record<string, any[]>}} */
   const saved = state.slice("fixtures", () => ({ inbox: {} }));
-
-  app.get("/api/auth/getresources", (req, res) => {
-    const player = requirePlayer(req);
-    ok(res, { data: resourceRecord(state, player.id, clock.now()) });
-  });
 
   app.get("/api/auth/getallmessages", (req, res) => {
     const player = requirePlayer(req);

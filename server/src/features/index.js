@@ -7,6 +7,7 @@ import * as gift from "./gift.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
 import * as shop from "./shop.js";
+import * as skins from "./skins.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
 import * as treasury from "./treasury.js";
@@ -26,6 +27,7 @@ export const features = [
   resources,
   buildings,
   treasury,
+  skins,
   fixtures,
   shop,
   vip,

@@ -10,6 +10,8 @@
 #include "city/production/quarry_manager_deux.h"
 #include "city/production/store_house_manager_deux.h"
 #include "city/production/villa_manager_deux.h"
+#include "city/stronghold/stronghold_layout.h"
+#include "city/stronghold/stronghold_manager_deux.h"
 #include "city/treasury/treasury_layout.h"
 #include "city/treasury/treasury_manager_deux.h"
 #include "engine/base/log.h"
@@ -37,7 +39,7 @@ void Producer(engine::Object& panel, engine::Object& managers, std::string_view 
 }  // namespace
 
 // The city's buildings that run something fill their own panels in the building screen: the treasury, the five
-// producers, the storehouse and the gymnos.
+// producers, the storehouse, the gymnos and the stronghold.
 void WireCityPanels(FeatureWiring& wiring) {
     engine::Object& managers = wiring.managers;
     city::BuildingManager* buildings = Find<city::BuildingManager>(managers);
@@ -64,6 +66,10 @@ void WireCityPanels(FeatureWiring& wiring) {
         } else if (name == "Storehouse") {
             if (auto* storehouse = Find<city::StoreHouseManagerDeux>(managers)) {
                 city::BuildStorehousePanel(*panel, *storehouse);
+            }
+        } else if (name == "Stronghold") {
+            if (auto* stronghold = Find<city::StrongholdManagerDeux>(managers)) {
+                city::BuildStrongholdPanel(*panel, *stronghold);
             }
         } else if (name == "Gymnos") {
             if (auto* gymnos = Find<city::GymnosManagerDeux>(managers)) city::BuildGymnosPanel(*panel, *gymnos);

@@ -81,11 +81,6 @@ void FillToolkitHooks() {
     };
 }
 
-void FillOpeners() {
-    OpenerAction(Opener::ViewSwitch) = [] {
-        if (auto* menus = ui::UIManager::instance.TryGet()) menus->ToggleKingdomView();
-    };
-}
 
 }  // namespace
 
@@ -96,7 +91,6 @@ void StartGame(ClientHost& host) {
     RegisterStaticTables();
     RegisterStartupTable();
     RegisterEventTable();
-    FillOpeners();
     FillToolkitHooks();
     world.RegisterScene(0, "LoadingScene", BuildLoadingScene);
     world.RegisterScene(1, "AuthenticationScene", BuildLoginScene);

@@ -42,14 +42,6 @@ SocketEventRow ManagerRow(std::string_view event, std::string_view constant, std
             }};
 }
 
-// A row whose handler belongs to a feature and needs no channel.
-SocketEventRow Feature(std::string_view event, std::string_view constant, std::string_view handler,
-                       std::string_view payload, std::string_view handledBy,
-                       void (*handle)(const engine::SocketIoEvent&)) {
-    return {event,   constant,  handler,
-            payload, handledBy, [handle](VHSocketManager&, const engine::SocketIoEvent& e) { handle(e); }};
-}
-
 }  // namespace
 
 void RegisterEventTable() {
@@ -80,19 +72,19 @@ void RegisterEventTable() {
             "EmbassyWarning", "channel", &V::OnSomeOneTryingToSendYouTroops),
         Own(sc::EMAIL_CHANGED, "EMAIL_CHANGED", "EmailSuccessfulyUpdated", "none", "channel, then the account",
             &V::EmailSuccessfulyUpdated),
+        Feature(sc::ACTION_RESEARCH_TIMER, "ACTION_RESEARCH_TIMER", "AfterResearchComplete",
+                "ResearchSocketResponseDataUnit", "ResearchManager", &progression::ResearchEvents::AfterResearchComplete),
         Feature(sc::RESOURCEGET_ID, "RESOURCEGET_ID", "UpdateResources", "GetResourceUnit (kept)", "ResourceManager",
                 &CityEvents::UpdateResources),
         Feature(sc::AFTER_BUILDING_COMPLETE, "AFTER_BUILDING_COMPLETE", "AfterBuildingComplete",
                 "SocketInfoBuildings (kept)", "BuildingManager", &CityEvents::AfterBuildingComplete),
+        Feature(sc::VIP_Expired, "VIP_Expired", "VipExpired", "none", "VIPManager", &progression::VipEvents::VipExpired),
+        Feature(sc::VIP_Update, "VIP_Update", "OnVipUpdate", "VIPResponse", "VIPManager",
+                &progression::VipEvents::OnVipUpdate),
         Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
                 "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
-        Feature(sc::ACTION_RESEARCH_TIMER, "ACTION_RESEARCH_TIMER", "AfterResearchComplete",
-                "ResearchSocketResponseDataUnit", "ResearchManager", &progression::ResearchEvents::AfterResearchComplete),
-        Feature(sc::VIP_Expired, "VIP_Expired", "VipExpired", "none", "VIPManager", &progression::VipEvents::VipExpired),
-        Feature(sc::VIP_Update, "VIP_Update", "OnVipUpdate", "VIPResponse", "VIPManager",
-                &progression::VipEvents::OnVipUpdate),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

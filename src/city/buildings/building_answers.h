@@ -26,10 +26,9 @@ struct AllBuildingPlotUnit {
     std::string plot_id;
     bool troop_exist = false;  // a Hospital holds wounded troops
     std::int32_t helped_count = 0;
-    std::int32_t __v = 0;
 };
 VH_JSON_FIELDS(AllBuildingPlotUnit, state, total_time, execution_time, is_helped, level, Created_date, _id, user_id,
-               building_id, plot_id, troop_exist, helped_count, __v)
+               building_id, plot_id, troop_exist, helped_count)
 
 struct AllBuildingPlotData : core::BaseJsonConvertorClass<AllBuildingPlotData> {
     bool success = false;
@@ -49,10 +48,9 @@ struct BuildingPlacedResponseUnitData {
     std::string user_id;
     std::string building_id;
     std::string plot_id;
-    std::int32_t __v = 0;
 };
 VH_JSON_FIELDS(BuildingPlacedResponseUnitData, state, total_time, execution_time, level, Created_date, _id, user_id,
-               building_id, plot_id, __v)
+               building_id, plot_id)
 
 struct BuildingPlacedResponseData : core::BaseJsonConvertorClass<BuildingPlacedResponseData> {
     bool success = false;
@@ -99,10 +97,9 @@ struct AllActiveShopBoostsDataUnit {
     std::string boost_resource;  // "Altar" marks a boost of the altar
     std::int32_t total_time = 0;
     std::string shop_id;  // the shop item that gave the boost
-    std::int32_t __v = 0;
 };
 VH_JSON_FIELDS(AllActiveShopBoostsDataUnit, execution_time, state, Created_date, _id, user_id, boost_type,
-               boost_resource, total_time, shop_id, __v)
+               boost_resource, total_time, shop_id)
 
 struct AllActiveShopBoosts : core::BaseJsonConvertorClass<AllActiveShopBoosts> {
     bool success = false;

@@ -47,7 +47,8 @@ const BoostRule* RuleOf(const std::string& boost_type) {
 // The value of the shop item that gave the boost.
 std::optional<std::int64_t> BoostValue(const std::string& shop_id) {
     const progression::ShopManagerDeux* shop = progression::ShopManagerDeux::instance.TryGet();
-    const progression::ShopItemScript* item = shop != nullptr ? shop->GetShopItemScriptDataFromShopID(shop_id) : nullptr;
+    const progression::ShopItemScript* item =
+        shop != nullptr ? shop->GetShopItemScriptDataFromShopID(shop_id) : nullptr;
     if (item == nullptr) {
         engine::LogError("No Shop Item for shopId: {}", shop_id);
         return std::nullopt;
@@ -77,6 +78,13 @@ void BuildingManager::ActivateUserBoosts(const std::string& json) {
     const UserBoost::AllActiveShopBoosts answer = UserBoost::AllActiveShopBoosts::parse(json);
     if (!answer.success || !answer.data) return;
     StrongholdManagerDeux* stronghold = StrongholdManagerDeux::instance.TryGet();
+    // The fetch replaces the running set: what the totals held of the last one comes off first, so that a
+    // boost that still runs counts once.
+    for (const AppliedBoost& old : appliedBoosts_) {
+        const BoostRule* rule = RuleOf(old.boost_type);
+        const std::optional<std::int64_t> value = BoostValue(old.shop_id);
+        if (rule != nullptr && value && stronghold != nullptr) stronghold->*(rule->total) -= *value;
+    }
     appliedBoosts_.clear();
     for (const UserBoost::AllActiveShopBoostsDataUnit& boost : *answer.data) {
         if (boost.boost_resource == "Altar") {
@@ -97,6 +105,14 @@ void BuildingManager::ActivateUserBoosts(const std::string& json) {
         if (!value || stronghold == nullptr) continue;
         stronghold->*(rule->total) += *value;
         appliedBoosts_.push_back({boost.boost_type, boost.shop_id});
+    }
+}
+
+void BuildingManager::AddRunningShopBoosts(StrongholdManagerDeux& stronghold) const {
+    for (const AppliedBoost& boost : appliedBoosts_) {
+        const BoostRule* rule = RuleOf(boost.boost_type);
+        const std::optional<std::int64_t> value = BoostValue(boost.shop_id);
+        if (rule != nullptr && value) stronghold.*(rule->total) += *value;
     }
 }
 

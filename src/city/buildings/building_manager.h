@@ -45,6 +45,7 @@ struct TimerDataUnit;
 namespace city {
 
 class LevelRegistry;
+class StrongholdManagerDeux;
 class PlotElement3D;
 class BuildingSelectionElementNeo;
 
@@ -190,6 +191,8 @@ public:
     // ---- shop boosts
     void ActivateUserBoosts(const std::string& json);
     void OnBoostExpiration(const std::string& json);
+    // Adds the values of the shop boosts the totals hold to freshly computed totals.
+    void AddRunningShopBoosts(StrongholdManagerDeux& stronghold) const;
     void SetBoostGlowOnGivenPlotId(const std::string& plotId, glm::vec4 glowColor, bool glowActivationState);
 
     // ---- screens

@@ -33,9 +33,12 @@ constexpr float kPlotSize = 6.0f;  // metres across a plot's tap area
 
 EnumData::BuildingType KindOf(art::PlotKind kind) {
     switch (kind) {
-        case art::PlotKind::Urban: return EnumData::BuildingType::Urban;
-        case art::PlotKind::Rural: return EnumData::BuildingType::Rural;
-        case art::PlotKind::Special: return EnumData::BuildingType::Special;
+        case art::PlotKind::Urban:
+            return EnumData::BuildingType::Urban;
+        case art::PlotKind::Rural:
+            return EnumData::BuildingType::Rural;
+        case art::PlotKind::Special:
+            return EnumData::BuildingType::Special;
     }
     return EnumData::BuildingType::Urban;
 }
@@ -58,7 +61,8 @@ engine::Object& BuildingTemplate(engine::Object& parent, const std::string& name
         for (engine::MeshCollider* collider : colliders) holders.buildingColliders.emplace_back(*collider);
     }
     for (const auto& part : model.moving) {
-        if (engine::Object* moving = part.TryGet()) holders.rotatingObjects.push_back({moving->LocalEulerAngles(), part});
+        if (engine::Object* moving = part.TryGet())
+            holders.rotatingObjects.push_back({moving->LocalEulerAngles(), part});
     }
     // The building's own tap area, a box round its model.
     auto& box = building.AddComponent<engine::BoxCollider>();
@@ -97,8 +101,8 @@ engine::Object& BuildingTemplate(engine::Object& parent, const std::string& name
 
 CityParts InstallCity(engine::Scene& scene, engine::Object& managers, engine::Object& badgeCanvas) {
     const art::CityView view = art::BuildCity(scene);
-    const engine::Handle<engine::Camera> camera = view.camera;
-    ui::CastleCameraSource() = [camera] { return camera; };
+    engine::Handle<engine::Camera> camera = view.camera;
+    ui::CastleCameraSource() = [camera] { return engine::Handle<engine::Camera>(camera); };
 
     engine::Object& home = managers.AddChild("City");
     AddLevelRegistries(home);
@@ -112,7 +116,7 @@ CityParts InstallCity(engine::Scene& scene, engine::Object& managers, engine::Ob
 
     // The templates: each building made when a plot receives it, under the city.
     engine::Object& standing = view.root.TryGet() != nullptr ? view.root->AddChild("Standing Buildings")
-                                                              : scene.CreateRoot("Standing Buildings");
+                                                             : scene.CreateRoot("Standing Buildings");
     auto& pool = home.AddComponent<ui::ObjectPool>();
     const engine::Handle<engine::Object> badges(badgeCanvas);
     for (const std::string_view name : art::BuildingNames()) {
@@ -142,7 +146,8 @@ CityParts InstallCity(engine::Scene& scene, engine::Object& managers, engine::Ob
         tap.onClickFunctions.Add(plot, engine::Bind(plot, &PlotElement3D::PlotClicked));
         plot.constructionAnimationGO = art::BuildConstructionSite(*object);
         engine::Object& burst = art::BuildDestructionBurst(*object);
-        if (auto* particles = burst.GetComponentInChildren<engine::ParticleSystem>(true)) plot.destructionAnimationGO = *particles;
+        if (auto* particles = burst.GetComponentInChildren<engine::ParticleSystem>(true))
+            plot.destructionAnimationGO = *particles;
         engine::Object& glow = art::BuildBoostGlow(*object);
         plot.boostGlowIndicator = glow.AddComponent<BuildingBoostGlowIndicator>();
         plot.emptyPlot = object->Find("Empty Plot");

@@ -25,7 +25,7 @@ public:
     engine::Handle<engine::ParticleSystem> destructionAnimationGO;
     engine::Handle<BuildingBoostGlowIndicator> boostGlowIndicator;
     engine::Handle<engine::BoxCollider> boxCollider;  // the plot's tap area
-    engine::Handle<engine::Object> emptyPlot;          // the bare plot, shown while nothing stands here
+    engine::Handle<engine::Object> emptyPlot;         // the bare plot, shown while nothing stands here
     std::string plotID;
 
     const std::string& PlotId() const { return plotID; }

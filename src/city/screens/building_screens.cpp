@@ -17,11 +17,11 @@
 #include "city/stronghold/stronghold_manager_deux.h"
 #include "city/treasury/treasury_manager_deux.h"
 #include "engine/base/log.h"
-#include "progression/research/research_manager.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "progression/research/research_manager.h"
 #include "ui/navigation/ui_node.h"
 
 namespace city {

@@ -14,8 +14,8 @@
 #include "city/screens/prerequistes_elements_neo.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/layout_group.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
@@ -28,8 +28,8 @@ namespace {
 using B = EnumData::Buildings;
 
 // The kinds each list offers, in the order a player reads them.
-constexpr B kUrban[] = {B::Academy,  B::Barracks, B::Hospital,  B::Forge,  B::Storehouse, B::Treasury, B::Embassy,
-                        B::Marketplace, B::Watchtower, B::HallOfWar, B::Prison, B::Altar, B::Gymnos};
+constexpr B kUrban[] = {B::Academy,     B::Barracks,   B::Hospital,  B::Forge,  B::Storehouse, B::Treasury, B::Embassy,
+                        B::Marketplace, B::Watchtower, B::HallOfWar, B::Prison, B::Altar,      B::Gymnos};
 constexpr B kRural[] = {B::Farm, B::LoggingCamp, B::Quarry, B::Mine, B::Villa};
 
 // Rows one under another inside a column, as tall as they are together.
@@ -52,8 +52,8 @@ engine::Object& Screen(engine::Object& canvasRoot, std::string name) {
 }
 
 // A node that shows `show` and hides `hide`.
-engine::Handle<ui::UINode> Node(engine::Object& home, std::string name, std::vector<engine::Object*> show,
-                                std::vector<engine::Object*> hide) {
+engine::Handle<ui::UINode> Node(engine::Object& home, std::string name, const std::vector<engine::Object*>& show,
+                                const std::vector<engine::Object*>& hide) {
     engine::Object& object = home.AddChild(std::move(name));
     auto& node = object.AddComponent<ui::UINode>();
     for (engine::Object* each : show) node.objects2Enable.emplace_back(*each);
@@ -67,15 +67,6 @@ std::function<void()> Hide(engine::Object& screen) {
     };
 }
 
-engine::Label* PriceLabel(engine::Button& button, std::string_view price) {
-    std::vector<engine::Label*> labels;
-    button.Owner().GetComponentsInChildren<engine::Label>(labels);
-    for (engine::Label* label : labels) {
-        if (label->Text() == price) return label;
-    }
-    return labels.empty() ? nullptr : labels.back();
-}
-
 // One entry of a building list: icon, name and description, and the button that opens its description.
 void ListEntry(engine::Object& rows, B kind, BuildingManager& city) {
     const std::string name(NameOf(kind));
@@ -84,24 +75,24 @@ void ListEntry(engine::Object& rows, B kind, BuildingManager& city) {
     auto& element = panel.Parent()->AddComponent<BuildingSelectionElementNeo>();
     element.buildingEnum = kind;
     engine::Object& tile = kit::IconTile(panel, BuildingIcon(name), kit::TileColour::Ink, 150.0f);
-    tile.Require<engine::RectTransform>().Place({0.0f, 0.5f}, glm::vec2(150.0f), {75.0f, 0.0f});
+    tile.Require<engine::RectTransform>().Place({0.0f, 0.5f}, glm::vec2(150.0f), {12.0f, 0.0f});
     engine::RectTransform& words = engine::MakeWidget(panel, "Words");
-    words.Stretch(178.0f, 10.0f, 262.0f, 10.0f);
+    words.Stretch(190.0f, 10.0f, 290.0f, 10.0f);
     engine::Object& column = kit::Column(words.Owner(), 4.0f);
     element.buildingNameText = kit::Text(column, name, kit::theme::text::kName);
     kit::FixSize(element.buildingNameText->Owner(), 56.0f);
     element.descriptionText = kit::Text(column, "", kit::theme::text::kMuted);
     kit::FixSize(element.descriptionText->Owner(), 120.0f);
     if (engine::Object* icon = tile.Find("Icon")) element.buildingImage = icon->GetComponent<engine::Image>();
-    engine::Button& select =
-        kit::PrimaryButton(panel, "Select", engine::Bind(element, &BuildingSelectionElementNeo::OpenBuildingDescriptionScreen));
+    engine::Button& select = kit::PrimaryButton(
+        panel, "Select", engine::Bind(element, &BuildingSelectionElementNeo::OpenBuildingDescriptionScreen));
     select.Owner().SetName(name);
-    select.Owner().Require<engine::RectTransform>().Place({1.0f, 0.5f}, {240.0f, 136.0f}, {-120.0f, 0.0f});
+    select.Owner().Require<engine::RectTransform>().Place({1.0f, 0.5f}, {250.0f, 136.0f}, {-12.0f, 0.0f});
     city.buildingSelectionElementListGO.emplace_back(element);
     city.buildingIdToSpriteAndSpecificUIElementList.push_back({name, IconSprite(BuildingIcon(name)), {}});
 }
 
-engine::Object& BuildingList(engine::Object& canvasRoot, std::string title, std::span<const B> kinds,
+engine::Object& BuildingList(engine::Object& canvasRoot, const std::string& title, std::span<const B> kinds,
                              BuildingManager& city) {
     engine::Object& screen = Screen(canvasRoot, title);
     kit::ScreenFrame frame = kit::FullScreen(screen, title, Hide(screen));
@@ -117,8 +108,9 @@ struct Sheet {
     engine::Handle<engine::Label> name;
     engine::Handle<engine::Label> level;
     engine::Handle<engine::Label> text;
-    engine::Handle<engine::Object> requirements;
+    engine::Handle<engine::Object> requirements;  // the headings
     engine::Handle<engine::Object> rewards;
+    engine::Handle<engine::Object> rows;  // where the rows go
     engine::Handle<engine::Label> time;
     engine::Handle<engine::Label> realTime;
     engine::Handle<engine::Label> price;
@@ -134,26 +126,33 @@ Sheet BuildSheet(engine::Object& screen, std::string_view normalCaption, std::fu
     sheet.title = frame.title;
     engine::Object& footer = kit::Footer(frame);
     sheet.instant = kit::FooterSpendGoldButton(footer, "Instant", "0", std::move(onInstant));
-    sheet.price = PriceLabel(*sheet.instant, "0");
+    if (engine::Object* amount = sheet.instant->Owner().FindDeep("Amount")) {
+        sheet.price = amount->GetComponent<engine::Label>();
+    }
     sheet.normal = kit::FooterButton(footer, kit::ButtonKind::Go, normalCaption, std::move(onNormal));
     kit::ListParts scroll = kit::List(*frame.body, "");
     engine::Object& column = *scroll.rows;
     engine::Object& head = kit::Panel(column, kit::PanelKind::Ink, 300.0f);
-    engine::Object& line = kit::Row(head, 28.0f);
-    engine::RectTransform& picture = kit::Block(line, "Picture", glm::vec2(220.0f));
+    engine::RectTransform& picture = kit::Block(head, "Picture", glm::vec2(220.0f));
+    picture.Place({0.0f, 0.5f}, glm::vec2(220.0f), {12.0f, 0.0f});
     sheet.image = kit::IconImage(picture.Owner(), icons::Build, 200.0f);
-    engine::Object& words = kit::Column(line, 6.0f);
+    engine::RectTransform& wordsRect = engine::MakeWidget(head, "Words");
+    wordsRect.Stretch(260.0f, 10.0f, 16.0f, 10.0f);
+    engine::Object& words = kit::Column(wordsRect.Owner(), 6.0f);
     sheet.name = kit::Text(words, "", kit::theme::text::kStatus);
+    kit::FixSize(sheet.name->Owner(), 52.0f);
     sheet.level = kit::Text(words, "", kit::theme::text::kWellFigure);
+    kit::FixSize(sheet.level->Owner(), 56.0f);
     sheet.text = kit::Text(words, "", kit::theme::text::kBarCaption);
-    kit::Heading(column, "Requirements");
-    engine::Object& requirements = Stack(column, "Requirements");
-    sheet.requirements = requirements;
-    kit::Heading(column, "Rewards");
-    engine::Object& rewards = Stack(column, "Rewards");
-    sheet.rewards = rewards;
+    kit::FixSize(sheet.text->Owner(), 140.0f);
     sheet.time = kit::ValueRow(column, icons::Time, "");
     sheet.realTime = kit::ValueRow(column, icons::Timer, "");
+    // The two headings: each setup moves them last in turn, so that its rows follow their heading.
+    kit::Heading(column, "Requirements");
+    sheet.requirements = column.Child(column.ChildCount() - 1);
+    kit::Heading(column, "Rewards");
+    sheet.rewards = column.Child(column.ChildCount() - 1);
+    sheet.rows = column;
     return sheet;
 }
 
@@ -163,7 +162,8 @@ void RowTemplates(ui::ObjectPool& pool, const Sheet& sheet, std::string_view req
                          [](engine::Object& parent) -> engine::Object& {
                              engine::Object& row = kit::RequirementRow(parent, icons::Build, "", true);
                              auto& filler = row.AddComponent<PrerequistesElementsNeo>();
-                             if (engine::Object* text = row.Find("Words/Text")) filler.valueText = text->GetComponent<engine::Label>();
+                             if (engine::Object* text = row.Find("Words/Text"))
+                                 filler.valueText = text->GetComponent<engine::Label>();
                              if (engine::Object* icon = row.Find("IconSquare/Icon")) {
                                  filler.prerequisteElementImage = icon->GetComponent<engine::Image>();
                              }
@@ -172,7 +172,7 @@ void RowTemplates(ui::ObjectPool& pool, const Sheet& sheet, std::string_view req
                              };
                              return row;
                          },
-                         0, sheet.requirements});
+                         0, sheet.rows});
     pool.Pool.push_back({std::string(reward),
                          [](engine::Object& parent) -> engine::Object& {
                              kit::InfoRowParts parts = kit::InfoRow(parent, icons::Power, "");
@@ -183,7 +183,7 @@ void RowTemplates(ui::ObjectPool& pool, const Sheet& sheet, std::string_view req
                              }
                              return *parts.row;
                          },
-                         0, sheet.rewards});
+                         0, sheet.rows});
 }
 
 }  // namespace
@@ -203,7 +203,8 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     const auto order = [self, all](bool instant) {
         return [self, all, instant] {
             for (engine::Object* screen : all) screen->SetActive(false);
-            if (BuildingManager* live = self.TryGet()) instant ? live->InstantEditAddBuilding() : live->EditAddBuilding();
+            if (BuildingManager* live = self.TryGet())
+                instant ? live->InstantEditAddBuilding() : live->EditAddBuilding();
         };
     };
 
@@ -242,23 +243,27 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     kit::ScreenFrame frame = kit::FullScreen(modifier, "", Hide(modifier));
     city.modifierScreenBuildingNameText = frame.title;
     engine::Object& footer = kit::Footer(frame);
-    city.deconstructionButton =
-        kit::FooterButton(footer, kit::ButtonKind::Stop, "Deconstruct", engine::Bind(city, &BuildingManager::DeconstructBuilding));
+    city.deconstructionButton = kit::FooterButton(footer, kit::ButtonKind::Stop, "Deconstruct",
+                                                  engine::Bind(city, &BuildingManager::DeconstructBuilding));
     engine::Handle<engine::Object> upgradeScreen(upgrade);
     engine::Handle<engine::Object> modifierScreen(modifier);
-    city.mainUpgradeButton = kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", [self, upgradeScreen, modifierScreen] {
-        if (engine::Object* shown = upgradeScreen.TryGet()) shown->SetActive(true);
-        if (engine::Object* hidden = modifierScreen.TryGet()) hidden->SetActive(false);
-        if (BuildingManager* live = self.TryGet()) live->UpdateButton();
-    });
+    city.mainUpgradeButton =
+        kit::FooterButton(footer, kit::ButtonKind::Go, "Upgrade", [self, upgradeScreen, modifierScreen] {
+            if (engine::Object* shown = upgradeScreen.TryGet()) shown->SetActive(true);
+            if (engine::Object* hidden = modifierScreen.TryGet()) hidden->SetActive(false);
+            if (BuildingManager* live = self.TryGet()) live->UpdateButton();
+        });
     engine::Object& column = kit::Column(*frame.body, 18.0f, kit::theme::kScreenMargin);
     engine::Object& head = kit::Panel(column, kit::PanelKind::Ink, 300.0f);
-    engine::Object& line = kit::Row(head, 28.0f);
-    engine::RectTransform& picture = kit::Block(line, "Picture", glm::vec2(220.0f));
+    engine::RectTransform& picture = kit::Block(head, "Picture", glm::vec2(220.0f));
+    picture.Place({0.0f, 0.5f}, glm::vec2(220.0f), {12.0f, 0.0f});
     city.modifierScreenIcon = kit::IconImage(picture.Owner(), icons::Build, 200.0f);
-    engine::Object& words = kit::Column(line, 6.0f);
-    kit::Text(words, "Level", kit::theme::text::kBarCaption);
+    engine::RectTransform& wordsRect = engine::MakeWidget(head, "Words");
+    wordsRect.Stretch(260.0f, 60.0f, 16.0f, 60.0f);
+    engine::Object& words = kit::Column(wordsRect.Owner(), 6.0f);
+    kit::FixSize(kit::Text(words, "Level", kit::theme::text::kBarCaption).Owner(), 52.0f);
     city.modifierScreenBuildingLevelText = kit::Text(words, "", kit::theme::text::kWellFigure);
+    kit::FixSize(city.modifierScreenBuildingLevelText->Owner(), 60.0f);
     engine::Label& about = kit::Text(column, "", kit::theme::text::kBody);
     kit::FixSize(about.Owner(), 160.0f);
     city.modifierScreenDescriptionText = about;

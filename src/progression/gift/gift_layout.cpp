@@ -61,10 +61,10 @@ void AnimateGiftButton(engine::Object& button, GiftSystemManager& gift) {
     auto ready = std::make_shared<engine::AnimationClip>();
     ready->name = "GiftReady";
     ready->length = 0.9f;
-    ready->curves.push_back({"Face",
-                             engine::AnimatedProperty::Scale,
-                             {{0.0f, glm::vec3(1.0f)}, {0.3f, glm::vec3(1.14f)}, {0.6f, glm::vec3(0.96f)},
-                              {0.9f, glm::vec3(1.0f)}}});
+    ready->curves.push_back(
+        {"Face",
+         engine::AnimatedProperty::Scale,
+         {{0.0f, glm::vec3(1.0f)}, {0.3f, glm::vec3(1.14f)}, {0.6f, glm::vec3(0.96f)}, {0.9f, glm::vec3(1.0f)}}});
     auto idle = std::make_shared<engine::AnimationClip>();
     idle->name = "GiftIdle";
     idle->length = 0.1f;

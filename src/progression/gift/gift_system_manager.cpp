@@ -138,7 +138,8 @@ void GiftSystemManager::PopUpOKButton() {
         giftPrefabSpawnerChildren = static_cast<int>(place->ChildCount());
         for (engine::Object& row : place->Children()) engine::Destroy(row);
     }
-    if (auto* list = claimedGiftRewardsScrollView.TryGet()) list->SetNormalizedPosition({list->NormalizedPosition().x, 1.0f});
+    if (auto* list = claimedGiftRewardsScrollView.TryGet())
+        list->SetNormalizedPosition({list->NormalizedPosition().x, 1.0f});
     if (auto* popup = viewGiftRewardsScreen.TryGet()) popup->SetActive(false);
 }
 

@@ -33,7 +33,7 @@ public:
 
     engine::Handle<engine::Object> viewGiftRewardsScreen;  // the reward popup
     engine::Handle<engine::ScrollView> claimedGiftRewardsScrollView;
-    RowTemplate giftRewardPrefab;                           // a popup row (GiftRewardItemPopulator)
+    RowTemplate giftRewardPrefab;                             // a popup row (GiftRewardItemPopulator)
     engine::Handle<engine::Object> giftRewardPrefabSpawnner;  // where the popup's rows go
     RowTemplate giftTimerTemplate;
     engine::Handle<engine::Object> giftTimerParent;

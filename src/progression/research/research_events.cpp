@@ -4,11 +4,12 @@
 #include "core/socket/vh_socket_manager.h"
 #include "engine/base/log.h"
 #include "progression/research/research_manager.h"
+#include "progression/shop/feature_links.h"
 #include "ui/sound/sound_manager.h"
 
 namespace progression {
 
-void ResearchEvents::AfterResearchComplete(const engine::SocketIoEvent& event) {
+void ResearchEvents::AfterResearchComplete(core::VHSocketManager&, const engine::SocketIoEvent& event) {
     core::VHSocketManager::LogHandler("AfterResearchComplete", &event);
     ResearchSocketResponseDataUnit unit;
     if (!event.ReadArg(0, unit)) {
@@ -21,6 +22,8 @@ void ResearchEvents::AfterResearchComplete(const engine::SocketIoEvent& event) {
         return;
     }
     research->IncrementLevelOfReserach(unit.chapter_id, unit.lesson_id);
+    // The stronghold's totals follow the lessons: a finished one changes them at once.
+    if (FeatureLinks::Get().RefreshActiveBoosts) FeatureLinks::Get().RefreshActiveBoosts();
     if (auto* sound = core::MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::EventCompletionSound);
 }
 

@@ -12,6 +12,10 @@ namespace SocketConst {
 inline constexpr std::string_view ACTION_RESEARCH_TIMER = "updateforuserresearch";
 }
 
+namespace core {
+class VHSocketManager;
+}
+
 namespace progression {
 
 // "updateforuserresearch".
@@ -30,7 +34,7 @@ class ResearchEvents {
 public:
     ResearchEvents() = delete;
     // Raises the lesson by one level (the push's `level` is not read) and plays the completion sound.
-    static void AfterResearchComplete(const engine::SocketIoEvent& event);
+    static void AfterResearchComplete(core::VHSocketManager& channel, const engine::SocketIoEvent& event);
 };
 
 }  // namespace progression

@@ -31,7 +31,7 @@ T* FindIn(engine::Object& root, const std::string& name) {
 
 // One row of any list: an offer with its price and Buy, or an owned item with its count and Use.
 engine::Object& ShopRowTemplate(engine::Object& parent) {
-    kit::ShopRowParts parts = kit::ShopRow(parent, icons::Items, kit::TileColour::Blue, "Item", "", "", "0", {});
+    kit::ShopRowParts parts = kit::ShopRow(parent, icons::Items, kit::TileColour::Blue, "Item", "", "", "0000", {});
     engine::Object& row = *parts.row;
     auto& script = row.AddComponent<ShopItemScript>();
     script.itemName = parts.name;

@@ -7,7 +7,7 @@
 
 namespace progression {
 
-void VipEvents::OnVipUpdate(const engine::SocketIoEvent& event) {
+void VipEvents::OnVipUpdate(core::VHSocketManager&, const engine::SocketIoEvent& event) {
     core::VHSocketManager::LogHandler("OnVipUpdate", &event);
     VIPResponse update;
     if (!event.ReadArg(0, update)) {
@@ -17,7 +17,7 @@ void VipEvents::OnVipUpdate(const engine::SocketIoEvent& event) {
     if (auto* vip = VIPManager::instance.TryGet()) vip->OnVipUpdate(update);
 }
 
-void VipEvents::VipExpired(const engine::SocketIoEvent& event) {
+void VipEvents::VipExpired(core::VHSocketManager&, const engine::SocketIoEvent& event) {
     core::VHSocketManager::LogHandler("VipExpired", &event);
     if (auto* vip = VIPManager::instance.TryGet()) vip->VipExpired();
 }

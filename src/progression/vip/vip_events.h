@@ -10,13 +10,17 @@ inline constexpr std::string_view VIP_Update = "vipupdate";
 inline constexpr std::string_view VIP_Expired = "informvipstatus";
 }  // namespace SocketConst
 
+namespace core {
+class VHSocketManager;
+}
+
 namespace progression {
 
 class VipEvents {
 public:
     VipEvents() = delete;
-    static void OnVipUpdate(const engine::SocketIoEvent& event);
-    static void VipExpired(const engine::SocketIoEvent& event);
+    static void OnVipUpdate(core::VHSocketManager& channel, const engine::SocketIoEvent& event);
+    static void VipExpired(core::VHSocketManager& channel, const engine::SocketIoEvent& event);
 };
 
 }  // namespace progression

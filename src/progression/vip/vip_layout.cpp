@@ -21,6 +21,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
 #include "ui/navigation/object_pool.h"
+#include "ui/navigation/ui_node.h"
 #include "ui/scroll/carousel_template.h"
 #include "ui/scroll/quelm_scroll_view.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 constexpr float kLevelButton = 150.0f;
 constexpr float kPageWidth = 640.0f;
-constexpr float kPageHeight = 700.0f;
+constexpr float kPageHeight = 860.0f;
 
 template <class T>
 T* FindIn(engine::Object& root, const std::string& name) {
@@ -64,7 +65,7 @@ engine::Object& LevelButtonTemplate(engine::Object& parent) {
 
 // A pack row: a point pack's Buy, or a validity pack's Activate.
 engine::Object& PackTemplate(engine::Object& parent) {
-    kit::ShopRowParts parts = kit::ShopRow(parent, icons::Vip, kit::TileColour::Purple, "Pack", "", "", "0", {});
+    kit::ShopRowParts parts = kit::ShopRow(parent, icons::Vip, kit::TileColour::Purple, "Pack", "", "", "0000", {});
     auto& script = parts.row->AddComponent<VIPPointSubScript>();
     script.vipPointText = parts.name;
     script.priceText = FindIn<engine::Label>(parts.buy->Owner(), "Amount");
@@ -73,7 +74,7 @@ engine::Object& PackTemplate(engine::Object& parent) {
     script.addPointGO = engine::Handle<engine::Object>(parts.buy->Owner());
     script.descriptionText = parts.line;
     parts.owned->Owner().SetActive(false);
-    engine::Button& activate = kit::SpendGoldButton(*parts.row, "0", {}, {}, kit::theme::kPriceButtonWidth);
+    engine::Button& activate = kit::SpendGoldButton(*parts.row, "0000", {}, {}, kit::theme::kPriceButtonWidth);
     engine::RectOf(activate.Owner())
         .Place({1.0f, 0.5f}, {kit::theme::kPriceButtonWidth, kit::theme::kButtonHeight},
                {-kit::theme::kRowPadding, 0.0f});
@@ -92,7 +93,7 @@ void LevelPage(const ui::CarouselParts& carousel, VIPManager& vip, const std::fu
     vip.levelPageScripts.emplace_back(page);
     engine::Object& column = kit::Column(card, 10.0f, 36.0f);
     page.vipLevelTitleText = &Line(column, "VIP", kit::theme::text::kSection, 70.0f);
-    engine::RectTransform& benefits = kit::Block(column, "Benefits", {0.0f, kPageHeight - 380.0f});
+    engine::RectTransform& benefits = kit::Block(column, "Benefits", {0.0f, kPageHeight - 340.0f});
     auto& stack = benefits.Owner().AddComponent<engine::VerticalLayoutGroup>();
     stack.spacing = 6.0f;
     stack.childForceExpandWidth = true;
@@ -109,10 +110,14 @@ void LevelPage(const ui::CarouselParts& carousel, VIPManager& vip, const std::fu
     };
     pool.Pool.push_back(unit);
     page.vipObjectPool = pool;
+    engine::RectTransform& buttons = kit::Block(column, "Buttons", {0.0f, kit::theme::kButtonHeight});
+    page.buttonsHolder = engine::Handle<engine::Object>(buttons.Owner());
+    engine::Object& row = kit::Row(buttons.Owner(), 0.0f);
+    engine::RectOf(row).Stretch();
     page.addPointButtonGO =
-        engine::Handle<engine::Object>(kit::PlainButton(column, "Add Points", [openTab] { openTab(1); }).Owner());
+        engine::Handle<engine::Object>(kit::PlainButton(row, "Add Points", [openTab] { openTab(1); }).Owner());
     page.activateVIPLevelGO =
-        engine::Handle<engine::Object>(kit::PrimaryButton(column, "Activate", [openTab] { openTab(2); }).Owner());
+        engine::Handle<engine::Object>(kit::PrimaryButton(row, "Activate", [openTab] { openTab(2); }).Owner());
 }
 
 }  // namespace
@@ -150,11 +155,13 @@ engine::Object& BuildVipScreen(engine::Object& canvasRoot, VIPManager& vip) {
     vip.openVIPPointShopButton = tabButton(1);
     vip.openVIPValidityShopButton = tabButton(2);
 
-    // Levels: the band of points, the level buttons, and the pages of the level tapped.
+    // Levels: the band of points and the level buttons; a level tapped shows its pages in their place.
     engine::RectTransform& levels = engine::MakeWidget(*screen.body, "Levels");
     levels.Stretch();
     pages->emplace_back(levels.Owner());
-    engine::Object& column = kit::Column(levels.Owner(), 14.0f, kit::theme::kScreenMargin);
+    engine::RectTransform& list = engine::MakeWidget(levels.Owner(), "LevelList");
+    list.Stretch();
+    engine::Object& column = kit::Column(list.Owner(), 14.0f, kit::theme::kScreenMargin);
     engine::Object& band = kit::Panel(column, kit::PanelKind::Parchment, 300.0f);
     engine::Object& bandColumn = kit::Column(band, 6.0f);
     vip.currentLevelText = &Line(bandColumn, "VIP 0", kit::theme::text::kSection, 64.0f);
@@ -175,12 +182,24 @@ engine::Object& BuildVipScreen(engine::Object& canvasRoot, VIPManager& vip) {
     vip.vipParent = engine::Handle<engine::Object>(grid.Owner());
     vip.vipPrefab = LevelButtonTemplate;
 
-    engine::RectTransform& pagesArea = kit::Block(column, "LevelPages", {0.0f, kPageHeight + 90.0f});
+    engine::RectTransform& pagesArea = engine::MakeWidget(levels.Owner(), "LevelPages");
+    pagesArea.Stretch();
+    auto& opening = pagesArea.Owner().AddComponent<ui::UINode>();
+    opening.objects2Enable = {engine::Handle<engine::Object>(pagesArea.Owner())};
+    opening.objects2Disable = {engine::Handle<engine::Object>(list.Owner())};
     vip.vipUINode = engine::Handle<engine::Object>(pagesArea.Owner());
-    engine::Object& pageColumn = kit::Column(pagesArea.Owner(), 12.0f);
+    engine::Object& pageColumn = kit::Column(pagesArea.Owner(), 16.0f, kit::theme::kScreenMargin);
+    engine::Handle<engine::Object> listHandle(list.Owner());
+    engine::Handle<engine::Object> pagesHandle(pagesArea.Owner());
+    kit::PlainButton(pageColumn, "All Levels", [listHandle, pagesHandle] {
+        if (auto* shown = listHandle.TryGet()) shown->SetActive(true);
+        if (auto* hidden = pagesHandle.TryGet()) hidden->SetActive(false);
+    });
     engine::RectTransform& strip = kit::Block(pageColumn, "Strip", {0.0f, kPageHeight});
     ui::CarouselParts carousel = ui::MakeQUELMScrollView(strip.Owner());
     vip.levelPages = carousel.view;
+    // The pages keep their size: the centred page's buttons are full-sized touch targets wherever it settles.
+    carousel.view->minScale = 1.0f;
     for (int i = 0; i < vip.dataInOnePageLength; ++i) LevelPage(carousel, vip, openTab);
     carousel.view->OnSelectedIndexChangedCallback.Add(vip, [manager] {
         if (auto* owner = manager.TryGet()) owner->UpdateIndexIndicator();

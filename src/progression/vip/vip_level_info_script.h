@@ -26,6 +26,7 @@ public:
     engine::Handle<engine::Object> addPointButtonGO;
     engine::Handle<engine::Object> activateVIPLevelGO;
     engine::Handle<engine::Label> vipLevelTitleText;
+    engine::Handle<engine::Object> buttonsHolder;  // shown on the centred page only
     std::vector<engine::Handle<engine::Object>> poolObjs;
 
     void Initialise(const VIPLevelStatsData& level);

@@ -13,6 +13,7 @@
 #include "engine/widgets/label.h"
 #include "progression/research/enum_text.h"
 #include "progression/research/research_enums.h"
+#include "progression/shop/feature_links.h"
 #include "progression/vip/vip_level_info_script.h"
 #include "progression/vip/vip_point_sub_script.h"
 #include "progression/vip/vip_script.h"
@@ -207,6 +208,8 @@ void VIPManager::OnVipUpdate(const VIPResponse& update) {
 
 void VIPManager::VipExpired() {
     if (setSubsState) setSubsState(0);
+    // The VIP benefits leave the stronghold's totals with it.
+    if (FeatureLinks::Get().RefreshActiveBoosts) FeatureLinks::Get().RefreshActiveBoosts();
 }
 
 }  // namespace progression

@@ -71,6 +71,12 @@ void VIPManager::UpdateIndexIndicator() {
     picture(currentDiamondIndex, diamondEmpty);
     picture(selected, diamondGlowSprite);
     currentDiamondIndex = selected;
+    // Only the centred page's buttons take taps; the pages beside it are only glimpsed.
+    for (std::size_t i = 0; i < levelPageScripts.size(); ++i) {
+        auto* page = levelPageScripts[i].TryGet();
+        engine::Object* buttons = page != nullptr ? page->buttonsHolder.TryGet() : nullptr;
+        if (buttons != nullptr) buttons->SetActive(static_cast<int>(i) == selected);
+    }
 }
 
 void VIPManager::SelectTab(const engine::Handle<engine::Button>& chosen, const char* title) {

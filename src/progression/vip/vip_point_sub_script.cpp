@@ -59,6 +59,10 @@ void VIPPointSubScript::GetPoints() {
     });
 }
 
+bool VIPPointSubScript::AsksBeforeRefresh(std::int64_t secondsLeft) {
+    return static_cast<double>(secondsLeft) * kDaysPerSecond >= kAskAboveDays;
+}
+
 void VIPPointSubScript::GetSubscription() {
     auto send = [this] {
         Post(*this, APIConst::ACTIVATE_VIP_LEVEL(), vipPointshopUnitdata._id, [](const std::string&) {
@@ -81,8 +85,7 @@ void VIPPointSubScript::GetSubscription() {
     timer->onEventTriggeredForExecutionTime = engine::BindTo(*this, [armed, send](std::int64_t secondsLeft) {
         if (!*armed) return;
         *armed = false;
-        const double days = static_cast<double>(secondsLeft) * kDaysPerSecond;
-        if (days >= kAskAboveDays) {
+        if (AsksBeforeRefresh(secondsLeft)) {
             if (auto* popups = core::MakeSingleton::Popups()) {
                 popups->LoadConfirmPopUp(
                     "Do you want to refresh your VIP Validity timer ?\nNote : Can not exceed max 30 days", "Yes", "No",

@@ -30,6 +30,8 @@ public:
     void GetPoints();
     // The validity button: activates VIP, asking first when more than 29 days are left.
     void GetSubscription();
+    // Whether a validity pack bought with this many seconds of VIP left asks first.
+    static bool AsksBeforeRefresh(std::int64_t secondsLeft);
 };
 
 }  // namespace progression

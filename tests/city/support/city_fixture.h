@@ -35,9 +35,9 @@ inline city::BuildingLevelSpecific Level(int level) {
     entry.level = level;
     entry.time = 100 * level;
     entry.free_time = 30;
-    entry.gold = 10 * level;
-    entry.food = 100 * level;
-    entry.wood = 80 * level;
+    entry.gold = std::int64_t{10} * level;
+    entry.food = std::int64_t{100} * level;
+    entry.wood = std::int64_t{80} * level;
     entry.modifying_params = {{"p0", "first", 10 * level, "u", "First"}, {"p1", "second", level + 2, "u", "Second"}};
     return entry;
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "progression/progression_fixture.h"
 #include "progression/vip/vip_point_sub_script.h"
+#include "progression/vip/vip_prototype_manager.h"
 
 namespace {
 
@@ -67,6 +68,37 @@ TEST_F(VipLevelsTest, AValidityTimerTheEngineNoLongerRunsCountsAsNone) {
     EXPECT_EQ(vip->RunningTimer(), vip->vipRunningTimer);
     engineTimers.DeleteTimerWithID("vip_timer");
     EXPECT_EQ(vip->RunningTimer(), nullptr);
+}
+
+TEST_F(VipLevelsTest, AValidityPackAsksFirstOnlyWithMoreThanTwentyNineDaysLeft) {
+    struct Case {
+        std::int64_t left;
+        bool asks;
+    };
+    const Case cases[] = {{2505600 + 1, true}, {2505600, false}, {86400, false}, {30 * 86400, true}};
+    for (const Case& c : cases) EXPECT_EQ(progression::VIPPointSubScript::AsksBeforeRefresh(c.left), c.asks) << c.left;
+}
+
+TEST_F(VipLevelsTest, TheOldPrototypeScreenHoldsItsPlaceholdersAndAStackOfScreens) {
+    engine::Object& host = screen->AddChild("Prototype");
+    auto& prototype = host.AddComponent<progression::VipManager>();
+    Frame();
+    ASSERT_EQ(prototype.levels.size(), 100u);
+    EXPECT_EQ(prototype.levels[9].vipPointsRequired, 50);
+    EXPECT_TRUE(prototype.levels[0].vipUnlocked);
+    EXPECT_FALSE(prototype.levels[1].vipUnlocked);
+    EXPECT_EQ(progression::VipManager::VipActivateTexts(prototype.subscriptions[1]),
+              (std::vector<std::string>{"1 Day VIP", "Activate vip for 1 day", "0", "20"}));
+    prototype.screenPop();  // empty: nothing
+    engine::Object& first = host.AddChild("First");
+    engine::Object& second = host.AddChild("Second");
+    second.SetActive(false);
+    prototype.screenPush(first);
+    prototype.screenPush(second);
+    EXPECT_TRUE(second.ActiveSelf());
+    prototype.screenPop();
+    EXPECT_FALSE(second.ActiveSelf());
+    EXPECT_EQ(prototype.screenStack.size(), 1u);
 }
 
 }  // namespace
