@@ -14,6 +14,7 @@
 #include "progression/research/tier_children_script.h"
 #include "progression/research_book/book_of_knowledge1.h"
 #include "progression/research_book/organise_index.h"
+#include "progression/research_screen/page_shade.h"
 #include "progression/research_screen/research_screen.h"
 #include "progression/research_screen/research_screen_layout.h"
 #include "progression/research_screen/tier_script_getter.h"
@@ -54,6 +55,15 @@ engine::RectTransform& PageSheet(engine::Object& parent, const std::string& name
     foldRect.pivot = {left ? 1.0f : 0.0f, 0.5f};
     foldRect.sizeDelta = {kGutter, 0.0f};
     return page;
+}
+
+// The shade over a page that turns: over its content, taking no touches.
+void ShadeWhenTurning(engine::Object& page) {
+    engine::Image& shade = engine::MakeColorRect(page, kit::Rgba(kit::theme::colour::kShadow), "Shade");
+    shade.color.a = 0.0f;
+    shade.raycastTarget = false;
+    engine::RectOf(shade.Owner()).Stretch();
+    page.AddComponent<PageShade>().shade = shade;
 }
 
 // The column of a page's content, clear of the fold.
@@ -160,6 +170,7 @@ engine::Object& LessonPage(engine::Object& parent, std::int32_t tierRows, bool l
 
     for (std::int32_t i = 0; i < tierRows; ++i) lesson.myChildrens.emplace_back(TierRow(column, i));
     getter.travelBookButton = TurnButton(page.Owner(), left);
+    ShadeWhenTurning(page.Owner());
     return page.Owner();
 }
 
@@ -191,6 +202,7 @@ engine::RectTransform& TitlePage(engine::Object& pages, BookOfKnowledge1& book) 
     TurnButton(page.Owner(), false).onClick.Add(book, [target] {
         if (BookOfKnowledge1* live = target.TryGet()) live->GoNext();
     });
+    ShadeWhenTurning(page.Owner());
     return page;
 }
 

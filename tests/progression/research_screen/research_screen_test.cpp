@@ -230,6 +230,10 @@ TEST_F(ResearchScreenTest, AFullBookCostsNothingAFrameWhileItIsClosed) {
     int live = 0;
     for (const auto& page : Book().allPages) live += page->Owner().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(live, 2);
+    Frame();
+    engine::HeapScope open;
+    for (int i = 0; i < 10; ++i) Frame();
+    if (engine::HeapCounting()) EXPECT_EQ(open.Allocations(), 0) << "an open book at rest allocates nothing";
 }
 
 }  // namespace
