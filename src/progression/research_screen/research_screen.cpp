@@ -215,6 +215,7 @@ engine::Task ResearchScreen::FadeIn(bool researchOn) {
                                                      : engine::ScreenOrientation::Portrait);
     if (engine::Object* scene = researchScene.TryGet()) scene->SetActive(researchOn);
     SetThem(!researchOn, gamePlayObjects);
+    if (BookOfKnowledge1* book = bookOfKnowledge.TryGet(); researchOn && book != nullptr) book->RefreshLayers();
     // The Academy's building screen gives way to the book, and the castle view comes back after it.
     if (researchOn) {
         if (const city::BuildingManager* city = city::BuildingManager::instance.TryGet()) {
