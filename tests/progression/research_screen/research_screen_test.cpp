@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "city/buildings/building_manager.h"
+#include "city/buildings/plot_element_3d.h"
 #include "city/resources/resource_manager.h"
 #include "core/timers/castle_view_timer_data_unit.h"
 #include "core/timers/time_manager.h"
@@ -21,6 +23,7 @@
 #include "progression/research_book/book_of_knowledge1.h"
 #include "progression/research_book/organise_index.h"
 #include "progression/research_screen/lesson_icons.h"
+#include "progression/research_screen/research_requests.h"
 #include "progression/research_screen/research_screen.h"
 #include "progression/research_screen/research_screen_layout.h"
 #include "progression/research_screen/research_tier_script.h"
@@ -268,6 +271,64 @@ TEST_F(ResearchScreenTest, TierTablesOpenOneAtATimeAndOnlyTheirHeightsChange) {
     EXPECT_FLOAT_EQ(scrolls[0]->sizeDelta.y, -2.0f);
     EXPECT_FLOAT_EQ(scrolls[2]->sizeDelta.y, room * 0.85f);
     EXPECT_FLOAT_EQ(scrolls[2]->sizeDelta.x, 700.0f) << "widths stay";
+}
+
+}  // namespace
+
+namespace {
+
+class ResearchRestoreTest : public ResearchScreenTest {
+protected:
+    // A city whose only building is an Academy on urban_4; the running record names another plot.
+    void WithAcademy() {
+        engine::Object& city = screen->AddChild("City");
+        city.SetActive(false);
+        auto& buildings = city.AddComponent<city::BuildingManager>();
+        city::BuildingPlacedDataRarid academy;
+        academy.building_id = "Academy";
+        academy.currentLevelOfBuilding = 2;
+        buildings.plotDataDic.emplace(
+            "urban_4",
+            std::make_shared<city::PlotData>(true, false, false, engine::Handle<city::PlotElement3D>(), academy));
+        city.SetActive(true);
+    }
+    static std::string Running(const std::string& units) { return R"({"success":true,"data":[)" + units + "]}"; }
+    static std::string Unit(const std::string& id, int executed, int total = 600) {
+        return R"({"_id":")" + id + R"(","chapter_id":"chapter_1","lesson_id":"lesson_FOOD_PRODUCTION",)" +
+               R"("plot_id":"urban_9","helped_count":2,"is_helped":true,"total_time":)" + std::to_string(total) +
+               R"(,"execution_time":)" + std::to_string(executed) + "}";
+    }
+    std::size_t Timers() { return core::TimeManager::instance->timerDataDic.size(); }
+};
+
+TEST_F(ResearchRestoreTest, OnlyTheFirstRunningResearchComesBackOnTheAcademyItself) {
+    Open();
+    WithAcademy();
+    research->UpdateResearchLevel("chapter_1", "lesson_FOOD_PRODUCTION", 3);
+    progression::ResearchRequests::OnRunningSchedules(Running(Unit("r1", 200) + "," + Unit("r2", 10)));
+    ASSERT_EQ(Timers(), 1u);
+    auto timer =
+        std::dynamic_pointer_cast<core::CastleViewTimerDataUnit>(core::TimeManager::instance->timerDataDic.at("r1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->plot_id, "urban_4") << "the city's Academy, not the plot the record names";
+    EXPECT_EQ(timer->researchingLevel, 4);
+    EXPECT_EQ(timer->executedTime, 200);
+    EXPECT_EQ(timer->_received_help_count, 2);
+    EXPECT_TRUE(timer->is_helped);
+
+    progression::ResearchRequests::OnRunningSchedules(Running(Unit("r1", 201)));
+    EXPECT_EQ(Timers(), 1u) << "a timer already running is not made again";
+}
+
+TEST_F(ResearchRestoreTest, AFinishedUnreadableOrHomelessResearchMakesNoTimer) {
+    Open();
+    progression::ResearchRequests::OnRunningSchedules(Running(Unit("r3", 100)));
+    EXPECT_EQ(Timers(), 0u) << "no Academy: logged, no timer";
+    WithAcademy();
+    const std::string answers[] = {Running(Unit("r4", 600)), Running(""), "{\"success\":true,\"data\":[{\"_id\":",
+                                   Running(R"({"_id":"r5","chapter_id":"x","lesson_id":"y","total_time":9})")};
+    for (const std::string& answer : answers) progression::ResearchRequests::OnRunningSchedules(answer);
+    EXPECT_EQ(Timers(), 0u);
 }
 
 }  // namespace
