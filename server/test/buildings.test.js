@@ -7,6 +7,7 @@ import {
   NOT_ENOUGH,
   NOT_FREE_YET,
   ONLY_ONE,
+  REQUIREMENT,
   UNKNOWN_PLOT,
   WRONG_PLOT,
 } from "../src/features/buildings.js";
@@ -143,6 +144,7 @@ describe("buildings: the city plan, building, finishing, cancelling and taking d
       form: { building_id: upgraded.json.data._id },
     });
     assert.equal(finished.json.success, true);
+    assert.equal(finished.json.data.building_id, upgraded.json.data._id, "the free finish names the record");
     await client.waitFor("afterbuildingcompleted", (payload) => payload.timer_id === upgraded.json.data._id);
 
     const wood = stocks().wood;
@@ -171,6 +173,37 @@ describe("buildings: the city plan, building, finishing, cancelling and taking d
     await advance(61);
     assert.equal(stocks().food, 100000, "a full store takes no more");
     assert.ok(client.events.length >= pushes);
+  });
+
+  test("a stronghold level that asks for banners needs a stock above the value", async () => {
+    /** @type {Record<string, Array<{building_id: string, plot_id: string, level: number}>>} */
+    const cities = server.context.state.slice("buildings", () => ({}));
+    const mine = cities[player.userId] ?? [];
+    const stronghold = mine.find((b) => b.building_id === "Stronghold");
+    const wall = mine.find((b) => b.building_id === "Wall");
+    assert.ok(stronghold && wall);
+    const levels = [stronghold.level, wall.level];
+    const before = { ...stocks() };
+    stronghold.level = 7;
+    wall.level = 7;
+    for (const resource of ["food", "wood", "stone", "ore", "silver", "gold"]) {
+      /** @type {Record<string, number>} */ (stocks())[resource] = 1e12;
+    }
+    // Level 8 asks for one banner: one is not enough, two are.
+    for (const [banners, refused] of /** @type {const} */ ([
+      [0, true],
+      [1, true],
+      [2, false],
+    ])) {
+      /** @type {Record<string, number>} */ (stocks()).legendary_banners = banners;
+      const { json } = await build({ plot_id: stronghold.plot_id, building_id: "Stronghold", type: "instant" });
+      assert.equal(json.success, !refused, `banners ${banners}`);
+      if (refused) assert.equal(json.message, REQUIREMENT);
+      else assert.equal(json.data.level, 8);
+    }
+    [stronghold.level, wall.level] = levels;
+    for (const key of Object.keys(stocks())) delete (/** @type {Record<string, number>} */ (stocks())[key]);
+    Object.assign(stocks(), before);
   });
 
   test("short stock is a successful answer with the refusal's message, and costs nothing", async () => {

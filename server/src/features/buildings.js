@@ -151,6 +151,11 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
     for (const need of row.building_requirements) {
       if (highest(player.id, need.building_name) < need.building_level) return refuse(res, REQUIREMENT);
     }
+    // Banners, keys and skulls count only when the stock is above the value, as the client shows them.
+    for (const need of row.other_requirements) {
+      const held = /** @type {Record<string, number | undefined>} */ (stocks)[need.key] ?? 0;
+      if (held <= need.value) return refuse(res, REQUIREMENT);
+    }
     const cost = { food: row.food, wood: row.wood, stone: row.stone, ore: row.ore, silver: row.silver };
     if (instant) Object.assign(cost, { gold: row.gold });
     const short = Object.entries(cost).some(
@@ -189,7 +194,8 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
     if (timers.remaining(timer) > free + FREE_SLACK_SECONDS) return refuse(res, NOT_FREE_YET);
     timers.shorten(timer.id, Infinity);
     res.on("finish", () => timers.tick());
-    ok(res, { data: answerOf(building) });
+    // Here "building_id" names the record, not the kind: the client deletes the timer of that id.
+    ok(res, { data: { ...answerOf(building), building_id: building._id } });
   });
 
   app.get("/api/auth/deconstructtobuilding", (req, res) => {

@@ -69,22 +69,25 @@ void BuildingManager::BuildBuilding(EnumData::TypeAction buildType) {
     BuildingRequests::UpgradeBuildingInCaseOfUpgradeLevel(buildType);
 }
 
-void BuildingManager::OnBuildAnswer(const std::string& json, const std::string& plot_id,
-                                    EnumData::TypeAction buildType) {
-    const PlotDataRef plot = FindPlot(plot_id);
+BuildingManager::BuildOrder BuildingManager::CurrentOrder(EnumData::TypeAction buildType) const {
+    return BuildOrder{currentlySelected_plot_data != nullptr ? currentlySelected_plot_data->PlotId() : std::string(),
+                      currentlySelectedBuildingInfo, buildingElementUI, buildType};
+}
+
+void BuildingManager::OnBuildAnswer(const std::string& json, const BuildOrder& order) {
+    const PlotDataRef plot = FindPlot(order.plot_id);
     engine::Object* building = nullptr;
     EnumData::BuildAction action = EnumData::BuildAction::none;
     const BuildingPlacedResponseData answer = BuildingPlacedResponseData::parse(json);
     if (plot == nullptr) {
-        engine::LogError("Could Not Find any building for given ID: {}", plot_id);
+        engine::LogError("Could Not Find any building for given ID: {}", order.plot_id);
     } else {
         if (plot->isOccupied && plot->placedBuildingInfo) {
             building = plot->placedBuildingInfo->buildingGO.TryGet();
             action = EnumData::BuildAction::edit;
         } else {
-            building = CreateBuildingObject(answer.data.building_id.empty() && currentlySelectedBuildingInfo
-                                                ? currentlySelectedBuildingInfo->buildingName
-                                                : answer.data.building_id);
+            building = CreateBuildingObject(answer.data.building_id.empty() && order.row ? order.row->buildingName
+                                                                                         : answer.data.building_id);
             action = EnumData::BuildAction::add;
         }
         if (const PlotElement3D* element = plot->plotElement.TryGet()) {
@@ -96,17 +99,17 @@ void BuildingManager::OnBuildAnswer(const std::string& json, const std::string& 
     }
     // The order ends the selection only when the player has not picked another plot since it left.
     if (currentlySelected_plot_data != nullptr && currentlySelected_plot_data == plot) ClearPlotData();
-    if (currentlySelectedBuildingInfo && currentlySelectedBuildingInfo->occurance == "Single") {
-        SetShown(buildingElementUI, false);
-    }
-    OnBuildingUpgradeResponse(json, building, buildType, action);
+    // A single building leaves the list it was picked from, not whatever list entry is open now.
+    if (order.row && order.row->occurance == "Single") SetShown(order.element, false);
+    OnBuildingUpgradeResponse(json, building, order.type, action, order.row ? &*order.row : nullptr);
 }
 
 void BuildingManager::OnBuildingUpgradeResponse(const std::string& json, engine::Object* buildingGO,
-                                                EnumData::TypeAction buildType, EnumData::BuildAction buildAction) {
+                                                EnumData::TypeAction buildType, EnumData::BuildAction buildAction,
+                                                const BuildingInfoDataRarid* ordered) {
     const BuildingPlacedResponseData answer = BuildingPlacedResponseData::parse(json);
     if (!answer.success || answer.message == kNotEnough) {
-        BuildFailure(buildingGO, buildAction);
+        BuildFailure(buildingGO, buildAction, ordered);
         return;
     }
     const BuildingPlacedResponseUnitData& data = answer.data;
@@ -124,11 +127,13 @@ void BuildingManager::OnBuildingUpgradeResponse(const std::string& json, engine:
     RefreshTotals();
 }
 
-void BuildingManager::BuildFailure(engine::Object* buildingGO, EnumData::BuildAction buildAction) {
+void BuildingManager::BuildFailure(engine::Object* buildingGO, EnumData::BuildAction buildAction,
+                                   const BuildingInfoDataRarid* ordered) {
     if (!constructionAnimationToMonitor) return;
     SetShown(constructionAnimationToMonitor, false);
     if (buildAction != EnumData::BuildAction::add) return;
-    if (currentlySelectedBuildingInfo) GenerateBuildingUIElement(*currentlySelectedBuildingInfo);
+    if (ordered == nullptr && currentlySelectedBuildingInfo) ordered = &*currentlySelectedBuildingInfo;
+    if (ordered != nullptr) GenerateBuildingUIElement(*ordered);
     RemoveBuildingObject(buildingGO);
 }
 

@@ -40,15 +40,22 @@ void BuildingManager::DeconstructBuilding() {
                         if (!BuildingDeconstruct::parse(json).success) return;
                         PlotElement3D* element = plot->plotElement.TryGet();
                         if (element == nullptr) return;
-                        float delay = 1.0f;
-                        if (engine::ParticleSystem* burst = element->destructionAnimationGO.TryGet()) {
+                        engine::ParticleSystem* burst = element->destructionAnimationGO.TryGet();
+                        if (burst != nullptr) {
                             burst->Owner().SetActive(true);
-                            delay = burst->settings.lifetime;
+                            burst->Play();
                         }
+                        const float delay = DestructionDelay(burst);
                         if (engine::BoxCollider* box = element->boxCollider.TryGet()) box->SetEnabled(false);
                         city->StartTask(city->ForDecunstructionAnimationDelay(delay, plot));
                     });
         }));
+}
+
+float BuildingManager::DestructionDelay(const engine::ParticleSystem* burst) {
+    if (burst == nullptr) return 1.0f;
+    // The effect's own length; one that emits without end is timed by the life of its particles.
+    return burst->settings.duration > 0.0f ? burst->settings.duration : burst->settings.lifetime;
 }
 
 engine::Task BuildingManager::ForDecunstructionAnimationDelay(float delay, PlotDataRef plot) {

@@ -31,6 +31,7 @@ class Camera;
 class Image;
 class Label;
 class Object;
+class ParticleSystem;
 }  // namespace engine
 
 namespace ui {
@@ -165,14 +166,27 @@ public:
     void ResponseForRunningBuildingConstructionTimers(const std::string& json);
 
     // ---- build, upgrade, finish, cancel, deconstruct
+    // What an order carried when it left: the plot, the row it sent and the list entry it was picked from. The
+    // answer is applied to these, whatever the player has opened since.
+    struct BuildOrder {
+        std::string plot_id;
+        std::optional<BuildingInfoDataRarid> row;
+        engine::Handle<engine::Object> element;
+        EnumData::TypeAction type = EnumData::TypeAction::usual;
+    };
+
     void EditAddBuilding();
     void InstantEditAddBuilding();
     void BuildBuilding(EnumData::TypeAction buildType);
-    // The build answer, for the plot that was selected when the request left.
-    void OnBuildAnswer(const std::string& json, const std::string& plot_id, EnumData::TypeAction buildType);
+    // The order as it leaves: the selected plot, row and list entry.
+    BuildOrder CurrentOrder(EnumData::TypeAction buildType) const;
+    // The build answer, for the order as it left.
+    void OnBuildAnswer(const std::string& json, const BuildOrder& order);
+    // `ordered` is the row the order sent; without it, the row selected now.
     void OnBuildingUpgradeResponse(const std::string& json, engine::Object* buildingGO, EnumData::TypeAction buildType,
-                                   EnumData::BuildAction buildAction);
-    void BuildFailure(engine::Object* buildingGO, EnumData::BuildAction buildAction);
+                                   EnumData::BuildAction buildAction, const BuildingInfoDataRarid* ordered = nullptr);
+    void BuildFailure(engine::Object* buildingGO, EnumData::BuildAction buildAction,
+                      const BuildingInfoDataRarid* ordered = nullptr);
     std::shared_ptr<core::TimerDataUnit> GetBuildingTimerData(const std::string& buildingID, std::int64_t totalTime,
                                                               std::int64_t executionTime, const std::string& timerDicID,
                                                               const std::string& plot_id, int received_help_count,
@@ -182,6 +196,8 @@ public:
     void CancelBuildingUpgradation(const PlotDataRef& plotData);
     void FreeFinish(const std::string& timerId);
     void DeconstructBuilding();
+    // How long the destruction effect plays before the building goes: its emission time.
+    static float DestructionDelay(const engine::ParticleSystem* burst);
     engine::Task ForDecunstructionAnimationDelay(float delay, PlotDataRef plot);
     void OnBuildingDecunstruction(const PlotDataRef& plot);
     void OnDeconstructionAnimationEnd(const PlotDataRef& plot);
@@ -207,6 +223,9 @@ public:
     void SetBuildingModifierScreenData(const BuildingInfoDataRarid& row, const BuildingUIData& data,
                                        engine::Object* element);
     void GenerateBuildingSpecificData(const BuildingInfoDataRarid& row);
+    // The modifier screen's name, description and icon from the row; every building's own panel hidden, and the
+    // row's shown when `ownPanel` is set.
+    void ShowModifierHeading(const BuildingInfoDataRarid& row, bool ownPanel);
     void UpdateButton();
     // Sets the upgrade and deconstruct buttons of the open modifier screen by the rules of the selected plot.
     void SetModifierButtons();

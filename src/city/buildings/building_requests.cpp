@@ -26,16 +26,15 @@ void BuildingRequests::UpgradeBuildingInCaseOfUpgradeLevel(EnumData::TypeAction 
         engine::LogError("BuildingRequests: no plot or building is selected for the order");
         return;
     }
-    const std::string plot = city->currentlySelected_plot_data->PlotId();
+    const BuildingManager::BuildOrder order = city->CurrentOrder(buildType);
     core::DashboardManager& pipeline = core::DashboardManager::instance();
-    pipeline.SendRequestMasterOld(
-        APIConst::USER_BUILDINGS_URL(), APIConst::TOKEN_HEADER, pipeline.logInToken,
-        {{"plot_id", plot},
-         {"building_id", city->currentlySelectedBuildingInfo->buildingName},
-         {"type", std::string(NameOf(buildType))}},
-        [manager = engine::Handle<BuildingManager>(*city), plot, buildType](const std::string& json) {
-            if (BuildingManager* live = manager.TryGet()) live->OnBuildAnswer(json, plot, buildType);
-        });
+    pipeline.SendRequestMasterOld(APIConst::USER_BUILDINGS_URL(), APIConst::TOKEN_HEADER, pipeline.logInToken,
+                                  {{"plot_id", order.plot_id},
+                                   {"building_id", order.row->buildingName},
+                                   {"type", std::string(NameOf(buildType))}},
+                                  [manager = engine::Handle<BuildingManager>(*city), order](const std::string& json) {
+                                      if (BuildingManager* live = manager.TryGet()) live->OnBuildAnswer(json, order);
+                                  });
 }
 
 }  // namespace city

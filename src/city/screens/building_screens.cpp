@@ -70,14 +70,19 @@ void BuildingManager::OnPlotClicked(PlotElement3D& plotElement) {
         engine::LogError("Plot is under construction or upgradations");
         if (!plot->isOccupied || !plot->placedBuildingInfo) return;
         const BuildingPlacedDataRarid& placed = *plot->placedBuildingInfo;
-        // A first construction stands at level 0, which has no row: its level-1 row names it, and no building's
-        // own panel shows, for there is no building yet to run.
-        maxed(std::max(placed.currentLevelOfBuilding, 1), placed.building_id);
-        if (placed.currentLevelOfBuilding == 0) {
-            for (const auto& entry : buildingIdToSpriteAndSpecificUIElementList) {
-                if (engine::Object* panel = entry.specificGameObjectUIElement.TryGet()) panel->SetActive(false);
-            }
+        if (placed.currentLevelOfBuilding > 0) {
+            maxed(placed.currentLevelOfBuilding, placed.building_id);
+            return;
         }
+        // A first construction stands at level 0, which has no row: its level-1 row names it, and neither a
+        // building's own panel nor its menus open, for there is no building yet to run.
+        Open(modifierPanelNode);
+        if (const BuildingInfoDataRarid* first = GetBuildingInfoFromLevelAndBuildingID(1, placed.building_id)) {
+            ShowModifierHeading(*first, false);
+        }
+        SetModifierButtons();
+        Write(modifierScreenBuildingLevelText, "Maxed");
+        Clickable(mainUpgradeButton, false);
         return;
     }
     if (!plot->isOccupied || !plot->placedBuildingInfo) {
@@ -252,14 +257,19 @@ std::int64_t BuildingManager::ReducedBuildTime(std::int64_t buildTime) {
     return static_cast<std::int64_t>(reduced);
 }
 
-void BuildingManager::GenerateBuildingSpecificData(const BuildingInfoDataRarid& row) {
+void BuildingManager::ShowModifierHeading(const BuildingInfoDataRarid& row, bool ownPanel) {
     for (const auto& entry : buildingIdToSpriteAndSpecificUIElementList) {
         if (engine::Object* panel = entry.specificGameObjectUIElement.TryGet()) panel->SetActive(false);
     }
-    if (engine::Object* own = row.specificBuildingUIElement.TryGet()) own->SetActive(true);
+    if (engine::Object* own = row.specificBuildingUIElement.TryGet(); own != nullptr && ownPanel) own->SetActive(true);
     Write(modifierScreenBuildingNameText, row.buildingName);
     Write(modifierScreenDescriptionText, row.buildingDescription);
     if (engine::Image* icon = modifierScreenIcon.TryGet()) icon->sprite = row.buildingIconSprite;
+    Clickable(deconstructionButton, true);
+}
+
+void BuildingManager::GenerateBuildingSpecificData(const BuildingInfoDataRarid& row) {
+    ShowModifierHeading(row, true);
     const std::string plot = currentlySelected_plot_data != nullptr ? currentlySelected_plot_data->PlotId() : "";
     switch (Parse<B>(row.buildingName).value_or(B::Academy)) {
         case B::Forge:

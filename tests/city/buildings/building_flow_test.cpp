@@ -22,7 +22,7 @@ protected:
         deconstruct = &engine::MakeButton(canvas->Owner(), "Deconstruct");
         city->mainUpgradeButton = *upgrade;
         city->deconstructionButton = *deconstruct;
-        for (const char* kind : {"Prison", "Farm"}) {
+        for (const char* kind : {"Prison", "Farm", "Academy"}) {
             engine::Object& entry = canvas->Owner().AddChild(std::string(kind) + " Entry");
             auto& element = entry.AddComponent<city::BuildingSelectionElementNeo>();
             element.buildingEnum = *city::Parse<EnumData::Buildings>(kind);
@@ -35,11 +35,24 @@ protected:
     void Answer(const std::string& plot, const std::string& building, int level, EnumData::TypeAction type,
                 const std::string& message = "") {
         city->currentlySelectedBuildingInfo = *city->GetBuildingInfoFromLevelAndBuildingID(level + 1, building);
+        city::BuildingManager::BuildOrder order = city->CurrentOrder(type);
+        order.plot_id = plot;
+        AnswerOrder(order, level, message);
+    }
+    void AnswerOrder(const city::BuildingManager::BuildOrder& order, int level, const std::string& message = "") {
+        const std::string& plot = order.plot_id;
         city->OnBuildAnswer(R"({"success":true,"message":")" + message + R"(","data":{"_id":"b_)" + plot +
-                                R"(","building_id":")" + building + R"(","plot_id":")" + plot + R"(","level":)" +
-                                std::to_string(type == EnumData::TypeAction::instant ? level + 1 : level) +
+                                R"(","building_id":")" + order.row->buildingName + R"(","plot_id":")" + plot +
+                                R"(","level":)" +
+                                std::to_string(order.type == EnumData::TypeAction::instant ? level + 1 : level) +
                                 R"(,"total_time":100}})",
-                            plot, type);
+                            order);
+    }
+    // Opens the description screen of a kind from its list entry, as a tap on the entry does.
+    void Describe(const std::string& kind) {
+        city::BuildingSelectionElementNeo* entry = city->GetBuildingSelectionElementFromBuildingID(kind);
+        entry->Owner().SetActive(true);
+        city->GenerateBuildingDataDescription(*city->GetBuildingInfoFromLevelAndBuildingID(1, kind), &entry->Owner());
     }
     void Complete(const std::string& plot) {
         city->OnBuildingUpdateSocketResponse(R"({"building_id":"x","plot_id":")" + plot + R"(","timer_id":"b_)" + plot +
@@ -84,6 +97,31 @@ TEST_F(BuildingFlowTest, TheAnswerEndsOnlyTheSelectionItWasOrderedFor) {
     Answer("urban_1", "Prison", 0, EnumData::TypeAction::usual);
     EXPECT_EQ(city->currentlySelected_plot_data, city->FindPlot("urban_2"));
     EXPECT_TRUE(city->FindPlot("urban_1")->isOccupied) << "the building goes where it was ordered";
+}
+
+TEST_F(BuildingFlowTest, AnAnswerHidesOrRelistsTheEntryItsOrderWasPickedFrom) {
+    // The player orders a prison, then opens the academy's description before the answer comes.
+    struct Case {
+        const char* message;
+        bool prisonListed;
+    };
+    for (const Case& c : {Case{"", false}, Case{"You have not required resources!", true}}) {
+        city->currentlySelected_plot_data = city->FindPlot("urban_1");
+        Describe("Prison");
+        const city::BuildingManager::BuildOrder order = city->CurrentOrder(EnumData::TypeAction::usual);
+        city->currentlySelected_plot_data = city->FindPlot("urban_2");
+        Describe("Academy");
+        AnswerOrder(order, 0, c.message);
+        Frame();
+        EXPECT_EQ(Listed("Prison"), c.prisonListed) << c.message;
+        EXPECT_TRUE(Listed("Academy")) << "the entry open now is not the one ordered: " << c.message;
+        EXPECT_EQ(city->FindPlot("urban_1")->isOccupied, !c.prisonListed) << c.message;
+        if (city->FindPlot("urban_1")->isOccupied) {
+            city->CancelBuildingUpgradation(city->FindPlot("urban_1"));
+            timers->DeleteTimerWithID("b_urban_1");
+        }
+        Frame();
+    }
 }
 
 TEST_F(BuildingFlowTest, ACompletionForAnEmptiedPlotOnlyClearsItsTimer) {
@@ -135,6 +173,21 @@ TEST_F(BuildingFlowTest, TwoDeconstructionsEachEndOnTheirOwnPlot) {
     EXPECT_FALSE(first->isOccupied);
     EXPECT_FALSE(second->isOccupied);
     EXPECT_TRUE(city::FarmManagerDeux::instance->plotToLevelDic.empty());
+}
+
+TEST_F(BuildingFlowTest, TheDestructionLastsTheEffectsEmissionOrTheLifeOfOneThatEmitsWithoutEnd) {
+    struct Case {
+        float duration;
+        float lifetime;
+        float delay;
+    };
+    for (const Case& c : {Case{1.2f, 1.5f, 1.2f}, Case{0.0f, 1.5f, 1.5f}}) {
+        auto& burst = screen->AddChild("Burst").AddComponent<engine::ParticleSystem>();
+        burst.settings.duration = c.duration;
+        burst.settings.lifetime = c.lifetime;
+        EXPECT_FLOAT_EQ(city::BuildingManager::DestructionDelay(&burst), c.delay) << c.duration;
+    }
+    EXPECT_FLOAT_EQ(city::BuildingManager::DestructionDelay(nullptr), 1.0f);
 }
 
 TEST_F(BuildingFlowTest, TheModifierScreenFollowsTheBuildingsOwnRules) {
