@@ -41,7 +41,7 @@ export function vipTable() {
     };
   });
   const points = [100, 500, 1000, 5000, 10000].map((quantity, index) => ({
-    price: [20, 90, 170, 700, 990][index],
+    price: [20, 90, 170, 800, 1500][index],
     quantity,
     Created_date: CREATED,
     _id: rowId("vippoints", quantity),

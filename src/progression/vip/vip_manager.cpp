@@ -201,7 +201,13 @@ VIPPointSubScript* VIPManager::GetPointsForVIPPointPackID(const std::string& id)
 }
 
 void VIPManager::OnVipUpdate(const VIPResponse& update) {
-    currentVIPLevel = update.vip_level;
+    // A level the table doesn't hold would light no benefit and read past the levels: it is skipped.
+    if (update.vip_level < 0 || update.vip_level > maxLevelsSet) {
+        engine::LogError("vip: the update names level {}, outside 0 to {}; the level stays {}", update.vip_level,
+                         maxLevelsSet, currentVIPLevel);
+    } else {
+        currentVIPLevel = update.vip_level;
+    }
     currentVIPPoints = update.vip_points;
     SetUpSliderData();
 }

@@ -94,22 +94,28 @@ engine::Button& SpendGoldButton(engine::Object& parent, std::string_view price, 
     engine::Button& button = Base(parent, ButtonKind::SpendGold, false, std::move(onClick),
                                   {width > 0.0f ? width : theme::kPriceButtonWidth, theme::kButtonHeight},
                                   text.empty() ? std::string(price) : std::string(text));
-    // Caption, coin and price side by side, centred as a group.
+    // Caption, coin and price side by side, centred as a group. The face keeps a narrower margin than a worded
+    // button's, so that a short price such as "1.5K" shows whole at full size beside the coin; a longer one, or a
+    // price set later that outgrows its room, shrinks to fit rather than running past the face.
     engine::Object& face = Face(button);
+    engine::RectOf(face).Stretch(theme::kPriceButtonPadding, theme::kButtonLipLift * 2.0f, theme::kPriceButtonPadding,
+                                 0.0f);
     auto& row = face.AddComponent<engine::HorizontalLayoutGroup>();
-    row.spacing = 12.0f;
+    row.spacing = 8.0f;
     row.childAlignment = engine::LayoutAlignment::MiddleCenter;
     row.controlChildWidth = row.controlChildHeight = true;
     const theme::TextStyle& style = CaptionStyle(ButtonKind::SpendGold, false);
     auto words = [&](std::string_view shown, std::string name) {
         engine::Label& label = engine::MakeLabel(face, shown, SettingsOf(style), Rgba(style.colour), std::move(name));
         label.style.overflow = engine::TextOverflow::Overflow;
+        label.style.bestFit = true;
+        label.style.minSize = theme::kPriceMinimumTextSize;
         label.raycastTarget = false;
     };
     if (!text.empty()) words(text, "Caption");
-    engine::RectTransform& coin = Block(face, "Coin", {60.0f, 60.0f});
+    engine::RectTransform& coin = Block(face, "Coin", {56.0f, 56.0f});
     SkinImage(coin.Owner(), art::Skin::CoinDisc);
-    IconImage(coin.Owner(), icons::Gold, 46.0f);
+    IconImage(coin.Owner(), icons::Gold, 44.0f);
     words(price, "Amount");
     FixSize(button.Owner(), theme::kButtonHeight, width);
     if (width < 0.0f) ShareWidth(button.Owner());

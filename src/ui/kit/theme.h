@@ -96,6 +96,8 @@ inline constexpr float kIconTile = 150.0f;
 inline constexpr glm::vec2 kRowIconTile{84.0f, 76.0f};
 inline constexpr float kRowPadding = 26.0f;
 inline constexpr float kPriceButtonWidth = 220.0f;
+inline constexpr float kPriceButtonPadding = 16.0f;    // price from the face's sides
+inline constexpr float kPriceMinimumTextSize = 30.0f;  // a long price shrinks no further
 
 // Tabs.
 // Drawn 124 high in the pictures, but a tab is a control and needs its 132 of touch area.

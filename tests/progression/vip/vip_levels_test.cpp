@@ -54,6 +54,13 @@ TEST_F(VipLevelsTest, ThePushesSetTheLevelAndEndActivation) {
     vip->OnVipUpdate({"1", 3, 320});
     EXPECT_EQ(vip->currentVIPLevel, 3);
     EXPECT_EQ(vip->currentVIPPoints, 320);
+    // A level the table lacks is skipped; the points still count.
+    for (const int level : {5, -1}) {
+        vip->OnVipUpdate({"1", level, 400});
+        EXPECT_EQ(vip->currentVIPLevel, 3) << level;
+        EXPECT_EQ(vip->GetEffectedValueFromVIPBenefitsType(static_cast<int>(VIPLevelBenefits::FOOD_PRODUCTION)), 15);
+    }
+    EXPECT_EQ(vip->currentVIPPoints, 400);
     vip->VipExpired();
     EXPECT_EQ(vip->isActivated, 0);
 }

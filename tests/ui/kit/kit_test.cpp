@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "art/skins/skins.h"
+#include "engine/engine.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/widget_factory.h"
 #include "engine/widgets/widget_fixture.h"
 #include "ui/kit/kit.h"
@@ -50,6 +53,54 @@ TEST_F(KitTest, EveryControlTakesTouchesAtLeast132EachWay) {
     Frame();
     EXPECT_EQ(SizeOf(info).y, kit::theme::kRowHeight);
     EXPECT_NEAR(SizeOf(info).x, 1080.0f - 2 * kit::theme::kScreenMargin, 0.5f);
+}
+
+// A price shows whole on the gold button at the widths the screens use: a short one at full size, a long one (or
+// one set after the button was made) shrunk to fit its room, never running past the button's face.
+TEST_F(KitTest, APriceShowsWholeOnTheGoldButton) {
+    struct Case {
+        const char* price;
+        const char* caption;
+        float width;
+        bool fullSize;
+    };
+    const Case cases[] = {
+        {"990", "", kit::theme::kPriceButtonWidth, true},
+        {"1.5K", "", kit::theme::kPriceButtonWidth, true},
+        {"12.5K", "", kit::theme::kPriceButtonWidth, true},
+        {"999.99K", "", kit::theme::kPriceButtonWidth, false},
+        {"1.5K", "Instant", 350.0f, true},
+        {"999.99K", "Instant", 350.0f, false},
+    };
+    auto extent = [](Object& object) {
+        glm::vec2 corners[4];
+        object.Require<engine::RectTransform>().CanvasCorners(corners);
+        glm::vec2 low = corners[0], high = corners[0];
+        for (const glm::vec2& corner : corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        return std::pair{low.x, high.x};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        // Made with a placeholder and priced later, as the pack rows are.
+        engine::Button& button = kit::SpendGoldButton(*root, "0", {}, c.caption, c.width);
+        engine::RectOf(button.Owner()).Place({0.5f, 0.5f}, {c.width, kit::theme::kButtonHeight});
+        auto& amount = button.Owner().Find("Face")->Find("Amount")->Require<engine::Label>();
+        amount.SetText(c.price);
+        Frame();
+        const glm::vec2 box = amount.Owner().Require<engine::RectTransform>().Size();
+        const engine::TextLayout& laid = amount.Layout(box);
+        EXPECT_LE(laid.Measured().x, box.x + 0.5f);
+        EXPECT_EQ(laid.UsedSize() == kit::theme::text::kButton.size, c.fullSize) << laid.UsedSize();
+        const auto [left, right] = extent(amount.Owner());
+        const auto [buttonLeft, buttonRight] = extent(button.Owner());
+        EXPECT_GE(left, buttonLeft);
+        EXPECT_LE(right, buttonRight);
+        engine::Destroy(button.Owner());
+        Frame();
+    }
 }
 
 TEST_F(KitTest, APressShrinksTheButtonAndLetsItBackOnRelease) {
