@@ -12,7 +12,7 @@
 namespace {
 constexpr float kHeadHeight = 620.0f;   // a building screen's head
 constexpr float kSmallHeight = 400.0f;  // two side by side
-constexpr std::array<std::string_view, 4> kSmall = {"Academy", "Market", "Watchtower", "Farm"};
+constexpr std::array<std::string_view, 4> kSmall = {"Academy", "Marketplace", "Watchtower", "Farm"};
 }  // namespace
 
 void BuildPortraitGalleryPage(engine::Object& canvasRoot) {

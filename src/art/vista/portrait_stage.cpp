@@ -37,9 +37,10 @@ void Mountains(ModelBuilder& b) {
         float radius, height;
     };
     // A range across the back, the tallest a little off centre, lower ones between and in front.
-    const Peak peaks[] = {{{-78, -96}, 24, 26}, {{-44, -108}, 28, 36}, {{-12, -100}, 22, 27}, {{18, -112}, 28, 38},
-                          {{52, -98}, 24, 30},  {{84, -104}, 26, 28},  {{-62, -78}, 14, 14}, {{34, -80}, 15, 15},
-                          {{0, -84}, 12, 11}};
+    // A range across the back, twice the camera's distance off, where the haze has dimmed it by half. The
+    // camera looks down on it, so its peaks stay below the picture's top edge with the sky above them.
+    const Peak peaks[] = {{{-70, -52}, 17, 14}, {{-40, -60}, 19, 17.5f}, {{-12, -55}, 15, 14}, {{14, -62}, 19, 18.5f},
+                          {{42, -54}, 16, 15},  {{70, -60}, 18, 16}};
     for (const Peak& peak : peaks) {
         const glm::vec3 shoulders[] = {{0, 0, 0}, {-0.62f, 0, 0.3f}, {0.66f, 0, 0.15f}};
         for (int s = 0; s < 3; ++s) {
@@ -48,7 +49,7 @@ void Mountains(ModelBuilder& b) {
             b.Place(at, b.Random(0.0f, 6.0f), scale, [&] {
                 // Grey rock, lighter towards the top, under a cap of snow two courses deep on the tall ones.
                 constexpr int kCourses = 6;
-                const int snowFrom = peak.height > 20.0f ? kCourses - 2 : kCourses - 1;
+                const int snowFrom = peak.height > 16.0f ? kCourses - 2 : kCourses - 1;
                 for (int i = 0; i < kCourses; ++i) {
                     const float t0 = float(i) / kCourses, t1 = float(i + 1) / kCourses;
                     const Color rock = Mix(Linear(colors::RockDark), Linear(colors::Rock), 0.35f + 0.65f * t0);
@@ -74,8 +75,8 @@ void Woods(ModelBuilder& b, Terrain& terrain) {
         {{-17, -6}, 5.0f, 14, 0.7f},  {{16, -9}, 5.5f, 16, 0.7f},  {{-8, -19}, 5.0f, 12, 0.8f},
         {{9, -22}, 6.0f, 15, 0.8f},   {{-27, 6}, 5.0f, 10, 0.5f},  {{26, 4}, 4.5f, 9, 0.5f},
         {{-22, 20}, 3.5f, 6, 0.4f},   {{21, 18}, 3.0f, 5, 0.4f},   {{-34, -20}, 7.0f, 18, 0.8f},
-        {{33, -24}, 7.0f, 18, 0.8f},  {{-48, -42}, 9.0f, 20, 0.9f}, {{-18, -44}, 9.0f, 20, 0.9f},
-        {{14, -46}, 9.0f, 20, 0.9f},  {{44, -44}, 9.0f, 20, 0.9f},  {{-62, -20}, 8.0f, 14, 0.8f},
+        {{33, -24}, 7.0f, 18, 0.8f},  {{-48, -36}, 9.0f, 20, 0.9f}, {{-18, -38}, 9.0f, 20, 0.9f},
+        {{14, -40}, 9.0f, 20, 0.9f},  {{44, -38}, 9.0f, 20, 0.9f},  {{-62, -20}, 8.0f, 14, 0.8f},
         {{60, -16}, 8.0f, 14, 0.8f}};
     int broadleaves = 0;
     for (const Clump& clump : clumps) {
@@ -129,14 +130,12 @@ void BuildLand(engine::Object& root) {
     ShowMesh(root, "Mountains", mountains.Finish("portrait mountains"));
 }
 
-// Frames a building `height` high: the whole of a tall one at look.md's distance, a small one from nearer, so
-// that it never shrinks to a speck in its own picture.
-void Frame(engine::Object& cameraObject, float height) {
-    const float distance = kDistance * std::clamp((height + 7.0f) / 24.0f, 0.55f, 1.0f);
-    const glm::vec3 target{2.0f * distance / kDistance, height * 0.42f, 0.0f};
-    cameraObject.SetLocalEulerAngles({kPitch, 180.0f, 0.0f});
-    cameraObject.SetLocalPosition(target - cameraObject.Forward() * distance);
-}
+// The camera looks at a point above the hilltop, a little to its right, so that the building stands left of
+// the middle with room beside it (a screen puts the level plate there).
+constexpr glm::vec3 kTarget{2.5f, 6.5f, 0.0f};
+// How much larger than in the city a building `height` high stands here: the Stronghold as it is, a small
+// building up to 1.8 times, so that none shrinks to a speck in its own picture.
+float StageScale(float height) { return std::clamp(24.0f / (height + 7.0f), 1.0f, 1.8f); }
 
 }  // namespace
 
@@ -153,7 +152,8 @@ PortraitStage BuildPortraitStage(engine::Object& parent, glm::vec3 place) {
     stage.spot = spot;
 
     engine::Object& cameraObject = root.AddChild("Portrait Camera");
-    Frame(cameraObject, 10.0f);
+    cameraObject.SetLocalEulerAngles({kPitch, 180.0f, 0.0f});
+    cameraObject.SetLocalPosition(kTarget - cameraObject.Forward() * kDistance);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = kView;
     camera.nearPlane = 4.0f;
@@ -171,7 +171,7 @@ void ShowOnStage(PortraitStage& stage, std::string_view building) {
     while (spot.ChildCount() > 0) spot.GetWorld().DestroyImmediate(spot.Child(0));
     const BuildingModel model = BuildBuildingModel(spot, building);
     stage.building = std::string(building);
-    Frame(stage.camera->Owner(), model.height);
+    spot.SetLocalScale(glm::vec3(StageScale(model.height)));
 }
 
 }  // namespace art
