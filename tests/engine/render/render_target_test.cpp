@@ -50,8 +50,10 @@ TEST_F(RenderTargetTest, APictureDrawnIntoATargetShowsTheRightWayUpWhereTheInter
     pass.Draw(*gpu, list);
     gpu->EndFrame();
 
-    EXPECT_TRUE(Near(Pixel(16, 1), 0xFFFF0000u)) << std::hex << Pixel(16, 1);  // blue at the top
-    EXPECT_TRUE(Near(Pixel(16, 62), 0xFF0000FFu)) << std::hex << Pixel(16, 62);  // red at the foot
+    // The sky's gradient runs the whole height of the view: blue at its top, red at its foot (within what a
+    // linear blend of a texel and a half, seen in sRGB, leaves at either end).
+    EXPECT_TRUE(Near(Pixel(16, 1), 0xFFFF0000u, 60)) << std::hex << Pixel(16, 1);
+    EXPECT_TRUE(Near(Pixel(16, 62), 0xFF0000FFu, 60)) << std::hex << Pixel(16, 62);
     EXPECT_EQ(Pixel(48, 32), 0xFF000000u) << "the picture's view did not spill into the frame";
     EXPECT_EQ(gpu->LastFrameStats().drawCalls, 2);  // the sky into the target, the interface
 
