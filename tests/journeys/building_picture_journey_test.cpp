@@ -55,8 +55,8 @@ protected:
         const auto& rect = portrait.Owner().Require<engine::RectTransform>();
         glm::vec2 corners[4];  // lower left, upper left, upper right, lower right
         rect.CanvasCorners(corners);
-        const glm::vec2 canvasPoint = glm::mix(glm::mix(corners[1], corners[2], share.x),
-                                               glm::mix(corners[0], corners[3], share.x), share.y);
+        const glm::vec2 canvasPoint =
+            glm::mix(glm::mix(corners[1], corners[2], share.x), glm::mix(corners[0], corners[3], share.x), share.y);
         const auto& canvas = World().FindByName("Portrait Page")->Require<engine::Canvas>();
         const glm::vec4 pixel = canvas.CanvasToPixels() * glm::vec4(canvasPoint, 0.0f, 1.0f);
         const std::uint8_t* rgb = shot.Pixel(int(pixel.x), int(pixel.y));

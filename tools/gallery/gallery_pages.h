@@ -14,7 +14,20 @@ class Renderer;
 
 namespace gallery {
 
-enum class GalleryPage { Village = 0, Widgets, Kit, Scroll, Text, Effects, Sound, Input, Messages, Timers, City, Portrait };
+enum class GalleryPage {
+    Village = 0,
+    Widgets,
+    Kit,
+    Scroll,
+    Text,
+    Effects,
+    Sound,
+    Input,
+    Messages,
+    Timers,
+    City,
+    Portrait
+};
 inline constexpr int kGalleryPageCount = 12;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);

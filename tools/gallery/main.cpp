@@ -24,8 +24,8 @@
 #include "gallery_pages.h"
 #include "orbit_control.h"
 #include "platform/gpu/gpu.h"
-#include "ui/effects/portrait_studio.h"
 #include "platform/window/window.h"
+#include "ui/effects/portrait_studio.h"
 #include "widget_report.h"
 
 namespace {

@@ -39,8 +39,8 @@ void Mountains(ModelBuilder& b) {
     // A range across the back, the tallest a little off centre, lower ones between and in front.
     // A range across the back, twice the camera's distance off, where the haze has dimmed it by half. The
     // camera looks down on it, so its peaks stay below the picture's top edge with the sky above them.
-    const Peak peaks[] = {{{-70, -52}, 17, 14}, {{-40, -60}, 19, 17.5f}, {{-12, -55}, 15, 14}, {{14, -62}, 19, 18.5f},
-                          {{42, -54}, 16, 15},  {{70, -60}, 18, 16}};
+    const Peak peaks[] = {{{-70, -52}, 17, 14},   {{-40, -60}, 19, 17.5f}, {{-12, -55}, 15, 14},
+                          {{14, -62}, 19, 18.5f}, {{42, -54}, 16, 15},     {{70, -60}, 18, 16}};
     for (const Peak& peak : peaks) {
         const glm::vec3 shoulders[] = {{0, 0, 0}, {-0.62f, 0, 0.3f}, {0.66f, 0, 0.15f}};
         for (int s = 0; s < 3; ++s) {
@@ -71,13 +71,12 @@ struct Clump {
 
 void Woods(ModelBuilder& b, Terrain& terrain) {
     // Clumps round the hill, none in front of it, and a band of forest along the foot of the mountains.
-    const Clump clumps[] = {
-        {{-17, -6}, 5.0f, 14, 0.7f},  {{16, -9}, 5.5f, 16, 0.7f},  {{-8, -19}, 5.0f, 12, 0.8f},
-        {{9, -22}, 6.0f, 15, 0.8f},   {{-27, 6}, 5.0f, 10, 0.5f},  {{26, 4}, 4.5f, 9, 0.5f},
-        {{-22, 20}, 3.5f, 6, 0.4f},   {{21, 18}, 3.0f, 5, 0.4f},   {{-34, -20}, 7.0f, 18, 0.8f},
-        {{33, -24}, 7.0f, 18, 0.8f},  {{-48, -36}, 9.0f, 20, 0.9f}, {{-18, -38}, 9.0f, 20, 0.9f},
-        {{14, -40}, 9.0f, 20, 0.9f},  {{44, -38}, 9.0f, 20, 0.9f},  {{-62, -20}, 8.0f, 14, 0.8f},
-        {{60, -16}, 8.0f, 14, 0.8f}};
+    const Clump clumps[] = {{{-17, -6}, 5.0f, 14, 0.7f}, {{16, -9}, 5.5f, 16, 0.7f},   {{-8, -19}, 5.0f, 12, 0.8f},
+                            {{9, -22}, 6.0f, 15, 0.8f},  {{-27, 6}, 5.0f, 10, 0.5f},   {{26, 4}, 4.5f, 9, 0.5f},
+                            {{-22, 20}, 3.5f, 6, 0.4f},  {{21, 18}, 3.0f, 5, 0.4f},    {{-34, -20}, 7.0f, 18, 0.8f},
+                            {{33, -24}, 7.0f, 18, 0.8f}, {{-48, -36}, 9.0f, 20, 0.9f}, {{-18, -38}, 9.0f, 20, 0.9f},
+                            {{14, -40}, 9.0f, 20, 0.9f}, {{44, -38}, 9.0f, 20, 0.9f},  {{-62, -20}, 8.0f, 14, 0.8f},
+                            {{60, -16}, 8.0f, 14, 0.8f}};
     int broadleaves = 0;
     for (const Clump& clump : clumps) {
         for (int tries = 0, placed = 0; tries < clump.trees * 10 && placed < clump.trees; ++tries) {
