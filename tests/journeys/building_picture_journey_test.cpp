@@ -116,22 +116,25 @@ TEST_F(BuildingPictureJourney, EachPictureIsDrawnOnceWithinTheBudgetAndThenCosts
 TEST_F(BuildingPictureJourney, ANewBuildingOrSizeRetakesThePictureAndAGoneOneIsSkipped) {
     DevelopAll();
     std::vector<ui::BuildingPortrait*> portraits = Portraits();
-    ASSERT_GE(portraits.size(), 3u);
+    ASSERT_EQ(portraits.size(), 5u);
     portraits[0]->Show("Stronghold");
     EXPECT_EQ(Studio().Waiting(), 0u) << "the same building again needs no new picture";
 
     portraits[1]->Show("Farm");
     portraits[2]->Show("Graveyard");
+    portraits[3]->Show("NoSuchBuilding");  // an unknown name draws the plain house, no fault
     EXPECT_FALSE(portraits[1]->Drawn());
-    EXPECT_EQ(Studio().Waiting(), 2u);
-    const glm::ivec2 half = portraits[1]->PixelSize();
-    engine::Destroy(portraits[2]->Owner());  // gone before its turn; its neighbour in the row widens
-    portraits[3]->Show("NoSuchBuilding");    // an unknown name draws the plain house, no fault
+    EXPECT_EQ(Studio().Waiting(), 3u);
+    player.Settle();  // frames that draw nothing: the Farm's picture is set up and waits for a drawn frame
+    EXPECT_EQ(Studio().Stage().building, "Farm");
+    const glm::ivec2 half = portraits[2]->PixelSize();
+    engine::Destroy(portraits[1]->Owner());  // gone before its picture was drawn; the Graveyard widens
+    player.Settle();
     DevelopAll();
-    EXPECT_TRUE(portraits[1]->Drawn());
+    EXPECT_TRUE(portraits[2]->Drawn());
     EXPECT_TRUE(portraits[3]->Drawn());
-    EXPECT_GT(portraits[1]->PixelSize().x, half.x + 100) << "the Farm now fills its row";
-    EXPECT_EQ(player.Host().Ui().Textures().Width(portraits[1]->Texture()), portraits[1]->PixelSize().x)
+    EXPECT_GT(portraits[2]->PixelSize().x, half.x + 100) << "the Graveyard now fills its row";
+    EXPECT_EQ(player.Host().Ui().Textures().Width(portraits[2]->Texture()), portraits[2]->PixelSize().x)
         << "and was drawn again at its new size";
     EXPECT_FALSE(Studio().Stage().root->ActiveInHierarchy());
 }

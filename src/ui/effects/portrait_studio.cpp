@@ -47,8 +47,15 @@ void PortraitStudio::Cancel(const BuildingPortrait& portrait) {
 void PortraitStudio::LateUpdate() {
     if (!shooting_ && queue_.empty()) return;
     engine::Camera& camera = stage_.camera.Get();
-    if (shooting_ && camera.DrawPending()) return;  // no frame has been drawn since it was set up
-    if (BuildingPortrait* done = shooting_.TryGet()) done->MarkDrawn();
+    if (camera.DrawPending()) {
+        BuildingPortrait* waiting = shooting_.TryGet();
+        if (waiting != nullptr && waiting->IsActiveAndEnabled()) return;  // no frame has been drawn since
+        // Its portrait went, or was hidden, before a frame was drawn: its texture may be gone with it, so the
+        // picture is not drawn. A hidden portrait asks again when it is shown.
+        camera.MarkDrawn();
+    } else if (BuildingPortrait* done = shooting_.TryGet()) {
+        done->MarkDrawn();
+    }
     shooting_.Reset();
     StartNext();
     if (!shooting_) {
