@@ -105,6 +105,7 @@ TEST_F(CityJourney, AFarmIsBuiltAndFinishedFree) {
     player.Tap("rural_10");
     EXPECT_THAT(player.Texts(), Contains("Farm"));
     EXPECT_THAT(player.Texts(), Contains("1")) << "the modifier screen shows the level it stands at";
+    EXPECT_THAT(player.Texts(), Contains("Producing..."));
 }
 
 TEST_F(CityJourney, TheStrongholdWaitsForItsWallThenRisesAtOnce) {

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "support/journey.h"
+#include "support/screen_registry.h"
 #include "ui/effects/castle_camera.h"
 
 namespace {
@@ -16,6 +17,22 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
+
+// The panels that the city's buildings fill, for the sweep: each opened by taps on the ally's city.
+const bool kPanelScreens = [] {
+    using support::Player;
+    const auto opened = [](const std::vector<std::string>& taps) {
+        return [taps](Player& player) {
+            player.Login("ally@varnholt.test", "varnholt");
+            for (const std::string& target : taps) player.Tap(target);
+        };
+    };
+    const auto game = support::ScreenClient::Game;
+    support::RegisterScreen("treasury panel", game, opened({"Treasury"}));
+    support::RegisterScreen("storehouse panel", game, opened({"Storehouse"}));
+    support::RegisterScreen("stronghold buildings", game, opened({"Stronghold", "Buildings"}));
+    return true;
+}();
 
 class TreasuryJourney : public support::Journey {
 protected:

@@ -16,9 +16,8 @@ TEST_F(GiftJourney, AGiftWhoseTimerEndedIsClaimedOwnedAndFollowedByTheNext) {
     auto* gift = progression::GiftSystemManager::instance.TryGet();
     ASSERT_NE(gift, nullptr);
     EXPECT_FALSE(gift->claimRewardButton->Interactable());
-    // The first gift takes a minute; the client's frames count a third of a second of game time each, however
-    // long the step, so its countdown needs three times as many.
-    Advance(std::chrono::seconds(185));
+    // The first gift takes a minute.
+    Advance(std::chrono::seconds(61));
     ASSERT_TRUE(gift->claimRewardButton->Interactable());
     const std::size_t owned = progression::ShopManagerDeux::instance->itemDataDic.size();
     player.Tap("Gift", "Claim");

@@ -136,7 +136,8 @@ void Sweep(support::Player& player, const support::RegisteredScreen& screen, con
     if (pictures != nullptr) {
         player.Shot(std::filesystem::path(pictures) / fmt::format("{}_{}.png", screen.name, shape.name));
     }
-    for (const std::string& problem : Problems(player, shape.size)) ADD_FAILURE() << problem;
+    // A landscape screen turns the window: hold it to the shape it has now.
+    for (const std::string& problem : Problems(player, player.Host().ScreenSize())) ADD_FAILURE() << problem;
     const std::string before = Fingerprint(player);
     player.Back();
     std::string backButton = "not tried";

@@ -139,6 +139,9 @@ void Player::Start() {
     client.secrets = &secrets_;
     client.content = options_.content;
     host_ = std::make_unique<app::ClientHost>(std::move(client));
+    // The stepped clock moves a whole second in one frame when time is advanced; that frame is not a stall, so
+    // game time moves with it as it does with the server's.
+    host_->Engine().Time().maximumDeltaTime = 1.0f;
     // Under the sanitizers, the graphics drivers' own allocations are told apart from the client's.
     testing_gpu::PinLoadedLibraries();
     // The first scene loads over a few frames.

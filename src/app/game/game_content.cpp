@@ -81,7 +81,6 @@ void FillToolkitHooks() {
     };
 }
 
-
 }  // namespace
 
 void StartGame(ClientHost& host) {

@@ -40,7 +40,7 @@ void StoreHouseManagerDeux::SetModPanelText(const std::string& plot_id) {
         return std::nullopt;
     };
     const progression::ResearchManager* research = progression::ResearchManager::instance.TryGet();
-    const auto raised = [&](std::vector<Lesson> lessons, double value) {
+    const auto raised = [&](const std::vector<Lesson>& lessons, double value) {
         return research != nullptr ? research->GetModifiedEffectedValue(
                                          static_cast<int>(EnumData::VIPLevelBenefits::NONE), lessons, value, true)
                                    : value;

@@ -70,8 +70,14 @@ void BuildingManager::OnPlotClicked(PlotElement3D& plotElement) {
         engine::LogError("Plot is under construction or upgradations");
         if (!plot->isOccupied || !plot->placedBuildingInfo) return;
         const BuildingPlacedDataRarid& placed = *plot->placedBuildingInfo;
-        // A first construction stands at level 0, which has no row: its level-1 row names it.
+        // A first construction stands at level 0, which has no row: its level-1 row names it, and no building's
+        // own panel shows, for there is no building yet to run.
         maxed(std::max(placed.currentLevelOfBuilding, 1), placed.building_id);
+        if (placed.currentLevelOfBuilding == 0) {
+            for (const auto& entry : buildingIdToSpriteAndSpecificUIElementList) {
+                if (engine::Object* panel = entry.specificGameObjectUIElement.TryGet()) panel->SetActive(false);
+            }
+        }
         return;
     }
     if (!plot->isOccupied || !plot->placedBuildingInfo) {

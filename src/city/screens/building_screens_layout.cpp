@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "art/icons/icons.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/kit/bars.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
 #include "ui/navigation/object_pool.h"
@@ -267,6 +269,25 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     engine::Label& about = kit::Text(column, "", kit::theme::text::kBody);
     kit::FixSize(about.Owner(), 160.0f);
     city.modifierScreenDescriptionText = about;
+    // The stocks once more, for deciding on an upgrade without leaving the screen.
+    engine::Object& stocks = kit::Panel(column, kit::PanelKind::Ink, 110.0f);
+    engine::RectTransform& cellsRect = engine::MakeWidget(stocks, "Cells");
+    cellsRect.Stretch();
+    auto& line = cellsRect.Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    line.spacing = 0.0f;
+    line.childForceExpandWidth = line.childForceExpandHeight = true;
+    engine::Object& cells = cellsRect.Owner();
+    const std::pair<std::string_view, engine::Handle<engine::Label> ResourceManager::*> kStocks[] = {
+        {icons::Food, &ResourceManager::foodModText},
+        {icons::Wood, &ResourceManager::woodModText},
+        {icons::Stone, &ResourceManager::stoneModText},
+        {icons::Ore, &ResourceManager::oreModText},
+        {icons::Silver, &ResourceManager::silverModText}};
+    for (const auto& [icon, text] : kStocks) {
+        engine::Label& amount = kit::ResourceCell(cells, icon, "0");
+        engine::RectOf(amount.Owner()).Stretch(kit::theme::kResourceIcon + 20.0f, 0.0f, 0.0f, 0.0f);
+        resources.*text = amount;
+    }
     // Each building's own panel: the features that run a building fill theirs.
     engine::Object& panels = Stack(column, "Own Panels");
     for (auto& entry : city.buildingIdToSpriteAndSpecificUIElementList) {

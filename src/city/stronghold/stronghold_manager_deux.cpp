@@ -15,14 +15,14 @@ using Vip = EnumData::VIPLevelBenefits;
 const progression::ResearchManager* Research() { return progression::ResearchManager::instance.TryGet(); }
 
 // The summed percent of the lessons and, while VIP is active, of the benefit.
-std::int64_t Percent(Vip benefit, std::vector<Lesson> lessons) {
+std::int64_t Percent(Vip benefit, const std::vector<Lesson>& lessons) {
     const progression::ResearchManager* research = Research();
     if (research == nullptr) return 0;
     return static_cast<std::int64_t>(research->GetTotalPercentageEffect(static_cast<int>(benefit), lessons));
 }
 
 // `value` raised by the lessons' and the benefit's percent.
-double Raised(Vip benefit, std::vector<Lesson> lessons, double value) {
+double Raised(Vip benefit, const std::vector<Lesson>& lessons, double value) {
     const progression::ResearchManager* research = Research();
     if (research == nullptr) return value;
     return research->GetModifiedEffectedValue(static_cast<int>(benefit), lessons, value, true);

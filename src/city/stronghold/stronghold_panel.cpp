@@ -59,7 +59,6 @@ std::string StrongholdManagerDeux::FeastCountdown(double seconds) {
     }
     // All four are shown when all are zero; otherwise the zero fields in front are dropped.
     if (whole == 0) return "00:00:00:00";
-    if (text.size() == 2) return "00:" + text;  // seconds alone still read as minutes and seconds
     return text;
 }
 

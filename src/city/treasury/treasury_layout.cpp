@@ -21,7 +21,8 @@ void BuildTreasuryPanel(engine::Object& panel, TreasuryManagerDeux& treasury) {
     amount.onEndEdit.Add(treasury, [&treasury](const std::string&) { treasury.OnValueAmountEditEnd(); });
     treasury.amountField = amount;
 
-    engine::RectTransform& days = engine::MakeWidget(column, "Days", {0.0f, kit::theme::kTab.y + kit::theme::kActiveTabRise});
+    engine::RectTransform& days =
+        engine::MakeWidget(column, "Days", {0.0f, kit::theme::kTab.y + kit::theme::kActiveTabRise});
     treasury.durationTabs = kit::Tabs(days.Owner(), {"3 Days", "7 Days", "30 Days"},
                                       engine::Bind(treasury, &TreasuryManagerDeux::OnValueTimeEditEnd));
     treasury.goldAmountGettableText = kit::InfoRow(column, icons::Gold, "Paid back", "").figure;
@@ -38,7 +39,8 @@ void BuildTreasuryPanel(engine::Object& panel, TreasuryManagerDeux& treasury) {
         return engine::MakeWidget(parent, "BuildingScreenTimerPrefab").Owner();
     };
 
-    treasury.collectGoldText = kit::InfoRow(column, icons::Gold, "In the treasury", TreasuryManagerDeux::kNoGold).figure;
+    treasury.collectGoldText =
+        kit::InfoRow(column, icons::Gold, "In the treasury", TreasuryManagerDeux::kNoGold).figure;
     engine::Object& buttons = kit::Row(column);
     engine::Button& invest =
         kit::PrimaryButton(buttons, "Invest", engine::Bind(treasury, &TreasuryManagerDeux::InvestGoldButton));

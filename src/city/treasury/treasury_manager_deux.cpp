@@ -149,10 +149,18 @@ void TreasuryManagerDeux::OnValueAmountEditEnd() {
 
 void TreasuryManagerDeux::OnValueTimeEditEnd(int daysToInvest) {
     switch (daysToInvest) {
-        case 0: timeField = "3"; break;
-        case 1: timeField = "7"; break;
-        case 2: timeField = "30"; break;
-        default: engine::LogError("Unidentified Value Entered: {}", daysToInvest); break;
+        case 0:
+            timeField = "3";
+            break;
+        case 1:
+            timeField = "7";
+            break;
+        case 2:
+            timeField = "30";
+            break;
+        default:
+            engine::LogError("Unidentified Value Entered: {}", daysToInvest);
+            break;
     }
     const auto amount = Amount();
     if (timeField.empty() || !amount) return;
@@ -163,8 +171,9 @@ void TreasuryManagerDeux::OnValueTimeEditEnd(int daysToInvest) {
 void TreasuryManagerDeux::CheckInvestButtonStatus() {
     const ResourceManager* resources = ResourceManager::instance.TryGet();
     const auto amount = Amount();
-    const bool covered = resources != nullptr && amount &&
-                         resources->CheckIndividualAvailable(static_cast<double>(*amount), EnumData::ResourceNames::Gold);
+    const bool covered =
+        resources != nullptr && amount &&
+        resources->CheckIndividualAvailable(static_cast<double>(*amount), EnumData::ResourceNames::Gold);
     Clickable(investButton, !GoldWaits() && covered);
 }
 
@@ -185,8 +194,8 @@ void TreasuryManagerDeux::InvestGoldButton() {
     }
     const auto days = WholeNumber(timeField);
     if (!days) return;
-    TreasuryRequests::SetGoldToInvestAPIHit(plot->placedBuildingInfo->main_id, plot->PlotId(),
-                                            amountField->Text(), *days * core::TimeManager::ADaySec);
+    TreasuryRequests::SetGoldToInvestAPIHit(plot->placedBuildingInfo->main_id, plot->PlotId(), amountField->Text(),
+                                            *days * core::TimeManager::ADaySec);
 }
 
 void TreasuryManagerDeux::OnGoldInvested(const std::string& json, const std::string& plot_id) {
@@ -203,9 +212,11 @@ void TreasuryManagerDeux::OnGoldInvested(const std::string& json, const std::str
     CollectableAmountFromBank(answer.data.amount, false);
 }
 
-std::shared_ptr<core::CastleViewTimerDataUnit> TreasuryManagerDeux::GetTreasuryTimerData(
-    std::int64_t totalTime, std::int64_t executionTime, std::int64_t amountInvested, const std::string& timerDicID,
-    const std::string& plot_id) {
+std::shared_ptr<core::CastleViewTimerDataUnit> TreasuryManagerDeux::GetTreasuryTimerData(std::int64_t totalTime,
+                                                                                         std::int64_t executionTime,
+                                                                                         std::int64_t amountInvested,
+                                                                                         const std::string& timerDicID,
+                                                                                         const std::string& plot_id) {
     auto timer = std::make_shared<core::CastleViewTimerDataUnit>();
     timer->timeDuration = totalTime;
     timer->executedTime = executionTime;
@@ -284,7 +295,8 @@ void TreasuryManagerDeux::CollectGold() {
                              [self = engine::Handle<TreasuryManagerDeux>(*this)] {
                                  TreasuryManagerDeux* treasury = self.TryGet();
                                  if (treasury == nullptr) return;
-                                 treasury->responseData = engine::Bind(*treasury, &TreasuryManagerDeux::OnGoldCollected);
+                                 treasury->responseData =
+                                     engine::Bind(*treasury, &TreasuryManagerDeux::OnGoldCollected);
                                  treasury->GetData(APIConst::COLLECT_TREASURY_GOLD_URL());
                              });
 }

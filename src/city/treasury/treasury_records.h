@@ -22,10 +22,9 @@ struct TreasuryBuildingdata {
     std::string user_id;
     std::string building_id;
     std::string plot_id;
-    std::int32_t __v = 0;
 };
 VH_JSON_FIELDS(TreasuryBuildingdata, _id, state, total_time, execution_time, level, Created_date, user_id, building_id,
-               plot_id, __v)
+               plot_id)
 
 struct TreasuryDataUnit {
     std::string _id;
@@ -38,11 +37,10 @@ struct TreasuryDataUnit {
     std::int64_t amount = 0;
     std::int64_t increased_amount = 0;
     std::int64_t updated_amount = 0;  // the gold a collection pays
-    std::int32_t __v = 0;
     TreasuryBuildingdata buildingdata;
 };
 VH_JSON_FIELDS(TreasuryDataUnit, _id, Created_date, user_id, state, execution_time, building_id, total_time, amount,
-               increased_amount, updated_amount, __v, buildingdata)
+               increased_amount, updated_amount, buildingdata)
 
 struct TreasuryData : core::BaseJsonConvertorClass<TreasuryData> {
     bool success = false;
@@ -62,10 +60,9 @@ struct TreasuryTimerUnitResponse {
     std::int64_t amount = 0;
     std::int64_t increased_amount = 0;
     std::int64_t updated_amount = 0;
-    std::int32_t __v = 0;
 };
 VH_JSON_FIELDS(TreasuryTimerUnitResponse, Created_date, _id, user_id, state, execution_time, building_id, total_time,
-               amount, increased_amount, updated_amount, __v)
+               amount, increased_amount, updated_amount)
 
 struct TreasuryTimerResponse : core::BaseJsonConvertorClass<TreasuryTimerResponse> {
     bool success = false;

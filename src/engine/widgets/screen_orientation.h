@@ -21,9 +21,7 @@ public:
     static Event<ScreenOrientation>& Changed();
     // Back to portrait with no listeners (a new client run).
     static void Reset();
-    static bool IsLandscape(ScreenOrientation orientation) {
-        return orientation == ScreenOrientation::LandscapeLeft;
-    }
+    static bool IsLandscape(ScreenOrientation orientation) { return orientation == ScreenOrientation::LandscapeLeft; }
 };
 
 }  // namespace engine

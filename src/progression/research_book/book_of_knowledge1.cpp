@@ -340,7 +340,11 @@ void BookOfKnowledge1::GoToBookMark() {
     GoToPageNo(markInt);
 }
 
-void BookOfKnowledge1::RefreshLayers() { StartTask(Refresher(), "refresher"); }
+void BookOfKnowledge1::RefreshLayers() {
+    // One refresh at a time: a second would raise the pages twice.
+    StopTask("refresher");
+    StartTask(Refresher(), "refresher");
+}
 
 engine::Task BookOfKnowledge1::Refresher() {
     // A refresh cut short (the book was closed during its second) left the pages lowered: they are raised once.

@@ -12,7 +12,7 @@ namespace progression {
 engine::Object& BuildAcademyPanel(engine::Object& parent, ResearchScreen& screen) {
     engine::Object& column = parent;  // the building screen gives each own panel as a column
     engine::Label& about =
-        kit::Text(column, "Scholars of the Academy study lessons that strengthen the whole kingdom.", kit::theme::text::kBody);
+        kit::Text(column, "Open the Book of Knowledge to choose the next lesson.", kit::theme::text::kBody);
     kit::FixSize(about.Owner(), 110.0f);
     const engine::Handle<ResearchScreen> owner(screen);
     engine::Button& open = kit::PrimaryButton(column, "Research", [owner] {

@@ -13,20 +13,47 @@ struct Theme {
     std::string_view icon;
 };
 constexpr Theme kThemes[] = {
-    {"TRAP", "wolf-trap"},           {"MONSTER", "dragon-head"},     {"ARENA", "crossed-swords"},
-    {"GEAR", "anvil-impact"},        {"CRAFTING", "flat-hammer"},    {"HELM", "visored-helm"},
-    {"ARMOR", "breastplate"},        {"FEET", "leather-boot"},       {"WEAPON", "broadsword"},
-    {"ACCESSORY", "ring"},           {"HOSPITAL", "heart-plus"},     {"HEAL", "healing"},
-    {"INFANTRY", "swordman"},        {"RANGED", "bowman"},           {"CALVARY", "mounted-knight"},
-    {"SEIGE", "catapult"},           {"HERO", "visored-helm"},       {"RALLY", "rally-the-troops"},
-    {"MARCH", "run"},                {"FOOD", "grain"},              {"WOOD", "log"},
-    {"STONE", "stone-block"},        {"ORE", "ore"},                 {"SILVER", "metal-bar"},
-    {"STOREHOUSE", "chest"},         {"RESOURCE", "wood-pile"},      {"ALTAR", "laurel-crown"},
-    {"SHIELD", "checked-shield"},    {"EMBASSY", "knight-banner"},   {"RESEARCH", "open-book"},
-    {"CONSTRUCTION", "flat-hammer"}, {"SCOUTING", "spyglass"},       {"GATHERING", "knapsack"},
-    {"TRAINING", "target-arrows"},   {"LOAD", "swap-bag"},           {"HEALTH", "health-potion"},
-    {"DEFENSE", "round-shield"},     {"ATTACK", "sword-brandish"},   {"PRESETS", "gears"},
-    {"CAPACITY", "open-chest"},      {"SPEED", "sands-of-time"},
+    {"TRAP", "wolf-trap"},
+    {"MONSTER", "dragon-head"},
+    {"ARENA", "crossed-swords"},
+    {"GEAR", "anvil-impact"},
+    {"CRAFTING", "flat-hammer"},
+    {"HELM", "visored-helm"},
+    {"ARMOR", "breastplate"},
+    {"FEET", "leather-boot"},
+    {"WEAPON", "broadsword"},
+    {"ACCESSORY", "ring"},
+    {"HOSPITAL", "heart-plus"},
+    {"HEAL", "healing"},
+    {"INFANTRY", "swordman"},
+    {"RANGED", "bowman"},
+    {"CALVARY", "mounted-knight"},
+    {"SEIGE", "catapult"},
+    {"HERO", "visored-helm"},
+    {"RALLY", "rally-the-troops"},
+    {"MARCH", "run"},
+    {"FOOD", "grain"},
+    {"WOOD", "log"},
+    {"STONE", "stone-block"},
+    {"ORE", "ore"},
+    {"SILVER", "metal-bar"},
+    {"STOREHOUSE", "chest"},
+    {"RESOURCE", "wood-pile"},
+    {"ALTAR", "laurel-crown"},
+    {"SHIELD", "checked-shield"},
+    {"EMBASSY", "knight-banner"},
+    {"RESEARCH", "open-book"},
+    {"CONSTRUCTION", "flat-hammer"},
+    {"SCOUTING", "spyglass"},
+    {"GATHERING", "knapsack"},
+    {"TRAINING", "target-arrows"},
+    {"LOAD", "swap-bag"},
+    {"HEALTH", "health-potion"},
+    {"DEFENSE", "round-shield"},
+    {"ATTACK", "sword-brandish"},
+    {"PRESETS", "gears"},
+    {"CAPACITY", "open-chest"},
+    {"SPEED", "sands-of-time"},
 };
 constexpr std::string_view kAnyLesson = "scroll-unfurled";
 
@@ -61,6 +88,8 @@ std::vector<LessonKeyToSprite> LessonIcons() {
     return icons;
 }
 
-std::vector<TierInfoUI> TierPictures() { return {{"rank-1", "round-shield"}, {"rank-2", "shield"}, {"rank-3", "checked-shield"}}; }
+std::vector<TierInfoUI> TierPictures() {
+    return {{"rank-1", "round-shield"}, {"rank-2", "shield"}, {"rank-3", "checked-shield"}};
+}
 
 }  // namespace progression

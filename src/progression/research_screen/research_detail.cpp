@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/icons/icons.h"
 #include "city/buildings/building_manager.h"
 #include "city/city_enums.h"
 #include "city/resources/resource_manager.h"
@@ -22,7 +23,6 @@
 #include "progression/research_screen/research_screen_enums.h"
 #include "ui/navigation/object_pool.h"
 #include "ui/navigation/ui_node.h"
-#include "art/icons/icons.h"
 
 namespace progression {
 namespace {
@@ -43,7 +43,7 @@ void ShowIcon(const engine::Handle<engine::Image>& image, const std::string& ico
 std::string SelectedPlot() {
     const city::BuildingManager* city = city::BuildingManager::instance.TryGet();
     return city != nullptr && city->currentlySelected_plot_data != nullptr ? city->currentlySelected_plot_data->PlotId()
-                                                                            : std::string();
+                                                                           : std::string();
 }
 
 }  // namespace
@@ -74,10 +74,9 @@ void ResearchScreen::InitResearchData(const Lessondata& lessonData, std::int32_t
     const ResearchLevelSpecific& next = levels[static_cast<std::size_t>(level)];
     engine::Log("InitResearchData {}", engine::WriteJson(next));
 
-    const double reduced =
-        research->GetModifiedEffectedValue(static_cast<int>(EnumData::VIPLevelBenefits::NONE),
-                                           {EnumData::ResearchLesson::RESEARCHING_TIME_REDUCTION},
-                                           static_cast<double>(next.time), false);
+    const double reduced = research->GetModifiedEffectedValue(static_cast<int>(EnumData::VIPLevelBenefits::NONE),
+                                                              {EnumData::ResearchLesson::RESEARCHING_TIME_REDUCTION},
+                                                              static_cast<double>(next.time), false);
     const auto realTime = static_cast<std::int64_t>(std::trunc(reduced));
 
     city::ResourceManager::ResourceUIDataClass panel;
@@ -126,8 +125,9 @@ void ResearchScreen::JoinResourcePanel() {
         EnumData::BuildingElementUI name;
         const engine::Handle<engine::Object>& parent;
         const std::function<engine::Object&(engine::Object&)>& make;
-    } rows[] = {{EnumData::BuildingElementUI::ResearchPrerequisiteElementPrefab, requirementRows, requirementRowTemplate},
-                {EnumData::BuildingElementUI::ResearchAchievementsElementPrefab, rewardRows, rewardRowTemplate}};
+    } rows[] = {
+        {EnumData::BuildingElementUI::ResearchPrerequisiteElementPrefab, requirementRows, requirementRowTemplate},
+        {EnumData::BuildingElementUI::ResearchAchievementsElementPrefab, rewardRows, rewardRowTemplate}};
     for (const auto& row : rows) {
         const std::string name(NameOf(row.name));
         const bool known = std::any_of(pool->Pool.begin(), pool->Pool.end(),

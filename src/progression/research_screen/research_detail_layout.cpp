@@ -58,31 +58,35 @@ engine::Label& Figure(engine::Object& column, std::string_view icon, std::string
 }
 
 engine::Object& RequirementRowTemplate(engine::Object& parent) {
-    engine::RectTransform& row = kit::Block(parent, "ResearchPrerequisiteElementPrefab", {0.0f, kit::theme::kRowHeight});
+    engine::RectTransform& row =
+        kit::Block(parent, "ResearchPrerequisiteElementPrefab", {0.0f, kit::theme::kRowHeight});
     kit::SkinImage(row.Owner(), art::Skin::Row);
     auto& filler = row.Owner().AddComponent<city::PrerequistesElementsNeo>();
     engine::Image& icon = kit::IconImage(row.Owner(), icons::Food, kit::theme::kIconInline);
-    engine::RectOf(icon.Owner()).Place({0.0f, 0.5f}, glm::vec2(kit::theme::kIconInline), {kit::theme::kRowPadding, 0.0f});
+    engine::RectOf(icon.Owner())
+        .Place({0.0f, 0.5f}, glm::vec2(kit::theme::kIconInline), {kit::theme::kRowPadding, 0.0f});
     engine::RectOf(icon.Owner()).pivot = {0.0f, 0.5f};
     filler.prerequisteElementImage = icon;
     engine::RectTransform& words = engine::MakeWidget(row.Owner(), "Value");
     words.Stretch(kit::theme::kIconInline + 2.0f * kit::theme::kRowPadding, 0.0f, 110.0f, 0.0f);
     filler.valueText = kit::Text(words.Owner(), "", kit::theme::text::kRow);
-    engine::Image& status = kit::IconImage(row.Owner(), icons::Check, kit::theme::kIconInline, art::IconLook::Painted,
-                                           "Status");
-    engine::RectOf(status.Owner()).Place({1.0f, 0.5f}, glm::vec2(kit::theme::kIconInline),
-                                         {-kit::theme::kRowPadding, 0.0f});
+    engine::Image& status =
+        kit::IconImage(row.Owner(), icons::Check, kit::theme::kIconInline, art::IconLook::Painted, "Status");
+    engine::RectOf(status.Owner())
+        .Place({1.0f, 0.5f}, glm::vec2(kit::theme::kIconInline), {-kit::theme::kRowPadding, 0.0f});
     engine::RectOf(status.Owner()).pivot = {1.0f, 0.5f};
     filler.statusImage = status;
     return row.Owner();
 }
 
 engine::Object& RewardRowTemplate(engine::Object& parent) {
-    engine::RectTransform& row = kit::Block(parent, "ResearchAchievementsElementPrefab", {0.0f, kit::theme::kRowHeight});
+    engine::RectTransform& row =
+        kit::Block(parent, "ResearchAchievementsElementPrefab", {0.0f, kit::theme::kRowHeight});
     kit::SkinImage(row.Owner(), art::Skin::Row);
     auto& filler = row.Owner().AddComponent<city::AchievementsElementsNeo>();
     engine::Image& icon = kit::IconImage(row.Owner(), icons::Power, kit::theme::kIconInline);
-    engine::RectOf(icon.Owner()).Place({0.0f, 0.5f}, glm::vec2(kit::theme::kIconInline), {kit::theme::kRowPadding, 0.0f});
+    engine::RectOf(icon.Owner())
+        .Place({0.0f, 0.5f}, glm::vec2(kit::theme::kIconInline), {kit::theme::kRowPadding, 0.0f});
     engine::RectOf(icon.Owner()).pivot = {0.0f, 0.5f};
     filler.achievementSprite = icon;
     engine::RectTransform& words = engine::MakeWidget(row.Owner(), "Value");

@@ -14,6 +14,7 @@
 #include "progression/research/tier_children_script.h"
 #include "progression/research_book/book_of_knowledge1.h"
 #include "progression/research_book/organise_index.h"
+#include "progression/research_screen/page_shade.h"
 #include "progression/research_screen/research_screen.h"
 #include "progression/research_screen/research_screen_layout.h"
 #include "progression/research_screen/tier_script_getter.h"
@@ -56,6 +57,15 @@ engine::RectTransform& PageSheet(engine::Object& parent, const std::string& name
     return page;
 }
 
+// The shade over a page that turns: over its content, taking no touches.
+void ShadeWhenTurning(engine::Object& page) {
+    engine::Image& shade = engine::MakeColorRect(page, kit::Rgba(kit::theme::colour::kShadow), "Shade");
+    shade.color.a = 0.0f;
+    shade.raycastTarget = false;
+    engine::RectOf(shade.Owner()).Stretch();
+    page.AddComponent<PageShade>().shade = shade;
+}
+
 // The column of a page's content, clear of the fold.
 engine::Object& PageColumn(engine::Object& holder, bool left) {
     engine::RectTransform& inner = engine::MakeWidget(holder, "Content");
@@ -90,10 +100,10 @@ TierChildrenScript& TierRow(engine::Object& column, int index) {
     engine::RectTransform& badge = engine::MakeWidget(row.Owner(), "Tier Badge", glm::vec2(kTierIcon + 24.0f));
     badge.Place({0.0f, 0.5f}, glm::vec2(kTierIcon + 24.0f), {kit::theme::kRowPadding, 0.0f});
     badge.pivot = {0.0f, 0.5f};
-    tier.tierFrameImage = kit::IconImage(badge.Owner(), "round-shield", kTierIcon + 24.0f, art::IconLook::Painted,
-                                         "Frame");
-    tier.tierIconImage = kit::IconImage(badge.Owner(), icons::Quests, kTierIcon * 0.62f, art::IconLook::Painted,
-                                        "Lesson Icon");
+    tier.tierFrameImage =
+        kit::IconImage(badge.Owner(), "round-shield", kTierIcon + 24.0f, art::IconLook::Painted, "Frame");
+    tier.tierIconImage =
+        kit::IconImage(badge.Owner(), icons::Quests, kTierIcon * 0.62f, art::IconLook::Painted, "Lesson Icon");
     engine::Image& number = kit::IconImage(badge.Owner(), "rank-1", 48.0f, art::IconLook::Painted, "Number");
     engine::RectOf(number.Owner()).Place({1.0f, 0.0f}, glm::vec2(48.0f), {-4.0f, 4.0f});
     tier.tierNoImage = number;
@@ -160,6 +170,7 @@ engine::Object& LessonPage(engine::Object& parent, std::int32_t tierRows, bool l
 
     for (std::int32_t i = 0; i < tierRows; ++i) lesson.myChildrens.emplace_back(TierRow(column, i));
     getter.travelBookButton = TurnButton(page.Owner(), left);
+    ShadeWhenTurning(page.Owner());
     return page.Owner();
 }
 
@@ -191,6 +202,7 @@ engine::RectTransform& TitlePage(engine::Object& pages, BookOfKnowledge1& book) 
     TurnButton(page.Owner(), false).onClick.Add(book, [target] {
         if (BookOfKnowledge1* live = target.TryGet()) live->GoNext();
     });
+    ShadeWhenTurning(page.Owner());
     return page;
 }
 

@@ -34,8 +34,8 @@ struct ResearchScheduledResponseUnit {
     std::string level_id;
     std::string plot_id;
 };
-VH_JSON_FIELDS(ResearchScheduledResponseUnit, level, total_time, execution_time, state, Created_date, _id, user_id,
-               key, chapter_id, lesson_id, level_id, plot_id)
+VH_JSON_FIELDS(ResearchScheduledResponseUnit, level, total_time, execution_time, state, Created_date, _id, user_id, key,
+               chapter_id, lesson_id, level_id, plot_id)
 
 // "api/auth/updateresearch".
 struct ResearchScheduledResponse {
@@ -61,8 +61,8 @@ struct RunningResearchSchedulesDataUnit {
     std::string plot_id;
     std::int32_t helped_count = 0;
 };
-VH_JSON_FIELDS(RunningResearchSchedulesDataUnit, level, total_time, execution_time, is_helped, state, Created_date,
-               _id, user_id, key, chapter_id, lesson_id, level_id, plot_id, helped_count)
+VH_JSON_FIELDS(RunningResearchSchedulesDataUnit, level, total_time, execution_time, is_helped, state, Created_date, _id,
+               user_id, key, chapter_id, lesson_id, level_id, plot_id, helped_count)
 
 // "api/auth/getallrunnngresearches" (the server's spelling).
 struct RunningResearchSchedulesData {

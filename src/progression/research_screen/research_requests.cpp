@@ -35,21 +35,22 @@ void ResearchRequests::ResearchPostAPI(const std::string& type) {
         return;
     }
     const ResearchPostClassUnit& chosen = screen->currentlySelectedRsearchPostClassUnitData;
-    const engine::WebForm form{{"level_id", chosen.level_id},     {"chapter_id", chosen.chapter_id},
-                               {"lesson_id", chosen.lesson_id},   {"title", chosen.title},
-                               {"level", std::to_string(chosen.level)}, {"type", type},
-                               {"plot_id", chosen.plot_id}};
+    const engine::WebForm form{
+        {"level_id", chosen.level_id}, {"chapter_id", chosen.chapter_id},       {"lesson_id", chosen.lesson_id},
+        {"title", chosen.title},       {"level", std::to_string(chosen.level)}, {"type", type},
+        {"plot_id", chosen.plot_id}};
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     const engine::Handle<ResearchScreen> owner(*screen);
-    pipeline.SendRequestMaster(
-        APIConst::UPDATE_RESEARCH(), StringConstants::TOKENKEY_ID, pipeline.logInToken, form,
-        [owner, type](const std::string& answer) {
-            ResearchScreen* live = owner.TryGet();
-            if (live == nullptr) return;
-            live->OnResearchScheduled(answer, type);
-            if (auto* stronghold = city::StrongholdManagerDeux::instance.TryGet()) stronghold->RefreshActiveBoosts();
-            if (auto* sound = core::MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::ResearchBeginSound);
-        });
+    pipeline.SendRequestMaster(APIConst::UPDATE_RESEARCH(), StringConstants::TOKENKEY_ID, pipeline.logInToken, form,
+                               [owner, type](const std::string& answer) {
+                                   ResearchScreen* live = owner.TryGet();
+                                   if (live == nullptr) return;
+                                   live->OnResearchScheduled(answer, type);
+                                   if (auto* stronghold = city::StrongholdManagerDeux::instance.TryGet())
+                                       stronghold->RefreshActiveBoosts();
+                                   if (auto* sound = core::MakeSingleton::Sound())
+                                       sound->PlaySound(art::AllGameAudioNames::ResearchBeginSound);
+                               });
 }
 
 void ResearchRequests::GetRunningSchedulesOfResearch() {
@@ -70,8 +71,8 @@ void ResearchRequests::OnRunningSchedules(const std::string& json) {
     core::TimeManager* timers = core::TimeManager::instance.TryGet();
     if (timers == nullptr || timers->ContainsTimerID(unit._id) || unit.execution_time == unit.total_time) return;
     ResearchManager* research = ResearchManager::instance.TryGet();
-    LessonUIData* page = research != nullptr ? research->GetResearchLevelSpecificList(unit.chapter_id, unit.lesson_id)
-                                             : nullptr;
+    LessonUIData* page =
+        research != nullptr ? research->GetResearchLevelSpecificList(unit.chapter_id, unit.lesson_id) : nullptr;
     if (page == nullptr) return;
     // The Academy is the player's own, whatever plot the record names.
     const city::BuildingManager* city = city::BuildingManager::instance.TryGet();

@@ -190,6 +190,8 @@ void ResearchScreen::ConstructBook(ResearchManager& research) {
 void ResearchScreen::OpenLegitResearchScene() {
     if (inResearchScreen) return;
     inResearchScreen = true;
+    // A fade still running would hide the veil halfway through this one.
+    StopTask("fade");
     StartTask(FadeIn(true), "fade");
 }
 
@@ -197,6 +199,7 @@ void ResearchScreen::CloseLegitResearchScene() {
     const BookOfKnowledge1* book = bookOfKnowledge.TryGet();
     if (book != nullptr && book->transitioning) return;
     if (!inResearchScreen) return;
+    StopTask("fade");
     StartTask(FadeIn(false), "fade");
     inResearchScreen = false;
 }
@@ -212,6 +215,7 @@ engine::Task ResearchScreen::FadeIn(bool researchOn) {
                                                      : engine::ScreenOrientation::Portrait);
     if (engine::Object* scene = researchScene.TryGet()) scene->SetActive(researchOn);
     SetThem(!researchOn, gamePlayObjects);
+    if (BookOfKnowledge1* book = bookOfKnowledge.TryGet(); researchOn && book != nullptr) book->RefreshLayers();
     // The Academy's building screen gives way to the book, and the castle view comes back after it.
     if (researchOn) {
         if (const city::BuildingManager* city = city::BuildingManager::instance.TryGet()) {

@@ -48,23 +48,24 @@ std::shared_ptr<engine::AnimationClip> FadeClip(const char* name, float length, 
     return clip;
 }
 
-// A dark veil over the whole screen, castle view or book, that the turn from one to the other passes under.
+// A dark veil over the whole screen, castle view or book, that the turn from one to the other passes under. Its
+// canvas is hidden between fades, so it costs nothing then.
 engine::Object& BuildFade(engine::Scene& scene) {
     engine::Object& root = scene.CreateRoot("Research Fade");
     engine::MakeCanvas(root, kFadeOrder);
     root.SetLayer(ui::kUILayer);
-    engine::RectTransform& veil = engine::MakeWidget(root, "Fade");
+    engine::RectTransform& veil = engine::MakeWidget(root, "Veil");
     veil.Stretch();
-    engine::MakeColorRect(veil.Owner(), kit::Rgba(kit::theme::colour::kWell), "Veil");
-    engine::RectOf(*veil.Owner().Find("Veil")).Stretch();
-    auto& group = veil.Owner().AddComponent<engine::CanvasGroup>();
+    engine::MakeColorRect(veil.Owner(), kit::Rgba(kit::theme::colour::kWell), "Shade");
+    engine::RectOf(*veil.Owner().Find("Shade")).Stretch();
+    auto& group = root.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
-    auto& animator = veil.Owner().AddComponent<engine::Animator>();
+    auto& animator = root.AddComponent<engine::Animator>();
     animator.unscaledTime = true;
     animator.AddClip(FadeClip("SceneFadeIn", kFadeIn, 0.0f, 1.0f));
     animator.AddClip(FadeClip("SceneFadeOut", kFadeOut, 1.0f, 0.0f));
-    veil.Owner().SetActive(false);
-    return veil.Owner();
+    root.SetActive(false);
+    return root;
 }
 
 // The running research: the timer engine's row for a building screen (its line over its bar), with the
@@ -74,12 +75,12 @@ engine::Object& ResearchBar(engine::Object& parent) {
     engine::RectOf(row).Stretch();
     const engine::Handle<core::TimerScript> timer(row.GetComponent<core::TimerScript>());
     engine::Object* options = row.Find("Body/Options");
-    engine::Button& speedUp = kit::RoundButton(options != nullptr ? *options : row, kit::ButtonKind::Plain,
-                                               icons::SpeedUp, [timer] {
-                                                   if (core::TimerScript* live = timer.TryGet()) {
-                                                       live->TimerSpeedUp("SpeedUp");
-                                                   }
-                                               });
+    engine::Button& speedUp =
+        kit::RoundButton(options != nullptr ? *options : row, kit::ButtonKind::Plain, icons::SpeedUp, [timer] {
+            if (core::TimerScript* live = timer.TryGet()) {
+                live->TimerSpeedUp("SpeedUp");
+            }
+        });
     speedUp.Owner().SetName("Speed Up");
     engine::RectOf(speedUp.Owner()).Place({1.0f, 0.5f}, glm::vec2(kit::theme::kRoundButtonPitch));
     engine::RectOf(speedUp.Owner()).pivot = {1.0f, 0.5f};
@@ -89,9 +90,9 @@ engine::Object& ResearchBar(engine::Object& parent) {
 void BuildTopBar(engine::Object& root, ResearchScreen& screen, BookOfKnowledge1& book) {
     engine::Object& bar = kit::InkBar(root, "Research Bar", kTopBar, kit::BarEdge::Top);
     engine::Object& tools = kit::Row(bar, kit::theme::kGap);
-    engine::RectOf(tools).Place({0.0f, 0.5f}, {3.0f * kit::theme::kRoundButtonPitch + 2.0f * kit::theme::kGap,
-                                               kit::theme::kRoundButtonPitch},
-                                {kit::theme::kScreenMargin, 0.0f});
+    engine::RectOf(tools).Place(
+        {0.0f, 0.5f}, {3.0f * kit::theme::kRoundButtonPitch + 2.0f * kit::theme::kGap, kit::theme::kRoundButtonPitch},
+        {kit::theme::kScreenMargin, 0.0f});
     engine::RectOf(tools).pivot = {0.0f, 0.5f};
     const engine::Handle<BookOfKnowledge1> target(book);
     const auto act = [target](void (BookOfKnowledge1::*operation)()) {
@@ -124,8 +125,8 @@ void BuildTopBar(engine::Object& root, ResearchScreen& screen, BookOfKnowledge1&
         if (ResearchScreen* live = owner.TryGet()) live->CloseLegitResearchScene();
     });
     close.Owner().SetName("Close Book");
-    engine::RectOf(close.Owner()).Place({1.0f, 0.5f}, glm::vec2(kit::theme::kRoundButtonPitch),
-                                        {-kit::theme::kScreenMargin, 0.0f});
+    engine::RectOf(close.Owner())
+        .Place({1.0f, 0.5f}, glm::vec2(kit::theme::kRoundButtonPitch), {-kit::theme::kScreenMargin, 0.0f});
     engine::RectOf(close.Owner()).pivot = {1.0f, 0.5f};
 }
 

@@ -144,7 +144,8 @@ std::shared_ptr<core::CastleViewTimerDataUnit> ResearchScreen::GetAcademyTimerDa
     timer->relatedItems = core::UserResearchSpeedUpData{researchingLevel, researchLesson};
     if (is_helped) {
         if (auto lists = core::TimeManager::hooks().allianceLists) {
-            if (core::AllianceTimerLists* alliance = lists()) alliance->requestedForHelpTimersIDList.push_back(timerDicID);
+            if (core::AllianceTimerLists* alliance = lists())
+                alliance->requestedForHelpTimersIDList.push_back(timerDicID);
         }
     }
     const std::weak_ptr<core::CastleViewTimerDataUnit> weak = timer;

@@ -156,12 +156,15 @@ engine::Object& BuildShopScreens(engine::Object& canvasRoot, ShopManagerDeux& sh
         return parts;
     };
     shop.rowTemplate = ShopRowTemplate;
-    shop.onShopViewChanged = [manager, screenTabs, kindTabs] {
+    engine::Handle<engine::Label> title = screen.title;
+    shop.onShopViewChanged = [manager, screenTabs, kindTabs, title] {
         auto* owner = manager.TryGet();
         if (owner == nullptr) return;
         const bool onShop = owner->shopScreen && owner->shopScreen->ActiveSelf();
         const bool onAlliance = owner->allianceShopScreen && owner->allianceShopScreen->ActiveSelf();
         if (auto* tabs = screenTabs.TryGet()) tabs->Select(onAlliance ? 2 : (onShop ? 1 : 0));
+        if (auto* heading = title.TryGet())
+            kit::SetShadowedText(*heading, onAlliance ? "Alliance Shop" : (onShop ? "Shop" : "Items"));
         if (auto* tabs = kindTabs.TryGet()) tabs->Select(static_cast<int>(owner->currentSelectedSubcatType));
     };
     shop.shopCloseUINode = [manager] {

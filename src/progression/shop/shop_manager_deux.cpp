@@ -53,11 +53,13 @@ void ShopManagerDeux::onInit() {
     allShopData = &AllShopDefaultData::Shared();
     BuildCatalogue();
     useVoucher = [this](const std::string& subcat, const std::string& cat, const std::string& voucherName,
-                        OnRow onVoucherFound, OnRow onVoucherNotFound) {
+                        const OnRow& onVoucherFound, const OnRow& onVoucherNotFound) {
         VoucherSearch(subcat, cat, voucherName, onVoucherFound, onVoucherNotFound);
     };
     openScreenForVoucher = [this](const std::string&, const std::string&, const std::string& voucherName,
-                                  std::function<void(bool)> onFound) { ScreenForVoucherKind(voucherName, onFound); };
+                                  const std::function<void(bool)>& onFound) {
+        ScreenForVoucherKind(voucherName, onFound);
+    };
     openVoucherForScreen = [this](const std::shared_ptr<core::TimerDataUnit>& timer) { ShopForTimer(timer); };
 }
 

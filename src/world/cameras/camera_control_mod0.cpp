@@ -43,7 +43,10 @@ const engine::Touch* CameraControlMod0::GetTouchFromFingerID(int fingerID) const
 
 void CameraControlMod0::ReadTouches(const std::vector<engine::Touch>& touches) {
     touches_ = &touches;
-    const float dt = engine::Time().unscaledDeltaTime;
+    // The finger's movement in this frame already says how far to go; scaling it by the frame's length as well
+    // would make the ground run ahead of the finger whenever frames are slow. Steps take the length of a frame
+    // at the rate the speeds are tuned for.
+    constexpr float dt = kTunedFrameSeconds;
     if (isTriggered && !touches.empty()) {
         inputTriggered = !PointerOverInterface();
         const std::size_t count = touches.size();
@@ -121,7 +124,7 @@ void CameraControlMod0::Wheel() {
     if (ui->RaycastTop(mouse, top) && top.layer == ui::kUILayer) return;
     StopGlide();
     const float notches = std::log(factor) / std::log(engine::TouchInput::kPinchPerNotch);
-    MoveTowardsScreenPoint(mouse, notches * kWheelNotchPixels * zoomSens * engine::Time().unscaledDeltaTime);
+    MoveTowardsScreenPoint(mouse, notches * kWheelNotchPixels * zoomSens * kTunedFrameSeconds);
 }
 
 void CameraControlMod0::MoveTowardsScreenPoint(glm::vec2 screen, float step) {

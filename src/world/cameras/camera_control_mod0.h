@@ -5,8 +5,9 @@
 // look at. It moves the object it sits on, in its parent's space: the parent's turn about the vertical decides
 // which way a swipe goes on the ground. On a desktop the wheel zooms towards the point under the mouse.
 //
-// It acts only while `isTriggered` is set, and a touch over a 2D screen does not move it. Its steps run on real
-// time, so the view still moves while the game's time stands still.
+// It acts only while `isTriggered` is set, and a touch over a 2D screen does not move it. A swipe or pinch step
+// follows the fingers' movement in the frame, whatever the frame's length, so the ground stays under the finger
+// when frames are slow; the view moves also while the game's time stands still.
 
 #include <vector>
 
@@ -22,6 +23,8 @@ namespace world {
 
 class CameraControlMod0 final : public engine::Component {
 public:
+    // The frame length the speeds are tuned for.
+    static constexpr float kTunedFrameSeconds = 1.0f / 60.0f;
     // How far the fingers would have to spread for the zoom one notch of the wheel makes, in pixels.
     static constexpr float kWheelNotchPixels = 60.0f;
     // A glide slower than this (world units a frame) can no longer be seen; it ends there.

@@ -10,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
-#include "engine/widgets/ui_system.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/input/ui_layers.h"
 #include "world/cameras/camera_control_mod0.h"
@@ -27,14 +26,10 @@ constexpr float kKingdomPitch = 56.0f;
 constexpr float kKingdomHeight = 70.0f;
 constexpr glm::vec3 kSea{0.290f, 0.431f, 0.478f};
 
-float ScreenHeightPixels() {
-    const engine::UiSystem* ui = engine::UiSystem::TryCurrent();
-    return ui != nullptr ? static_cast<float>(std::max(ui->ScreenSize().y, 1)) : 1280.0f;
-}
-
-// Metres of ground that one pixel spans at `distance` in front of the camera.
+// Metres of ground that one pixel of the drawable spans at `distance` in front of the camera.
 float MetresPerPixel(const engine::Camera& camera, float distance) {
-    return 2.0f * distance * std::tan(glm::radians(camera.fieldOfView) * 0.5f) / ScreenHeightPixels();
+    const float pixels = static_cast<float>(std::max(camera.PixelRect().w, 1));
+    return 2.0f * distance * std::tan(glm::radians(camera.fieldOfView) * 0.5f) / pixels;
 }
 
 // A wide flat collider for the zoom rays, its top at `top`.
@@ -72,8 +67,8 @@ engine::Object& CastleRig(engine::Scene& scene, engine::Camera& camera, CameraRi
     const float height = boom.LocalPosition().y;
     auto& control = boom.AddComponent<CameraControlMod0>();
     control.thisCamera = camera;
-    control.minZoom = height * 0.45f;
-    control.maxZoom = height * 1.25f;
+    control.minZoom = height * 0.6f;
+    control.maxZoom = height * 1.1f;
     // A finger moved across the screen drags the ground under it along, at 60 frames a second.
     control.moveSens = MetresPerPixel(camera, along) * 60.0f;
     control.speedLimit = 6.0f;
@@ -81,16 +76,17 @@ engine::Object& CastleRig(engine::Scene& scene, engine::Camera& camera, CameraRi
     control.decelerationRate = 5.0f;
     rigs.castle = control;
 
-    // The camera stands behind and above what it looks at; its bounds move with that offset. The clamp narrows
-    // them by the height, so they are taken at the middle height.
-    const float middle = (control.minZoom + control.maxZoom) * 0.5f;
-    const float behind = middle / std::tan(glm::radians(pitch)) / glm::root_two<float>();
+    // The camera stands behind and above what it looks at, and the clamp narrows its area by its height. Taken
+    // at the greatest height, the bounds keep the look within the city there and leave more room lower down,
+    // so the view starts free to move.
+    const float top = control.maxZoom;
+    const float behind = top / std::tan(glm::radians(pitch)) / glm::root_two<float>();
     auto& bounder = boom.AddComponent<CastleViewCamBounder>();
     bounder.castleViewCCM0 = control;
-    bounder.minXBound = focusLocal.x - kCityHalfExtent - behind - middle;
-    bounder.maxXBound = focusLocal.x + kCityHalfExtent - behind + middle;
-    bounder.minYBound = focusLocal.z - kCityHalfExtent - behind - middle;
-    bounder.maxYBound = focusLocal.z + kCityHalfExtent - behind + middle;
+    bounder.minXBound = focusLocal.x - kCityHalfExtent - behind - top;
+    bounder.maxXBound = focusLocal.x + kCityHalfExtent - behind + top;
+    bounder.minYBound = focusLocal.z - kCityHalfExtent - behind - top;
+    bounder.maxYBound = focusLocal.z + kCityHalfExtent - behind + top;
 
     Ground(scene, "Castle Ground", focus, kCityHalfExtent * 3.0f, -0.05f, nullptr);
     return boom;

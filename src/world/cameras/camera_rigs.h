@@ -26,8 +26,9 @@ class GestureController;
 // Where the kingdom map lies in the scene, away from the city: its centre and half its width, in metres.
 inline constexpr glm::vec3 kKingdomCentre{4000.0f, 0.0f, 0.0f};
 inline constexpr float kKingdomHalfExtent = 500.0f;
-// Half the width of the ground the castle view may look at, around the point the city's camera looks at.
-inline constexpr float kCityHalfExtent = 80.0f;
+// Half the width of the ground the castle view may look at from its greatest height, around the point the
+// city's camera looks at.
+inline constexpr float kCityHalfExtent = 45.0f;
 
 struct CameraRigs {
     engine::Handle<CameraManager> manager;

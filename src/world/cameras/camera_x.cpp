@@ -50,7 +50,7 @@ void CameraX::OnDragX(const engine::PointerEventData& data) {
             const float newDistance = glm::distance(thatFinger, data.pixelPosition);
             const float oldDistance = GetFingerDistanceMeta();
             const glm::vec2 middle = (finger1PositionMeta + finger2PositionMeta) * 0.5f;
-            ZoomTowards(middle, (newDistance - oldDistance) * zoomSpeed * engine::Time().unscaledDeltaTime);
+            ZoomTowards(middle, (newDistance - oldDistance) * zoomSpeed * kTunedFrameSeconds);
         }
         thisFinger = data.pixelPosition;
     } else if (finger1Locked && !finger2Locked && data.fingerId == finger1ID) {
@@ -114,7 +114,7 @@ void CameraX::Wheel() {
     engine::UiHit top;
     if (ui->RaycastTop(mouse, top) && top.layer == ui::kUILayer) return;  // over a screen, not the map
     const float notches = std::log(factor) / std::log(engine::TouchInput::kPinchPerNotch);
-    ZoomTowards(mouse, notches * kWheelNotchPixels * zoomSpeed * engine::Time().unscaledDeltaTime);
+    ZoomTowards(mouse, notches * kWheelNotchPixels * zoomSpeed * kTunedFrameSeconds);
     SuperClamp();
 }
 

@@ -3,9 +3,9 @@
 // area widens as the camera climbs, and a release lets the map glide to a stop. It keeps a running mean of
 // the boom's motion while a finger is down, which the map's loading reads to decide when to fetch.
 //
-// Pans and glides are per frame: the same finger movement pans the same distance at any frame rate. Zoom and
-// braking run on real time, so the map still moves while the game's time stands still. On a desktop the wheel
-// zooms towards the point under the mouse.
+// Pans, zoom steps and glides are per frame: the same finger movement pans or zooms the same distance at any
+// frame rate. The glide's braking runs on real time, so the map still moves while the game's time stands still. On a
+// desktop the wheel zooms towards the point under the mouse.
 
 #include <glm/glm.hpp>
 
@@ -20,6 +20,8 @@ class CameraX final : public engine::Component, public GestureBase {
 public:
     // Below this speed (world units a frame) the glide stops.
     static constexpr float kGlideStopSpeed = 0.02f;
+    // The frame length the zoom speed is tuned for: a zoom step follows the fingers' spread in the frame alone.
+    static constexpr float kTunedFrameSeconds = 1.0f / 60.0f;
     // How far the fingers would have to spread for the zoom one notch of the wheel makes, in pixels.
     static constexpr float kWheelNotchPixels = 60.0f;
 

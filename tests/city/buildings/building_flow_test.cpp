@@ -156,10 +156,15 @@ TEST_F(BuildingFlowTest, TheModifierScreenFollowsTheBuildingsOwnRules) {
     engine::Label& level = engine::MakeLabel(canvas->Owner(), "");
     city->modifierScreenBuildingNameText = name;
     city->modifierScreenBuildingLevelText = level;
+    engine::Object& panel = canvas->Owner().AddChild("Prison Panel");
+    city->buildingIdToSpriteAndSpecificUIElementList.push_back({"Prison", {}, panel});
+    city->buildingInfoDicRarid.clear();
+    city->BuildTable(SmallTable());  // the rows take their panels from the editor list
     Select("urban_1");
     Select("urban_2");
     EXPECT_EQ(name.Text(), "Prison");
     EXPECT_EQ(level.Text(), "Maxed");
+    EXPECT_FALSE(panel.ActiveSelf()) << "nothing runs in a building still being built";
 
     // A city timer of the selected plot ends: the rules hold, not "everything on".
     Select("special_1");

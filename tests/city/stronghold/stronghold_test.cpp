@@ -23,8 +23,8 @@ TEST(FeastCountdown, CountsToTheNextFeastAtQuarterToMidnight) {
         const char* shown;
     };
     const Case cases[] = {
-        {23, 40, 0, "05:00"},   {23, 50, 0, "23:55:00"},  // past today's feast: tomorrow's
-        {10, 0, 0, "13:45:00"}, {23, 45, 0, "01:00:00:00"}, {23, 44, 59, "00:01"},
+        {23, 40, 0, "05:00"},   {23, 50, 0, "23:55:00"},                         // past today's feast: tomorrow's
+        {10, 0, 0, "13:45:00"}, {23, 45, 0, "01:00:00:00"}, {23, 44, 59, "01"},  // the zero fields in front are dropped
     };
     for (const Case& c : cases) {
         EXPECT_EQ(

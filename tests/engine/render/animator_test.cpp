@@ -4,6 +4,7 @@
 
 #include "engine/render/animator.h"
 #include "engine/render/scene_fixture.h"
+#include "engine/widgets/canvas.h"
 
 namespace {
 
@@ -66,6 +67,25 @@ TEST_F(AnimatorTest, ClipsThatEndSaySoAndUnknownNamesChangeNothing) {
     animator->SetFloat("speed", 2.5f);
     EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 2.5f);
     EXPECT_FLOAT_EQ(animator->GetFloat("missing"), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, AnOpacityCurveFadesTheCanvasGroupOfItsObject) {
+    auto& group = cloth->AddComponent<engine::CanvasGroup>();
+    auto fade = std::make_shared<engine::AnimationClip>();
+    fade->name = "fade";
+    fade->length = 2.0f;
+    fade->loop = false;
+    fade->curves.push_back({"Cloth", engine::AnimatedProperty::Alpha, {{0.0f, {0, 0, 0}}, {2.0f, {1, 0, 0}}}});
+    animator->AddClip(fade);
+    ASSERT_TRUE(animator->Play("fade"));
+    Frame(0.25);
+    EXPECT_NEAR(group.alpha, 0.125f, 1e-3f);
+    for (int i = 0; i < 10; ++i) Frame(0.25);
+    EXPECT_FLOAT_EQ(group.alpha, 1.0f);
 }
 
 }  // namespace

@@ -185,3 +185,23 @@ TEST_F(BookTest, TheBookmarkMarksTheShownRightPageAndLeadsBackToIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BookTest, ALayerRefreshCutShortOrRepeatedLeavesThePagesWhereTheyWere) {
+    MakeBook(6);
+    for (int i = 0; i < 90; ++i) Frame();  // the refresh of the book's first showing is over
+    std::vector<int> orders;
+    for (const auto& page : book->allPages) orders.push_back(page->Owner().GetComponent<engine::Canvas>()->sortOrder);
+    book->RefreshLayers();
+    book->RefreshLayers();           // again at once
+    book->Owner().SetActive(false);  // and the book closed mid-way
+    book->Owner().SetActive(true);
+    book->RefreshLayers();
+    for (int i = 0; i < 90; ++i) Frame();
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        EXPECT_EQ(book->allPages[i]->Owner().GetComponent<engine::Canvas>()->sortOrder, orders[i]) << "page " << i;
+    }
+}
+
+}  // namespace

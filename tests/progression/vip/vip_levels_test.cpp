@@ -75,7 +75,7 @@ TEST_F(VipLevelsTest, AValidityPackAsksFirstOnlyWithMoreThanTwentyNineDaysLeft) 
         std::int64_t left;
         bool asks;
     };
-    const Case cases[] = {{2505600 + 1, true}, {2505600, false}, {86400, false}, {30 * 86400, true}};
+    const Case cases[] = {{2505600 + 1, true}, {2505600, false}, {86400, false}, {std::int64_t{30} * 86400, true}};
     for (const Case& c : cases) EXPECT_EQ(progression::VIPPointSubScript::AsksBeforeRefresh(c.left), c.asks) << c.left;
 }
 
