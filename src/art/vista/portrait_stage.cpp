@@ -131,7 +131,7 @@ void BuildLand(engine::Object& root) {
 
 // The camera looks at a point above the hilltop, a little to its right, so that the building stands left of
 // the middle with room beside it (a screen puts the level plate there).
-constexpr glm::vec3 kTarget{2.5f, 6.5f, 0.0f};
+constexpr glm::vec3 kTarget{5.0f, 6.5f, 0.0f};
 // How much larger than in the city a building `height` high stands here: the Stronghold as it is, a small
 // building up to 1.8 times, so that none shrinks to a speck in its own picture.
 float StageScale(float height) { return std::clamp(24.0f / (height + 7.0f), 1.0f, 1.8f); }

@@ -177,6 +177,7 @@ void BuildingManager::SetBuildingModifierScreenData(const BuildingInfoDataRarid&
         return;
     }
     Write(data.buildingUpgradeDescription, row.buildingDescription);
+    if (ui::BuildingPortrait* picture = buildingPictureInDescriptionScreen.TryGet()) picture->Show(row.buildingName);
     MoveLast(prerequistePanel);
     ResourceManager* resources = ResourceManager::instance.TryGet();
     if (resources == nullptr) return;
@@ -188,6 +189,9 @@ void BuildingManager::SetBuildingModifierScreenData(const BuildingInfoDataRarid&
 
 void BuildingManager::UpdateButton() {
     if (!currentlySelectedBuildingInfo) return;
+    if (ui::BuildingPortrait* picture = buildingPictureInUpgradeScreen.TryGet()) {
+        picture->Show(currentlySelectedBuildingInfo->buildingName);
+    }
     MoveLast(upgradePrerequistePanel);
     ResourceManager* resources = ResourceManager::instance.TryGet();
     if (resources == nullptr) return;
@@ -260,6 +264,7 @@ void BuildingManager::GenerateBuildingSpecificData(const BuildingInfoDataRarid& 
     Write(modifierScreenBuildingNameText, row.buildingName);
     Write(modifierScreenDescriptionText, row.buildingDescription);
     if (engine::Image* icon = modifierScreenIcon.TryGet()) icon->sprite = row.buildingIconSprite;
+    if (ui::BuildingPortrait* picture = modifierScreenPicture.TryGet()) picture->Show(row.buildingName);
     const std::string plot = currentlySelected_plot_data != nullptr ? currentlySelected_plot_data->PlotId() : "";
     switch (Parse<B>(row.buildingName).value_or(B::Academy)) {
         case B::Forge:
