@@ -1,7 +1,7 @@
 // The building pictures as a player sees them, on the gallery's portrait page: each is drawn once, within the
 // frame's draw-call budget, shows the building's hill and sky where the page's parchment would be, and then
 // costs nothing: the stage is hidden, no camera of it is left drawing, and an idle frame allocates nothing.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +14,13 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/ui_system.h"
 #include "support/gallery_content.h"
+#include "support/journey.h"
 #include "support/player.h"
 #include "ui/effects/building_portrait.h"
 #include "ui/effects/portrait_studio.h"
@@ -137,6 +139,39 @@ TEST_F(BuildingPictureJourney, ANewBuildingOrSizeRetakesThePictureAndAGoneOneIsS
     EXPECT_EQ(player.Host().Ui().Textures().Width(portraits[2]->Texture()), portraits[2]->PixelSize().x)
         << "and was drawn again at its new size";
     EXPECT_FALSE(Studio().Stage().root->ActiveInHierarchy());
+}
+
+// The city's building screens open with the building's picture beside the level plate.
+class BuildingScreenPictureJourney : public support::Journey {};
+
+TEST_F(BuildingScreenPictureJourney, TheStrongholdsScreensShowItsPictureWithinTheBudget) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("Stronghold");
+    EXPECT_THAT(player.Texts(), ::testing::Contains("Level"));
+    engine::World& world = player.Host().Engine().GetWorld();
+    engine::Object* studioRoot = world.FindByName("Portrait Studio");
+    ASSERT_NE(studioRoot, nullptr) << "the modifier screen asked for its picture";
+    auto& studio = studioRoot->Require<ui::PortraitStudio>();
+    int most = 0;
+    for (int i = 0; i < 20 && studio.Waiting() > 0; ++i) {
+        player.DrawFrame();
+        most = std::max(most, player.Host().Renderer().Stats().drawCalls);
+    }
+    EXPECT_EQ(studio.Waiting(), 0u);
+    EXPECT_EQ(studio.Stage().building, "Stronghold");
+    EXPECT_LE(most, 100) << "the frame that draws the picture, over the city, shadows included";
+
+    player.Tap("Upgrade");
+    EXPECT_THAT(player.Texts(), ::testing::Contains("Next level"));
+    std::vector<ui::BuildingPortrait*> shown;
+    world.ForEachScene([&](engine::Scene& scene) {
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) scene.Root(i).GetComponentsInChildren(shown);
+    });
+    ASSERT_FALSE(shown.empty());
+    for (ui::BuildingPortrait* portrait : shown) EXPECT_EQ(portrait->Building(), "Stronghold");
+    const support::PlayerStats idle = player.Stats();
+    EXPECT_LE(idle.drawCalls, 100);
+    if (engine::HeapCounting()) EXPECT_EQ(idle.frameAllocations, 0);
 }
 
 }  // namespace
