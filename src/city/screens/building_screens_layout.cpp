@@ -129,9 +129,8 @@ struct Head {
     engine::Object* words = nullptr;  // a column inside the plate
 };
 
-Head BuildHead(engine::Object& column, glm::vec2 plate) {
-    constexpr float kPictureHeight = 560.0f;
-    ui::BuildingPortrait& picture = kit::BuildingPicture(column, "", kPictureHeight);
+Head BuildHead(engine::Object& column, float height, glm::vec2 plate) {
+    ui::BuildingPortrait& picture = kit::BuildingPicture(column, "", height);
     engine::RectTransform& plateRect = engine::MakeWidget(picture.Owner(), "Plate");
     plateRect.Place({1.0f, 0.5f}, plate, {-28.0f, 0.0f});
     engine::Object& inside = kit::Panel(plateRect.Owner(), kit::PanelKind::Ink);
@@ -151,7 +150,7 @@ Sheet BuildSheet(engine::Object& screen, std::string_view normalCaption, std::fu
     sheet.normal = kit::FooterButton(footer, kit::ButtonKind::Go, normalCaption, std::move(onNormal));
     kit::ListParts scroll = kit::List(*frame.body, "");
     engine::Object& column = *scroll.rows;
-    Head head = BuildHead(column, {460.0f, 330.0f});
+    Head head = BuildHead(column, 560.0f, {460.0f, 330.0f});
     sheet.picture = head.picture;
     engine::Object& words = *head.words;
     sheet.name = kit::Text(words, "", kit::theme::text::kStatus);
@@ -269,7 +268,7 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
             if (BuildingManager* live = self.TryGet()) live->UpdateButton();
         });
     engine::Object& column = kit::Column(*frame.body, 18.0f, kit::theme::kScreenMargin);
-    Head head = BuildHead(column, {340.0f, 190.0f});
+    Head head = BuildHead(column, 440.0f, {340.0f, 190.0f});
     city.modifierScreenPicture = head.picture;
     engine::Object& words = *head.words;
     kit::FixSize(kit::Text(words, "Level", kit::theme::text::kBarCaption).Owner(), 52.0f);
