@@ -251,6 +251,7 @@ void BuildScenery(engine::Object& root, Terrain& terrain) {
 
     ModelBuilder ground(1);
     terrain.BuildGround(ground, {-52.0f, -68.0f}, {52.0f, 64.0f});
+    terrain.BuildFarMeadow(ground, {-112.0f, -68.0f}, {112.0f, 132.0f});
     terrain.BuildPaths(ground);
     terrain.BuildWater(ground);
     engine::Object& groundObject = ShowMesh(root, "Ground", ground.Finish("ground"));

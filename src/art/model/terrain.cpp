@@ -173,6 +173,19 @@ void Terrain::BuildGround(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float s
     }
 }
 
+void Terrain::BuildFarMeadow(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float step) const {
+    const float y = WaterLevel() - 0.1f;
+    for (float z = from.y; z < to.y; z += step) {
+        for (float x = from.x; x < to.x; x += step) {
+            const std::array<glm::vec3, 4> corners = {glm::vec3{x, y, z}, glm::vec3{x, y, z + step},
+                                                      glm::vec3{x + step, y, z + step}, glm::vec3{x + step, y, z}};
+            // One even green with a faint wash of the patches, so the far land reads as meadow, not as tiles.
+            const Color color = Mix(Linear(colors::Grass), GrassColor(x + step * 0.5f, z + step * 0.5f), 0.25f);
+            b.Face(corners, color, glm::vec3{x + step * 0.5f, y - 1.0f, z + step * 0.5f}, 0.0f);
+        }
+    }
+}
+
 void Terrain::BuildPaths(ModelBuilder& b) const {
     const Color edge = Linear(colors::PathEdge), surface = Linear(colors::Path);
     for (const PathLine& path : paths_) {

@@ -53,6 +53,9 @@ public:
     bool Free(glm::vec2 at, float margin) const;
 
     void BuildGround(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float step = 0.8f) const;
+    // Coarse flat meadow under the water line, from `from` to `to`, for the far land that a camera pulled back
+    // sees beyond the dressed ground; the dressed ground and the water cover it wherever they reach.
+    void BuildFarMeadow(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float step = 4.0f) const;
     void BuildPaths(ModelBuilder& b) const;
     void BuildWater(ModelBuilder& b) const;
 
