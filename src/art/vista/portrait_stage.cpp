@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// The camera of look.md's building picture.
+// The camera of the style guide's building picture.
 constexpr float kPitch = 17.0f;
 constexpr float kView = 24.0f;
 constexpr float kDistance = 55.0f;
