@@ -33,7 +33,7 @@ protected:
     // Drags the open list (up, or back down) until the target takes a tap, and taps it.
     void ScrollTo(const std::string& target, bool down = true) {
         const glm::vec2 size(player.Host().ScreenSize());
-        const glm::vec2 low{size.x * 0.5f, size.y * 0.72f}, high{size.x * 0.5f, size.y * 0.52f};
+        const glm::vec2 low{size.x * 0.5f, size.y * 0.86f}, high{size.x * 0.5f, size.y * 0.66f};
         for (int attempt = 0; attempt < 8; ++attempt) {
             try {
                 player.Tap(target);

@@ -16,6 +16,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
 #include "kit_gallery.h"
+#include "portrait_gallery.h"
 #include "toolkit_effects.h"
 #include "toolkit_input.h"
 #include "toolkit_messages.h"
@@ -47,6 +48,7 @@ constexpr std::array<PageInfo, kGalleryPageCount> kPages = {{
     {"messages", "Messages Page", BuildToolkitMessagesPage},
     {"timers", "Timers Page", BuildToolkitTimersPage},
     {"city", "", nullptr},
+    {"portrait", "Portrait Page", BuildPortraitGalleryPage},
 }};
 
 constexpr int kBarRows = 2;

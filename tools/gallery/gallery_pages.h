@@ -14,8 +14,21 @@ class Renderer;
 
 namespace gallery {
 
-enum class GalleryPage { Village = 0, Widgets, Kit, Scroll, Text, Effects, Sound, Input, Messages, Timers, City };
-inline constexpr int kGalleryPageCount = 11;
+enum class GalleryPage {
+    Village = 0,
+    Widgets,
+    Kit,
+    Scroll,
+    Text,
+    Effects,
+    Sound,
+    Input,
+    Messages,
+    Timers,
+    City,
+    Portrait
+};
+inline constexpr int kGalleryPageCount = 12;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);
 std::string_view GalleryPageName(GalleryPage page);

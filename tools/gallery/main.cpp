@@ -1,6 +1,6 @@
 // The developer gallery: the model parts as a small lit village, the castle city, and every widget of the engine and
 // the screen kit on pages over it. Not part of the shipped game.
-//   varnholt_gallery [--page village|city|widgets|kit|...|timers] [--shot FILE] [--size WxH]
+//   varnholt_gallery [--page village|city|widgets|kit|...|timers|portrait] [--shot FILE] [--size WxH]
 //   [--quality low|medium|high]
 //                    [--frames N] [--report]
 #include <CLI/CLI.hpp>
@@ -25,6 +25,7 @@
 #include "orbit_control.h"
 #include "platform/gpu/gpu.h"
 #include "platform/window/window.h"
+#include "ui/effects/portrait_studio.h"
 #include "widget_report.h"
 
 namespace {
@@ -49,6 +50,13 @@ bool PageShown(const engine::World& world) {
     return false;
 }
 
+// Whether a building picture of the page is still to be drawn.
+bool PortraitsWaiting(const engine::World& world) {
+    const engine::Object* studio = world.FindByName("Portrait Studio");
+    const auto* found = studio != nullptr ? studio->GetComponent<ui::PortraitStudio>() : nullptr;
+    return found != nullptr && found->Waiting() > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +68,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", sizeText, "window size, WxH")->capture_default_str();
     cli.add_option("--quality", qualityText, "low, medium or high")->capture_default_str();
     cli.add_option("--page", pageText,
-                   "village, city, widgets, kit, scroll, text, effects, sound, input, messages or timers")
+                   "village, city, widgets, kit, scroll, text, effects, sound, input, messages, timers or portrait")
         ->capture_default_str();
     cli.add_option("--frames", frames, "exit after this many frames, printing the frame statistics");
     cli.add_flag("--report", report, "print widget events and layout sizes as JSON lines on stdout");
@@ -82,8 +90,8 @@ int main(int argc, char** argv) {
     const auto page = gallery::ParseGalleryPage(pageText);
     if (!page) {
         std::fprintf(stderr,
-                     "gallery: --page is village, city, widgets, kit, scroll, text, effects, sound, input, messages or "
-                     "timers, not '%s'\n",
+                     "gallery: --page is village, city, widgets, kit, scroll, text, effects, sound, input, messages, "
+                     "timers or portrait, not '%s'\n",
                      pageText.c_str());
         return 2;
     }
@@ -148,7 +156,8 @@ int main(int argc, char** argv) {
             slowest = std::max(slowest, ms);
             total += ms;
         }
-        if (!shot.empty() && drawn >= 3) {
+        // A shot waits (a little) for the building pictures, which are drawn one a frame.
+        if (!shot.empty() && drawn >= 3 && (drawn >= 60 || !PortraitsWaiting(world))) {
             const bool saved = host->SaveScreenshot(shot);
             const engine::RenderStats stats = host->Renderer().Stats();
             std::fprintf(stderr, "gallery: %s, %dx%d, %d draw calls (%d for shadows), %lld triangles\n",

@@ -52,6 +52,7 @@ enum class Skin : std::uint8_t {
     CoinDisc,       // the dark disc behind a price's coins
     InkFill,        // bar backgrounds: the ink gradient; stretch whole
     ParchmentFill,  // page backgrounds; stretch whole
+    PictureFrame,   // a panel's brass rim and shadow round an open middle, laid over a picture
     Count
 };
 

@@ -79,6 +79,16 @@ void SkinCanvas::Fill(const RoundedBox& shape, const VerticalPaint& paint, float
     }
 }
 
+void SkinCanvas::Cut(const RoundedBox& shape) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const float coverage =
+                CoverageAt(shape.Distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+            pixels_[static_cast<std::size_t>(y) * width_ + x] *= 1.0f - coverage;
+        }
+    }
+}
+
 void SkinCanvas::FillBand(const RoundedBox& shape, const RoundedBox& cut, const VerticalPaint& paint) {
     for (int y = 0; y < height_; ++y) {
         const float centreY = static_cast<float>(y) + 0.5f;

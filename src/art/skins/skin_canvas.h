@@ -56,6 +56,8 @@ public:
     void InsetShadow(const RoundedBox& shape, glm::vec2 offset, float blur, Colour colour);
     // A diamond (a square turned 45 degrees) about a centre: the brass studs.
     void FillDiamond(glm::vec2 centre, float halfDiagonal, const VerticalPaint& paint);
+    // Clears the shape, leaving what lies round it (a frame's open middle).
+    void Cut(const RoundedBox& shape);
     // Multiplies every pixel's alpha (a plate drawn at 88%).
     void Fade(float opacity);
 

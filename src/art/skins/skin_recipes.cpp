@@ -8,6 +8,7 @@ SkinPicture PaintSkin(Skin skin) {
     switch (skin) {
         case Skin::PanelInk:
         case Skin::PanelParchment:
+        case Skin::PictureFrame:
         case Skin::PopupHeader:
             return recipes::Panel(skin);
         case Skin::ButtonGo:
@@ -104,7 +105,8 @@ std::string_view SkinName(Skin skin) {
         "divider",
         "coin-disc",
         "ink-fill",
-        "parchment-fill"};
+        "parchment-fill",
+        "picture-frame"};
     const auto index = static_cast<std::size_t>(skin);
     return index < kNames.size() ? kNames[index] : std::string_view("unknown");
 }

@@ -30,6 +30,14 @@ SkinPicture Panel(Skin skin) {
     SkinFrame frame({72.0f, kTallBody}, Outset::ForShadow(22.0f, 4.0f, 12.0f, 7.0f));
     const RoundedBox body = frame.Body(kRadius);
     PaintBrassRim(frame.Canvas(), body, 12.0f, 22.0f, palette::kShadow);
+    if (skin == Skin::PictureFrame) {
+        // The picture shows through the middle, cut to the body's rounded corners; a dark line inside the rim
+        // sets it back from the brass.
+        frame.Canvas().Cut(body);
+        frame.Canvas().FillBand(body, body.Grown(-3.0f), VerticalPaint::Solid(palette::kEdge.WithAlpha(0.7f)));
+        const float corner = kRadius + 2.0f;
+        return frame.Finish({corner, corner, corner, corner});
+    }
     const bool ink = skin == Skin::PanelInk;
     frame.Canvas().Fill(body, VerticalPaint::Between(frame.Row(0), frame.Row(1),
                                                      {ink ? kInkTop : palette::kParchmentTop,

@@ -24,6 +24,7 @@
 #include "core/timers/plot_timer_lists.h"
 #include "engine/json/json_fields.h"
 #include "engine/tasks/task.h"
+#include "ui/effects/building_portrait.h"
 
 namespace engine {
 class Button;
@@ -97,6 +98,7 @@ public:
     engine::Handle<ui::UINode> ruralBuildingUINode;
     engine::Handle<ui::UINode> descriptionPanelNode;
     engine::Handle<engine::Image> buildingImageInDescriptionScreen;
+    engine::Handle<ui::BuildingPortrait> buildingPictureInDescriptionScreen;
     engine::Handle<engine::Label> buildingNameDescriptionPanel;
     engine::Handle<engine::Label> buildingDescriptionText;
     engine::Handle<engine::Label> buildingDescriptionLevelText;
@@ -111,6 +113,7 @@ public:
     engine::Handle<ui::UINode> modifierPanelNode;
     engine::Handle<ui::UINode> closeModifierScreenUINode;
     engine::Handle<engine::Image> modifierScreenIcon;
+    engine::Handle<ui::BuildingPortrait> modifierScreenPicture;
     engine::Handle<engine::Label> modifierScreenBuildingNameText;
     engine::Handle<engine::Label> modifierScreenDescriptionText;
     engine::Handle<engine::Label> modifierScreenBuildingLevelText;
@@ -118,6 +121,7 @@ public:
     engine::Handle<engine::Button> deconstructionButton;
 
     engine::Handle<engine::Image> buildingImageInUpgradeScreen;
+    engine::Handle<ui::BuildingPortrait> buildingPictureInUpgradeScreen;
     engine::Handle<engine::Label> buildingNameUpgradePanel;
     engine::Handle<engine::Label> buildingUpgradeDescriptionText;
     engine::Handle<engine::Label> buildingUpgradeLevelText;

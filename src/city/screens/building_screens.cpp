@@ -182,6 +182,7 @@ void BuildingManager::SetBuildingModifierScreenData(const BuildingInfoDataRarid&
         return;
     }
     Write(data.buildingUpgradeDescription, row.buildingDescription);
+    if (ui::BuildingPortrait* picture = buildingPictureInDescriptionScreen.TryGet()) picture->Show(row.buildingName);
     MoveLast(prerequistePanel);
     ResourceManager* resources = ResourceManager::instance.TryGet();
     if (resources == nullptr) return;
@@ -193,6 +194,9 @@ void BuildingManager::SetBuildingModifierScreenData(const BuildingInfoDataRarid&
 
 void BuildingManager::UpdateButton() {
     if (!currentlySelectedBuildingInfo) return;
+    if (ui::BuildingPortrait* picture = buildingPictureInUpgradeScreen.TryGet()) {
+        picture->Show(currentlySelectedBuildingInfo->buildingName);
+    }
     MoveLast(upgradePrerequistePanel);
     ResourceManager* resources = ResourceManager::instance.TryGet();
     if (resources == nullptr) return;
@@ -265,6 +269,7 @@ void BuildingManager::ShowModifierHeading(const BuildingInfoDataRarid& row, bool
     Write(modifierScreenBuildingNameText, row.buildingName);
     Write(modifierScreenDescriptionText, row.buildingDescription);
     if (engine::Image* icon = modifierScreenIcon.TryGet()) icon->sprite = row.buildingIconSprite;
+    if (ui::BuildingPortrait* picture = modifierScreenPicture.TryGet()) picture->Show(row.buildingName);
     Clickable(deconstructionButton, true);
 }
 

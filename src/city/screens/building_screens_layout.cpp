@@ -18,9 +18,11 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/effects/building_portrait.h"
 #include "ui/kit/bars.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
+#include "ui/kit/picture.h"
 #include "ui/navigation/object_pool.h"
 #include "ui/navigation/ui_node.h"
 
@@ -106,7 +108,7 @@ engine::Object& BuildingList(engine::Object& canvasRoot, const std::string& titl
 // The figures part of the description and upgrade screens: picture, name, level, words, then the requirement and
 // reward columns and the times.
 struct Sheet {
-    engine::Handle<engine::Image> image;
+    engine::Handle<ui::BuildingPortrait> picture;
     engine::Handle<engine::Label> name;
     engine::Handle<engine::Label> level;
     engine::Handle<engine::Label> text;
@@ -121,6 +123,20 @@ struct Sheet {
     engine::Handle<engine::Label> title;
 };
 
+// The head of a building's screens: the building's picture, with an ink plate for the words over its right side.
+struct Head {
+    engine::Handle<ui::BuildingPortrait> picture;
+    engine::Object* words = nullptr;  // a column inside the plate
+};
+
+Head BuildHead(engine::Object& column, float height, glm::vec2 plate) {
+    ui::BuildingPortrait& picture = kit::BuildingPicture(column, "", height);
+    engine::RectTransform& plateRect = engine::MakeWidget(picture.Owner(), "Plate");
+    plateRect.Place({1.0f, 0.5f}, plate, {-28.0f, 0.0f});
+    engine::Object& inside = kit::Panel(plateRect.Owner(), kit::PanelKind::Ink);
+    return {picture, &kit::Column(inside, 6.0f)};
+}
+
 Sheet BuildSheet(engine::Object& screen, std::string_view normalCaption, std::function<void()> onNormal,
                  std::function<void()> onInstant) {
     Sheet sheet;
@@ -134,13 +150,9 @@ Sheet BuildSheet(engine::Object& screen, std::string_view normalCaption, std::fu
     sheet.normal = kit::FooterButton(footer, kit::ButtonKind::Go, normalCaption, std::move(onNormal));
     kit::ListParts scroll = kit::List(*frame.body, "");
     engine::Object& column = *scroll.rows;
-    engine::Object& head = kit::Panel(column, kit::PanelKind::Ink, 300.0f);
-    engine::RectTransform& picture = kit::Block(head, "Picture", glm::vec2(220.0f));
-    picture.Place({0.0f, 0.5f}, glm::vec2(220.0f), {12.0f, 0.0f});
-    sheet.image = kit::IconImage(picture.Owner(), icons::Build, 200.0f);
-    engine::RectTransform& wordsRect = engine::MakeWidget(head, "Words");
-    wordsRect.Stretch(260.0f, 10.0f, 16.0f, 10.0f);
-    engine::Object& words = kit::Column(wordsRect.Owner(), 6.0f);
+    Head head = BuildHead(column, 560.0f, {460.0f, 330.0f});
+    sheet.picture = head.picture;
+    engine::Object& words = *head.words;
     sheet.name = kit::Text(words, "", kit::theme::text::kStatus);
     kit::FixSize(sheet.name->Owner(), 52.0f);
     sheet.level = kit::Text(words, "", kit::theme::text::kWellFigure);
@@ -213,7 +225,7 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     // ---- description
     Sheet build = BuildSheet(description, "Build", order(false), order(true));
     city.descriptionPanelNode = Node(nodes, "Description Node", {&description}, {});
-    city.buildingImageInDescriptionScreen = build.image;
+    city.buildingPictureInDescriptionScreen = build.picture;
     city.buildingNameDescriptionPanel = build.title;
     city.buildingDescriptionText = build.text;
     city.buildingDescriptionLevelText = build.level;
@@ -228,7 +240,7 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
 
     // ---- upgrade
     Sheet next = BuildSheet(upgrade, "Upgrade", order(false), order(true));
-    city.buildingImageInUpgradeScreen = next.image;
+    city.buildingPictureInUpgradeScreen = next.picture;
     city.buildingNameUpgradePanel = next.title;
     city.buildingUpgradeDescriptionText = next.text;
     city.buildingUpgradeLevelText = next.level;
@@ -256,13 +268,9 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
             if (BuildingManager* live = self.TryGet()) live->UpdateButton();
         });
     engine::Object& column = kit::Column(*frame.body, 18.0f, kit::theme::kScreenMargin);
-    engine::Object& head = kit::Panel(column, kit::PanelKind::Ink, 300.0f);
-    engine::RectTransform& picture = kit::Block(head, "Picture", glm::vec2(220.0f));
-    picture.Place({0.0f, 0.5f}, glm::vec2(220.0f), {12.0f, 0.0f});
-    city.modifierScreenIcon = kit::IconImage(picture.Owner(), icons::Build, 200.0f);
-    engine::RectTransform& wordsRect = engine::MakeWidget(head, "Words");
-    wordsRect.Stretch(260.0f, 60.0f, 16.0f, 60.0f);
-    engine::Object& words = kit::Column(wordsRect.Owner(), 6.0f);
+    Head head = BuildHead(column, 440.0f, {340.0f, 190.0f});
+    city.modifierScreenPicture = head.picture;
+    engine::Object& words = *head.words;
     kit::FixSize(kit::Text(words, "Level", kit::theme::text::kBarCaption).Owner(), 52.0f);
     city.modifierScreenBuildingLevelText = kit::Text(words, "", kit::theme::text::kWellFigure);
     kit::FixSize(city.modifierScreenBuildingLevelText->Owner(), 60.0f);

@@ -10,8 +10,13 @@ namespace engine {
 void Camera::OnEnable() { RenderRegistry::Get().Add(*this); }
 void Camera::OnDisable() { RenderRegistry::Get().Remove(*this); }
 
+void Camera::DrawInto(TextureId texture, glm::ivec2 size) {
+    target_ = texture;
+    targetSize_ = glm::max(size, glm::ivec2(1));
+}
+
 glm::ivec4 Camera::PixelRect() const {
-    const glm::vec2 size(screenSize_);
+    const glm::vec2 size(target_ ? targetSize_ : screenSize_);
     const glm::vec4 clamped = glm::clamp(viewport, 0.0f, 1.0f);
     return glm::ivec4(glm::round(clamped.x * size.x), glm::round(clamped.y * size.y),
                       glm::max(1.0f, glm::round(clamped.z * size.x)), glm::max(1.0f, glm::round(clamped.w * size.y)));

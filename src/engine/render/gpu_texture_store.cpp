@@ -26,6 +26,10 @@ void GpuTextureStore::Update(TextureId texture, int x, int y, int width, int hei
     gpu_.UpdateTexture(texture.value, x, y, width, height, rgba);
 }
 
+TextureId GpuTextureStore::CreateTarget(int width, int height) {
+    return TextureId{gpu_.CreateRenderTarget(width, height)};
+}
+
 void GpuTextureStore::Release(TextureId texture) { gpu_.ReleaseTexture(texture.value); }
 int GpuTextureStore::Width(TextureId texture) const { return gpu_.TextureSize(texture.value).x; }
 int GpuTextureStore::Height(TextureId texture) const { return gpu_.TextureSize(texture.value).y; }

@@ -15,6 +15,7 @@ public:
 
     TextureId Create(int width, int height, std::span<const std::uint8_t> rgba, TextureFilter filter) override;
     void Update(TextureId texture, int x, int y, int width, int height, std::span<const std::uint8_t> rgba) override;
+    TextureId CreateTarget(int width, int height) override;
     void Release(TextureId texture) override;
     int Width(TextureId texture) const override;
     int Height(TextureId texture) const override;

@@ -101,7 +101,14 @@ void Renderer::DrawFrame(glm::ivec2 drawableSize) {
             std::swap(cameras_[j], cameras_[j - 1]);
         }
     }
+    // Pictures first, so that the interface drawn over the frame shows them as they are now.
     for (Camera* camera : cameras_) {
+        if (!camera->Target() || !camera->DrawPending()) continue;
+        camera->MarkDrawn();
+        Guarded("drawing a picture", [&] { DrawCamera(*camera); });
+    }
+    for (Camera* camera : cameras_) {
+        if (camera->Target()) continue;
         Guarded("drawing a camera", [&] { DrawCamera(*camera); });
     }
     if (interface_) uiPass_.Draw(gpu_, *interface_);
@@ -130,6 +137,7 @@ glm::mat4 Renderer::ShadowMatrix(const Camera& camera) const {
 
 void Renderer::DrawCamera(Camera& camera) {
     platform::GpuView view;
+    view.target = camera.Target().value;
     view.viewport = camera.PixelRect();
     view.view = camera.ViewMatrix();
     view.projection = camera.ProjectionMatrix();
@@ -144,8 +152,9 @@ void Renderer::DrawCamera(Camera& camera) {
     view.groundAmbient = ToLinear(light_.groundAmbient) * light_.ambientStrength;
     view.fog = light_.fog;
     view.fogColor = light_.fogColor;
-    view.fogNear = light_.fogNear;
-    view.fogFar = light_.fogFar;
+    const bool ownFog = camera.fogRange.y > camera.fogRange.x;
+    view.fogNear = ownFog ? camera.fogRange.x : light_.fogNear;
+    view.fogFar = ownFog ? camera.fogRange.y : light_.fogFar;
     view.shadows = camera.shadows && SettingsFor(quality_).shadowMapSize > 0;
     view.shadowViewProjection = ShadowMatrix(camera);
     view.shadowFilterTexels = light_.shadowFilterTexels;

@@ -22,6 +22,9 @@ public:
     virtual TextureId Create(int width, int height, std::span<const std::uint8_t> rgba, TextureFilter filter) = 0;
     // Replaces a rectangle of an existing texture (a glyph atlas growing).
     virtual void Update(TextureId texture, int x, int y, int width, int height, std::span<const std::uint8_t> rgba) = 0;
+    // A texture that a camera draws into (Camera::DrawInto), shown by widgets like any other. Its rows run from
+    // the bottom, so a sprite of it flips its v. A store without a GPU gives a blank texture of that size.
+    virtual TextureId CreateTarget(int width, int height);
     virtual void Release(TextureId texture) = 0;
     virtual int Width(TextureId texture) const = 0;
     virtual int Height(TextureId texture) const = 0;

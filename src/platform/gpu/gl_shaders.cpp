@@ -126,8 +126,10 @@ void main() {}
 const char* const kSkyVertex = R"(#version 300 es
 out float vHeight;
 void main() {
+    // One triangle over the viewport: corners (0, 0), (2, 0) and (0, 2), of which 0..1 is on screen, so the
+    // gradient runs from the viewport's foot (0) to its top (1).
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vHeight = corner.y * 0.5;
+    vHeight = corner.y;
     gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";

@@ -1,5 +1,6 @@
 #include "platform/gpu/gles_gpu.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 
@@ -87,7 +88,7 @@ GlesGpu::GlesGpu()
 }
 
 GlesGpu::~GlesGpu() {
-    for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.id);
+    for (auto& [id, texture] : textures_) DeleteTexture(texture);
     for (auto& [id, mesh] : meshes_) {
         glDeleteVertexArrays(1, &mesh.vao);
         glDeleteBuffers(1, &mesh.vertices);
@@ -136,10 +137,62 @@ void GlesGpu::UpdateTexture(GpuTexture id, int x, int y, int width, int height, 
     if (minFilter == GL_LINEAR_MIPMAP_LINEAR) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+GpuTexture GlesGpu::CreateRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("a render target needs a size");
+    Texture texture;
+    texture.size = {width, height};
+    glGenTextures(1, &texture.id);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &texture.readFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, texture.readFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);
+
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    texture.samples = std::min(quality_.samples <= 1 ? 0 : quality_.samples, int(maxSamples));
+    if (texture.samples > 1) {
+        glGenRenderbuffers(1, &texture.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, texture.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, texture.samples, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &texture.drawFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, texture.drawFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, texture.color);
+    } else {
+        texture.drawFbo = texture.readFbo;
+    }
+    glGenRenderbuffers(1, &texture.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, texture.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, texture.samples, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, texture.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        DeleteTexture(texture);
+        throw std::runtime_error("a render target is incomplete");
+    }
+    const GpuTexture id = nextTexture_++;
+    textures_[id] = texture;
+    return id;
+}
+
+void GlesGpu::DeleteTexture(Texture& texture) {
+    if (texture.drawFbo && texture.drawFbo != texture.readFbo) glDeleteFramebuffers(1, &texture.drawFbo);
+    if (texture.readFbo) glDeleteFramebuffers(1, &texture.readFbo);
+    GLuint buffers[] = {texture.color, texture.depth};
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteTextures(1, &texture.id);
+    texture = {};
+}
+
 void GlesGpu::ReleaseTexture(GpuTexture id) {
     const auto found = textures_.find(id);
     if (found == textures_.end()) return;
-    glDeleteTextures(1, &found->second.id);
+    DeleteTexture(found->second);
     textures_.erase(found);
 }
 
@@ -250,14 +303,25 @@ void GlesGpu::DrawShadowPass(const GpuView& view) {
 }
 
 void GlesGpu::DrawView(const GpuView& view) {
+    const Texture* target = nullptr;
+    if (view.target != 0) {
+        const auto found = textures_.find(view.target);
+        if (found == textures_.end() || found->second.drawFbo == 0) {
+            throw std::out_of_range("a view's target is not a render target");
+        }
+        target = &found->second;
+    }
+    const GLuint framebuffer = target ? target->drawFbo : targets_.SceneFramebuffer();
+    const glm::ivec2 area = target ? target->size : frameSize_;
+
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(view.instances.size_bytes()), view.instances.data(), GL_STREAM_DRAW);
     const bool shadows = view.shadows && targets_.ShadowSize() > 0;
     if (shadows) DrawShadowPass(view);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, targets_.SceneFramebuffer());
-    const glm::ivec4 rect = view.viewport.z > 0 ? view.viewport : glm::ivec4(0, 0, frameSize_.x, frameSize_.y);
-    const GLint glY = frameSize_.y - rect.y - rect.w;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const glm::ivec4 rect = view.viewport.z > 0 ? view.viewport : glm::ivec4(0, 0, area.x, area.y);
+    const GLint glY = area.y - rect.y - rect.w;
     glViewport(rect.x, glY, rect.z, rect.w);
     glScissor(rect.x, glY, rect.z, rect.w);
     glEnable(GL_SCISSOR_TEST);
@@ -320,6 +384,12 @@ void GlesGpu::DrawView(const GpuView& view) {
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    if (target && target->drawFbo != target->readFbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target->drawFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->readFbo);
+        glBlitFramebuffer(0, 0, area.x, area.y, 0, 0, area.x, area.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (target) glBindFramebuffer(GL_FRAMEBUFFER, targets_.SceneFramebuffer());
 }
 
 void GlesGpu::DrawItems(const GpuView& view, bool transparent) {

@@ -19,6 +19,7 @@ public:
     GpuTexture CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, GpuFilter filter) override;
     void UpdateTexture(GpuTexture texture, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba) override;
+    GpuTexture CreateRenderTarget(int width, int height) override;
     void ReleaseTexture(GpuTexture texture) override;
     glm::ivec2 TextureSize(GpuTexture texture) const override;
     GpuMesh UploadMesh(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices) override;
@@ -36,6 +37,10 @@ private:
     struct Texture {
         GLuint id = 0;
         glm::ivec2 size{0};
+        // A render target draws into `drawFbo` (multisampled when `samples` > 1) and resolves into `readFbo`,
+        // which holds the texture itself.
+        GLuint drawFbo = 0, readFbo = 0, color = 0, depth = 0;
+        int samples = 0;
     };
     struct Mesh {
         GLuint vao = 0, vertices = 0, indices = 0;
@@ -46,6 +51,7 @@ private:
     void DrawItems(const GpuView& view, bool transparent);
     void DrawQuads(const GpuView& view);
     void PointInstances(std::uint32_t firstInstance);
+    static void DeleteTexture(Texture& texture);
     GLuint TextureOrWhite(GpuTexture texture) const;
     void CountDraw(std::int64_t triangles, bool shadow = false);
 

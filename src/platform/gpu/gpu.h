@@ -18,6 +18,9 @@ public:
     virtual GpuTexture CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, GpuFilter filter) = 0;
     virtual void UpdateTexture(GpuTexture texture, int x, int y, int width, int height,
                                std::span<const std::uint8_t> rgba) = 0;
+    // A texture that a view can be drawn into (GpuView::target) and the interface then shows like any other; its
+    // rows run from the bottom, as a drawn frame's do. Released with ReleaseTexture.
+    virtual GpuTexture CreateRenderTarget(int width, int height) = 0;
     virtual void ReleaseTexture(GpuTexture texture) = 0;
     virtual glm::ivec2 TextureSize(GpuTexture texture) const = 0;
 
@@ -28,6 +31,7 @@ public:
     virtual void SetQuality(const GpuQuality& quality) = 0;
 
     virtual void BeginFrame(glm::ivec2 drawableSize) = 0;
+    // Into the frame, or into the view's target texture, which is ready for the interface when this returns.
     virtual void DrawView(const GpuView& view) = 0;
     // Over everything drawn so far, in one pass: a draw call for each batch, in order.
     virtual void DrawUi(std::span<const UiVertexData> vertices, std::span<const std::uint32_t> indices,

@@ -83,7 +83,8 @@ enum class GpuClear : std::uint8_t { Color, SkyGradient, DepthOnly, Nothing };
 
 // Everything needed to draw one camera's view, its shadow pass included.
 struct GpuView {
-    glm::ivec4 viewport{0, 0, 0, 0};  // pixels from the top left: x, y, width, height
+    GpuTexture target = 0;            // a render target to draw into; 0: the frame
+    glm::ivec4 viewport{0, 0, 0, 0};  // pixels from the top left of what is drawn into: x, y, width, height
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec3 cameraPosition{0.0f};

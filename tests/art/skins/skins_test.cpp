@@ -41,10 +41,14 @@ TEST(Skins, EverySkinHasAPictureAndSaneBorders) {
             EXPECT_GE(b.x, s.outset.x);  // the shadow and rim lie inside the corners, never in the stretch
             EXPECT_GE(b.w, s.outset.w);
         }
-        // Opaque in the middle of the widget's own rectangle.
+        // Opaque in the middle of the widget's own rectangle; a picture's frame is open there.
         const int cx = static_cast<int>(s.outset.x + s.naturalSize.x / 2);
         const int cy = static_cast<int>(s.outset.w + s.naturalSize.y / 2);
-        if (skin != Skin::Divider) EXPECT_GT(PixelOf(skin, cx, cy)[3], skin == Skin::Plate ? 200 : 250);
+        if (skin == Skin::PictureFrame) {
+            EXPECT_EQ(PixelOf(skin, cx, cy)[3], 0);
+        } else if (skin != Skin::Divider) {
+            EXPECT_GT(PixelOf(skin, cx, cy)[3], skin == Skin::Plate ? 200 : 250);
+        }
         // Pictures never overlap in the atlas.
         const glm::vec4 rect = s.sprite.uv;
         for (const glm::vec4& other : placed) {

@@ -10,13 +10,19 @@ namespace testing_gpu {
 class FakeGpu final : public platform::Gpu {
 public:
     struct View {
+        platform::GpuTexture target = 0;
         std::vector<platform::GpuDrawItem> items, shadowItems;
         std::size_t instances = 0, quadIndices = 0;
         glm::ivec4 viewport{0};
         platform::GpuClear clear = platform::GpuClear::Color;
+        glm::vec2 fog{0.0f};
     };
 
     platform::GpuTexture CreateTexture(int w, int h, std::span<const std::uint8_t>, platform::GpuFilter) override {
+        sizes.push_back({w, h});
+        return platform::GpuTexture(sizes.size());
+    }
+    platform::GpuTexture CreateRenderTarget(int w, int h) override {
         sizes.push_back({w, h});
         return platform::GpuTexture(sizes.size());
     }
@@ -32,12 +38,14 @@ public:
     void SetQuality(const platform::GpuQuality& q) override { quality = q; }
     void BeginFrame(glm::ivec2) override { views.clear(); }
     void DrawView(const platform::GpuView& view) override {
-        views.push_back({{view.items.begin(), view.items.end()},
+        views.push_back({view.target,
+                         {view.items.begin(), view.items.end()},
                          {view.shadowItems.begin(), view.shadowItems.end()},
                          view.instances.size(),
                          view.quadIndices.size(),
                          view.viewport,
-                         view.clear});
+                         view.clear,
+                         {view.fogNear, view.fogFar}});
     }
     void DrawUi(std::span<const platform::UiVertexData>, std::span<const std::uint32_t>,
                 std::span<const platform::UiBatchData>) override {}

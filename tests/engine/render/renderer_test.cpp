@@ -139,6 +139,39 @@ TEST_F(RendererTest, CamerasFollowTheDrawableSizeWithoutADraw) {
     renderer.SetDrawableSize({720, 1280});
 }
 
+TEST_F(RendererTest, APictureCameraDrawsIntoItsTargetOnceForEachRequestAndFirst) {
+    Show({0, 0, 0}, UnitTriangle());
+    engine::Object& eye = Make("picture camera");
+    eye.SetLocalEulerAngles({90, 0, 0});
+    eye.SetLocalPosition({0, 50, 0});
+    auto& picture = eye.AddComponent<engine::Camera>();
+    picture.fogRange = {60.0f, 170.0f};
+    const engine::TextureId target{gpu.CreateRenderTarget(64, 32)};
+    picture.DrawInto(target, {64, 32});
+
+    renderer.DrawFrame({400, 400});
+    ASSERT_EQ(gpu.views.size(), 1u) << "nothing asked for: only the screen's camera";
+    EXPECT_EQ(gpu.views[0].target, 0u);
+
+    picture.RequestDraw();
+    renderer.DrawFrame({400, 400});
+    ASSERT_EQ(gpu.views.size(), 2u);
+    EXPECT_EQ(gpu.views[0].target, target.value) << "the picture goes first, so the interface shows it";
+    EXPECT_EQ(gpu.views[0].viewport, glm::ivec4(0, 0, 64, 32)) << "the whole target, not the screen";
+    EXPECT_EQ(gpu.views[0].fog, glm::vec2(60.0f, 170.0f));
+    EXPECT_EQ(gpu.views[0].items.size(), 1u);
+    EXPECT_EQ(gpu.views[1].target, 0u);
+    EXPECT_EQ(gpu.views[1].fog, glm::vec2(renderer.Light().fogNear, renderer.Light().fogFar));
+    EXPECT_FALSE(picture.DrawPending());
+
+    renderer.DrawFrame({400, 400});
+    EXPECT_EQ(gpu.views.size(), 1u) << "drawn once: later frames leave the picture alone";
+
+    picture.DrawInto({}, {1, 1});
+    renderer.DrawFrame({400, 400});
+    EXPECT_EQ(gpu.views.size(), 2u) << "without a target it is a screen camera again";
+}
+
 TEST(QualityNames, ParseTheThreeLevelsOnly) {
     EXPECT_EQ(engine::ParseQuality("low"), engine::RenderQuality::Low);
     EXPECT_EQ(engine::ParseQuality("high"), engine::RenderQuality::High);

@@ -1,0 +1,23 @@
+#pragma once
+// A building's picture set in a panel's brass rim, its corners rounded like a panel's: the head of the
+// building screens. It fills its place (a fixed height in a column, or its anchors) and draws the building
+// once, when it is first shown and whenever Show names another one.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Object;
+}
+
+namespace ui {
+class BuildingPortrait;
+}
+
+namespace kit {
+
+// `height` 0 leaves its size to the caller (anchors); otherwise a column gives it that height at full width.
+ui::BuildingPortrait& BuildingPicture(engine::Object& parent, std::string_view building, float height = 0.0f,
+                                      std::string name = "Building Picture");
+
+}  // namespace kit
