@@ -72,9 +72,11 @@ public:
     static void FillLookups();
     static void OnQuestReponse(core::VHSocketManager& channel, const engine::SocketIoEvent& event);
 
-private:
+    // The answers of the progress and of a claim of `row`.
     void OnUpdatedQuests(const std::string& text);
     void OnQuestReward(engine::Handle<QuestScript> row, const std::string& text);
+
+private:
     void OnServerTime(std::int64_t stamp);
     void RefreshCategoryIndicators();
     QuestStatsUnitData* Find(const std::string& id) const;

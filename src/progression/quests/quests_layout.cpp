@@ -68,14 +68,18 @@ engine::Object& QuestRowTemplate(engine::Object& parent) {
     script.ore = RewardGroup(rewards.Owner(), icons::Ore, "Ore");
     script.silver = RewardGroup(rewards.Owner(), icons::Silver, "Silver");
 
-    engine::Object& foot = kit::Row(column, kit::theme::kGap);
-    kit::FixSize(foot, kit::theme::kButtonHeight);
-    kit::Text(kit::Block(foot, "Note", {0.0f, kit::theme::kButtonHeight}).Owner(), "Reward of one level",
-              kit::theme::text::kMuted);
+    engine::RectTransform& foot = kit::Block(column, "Foot", {0.0f, kit::theme::kButtonHeight});
+    engine::RectTransform& note = engine::MakeWidget(foot.Owner(), "Note");
+    note.Stretch(0.0f, 0.0f, 380.0f, 0.0f);
+    kit::Text(note.Owner(), "Reward of one level", kit::theme::text::kMuted);
     engine::Handle<QuestScript> handle(script);
-    engine::Button& claim = kit::PrimaryButton(foot, "Claim", [handle] {
-        if (auto* shown = handle.TryGet()) shown->onClaimReward();
-    });
+    engine::Button& claim = kit::MakeButton(
+        foot.Owner(), kit::ButtonKind::Go, "Claim",
+        [handle] {
+            if (auto* shown = handle.TryGet()) shown->onClaimReward();
+        },
+        360.0f);
+    engine::RectOf(claim.Owner()).Place({1.0f, 0.5f}, {360.0f, kit::theme::kButtonHeight}, {-180.0f, 0.0f});
     claim.SetInteractable(false);
     script.claimButton = claim;
     return row;
@@ -87,6 +91,8 @@ engine::Object& QuestCatTemplate(engine::Object& parent) {
     engine::Object& tab = panel.Parent() != nullptr ? *panel.Parent() : panel;
     tab.SetName("QuestCategory");
     auto& script = tab.AddComponent<QuestCatScript>();
+    engine::Image& touch = engine::MakeColorRect(tab, glm::vec4(0.0f), "Touch");
+    engine::RectOf(touch.Owner()).Stretch();
     auto& button = tab.AddComponent<engine::Button>();
     engine::Handle<QuestCatScript> handle(script);
     button.onClick.Add(script, [handle] {
