@@ -25,7 +25,8 @@ describe("quests: progress, claims and the daily reset", () => {
   /** @param {string} route */
   const get = (route) => call(server.url, `api/auth/${route}`, { token: player.token });
   /** @param {string} id */
-  const progressOf = async (id) => (await get("getuserquests")).json.data.find((row) => row.quest_id === id);
+  const progressOf = async (id) =>
+    (await get("getuserquests")).json.data.find((/** @type {{quest_id: string}} */ row) => row.quest_id === id);
 
   test("the table has dailies of one level, training targets and several empire categories", () => {
     const table = questTable().data;
@@ -39,7 +40,11 @@ describe("quests: progress, claims and the daily reset", () => {
     const listed = (await get("getuserquests")).json;
     assert.equal(listed.success, true);
     assert.equal(listed.data.length, questTable().data.length);
-    assert.ok(listed.data.every((row) => row.level === 0 && row.claimed_level === 0));
+    assert.ok(
+      listed.data.every(
+        (/** @type {{level: number, claimed_level: number}} */ row) => row.level === 0 && row.claimed_level === 0,
+      ),
+    );
 
     questAction(player.userId, "building", "Farm");
     await client.waitFor("afterquestcompleted", () => true);

@@ -73,8 +73,9 @@ TEST_F(QuestJourney, AFinishedBuildingLightsTheQuestWhoseClaimPaysAndTakesTheRow
                 testing::HasSubstr(R"("quest_id":"quest_finish_a_building")"));
     player.PlayUntil([&] { return DailyRow("quest_finish_a_building") == nullptr; }, "the claimed row to go");
     EXPECT_EQ(quest->updatedQuestStaticData.claimed_level, 1);
-    player.PlayUntil([&] { return city::ResourceManager::instance->foodValue >= food + quest->quest_rewards_data.food; },
-                     "the reward in the stock");
+    player.PlayUntil(
+        [&] { return city::ResourceManager::instance->foodValue >= food + quest->quest_rewards_data.food; },
+        "the reward in the stock");
 
     // An empire category holds the building quests, with their progress.
     player.Tap("Empire", "CITY BUILDING");

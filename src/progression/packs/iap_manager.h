@@ -30,7 +30,7 @@ public:
     PackageStatsData allPackageStatsData;
     HeroGearRows allHeroGearStatsData;
     std::map<std::string, std::string, std::less<>> gearIconForIAP;  // the icon of each gear type
-    std::function<void(IndividualPackDataPopulator& card)> fitCard;   // sizes a card to its rows
+    std::function<void(IndividualPackDataPopulator& card)> fitCard;  // sizes a card to its rows
 
     void onInit() override;
     void Start() override;

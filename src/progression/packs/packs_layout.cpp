@@ -65,16 +65,15 @@ engine::Object& PackCardTemplate(engine::Object& parent) {
     script.packBannerImage = banner;
     engine::RectTransform& top = engine::MakeWidget(bannerPlace.Owner(), "TaglineTop");
     top.Stretch(24.0f, kBanner / 2.0f, 24.0f, 20.0f);
-    script.packTagLineTop = kit::ShadowedText(top.Owner(), "", kit::theme::text::kScreenTitle,
-                                              art::Colour::Hex(0x000000, 0.7f), 3.0f);
+    script.packTagLineTop =
+        kit::ShadowedText(top.Owner(), "", kit::theme::text::kScreenTitle, art::Colour::Hex(0x000000, 0.7f), 3.0f);
     engine::RectTransform& bottom = engine::MakeWidget(bannerPlace.Owner(), "TaglineBottom");
     bottom.Stretch(24.0f, 20.0f, 24.0f, kBanner / 2.0f);
-    script.packTagLineBottom = kit::ShadowedText(bottom.Owner(), "", kit::theme::text::kStatus,
-                                                 art::Colour::Hex(0x000000, 0.7f), 2.0f);
+    script.packTagLineBottom =
+        kit::ShadowedText(bottom.Owner(), "", kit::theme::text::kStatus, art::Colour::Hex(0x000000, 0.7f), 2.0f);
 
-    script.packDescription =
-        kit::Text(kit::Block(column, "Description", {0.0f, 90.0f}).Owner(), "", kit::theme::text::kBody,
-                  engine::HorizontalAlign::Center);
+    script.packDescription = kit::Text(kit::Block(column, "Description", {0.0f, 90.0f}).Owner(), "",
+                                       kit::theme::text::kBody, engine::HorizontalAlign::Center);
     script.goldInPack = FixedRow(column, icons::Gold);
     script.legendCoinsInPack = FixedRow(column, kLegendCoins);
     engine::RectTransform& rows = kit::Block(column, "Rewards", {0.0f, 0.0f});
@@ -85,10 +84,12 @@ engine::Object& PackCardTemplate(engine::Object& parent) {
     script.rewardPrefab = RewardRowTemplate;
 
     engine::RectTransform& pricePlate = kit::Block(column, "Price", {0.0f, 110.0f});
-    engine::Image& plate = engine::MakeColorRect(pricePlate.Owner(), kit::Rgba(kit::theme::colour::kChatStrip), "Plate");
+    engine::Image& plate =
+        engine::MakeColorRect(pricePlate.Owner(), kit::Rgba(kit::theme::colour::kChatStrip), "Plate");
     engine::RectOf(plate.Owner()).Stretch();
     plate.raycastTarget = false;
-    script.packPrice = kit::Text(pricePlate.Owner(), "", kit::theme::text::kWellFigure, engine::HorizontalAlign::Center);
+    script.packPrice =
+        kit::Text(pricePlate.Owner(), "", kit::theme::text::kWellFigure, engine::HorizontalAlign::Center);
     return card;
 }
 

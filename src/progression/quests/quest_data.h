@@ -51,8 +51,7 @@ struct QuestStatsUnitData {
     UpdatedQuestStaticData updatedQuestStaticData;
     std::function<void(QuestStatsUnitData&)> updateUI;
 };
-VH_JSON_FIELDS(QuestStatsUnitData, total_level, quest_rewards_data, _id, quest_type, category,
-               training_quest_x_values)
+VH_JSON_FIELDS(QuestStatsUnitData, total_level, quest_rewards_data, _id, quest_type, category, training_quest_x_values)
 
 struct QuestStatsData {
     std::vector<QuestStatsUnitData> data;

@@ -155,7 +155,8 @@ engine::Object& BuildQuestScreen(engine::Object& canvasRoot, QuestManager& quest
     clock.anchorMax = {1.0f, 1.0f};
     quests.dailyQuestClockText =
         kit::Text(clock.Owner(), "Quest Renews In: ...", kit::theme::text::kFigure, engine::HorizontalAlign::Center);
-    quests.dailyQuestContent = ListBelow(daily, 110.0f, "Every daily quest is claimed. New ones come at midnight.").rows;
+    quests.dailyQuestContent =
+        ListBelow(daily, 110.0f, "Every daily quest is claimed. New ones come at midnight.").rows;
 
     engine::Object& empire = Page(*screen.body, "EmpirePage");
     pages->emplace_back(empire);

@@ -4,11 +4,11 @@
 
 #include "engine/widgets/downloaded_picture.h"
 #include "engine/widgets/image.h"
+#include "platform/image/image_codec.h"
 #include "progression/packs/iap_manager.h"
 #include "progression/packs/individual_pack_data_populator.h"
 #include "progression/packs/individual_reward_data_populator.h"
 #include "progression/shop/shop_fixture.h"
-#include "platform/image/image_codec.h"
 #include "ui/text/float_text.h"
 
 namespace {
@@ -61,8 +61,8 @@ TEST_F(PacksTest, RewardsAppearInListOrderAndThoseMissingLeaveNoRow) {
     progression::PackageDataUnit pack;
     pack.gold = 1500;
     pack.legendcoins = 0;
-    pack.rewards = {{2, "Shop", "hidden"},       {1, "Gear", "gear_helmet"}, {3, "Shop", "not_sold"},
-                    {1, "Vip", "no_such_pack"},  {1, "Gear", "no_gear"},     {5000, "Alliance", "Alliance Chest"},
+    pack.rewards = {{2, "Shop", "hidden"},      {1, "Gear", "gear_helmet"}, {3, "Shop", "not_sold"},
+                    {1, "Vip", "no_such_pack"}, {1, "Gear", "no_gear"},     {5000, "Alliance", "Alliance Chest"},
                     {1, "Tribute", "whatever"}};
     card->PopulateFields(pack);
     EXPECT_TRUE(card->goldInPack.row->ActiveSelf());

@@ -50,7 +50,7 @@ protected:
         ProgressionTest::SetUp();
         progression::QuestStatsData::Shared().data = {
             Quest("daily_a", "DAILYQUEST", 1, 1500), Quest("build", "CITY_BUILDING", 6, 0),
-            Quest("infantry", "TRAINING", 6, 10),   Quest("daily_b", "DAILYQUEST", 1, 0),
+            Quest("infantry", "TRAINING", 6, 10),    Quest("daily_b", "DAILYQUEST", 1, 0),
             Quest("farms", "CITY_BUILDING", 3, 5),
         };
         Start();
@@ -74,8 +74,8 @@ protected:
         std::string data;
         for (const auto& [id, level, claimed] : records) {
             if (!data.empty()) data += ",";
-            data += R"({"quest_id":")" + id + R"(","level":)" + std::to_string(level) +
-                    R"(,"claimed_level":)" + std::to_string(claimed) + "}";
+            data += R"({"quest_id":")" + id + R"(","level":)" + std::to_string(level) + R"(,"claimed_level":)" +
+                    std::to_string(claimed) + "}";
         }
         quests->OnUpdatedQuests(R"({"success":true,"data":[)" + data + "]}");
         Frame();
