@@ -105,7 +105,7 @@ engine::Object& BuildPackScreen(engine::Object& canvasRoot, IAPManager& iap) {
     });
     engine::Object& footer = kit::Footer(screen);
     engine::Handle<IAPManager> manager(iap);
-    kit::FooterButton(footer, kit::ButtonKind::SpendGold, "Top", [manager] {
+    kit::FooterButton(footer, kit::ButtonKind::Plain, "Back to Top", [manager] {
         if (auto* owner = manager.TryGet()) owner->GoldButton();
     });
     engine::RectTransform& place = engine::MakeWidget(*screen.body, "Cards");

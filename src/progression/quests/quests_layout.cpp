@@ -53,7 +53,7 @@ engine::Object& QuestRowTemplate(engine::Object& parent) {
     engine::RectOf(title.Owner()).Stretch(0.0f, 0.0f, 210.0f, 0.0f);
     script.questTitleText = title;
     engine::RectTransform& count = engine::MakeWidget(head.Owner(), "Count");
-    count.Place({1.0f, 0.5f}, {200.0f, 64.0f}, {-100.0f, 0.0f});
+    count.Place({1.0f, 0.5f}, {200.0f, 64.0f});
     script.claimedByTotalText = kit::Text(count.Owner(), "", kit::theme::text::kFigure, engine::HorizontalAlign::Right);
 
     engine::RectTransform& rewards = kit::Block(column, "Rewards", {0.0f, 110.0f});
@@ -79,7 +79,7 @@ engine::Object& QuestRowTemplate(engine::Object& parent) {
             if (auto* shown = handle.TryGet()) shown->onClaimReward();
         },
         360.0f);
-    engine::RectOf(claim.Owner()).Place({1.0f, 0.5f}, {360.0f, kit::theme::kButtonHeight}, {-180.0f, 0.0f});
+    engine::RectOf(claim.Owner()).Place({1.0f, 0.5f}, {360.0f, kit::theme::kButtonHeight});
     claim.SetInteractable(false);
     script.claimButton = claim;
     return row;
@@ -177,11 +177,14 @@ engine::Object& BuildQuestScreen(engine::Object& canvasRoot, QuestManager& quest
     backStrip.pivot = {0.5f, 1.0f};
     backStrip.sizeDelta = {0.0f, kit::theme::kButtonHeight};
     backStrip.anchoredPosition = {0.0f, -20.0f};
-    engine::Object& backRow = kit::Row(backStrip.Owner(), kit::theme::kGap);
-    kit::PlainButton(backRow, "All Categories", [tabsHandle, openHandle] {
-        if (auto* open = openHandle.TryGet()) open->SetActive(false);
-        if (auto* list = tabsHandle.TryGet()) list->SetActive(true);
-    });
+    engine::Button& allCategories = kit::MakeButton(
+        backStrip.Owner(), kit::ButtonKind::Plain, "All Categories",
+        [tabsHandle, openHandle] {
+            if (auto* open = openHandle.TryGet()) open->SetActive(false);
+            if (auto* list = tabsHandle.TryGet()) list->SetActive(true);
+        },
+        560.0f);
+    engine::RectOf(allCategories.Owner()).Place({0.5f, 0.5f}, {560.0f, kit::theme::kButtonHeight});
     quests.selectedEmpireCategoryContent =
         ListBelow(openView.Owner(), kit::theme::kButtonHeight + 40.0f, "No quests in this category.").rows;
     quests.selectedQuestCatagoryScrollView = engine::Handle<engine::Object>(openView.Owner());
