@@ -224,7 +224,7 @@ void QuestManager::GetQuestsRewards(QuestScript& row) {
     GetData(APIConst::GET_QUEST_REWARD(row.callbackData->_id));
 }
 
-void QuestManager::OnQuestReward(engine::Handle<QuestScript> handle, const std::string& text) {
+void QuestManager::OnQuestReward(const engine::Handle<QuestScript>& handle, const std::string& text) {
     QuestRewardResponseData answer;
     if (!engine::ReadJson(text, answer)) {
         engine::LogError("quests: the claim's answer could not be read");

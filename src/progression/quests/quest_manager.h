@@ -74,7 +74,7 @@ public:
 
     // The answers of the progress and of a claim of `row`.
     void OnUpdatedQuests(const std::string& text);
-    void OnQuestReward(engine::Handle<QuestScript> row, const std::string& text);
+    void OnQuestReward(const engine::Handle<QuestScript>& row, const std::string& text);
 
 private:
     void OnServerTime(std::int64_t stamp);

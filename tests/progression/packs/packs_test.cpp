@@ -49,6 +49,7 @@ protected:
         std::vector<IndividualRewardDataPopulator*> rows;
         card->rewardsPrefabSpawner->GetComponentsInChildren(rows, true);
         std::vector<std::string> shown;
+        shown.reserve(rows.size());
         for (auto* row : rows) shown.push_back(row->rewardsName->Text() + " x" + row->rewardCount->Text());
         return shown;
     }
