@@ -22,7 +22,7 @@
 namespace progression {
 namespace {
 
-constexpr float kRowHeight = 400.0f;
+constexpr float kRowHeight = 370.0f;
 constexpr float kTabHeight = 150.0f;
 constexpr float kRewardIcon = 52.0f;
 constexpr std::string_view kLegendCoins = "gems";
