@@ -4,15 +4,20 @@
 
 #include <ctime>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/frame/game_manager.h"
 #include "engine/render/animator.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget_factory.h"
 #include "progression/progression_fixture.h"
 #include "progression/quests/quest_cat_script.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/quests/quest_script.h"
+#include "progression/quests/quest_text_getter_main_holder.h"
+#include "progression/quests/quest_text_getter_sub_cat.h"
 #include "progression/quests/quests_layout.h"
 
 namespace {
@@ -166,6 +171,37 @@ TEST_F(QuestTest, TheClockTaskShowsTheTimeLeftEachSecond) {
     quests->dailyQuestCor = quests->StartTask(quests->startDailyClock(LocalStamp(23, 0, 0, 0)));
     for (int i = 0; i < 3; ++i) Frame(1.0 / 3.0);
     EXPECT_EQ(quests->dailyQuestClockText->Text(), "Quest Renews In: 0:59:58");
+}
+
+TEST_F(QuestTest, SubCategoryLinesNameTheirNextLevelAndDropDownInTurn) {
+    engine::Object& holderObject = screen->AddChild("Holder");
+    auto& holder = holderObject.AddComponent<progression::QuestTextGetterMainHolder>();
+    engine::Object& arrow = holderObject.AddChild("Arrow");
+    holder.arrowButtonTransform = arrow;
+    engine::Object& lineObject = holderObject.AddChild("Line");
+    auto& line = lineObject.AddComponent<progression::QuestTextGetterSubCat>();
+    line.subCatText = engine::MakeLabel(lineObject, "");
+    line.statusText = engine::MakeLabel(lineObject, "");
+    holder.subCatList.emplace_back(line);
+
+    line.SetTierData(2);
+    line.SetTierDataLocally();
+    line.UpdateTotalLevelsAndHoldingCap(5);
+    line.SetSubCatName("REACH_X_TROOPS");
+    line.UpdateQuestUI();
+    EXPECT_EQ(line.subCatText->Text(), "REACH4TROOPS");
+    EXPECT_EQ(line.statusText->Text(), "3/5");
+    line.SetSubCatName("PLAIN_NAME");
+    EXPECT_EQ(line.subCatStringName, "PLAIN_NAME");
+
+    lineObject.SetActive(false);
+    holder.DropDown();
+    EXPECT_TRUE(lineObject.ActiveSelf());
+    EXPECT_NEAR(glm::degrees(glm::roll(arrow.LocalRotation())), -90.0f, 0.01f);
+    holder.DropDown();
+    EXPECT_FALSE(lineObject.ActiveSelf());
+    EXPECT_NEAR(glm::degrees(glm::roll(arrow.LocalRotation())), 0.0f, 0.01f);
+    EXPECT_FALSE(holder.isOpen);
 }
 
 }  // namespace
