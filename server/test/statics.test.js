@@ -128,6 +128,7 @@ describe("the static tables", () => {
     const wanted = { Shop: shop, Gear: gear, Vip: vipPacks };
     for (const pack of tables["shoppackage.json"].data) {
       for (const reward of pack.rewards) {
+        if (reward.reward_type === "Alliance") continue; // its shop_id is the words shown, not an id
         const known = wanted[/** @type {keyof typeof wanted} */ (reward.reward_type)];
         assert.ok(known?.has(reward.shop_id), `${pack._id} gives ${reward.reward_type} ${reward.shop_id}`);
       }

@@ -4,6 +4,7 @@ import { ok, refuse, requirePlayer } from "../answers.js";
 import { changeStock, stocksOf } from "../resources.js";
 import { buildingTable } from "../statics/buildings.js";
 import { CREATED } from "../statics/common.js";
+import { questAction } from "./quests.js";
 import { pushResources } from "./resources.js";
 import { holdsGold } from "./treasury.js";
 
@@ -181,6 +182,7 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
     state.changed();
     ok(res, { state: building.state, data: answerOf(building) });
     pushResources(player.id);
+    if (instant) questAction(player.id, "building", name);
   });
 
   app.post("/api/auth/freeupdatebuilding", (req, res) => {
@@ -226,6 +228,7 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
       timer_id: timer.id,
     });
     pushResources(timer.owner);
+    if (building) questAction(timer.owner, "building", building.building_id);
   });
 
   // A cancelled construction hands back what it cost; a first one leaves the plot empty.

@@ -4,6 +4,7 @@ import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
 import * as gift from "./gift.js";
+import * as quests from "./quests.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
 import * as shop from "./shop.js";
@@ -32,6 +33,7 @@ export const features = [
   shop,
   vip,
   gift,
+  quests,
   research,
   startup,
 ];

@@ -199,6 +199,7 @@ export function packTable() {
       49.99,
       ["vippoints_5000", 1],
       ["shop_8_hour_speed_up", 2],
+      ["Alliance Gift Chest", 2],
     ],
   ];
   const kinds = { shop: "Shop", gear: "Gear", vippoints: "Vip" };
@@ -217,7 +218,8 @@ export function packTable() {
       Created_date: CREATED,
       rewards: /** @type {Array<[string, number]>} */ (rewards).map(([id, quantity]) => ({
         quantity,
-        reward_type: kinds[/** @type {keyof typeof kinds} */ (id.split("_")[0])],
+        // An alliance reward names what it gives in words, not by an id.
+        reward_type: kinds[/** @type {keyof typeof kinds} */ (id.split("_")[0])] ?? "Alliance",
         shop_id: id,
       })),
     })),

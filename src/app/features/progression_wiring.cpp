@@ -12,6 +12,10 @@
 #include "engine/scene/scene.h"
 #include "progression/gift/gift_layout.h"
 #include "progression/gift/gift_system_manager.h"
+#include "progression/packs/iap_manager.h"
+#include "progression/packs/packs_layout.h"
+#include "progression/quests/quest_manager.h"
+#include "progression/quests/quests_layout.h"
 #include "progression/research/research_manager.h"
 #include "progression/shop/feature_links.h"
 #include "progression/shop/shop_item_script.h"
@@ -119,6 +123,35 @@ void WireShopHooks() {
     };
 }
 
+// Quests: the screen and its templates, the bottom bar's button that animates, and the clock that starts when
+// the screen opens. Packs: the offer cards, opened from the side button.
+void WireQuestsAndPacks(FeatureWiring& wiring) {
+    engine::Object& managers = wiring.managers;
+    auto* game = managers.GetComponent<core::GameManager>();
+    if (game == nullptr) {
+        engine::LogError("quests: no object registry in the gameplay scene");
+        return;
+    }
+    auto& quests = managers.AddComponent<progression::QuestManager>();
+    progression::QuestManager::FillLookups();
+    engine::Handle<engine::Object> questScreen(progression::BuildQuestScreen(wiring.screens, quests, *game));
+    if (engine::Object* button = FindIn(wiring.bars, "Quests")) progression::AnimateQuestButton(*button, quests);
+    engine::Handle<progression::QuestManager> questHandle(quests);
+    OpenerAction(Opener::Quests) = [questScreen, questHandle] {
+        if (auto* screen = questScreen.TryGet()) screen->SetActive(true);
+        if (auto* owner = questHandle.TryGet()) owner->setDailyQuestClock();
+    };
+    ShowOpener(wiring.bars, "Quests");
+
+    auto& iap = managers.AddComponent<progression::IAPManager>();
+    iap.gearIconForIAP = {{"Helmet", "visored-helm"}, {"Armor", "breastplate"}, {"Feet", "boots"}};
+    engine::Handle<engine::Object> packScreen(progression::BuildPackScreen(wiring.screens, iap));
+    OpenerAction(Opener::PackOffers) = [packScreen] {
+        if (auto* screen = packScreen.TryGet()) screen->SetActive(true);
+    };
+    ShowOpener(wiring.bars, "PackOffers");
+}
+
 }  // namespace
 
 // The progression feature puts its managers, screens and openers into the gameplay scene here.
@@ -172,6 +205,7 @@ void WireProgression(FeatureWiring& wiring) {
     }
     ShowOpener(wiring.bars, "VIP");
     ShowOpener(wiring.bars, "Items");
+    WireQuestsAndPacks(wiring);
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include "city/treasury/treasury_manager_deux.h"
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
+#include "progression/quests/quest_api.h"
+#include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
 #include "progression/vip/vip_events.h"
 
@@ -81,6 +83,8 @@ void RegisterEventTable() {
         Feature(sc::VIP_Expired, "VIP_Expired", "VipExpired", "none", "VIPManager", &progression::VipEvents::VipExpired),
         Feature(sc::VIP_Update, "VIP_Update", "OnVipUpdate", "VIPResponse", "VIPManager",
                 &progression::VipEvents::OnVipUpdate),
+        Feature(sc::GET_QUEST_RESPONSE, "GET_QUEST_RESPONSE", "OnQuestReponse", "QuestResponse", "DataManager",
+                &progression::QuestManager::OnQuestReponse),
         Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",

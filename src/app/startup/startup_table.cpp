@@ -8,6 +8,7 @@
 #include "core/requests/dashboard_manager.h"
 #include "core/socket/vh_socket_manager.h"
 #include "progression/gift/gift_system_manager.h"
+#include "progression/quests/quest_manager.h"
 #include "progression/research/research_manager.h"
 #include "progression/research_screen/research_requests.h"
 #include "progression/shop/shop_boost_requests.h"
@@ -68,6 +69,8 @@ void RegisterStartupTable() {
          "Getting resources from server Timed Out!", StartupStep::Fetch, GetResources, Resources},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
+        {"GetUpdatedQuestData", "GetUpdatedQuestDataCor", "Getting Quest Data ...", "Getting Quest Data ",
+         StartupStep::Fetch, Call(&progression::QuestManager::GetUpdatedQuests), DoneOf<progression::QuestManager>()},
         {"GetPurchasedItemOfShops", "GetPurchasedItemOfShopsCor", "Collecting purchased data from server...",
          "Getting purchased from server Timed Out!", StartupStep::Fetch,
          Call(&progression::ShopManagerDeux::GetPurchasedShopItemData), DoneOf<progression::ShopManagerDeux>()},

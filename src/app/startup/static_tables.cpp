@@ -6,6 +6,8 @@
 #include "core/data/game_statics_manager.h"
 #include "engine/json/json_fields.h"
 #include "engine/json/json_io.h"
+#include "progression/packs/pack_data.h"
+#include "progression/quests/quest_data.h"
 #include "progression/research/research_stats_data.h"
 #include "progression/shop/shop_data.h"
 #include "progression/vip/vip_stats_data.h"
@@ -46,7 +48,8 @@ void RegisterStaticTables() {
     core::GameStaticsManager::Tables() = {
         {DataSavers::gearstat, "gearstat.json", "Downloading Gear Statics", "allHeroGearStatsData",
          "GetGearStatsDataFromMainServer", "GetGearFromLocalData", "HeroGearStatsResponse",
-         "gearStatsDataGetsetDone", "updateGearsData", "DownloadGearStats", RawReader()},
+         "gearStatsDataGetsetDone", "updateGearsData", "DownloadGearStats",
+         TypedReader(&progression::HeroGearRows::Shared)},
         {DataSavers::buildingstats, "buildingstats.json", "Downloading Buildings Statics", "allBuildingStatsData",
          "GetBuildingStatsDataFromMainServer", "GetBuildingsFromLocalData", "BuildingStaticsDataResponse",
          "buildingStatsDataGetSetDone", "updateBuildingData", "DownloadBuilding",
@@ -60,7 +63,8 @@ void RegisterStaticTables() {
          "heroStatsDataGetSetdone", "updateHeroData", "DownloadHeroStats", RawReader()},
         {DataSavers::queststats, "queststats.json", "Downloading Quests Statics", "allQuestStatsData",
          "GetQuestStatsDataFromMainServer", "GetQuestsFromLocalData", "QuestsStaticsDataResponse",
-         "questStatsDataGetSetDone", "updateQuestsData", "DownloadQuests", RawReader()},
+         "questStatsDataGetSetDone", "updateQuestsData", "DownloadQuests",
+         TypedReader(&progression::QuestStatsData::Shared)},
         {DataSavers::vipstats, "vipstats.json", "Downloading VIP Statics", "allVIPShopData",
          "GetVIPStatsDataFromMainServer", "GetVIPFromLocalData", "VIPStatsResponse",
          "vipDataStatsDataGetSetDone", "updateVIPData", "DownloadVIP",
@@ -74,7 +78,8 @@ void RegisterStaticTables() {
          "troopStatsDataGetsetDone", "updateTroopsData", "DownloadTroops", RawReader()},
         {DataSavers::shoppackage, "shoppackage.json", "Downloading Package Statics", "allPackageStatsData",
          "GetPackageStatsDataFromMainServer", "GetPackagesFromLocalData", "PackageStaticsDataResponse",
-         "packStatsDataGetsetDone", "updatePackageData", "DownloadPackages", RawReader()},
+         "packStatsDataGetsetDone", "updatePackageData", "DownloadPackages",
+         TypedReader(&progression::PackageStatsData::Shared)},
     };
     // clang-format on
 }

@@ -1,0 +1,103 @@
+// Quests: a finished building reaches a quest level on the server, whose push lights the quest button; the
+// claim takes the reward and the daily row goes. The pack offers show their cards with downloaded pictures.
+#include <gmock/gmock.h>
+
+#include "city/resources/resource_manager.h"
+#include "engine/render/animator.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "journeys/progression_journey.h"
+#include "progression/packs/iap_manager.h"
+#include "progression/packs/individual_pack_data_populator.h"
+#include "progression/quests/quest_manager.h"
+#include "progression/quests/quest_script.h"
+#include "support/screen_registry.h"
+
+namespace {
+
+using support::Player;
+using support::ScreenClient;
+
+const bool kQuestScreens = [] {
+    const auto veteran = [](Player& player) { player.Login("veteran@varnholt.test", "varnholt"); };
+    support::RegisterScreen("quests daily", ScreenClient::Game, [veteran](Player& player) {
+        veteran(player);
+        player.Tap("Quests");
+    });
+    support::RegisterScreen("quests empire", ScreenClient::Game, [veteran](Player& player) {
+        veteran(player);
+        player.Tap("Quests", "Empire");
+    });
+    support::RegisterScreen("quest category", ScreenClient::Game, [veteran](Player& player) {
+        veteran(player);
+        player.Tap("Quests", "Empire", "TRAINING");
+    });
+    support::RegisterScreen("pack offers", ScreenClient::Game, [veteran](Player& player) {
+        veteran(player);
+        player.Tap("PackOffers");
+    });
+    return true;
+}();
+
+class QuestJourney : public progression_journey::ProgressionJourney {
+protected:
+    progression::QuestManager& Quests() { return *progression::QuestManager::instance; }
+    progression::QuestScript* DailyRow(const std::string& id) {
+        for (auto& row : Quests().dailyQuests) {
+            if (auto* shown = row.TryGet(); shown != nullptr && shown->callbackData->_id == id) return shown;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(QuestJourney, AFinishedBuildingLightsTheQuestWhoseClaimPaysAndTakesTheRowAway) {
+    player.Login("ally@varnholt.test", "varnholt");
+    ASSERT_NE(DailyRow("quest_finish_a_building"), nullptr);
+    EXPECT_FALSE(DailyRow("quest_finish_a_building")->claimButton->Interactable());
+    EXPECT_FALSE(Quests().QuestIconAnimating());
+
+    player.Tap("rural_10", "Farm", "Instant");
+    player.PlayUntil([&] { return Quests().QuestIconAnimating(); }, "the quest button's animation");
+    EXPECT_TRUE(Shown("Quest Complete"));
+    auto* row = DailyRow("quest_finish_a_building");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->claimButton->Interactable());
+
+    player.Tap("Quests");
+    EXPECT_TRUE(Shown("Quest Renews In: ")) << "the clock starts as the screen opens";
+    const auto quest = row->callbackData;
+    const std::int64_t food = city::ResourceManager::instance->foodValue;
+    player.Tap("Claim");
+    EXPECT_THAT(server.Control().Get("/control/requests?since=0").body,
+                testing::HasSubstr(R"("quest_id":"quest_finish_a_building")"));
+    player.PlayUntil([&] { return DailyRow("quest_finish_a_building") == nullptr; }, "the claimed row to go");
+    EXPECT_EQ(quest->updatedQuestStaticData.claimed_level, 1);
+    player.PlayUntil(
+        [&] { return city::ResourceManager::instance->foodValue >= food + quest->quest_rewards_data.food; },
+        "the reward in the stock");
+
+    // An empire category holds the building quests, with their progress.
+    player.Tap("Empire", "CITY BUILDING");
+    EXPECT_TRUE(Shown("BUILD FARMS"));
+    EXPECT_TRUE(Shown("0 / 6")) << "claimed of all levels";
+}
+
+TEST_F(QuestJourney, PackCardsShowTheirRowsPriceAndDownloadedPictures) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("PackOffers");
+    EXPECT_TRUE(Shown("$  4.99"));
+    EXPECT_TRUE(Shown("Granary Cart"));
+    auto* packs = progression::IAPManager::instance.TryGet();
+    ASSERT_NE(packs, nullptr);
+    player.PlayUntil(
+        [&] {
+            std::vector<progression::IndividualPackDataPopulator*> cards;
+            packs->IAP_PacksSpawner->GetComponentsInChildren(cards, true);
+            return !cards.empty() && cards.front()->packBannerImage->sprite.texture &&
+                   cards.front()->packBGImage->sprite.texture;
+        },
+        "the first card's pictures");
+}
+
+}  // namespace
