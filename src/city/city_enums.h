@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/json/json_enum_names.h"
 #include "engine/json/json_fields.h"
 
 namespace EnumData {
@@ -131,24 +132,7 @@ VH_JSON_ENUM(CastleSkins, Default, DarkStone)
 
 namespace city {
 
-// The name of an enumeration's value as it travels; empty for a value without a name.
-template <class E>
-std::string_view NameOf(E value) {
-    const engine::JsonEnumInfo& info = VhJsonEnumOf(static_cast<const E*>(nullptr));
-    for (std::size_t i = 0; i < info.count; ++i) {
-        if (info.names[i].value == static_cast<std::int64_t>(value)) return info.names[i].name;
-    }
-    return {};
-}
-
-// The value of a name as it travels; none for a name the enumeration does not have.
-template <class E>
-std::optional<E> Parse(std::string_view name) {
-    const engine::JsonEnumInfo& info = VhJsonEnumOf(static_cast<const E*>(nullptr));
-    for (std::size_t i = 0; i < info.count; ++i) {
-        if (info.names[i].name == name) return static_cast<E>(info.names[i].value);
-    }
-    return std::nullopt;
-}
+using engine::NameOf;
+using engine::ValueOfName;
 
 }  // namespace city

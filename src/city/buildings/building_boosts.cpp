@@ -36,7 +36,7 @@ constexpr BoostRule kRules[] = {
 };
 
 const BoostRule* RuleOf(const std::string& boost_type) {
-    const auto type = Parse<EnumData::BoostTypes>(boost_type);
+    const auto type = ValueOfName<EnumData::BoostTypes>(boost_type);
     if (!type) return nullptr;
     for (const BoostRule& rule : kRules) {
         if (rule.type == *type) return &rule;

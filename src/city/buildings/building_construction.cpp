@@ -304,7 +304,7 @@ void BuildingManager::CancelBuildingUpgradation(const PlotDataRef& plotData) {
     }
     RemoveBuildingObject(plotData->placedBuildingInfo->buildingGO.TryGet());
     // A first construction restored at start-up was registered at level 0: it is gone now.
-    const auto kind = Parse<EnumData::Buildings>(building_id);
+    const auto kind = ValueOfName<EnumData::Buildings>(building_id);
     LevelRegistry* registry = kind ? RegistryOf(*kind) : nullptr;
     if (registry != nullptr && registry->plotToLevelDic.contains(element->plotID)) {
         registry->RemoveModParamFromPlot(element->plotID);

@@ -81,7 +81,7 @@ void BuildingManager::OnBuildingDecunstruction(const PlotDataRef& plot) {
         if (core::TimeManager* timers = core::TimeManager::instance.TryGet()) timers->ClearTimerMaster(placed.main_id);
         plot->isUnderConstruction = false;
     }
-    const auto kind = Parse<EnumData::Buildings>(placed.building_id);
+    const auto kind = ValueOfName<EnumData::Buildings>(placed.building_id);
     LevelRegistry* registry = kind ? RegistryOf(*kind) : nullptr;
     if (registry != nullptr && registry->plotToLevelDic.contains(plot_id)) {
         RemoveBuildingLevelDataFromPlots(placed.building_id, plot_id);

@@ -134,7 +134,7 @@ bool BuildingManager::IsBuildingRequirementMet(int nextLevelOfBuilding, const st
 }
 
 int BuildingManager::GetMaximumLevelForBuilding(const std::string& building_id) const {
-    const auto kind = Parse<EnumData::Buildings>(building_id);
+    const auto kind = ValueOfName<EnumData::Buildings>(building_id);
     if (!kind) {
         engine::LogError("BuildingManager: no building kind {}", building_id);
         return -1;
@@ -209,7 +209,7 @@ void BuildingManager::ClearPlotData() {
 }
 
 void BuildingManager::AddBuildingLevelsToPlot(const std::string& name, const std::string& plot_id, int level) {
-    const auto kind = Parse<EnumData::Buildings>(name);
+    const auto kind = ValueOfName<EnumData::Buildings>(name);
     if (!kind) {
         engine::LogError("BuildingManager: no building kind {}", name);
         return;
@@ -230,7 +230,7 @@ void BuildingManager::AddBuildingLevelsToPlot(const std::string& name, const std
 }
 
 void BuildingManager::RemoveBuildingLevelDataFromPlots(const std::string& building_id, const std::string& plot_id) {
-    const auto kind = Parse<EnumData::Buildings>(building_id);
+    const auto kind = ValueOfName<EnumData::Buildings>(building_id);
     if (!kind) return;
     if (LevelRegistry* registry = RegistryOf(*kind)) registry->RemoveModParamFromPlot(plot_id);
 }

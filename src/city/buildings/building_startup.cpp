@@ -13,7 +13,7 @@ void BuildingManager::ResponseForRunningBuildingConstructionTimers(const std::st
     if (!answer.success) return;
     AddMissingPlots();
     for (const AllBuildingPlotUnit& record : answer.data) {
-        if (!Parse<EnumData::Buildings>(record.building_id)) {
+        if (!ValueOfName<EnumData::Buildings>(record.building_id)) {
             engine::LogError("BuildingManager: the server names an unknown building {}; skipped", record.building_id);
             continue;
         }

@@ -276,7 +276,7 @@ void BuildingManager::ShowModifierHeading(const BuildingInfoDataRarid& row, bool
 void BuildingManager::GenerateBuildingSpecificData(const BuildingInfoDataRarid& row) {
     ShowModifierHeading(row, true);
     const std::string plot = currentlySelected_plot_data != nullptr ? currentlySelected_plot_data->PlotId() : "";
-    switch (Parse<B>(row.buildingName).value_or(B::Academy)) {
+    switch (ValueOfName<B>(row.buildingName).value_or(B::Academy)) {
         case B::Forge:
             engine::Log("BuildingManager: the forge menu opens with the forge");
             break;

@@ -186,7 +186,7 @@ void StrongholdManagerDeux::UpdateStrongholdPanel(const std::string& buildingID)
             if (row == nullptr) return;
             const auto* entry = buildings->GetBuildingIconSpriteFromID(buildingID);
             row->SetElements(entry != nullptr ? entry->buildingIcon : engine::Sprite{}, buildingID, "");
-            if (const auto kind = Parse<EnumData::Buildings>(buildingID)) row->buildings = *kind;
+            if (const auto kind = ValueOfName<EnumData::Buildings>(buildingID)) row->buildings = *kind;
             strongholdElementList.emplace_back(*row);
         }
         row->UpdateElement(std::to_string(level));

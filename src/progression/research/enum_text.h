@@ -2,38 +2,12 @@
 // The names of the game's enumerations as text, for the places that match a server's text against them: a lesson's
 // title, a benefit's category, an item's kind. The names are those of the enumeration's field table.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include "engine/json/json_fields.h"
+#include "engine/json/json_enum_names.h"
 
 namespace progression {
 
-// The name of a value, or empty when the table has none for it.
-template <class E>
-std::string_view NameOf(E value) {
-    const engine::JsonEnumInfo& info = VhJsonEnumOf(static_cast<const E*>(nullptr));
-    for (std::size_t i = 0; i < info.count; ++i) {
-        if (info.names[i].value == static_cast<std::int64_t>(value)) return info.names[i].name;
-    }
-    return {};
-}
-
-// The value whose name is exactly the text (letter case counts), or none.
-template <class E>
-std::optional<E> ValueOfName(std::string_view name) {
-    const engine::JsonEnumInfo& info = VhJsonEnumOf(static_cast<const E*>(nullptr));
-    for (std::size_t i = 0; i < info.count; ++i) {
-        if (info.names[i].name == name) return static_cast<E>(info.names[i].value);
-    }
-    return std::nullopt;
-}
-
-// How many names the enumeration has.
-template <class E>
-std::size_t NameCount() {
-    return VhJsonEnumOf(static_cast<const E*>(nullptr)).count;
-}
+using engine::NameCount;
+using engine::NameOf;
+using engine::ValueOfName;
 
 }  // namespace progression

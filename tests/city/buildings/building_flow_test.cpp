@@ -25,7 +25,7 @@ protected:
         for (const char* kind : {"Prison", "Farm", "Academy"}) {
             engine::Object& entry = canvas->Owner().AddChild(std::string(kind) + " Entry");
             auto& element = entry.AddComponent<city::BuildingSelectionElementNeo>();
-            element.buildingEnum = *city::Parse<EnumData::Buildings>(kind);
+            element.buildingEnum = *city::ValueOfName<EnumData::Buildings>(kind);
             city->buildingSelectionElementListGO.emplace_back(element);
             entry.SetActive(false);
         }
