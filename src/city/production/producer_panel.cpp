@@ -42,7 +42,7 @@ std::optional<std::int64_t> ProductionCapacity() {
 
 void FillProducerPanel(const LevelRegistry& registry, const ProducerKind& kind, const std::string& plot_id,
                        const ProducerTexts& texts) {
-    if (kind.logsPlot) engine::LogError("SetModPanelText{}", plot_id);
+    if (kind.logsPlot && registry.plotToLevelDic.contains(plot_id)) engine::LogError("SetModPanelText{}", plot_id);
     const BuildingInfoDataRarid* row = PanelRow(registry, NameOf(kind.building), plot_id);
     if (row == nullptr) return;
     if (row->modParamList.empty()) {

@@ -103,6 +103,7 @@ private:
     void OnServerTime(std::int64_t servertimestamp);
 
     std::int64_t feastShown_ = -1;  // the whole second the feast row shows
+    bool feastKnown_ = false;       // a server time has set `timeLeft`: until then the row keeps its text
 };
 
 }  // namespace city

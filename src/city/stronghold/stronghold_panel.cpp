@@ -64,7 +64,7 @@ std::string StrongholdManagerDeux::FeastCountdown(double seconds) {
 
 void StrongholdManagerDeux::Update() {
     const engine::Object* screen = strongholdDescriptionScreen.TryGet();
-    if (screen == nullptr || !screen->ActiveInHierarchy()) return;
+    if (screen == nullptr || !screen->ActiveInHierarchy() || !feastKnown_) return;
     timeLeft -= engine::Time().deltaTime;
     if (timeLeft <= 0.0) timeLeft += kDay;  // the next feast
     const auto shown = static_cast<std::int64_t>(std::floor(timeLeft));
@@ -111,6 +111,7 @@ void StrongholdManagerDeux::UpdateStrongholdUIData() {
             });
     }
     feastTimerElement = AddBoostRow({});
+    feastShown_ = -1;  // the new row takes the countdown at the next frame
     troopUpkeepElement = AddBoostRow("Food Required: " + std::to_string(totalUpkeepCost));
 
     // The attack block's heading carries the sum of its rows.
@@ -162,6 +163,7 @@ void StrongholdManagerDeux::OnServerTime(std::int64_t servertimestamp) {
     const core::LocalDateTime local = core::DateTimeGetter::unixtoDT(servertimestamp);
     timeLeft = SecondsToFeast(local.hour, local.minute, local.second, local.millisecond);
     feastShown_ = -1;
+    feastKnown_ = true;
 }
 
 StrongholdElement* StrongholdManagerDeux::GetStrongholdElement(const std::string& buildingID) const {

@@ -141,4 +141,15 @@ TEST_F(StrongholdTest, TheSkinListAndTheBoostListKeepOneSetOfRowsWhenRebuilt) {
     core::DashboardManager::instance().currentCastleSkin = 0;
 }
 
+TEST_F(StrongholdTest, TheFeastRowWaitsForTheServersTime) {
+    // No server time has come: the row must not count down from a made-up hour.
+    stronghold->UpdateStrongholdUIData();
+    for (int i = 0; i < 3; ++i) Frame(1.0);
+    ASSERT_TRUE(stronghold->strongholdDescriptionScreen->ActiveInHierarchy());
+    const city::ActiveBoostElement* feast = stronghold->feastTimerElement.TryGet();
+    ASSERT_NE(feast, nullptr);
+    EXPECT_EQ(feast->activeBoostText->Text().find("Troops Feast time in"), std::string::npos)
+        << feast->activeBoostText->Text();
+}
+
 }  // namespace
