@@ -153,6 +153,14 @@ TEST_F(ResearchScreenTest, TheDetailScreenOffersTheNextLevelAtItsReducedTime) {
     view->detailScreen->SetActive(true);
     view->InitResearchData(food->lessonData, food->onTier, food->sp);
     EXPECT_FALSE(view->detailScreen->ActiveSelf());
+
+    // Nor has a lesson that the book never registered.
+    progression::Lessondata unknown = food->lessonData;
+    unknown._id = "lesson_UNKNOWN";
+    view->detailScreen->SetActive(true);
+    view->InitResearchData(unknown, 0, "");
+    EXPECT_FALSE(view->detailScreen->ActiveSelf());
+    EXPECT_EQ(view->currentlySelectedRsearchPostClassUnitData.level_id, "FOOD_PRODUCTION_8") << "nothing new offered";
 }
 
 TEST_F(ResearchScreenTest, AUsualAnswerStartsATimerAndAnInstantOneRaisesTheLevel) {
