@@ -63,7 +63,11 @@ void ResearchScreen::InitResearchData(const Lessondata& lessonData, std::int32_t
         ShowIcon(tierFrame, tier.frameSprite);
     }
     const LessonUIData* page = research->GetResearchLevelSpecificList(lessonData.chapter_id, lessonData._id);
-    if (page == nullptr) return;
+    if (page == nullptr) {
+        // A lesson the book could not register has nothing to offer; an empty screen would stay open.
+        CloseDetail();
+        return;
+    }
     const std::int32_t level = page->lessonData.updatedResearchValue.researchLevel;
     const auto& levels = page->lessonData.level_specifics;
     if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) {

@@ -37,6 +37,7 @@ constexpr float kTierRow = 104.0f;
 constexpr float kTierIcon = 76.0f;
 constexpr float kStatusIcon = 64.0f;
 constexpr float kEntryHeight = 92.0f;
+constexpr float kEntryArrow = 48.0f;
 constexpr float kEmblem = 300.0f;
 
 // The parchment of one page, hinged at the spine, as a canvas of its own. `left`: its right edge is the spine.
@@ -218,7 +219,12 @@ engine::Object& LessonEntry(engine::Object& parent, const std::string& number, c
     numberBox.pivot = {0.0f, 0.5f};
     entry.pageNo = kit::Text(numberBox.Owner(), number, kit::theme::text::kMuted);
     engine::RectTransform& nameBox = engine::MakeWidget(row.Owner(), "LessonName");
-    nameBox.Stretch(190.0f, 0.0f, 24.0f, 0.0f);
+    nameBox.Stretch(190.0f, 0.0f, kEntryArrow + 48.0f, 0.0f);
+    // The entry turns the book forward to its lesson, and its arrow points that way.
+    engine::Image& arrow = kit::IconImage(row.Owner(), icons::Forward, kEntryArrow, art::IconLook::Painted, "Arrow");
+    engine::RectOf(arrow.Owner()).Place({1.0f, 0.5f}, glm::vec2(kEntryArrow), {-24.0f, 0.0f});
+    engine::RectOf(arrow.Owner()).pivot = {1.0f, 0.5f};
+    arrow.raycastTarget = false;
     engine::Label& label = kit::Text(nameBox.Owner(), name, kit::theme::text::kRow);
     label.style.bestFit = true;
     label.style.minSize = kit::theme::text::kMinimumSize;

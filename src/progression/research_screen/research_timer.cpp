@@ -20,6 +20,7 @@
 #include "progression/research/enum_text.h"
 #include "progression/research_screen/research_screen.h"
 #include "progression/research_screen/research_screen_enums.h"
+#include "progression/shop/feature_links.h"
 #include "progression/shop/shop_item_script.h"
 #include "progression/shop/shop_slider_script.h"
 
@@ -111,7 +112,7 @@ std::shared_ptr<core::CastleViewTimerDataUnit> ResearchScreen::GetAcademyTimerDa
         timer->timerToDestroy = timers->ProgressBar(*holder);
     }
     engine::Object* bar = timer->timerToDestroy.TryGet();
-    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>() : nullptr;
+    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>(true) : nullptr;
     if (script != nullptr) {
         const engine::Handle<core::TimerScript> row(*script);
         script->AddTimerOptionButtons(
@@ -133,7 +134,7 @@ std::shared_ptr<core::CastleViewTimerDataUnit> ResearchScreen::GetAcademyTimerDa
             timer->allianceTimerOptions = script->buttons[1];
             timer->cancelTimerOptions = script->buttons[2];
             if (engine::Button* help = timer->allianceTimerOptions.TryGet()) {
-                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>()) {
+                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>(true)) {
                     options->UpdateDescription(is_helped,
                                                std::to_string(received_help_count) + "/" + std::to_string(MaxHelps()));
                 }
@@ -151,7 +152,8 @@ std::shared_ptr<core::CastleViewTimerDataUnit> ResearchScreen::GetAcademyTimerDa
     const std::weak_ptr<core::CastleViewTimerDataUnit> weak = timer;
     timer->onEventCheckForInAlliance = [weak] {
         // Without an alliance there is no one to ask.
-        if (const auto live = weak.lock()) ShowButton(live->allianceTimerOptions, false);
+        const auto& inAlliance = FeatureLinks::Get().inAlliance;
+        if (const auto live = weak.lock()) ShowButton(live->allianceTimerOptions, inAlliance && inAlliance());
     };
     timer->onUseSeedUp = &UseSpeedUp;
     return timer;

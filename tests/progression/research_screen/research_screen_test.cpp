@@ -10,6 +10,7 @@
 #include "city/resources/resource_manager.h"
 #include "core/timers/castle_view_timer_data_unit.h"
 #include "core/timers/time_manager.h"
+#include "core/timers/timer_rows.h"
 #include "engine/base/heap_counter.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
@@ -28,6 +29,7 @@
 #include "progression/research_screen/research_screen_layout.h"
 #include "progression/research_screen/research_tier_script.h"
 #include "progression/research_screen/tier_script_getter.h"
+#include "progression/shop/feature_links.h"
 #include "ui/input/button_mod0.h"
 
 namespace {
@@ -151,6 +153,14 @@ TEST_F(ResearchScreenTest, TheDetailScreenOffersTheNextLevelAtItsReducedTime) {
     view->detailScreen->SetActive(true);
     view->InitResearchData(food->lessonData, food->onTier, food->sp);
     EXPECT_FALSE(view->detailScreen->ActiveSelf());
+
+    // Nor has a lesson that the book never registered.
+    progression::Lessondata unknown = food->lessonData;
+    unknown._id = "lesson_UNKNOWN";
+    view->detailScreen->SetActive(true);
+    view->InitResearchData(unknown, 0, "");
+    EXPECT_FALSE(view->detailScreen->ActiveSelf());
+    EXPECT_EQ(view->currentlySelectedRsearchPostClassUnitData.level_id, "FOOD_PRODUCTION_8") << "nothing new offered";
 }
 
 TEST_F(ResearchScreenTest, AUsualAnswerStartsATimerAndAnInstantOneRaisesTheLevel) {
@@ -185,6 +195,33 @@ TEST_F(ResearchScreenTest, AUsualAnswerStartsATimerAndAnInstantOneRaisesTheLevel
     view->OnResearchScheduled("{not json", "instant");
     EXPECT_EQ(timers.timerDataDic.size(), 1u);
     EXPECT_EQ(food->currentResearchLevel, 1);
+}
+
+TEST_F(ResearchScreenTest, AResearchTimerMadeWhileTheTimerListIsHiddenKeepsItsOptionsAndAsksTheAllianceLink) {
+    Open();
+    auto& timers = *core::TimeManager::instance;
+    engine::Object& holder = screen->AddChild("Research Timers");
+    holder.SetActive(false);  // the timer list is closed while the player reads the book
+    timers.researchParentTimerHolder = engine::Handle<engine::Object>(holder);
+    timers.ProgressBar = &core::BuildTimerProgressRow;
+    auto& inAlliance = progression::FeatureLinks::Get().inAlliance;
+    const struct {
+        const char* id;
+        bool member;
+    } cases[] = {{"timer_a", false}, {"timer_b", true}};
+    for (const auto& c : cases) {
+        inAlliance = [member = c.member] { return member; };
+        auto timer = view->GetAcademyTimerData(2, "FOOD PRODUCTION", "chapter_1", "lesson_FOOD_PRODUCTION", 600, 0,
+                                               c.id, "urban_1", 0, false);
+        ASSERT_NE(timer, nullptr);
+        ASSERT_TRUE(timer->speedUpTimerOptions) << c.id << ": speed up, help and cancel on the hidden row";
+        ASSERT_TRUE(timer->allianceTimerOptions) << c.id;
+        ASSERT_TRUE(timer->cancelTimerOptions) << c.id;
+        timer->allianceTimerOptions->Owner().SetActive(!c.member);
+        timer->onEventCheckForInAlliance();
+        EXPECT_EQ(timer->allianceTimerOptions->Owner().ActiveSelf(), c.member) << c.id;
+    }
+    inAlliance = nullptr;
 }
 
 TEST_F(ResearchScreenTest, TheBookClosesOnlyWhenItsPagesRest) {
