@@ -192,6 +192,7 @@ TEST_F(BookTest, ALayerRefreshCutShortOrRepeatedLeavesThePagesWhereTheyWere) {
     MakeBook(6);
     for (int i = 0; i < 90; ++i) Frame();  // the refresh of the book's first showing is over
     std::vector<int> orders;
+    orders.reserve(book->allPages.size());
     for (const auto& page : book->allPages) orders.push_back(page->Owner().GetComponent<engine::Canvas>()->sortOrder);
     book->RefreshLayers();
     book->RefreshLayers();           // again at once
