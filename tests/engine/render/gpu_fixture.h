@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/driver_leaks.h"
+#include "platform/driver_pins.h"
 #include "platform/gpu/gpu.h"
 #include "platform/window/window.h"
 

@@ -7,6 +7,7 @@
 #include "engine/render/gpu_fixture.h"
 #include "engine/render/gpu_texture_store.h"
 #include "engine/render/ui_pass.h"
+#include "platform/driver_leaks.h"  // this binary's one copy of the leak suppressions
 
 namespace {
 
