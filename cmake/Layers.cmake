@@ -11,8 +11,9 @@ target_compile_definitions(vh_options INTERFACE GLM_FORCE_RADIANS GLM_ENABLE_EXP
 )
 target_link_libraries(vh_options INTERFACE fmt::fmt Threads::Threads)
 if(VH_SANITIZE)
-  target_compile_options(vh_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined
-    -fno-omit-frame-pointer)
+  # -O1 keeps the checks and every frame in a report, at a few times the speed of an unoptimised build.
+  target_compile_options(vh_options INTERFACE -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer -fno-optimize-sibling-calls)
   target_link_options(vh_options INTERFACE -fsanitize=address,undefined)
   target_compile_definitions(vh_options INTERFACE VH_SANITIZED=1)
 endif()

@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include <fmt/format.h>
 
@@ -153,26 +155,52 @@ void Sweep(support::Player& player, const support::RegisteredScreen& screen, con
         << "no way back: the back key changed nothing, and the Back button: " << backButton;
 }
 
-TEST(ScreenSweep, EveryScreenFitsEveryShapeAndHasAWayBack) {
+// One case for each screen at each shape, so that the runner spreads them over its jobs.
+struct SweepCase {
+    std::size_t screen;
+    const Shape* shape;
+};
+
+void PrintTo(const SweepCase& sweep, std::ostream* out) {
+    *out << support::RegisteredScreens()[sweep.screen].name << " at " << sweep.shape->name;
+}
+
+std::vector<SweepCase> SweepCases() {
+    std::vector<SweepCase> cases;
+    for (const Shape& shape : kShapes) {
+        for (std::size_t i = 0; i < support::RegisteredScreens().size(); ++i) cases.push_back({i, &shape});
+    }
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SweepCase>& info) {
+    std::string name = support::RegisteredScreens()[info.param.screen].name + "_" + info.param.shape->name;
+    for (char& c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
+    }
+    return name;
+}
+
+class EveryScreen : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(EveryScreen, FitsItsShapeAndHasAWayBack) {
     const char* pictures = std::getenv("VH_SWEEP_PICTURES");
     if (pictures != nullptr) std::filesystem::create_directories(pictures);
-    for (const Shape& shape : kShapes) {
-        {  // one client, and so one window, at a time
-            support::Player gallery({.size = shape.size, .content = support::GalleryContent("kit", false)});
-            for (const support::RegisteredScreen& screen : support::RegisteredScreens()) {
-                if (screen.client == support::ScreenClient::Gallery) Sweep(gallery, screen, shape, pictures);
-            }
-        }
-        // Each game screen from a fresh start, against a fresh server: a way back tried on one leaves nothing
-        // behind for the next.
-        for (const support::RegisteredScreen& screen : support::RegisteredScreens()) {
-            if (screen.client != support::ScreenClient::Game) continue;
-            support::LocalServer server;
-            support::Player player({.serverUrl = server.Url(), .serverControl = true, .size = shape.size});
-            Sweep(player, screen, shape, pictures);
-        }
-        EXPECT_EQ(engine::FaultCount(), 0);
+    const support::RegisteredScreen& screen = support::RegisteredScreens()[GetParam().screen];
+    const Shape& shape = *GetParam().shape;
+    if (screen.client == support::ScreenClient::Gallery) {
+        support::Player gallery({.size = shape.size, .content = support::GalleryContent("kit", false)});
+        Sweep(gallery, screen, shape, pictures);
+    } else {
+        // A fresh server for each: a way back tried on one screen leaves nothing behind for the next.
+        support::LocalServer server;
+        support::Player player({.serverUrl = server.Url(), .serverControl = true, .size = shape.size});
+        Sweep(player, screen, shape, pictures);
     }
+    EXPECT_EQ(engine::FaultCount(), 0);
 }
+
+// The screens register themselves as the binary starts; the cases are drawn up once they all have.
+INSTANTIATE_TEST_SUITE_P(ScreenSweep, EveryScreen, ::testing::ValuesIn(SweepCases()), CaseName);
 
 }  // namespace

@@ -32,7 +32,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
-constexpr auto kSettleLimit = std::chrono::seconds(10);
+// Real-time limits stretch under the sanitizers, whose builds run several times slower on a machine full of tests.
+#if defined(VH_SANITIZED)
+constexpr int kPatience = 4;
+#else
+constexpr int kPatience = 1;
+#endif
+constexpr auto kSettleLimit = std::chrono::seconds(10) * kPatience;
 // A fifth of a second: a press's bounce and a popup's opening are over.
 constexpr int kSettleFrames = 12;
 
@@ -188,7 +194,8 @@ void Player::Settle() {
             pushes = probes_.markerSeen(marker);
         }
         if (requests && pushes) return;
-        if (Clock::now() - started > kSettleLimit) throw DriverError("the client did not settle within 10 s");
+        if (Clock::now() - started > kSettleLimit)
+            throw DriverError(fmt::format("the client did not settle within {} s", kSettleLimit.count()));
         // Answers come over real sockets: give them a moment without moving game time.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -394,7 +401,9 @@ void Player::Wait(const std::string& text, std::chrono::milliseconds limit) {
         for (const std::string& shown : Texts()) {
             if (shown.find(text) != std::string::npos) return;
         }
-        if (Clock::now() - started > limit) throw DriverError(fmt::format("no text with '{}' came", text));
+        if (Clock::now() - started > limit * kPatience) {
+            throw DriverError(fmt::format("no text with '{}' came", text));
+        }
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -403,7 +412,7 @@ void Player::Wait(const std::string& text, std::chrono::milliseconds limit) {
 void Player::PlayUntil(const std::function<bool()>& done, const std::string& what, std::chrono::milliseconds limit) {
     const auto started = Clock::now();
     while (!done()) {
-        if (Clock::now() - started > limit) {
+        if (Clock::now() - started > limit * kPatience) {
             std::string shown;
             for (const std::string& text : Texts()) {
                 if (!shown.empty()) shown += " | ";

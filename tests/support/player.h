@@ -77,7 +77,7 @@ public:
     // saved account the client signs in by itself, and this only waits.
     void Login(const std::string& email, const std::string& password);
     // Plays frames on the client's clock alone (the server's stays) until `done` holds; throws after `limit` of
-    // real time, naming `what` it waited for.
+    // real time (more under the sanitizers), naming `what` it waited for.
     void PlayUntil(const std::function<bool()>& done, const std::string& what,
                    std::chrono::milliseconds limit = std::chrono::seconds(30));
     // The world has been entered: the loading scene is gone and the game runs.

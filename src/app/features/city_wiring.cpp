@@ -31,6 +31,7 @@ void WireCity(FeatureWiring& wiring) {
     city::ResourceManager& resources = *parts.resources;
     resources.goldText = wiring.hud.gold;
     resources.powerText = wiring.hud.power;
+    resources.legendaryCoinsText = wiring.hud.legendCoins;
     resources.foodText = wiring.hud.resources[0];
     resources.woodText = wiring.hud.resources[1];
     resources.stoneText = wiring.hud.resources[2];

@@ -45,15 +45,17 @@ engine::Label& TouchWell(engine::Object& bar, std::string_view icon, float width
 
 void TopBar(engine::Object& root, GameplayHud& hud) {
     engine::Object& bar = kit::InkBar(root, "TopBar", kTopBar, kit::BarEdge::Top);
-    RowIn(bar, 20.0f, 20.0f, 18.0f);
+    RowIn(bar, 14.0f, 14.0f, 10.0f);
     engine::Button& profile = kit::RoundButton(bar, kit::ButtonKind::Plain, icons::Hero, {});
     profile.Owner().SetName("Profile");
     BindOpener(profile, Opener::Profile);
-    hud.power = &TouchWell(bar, icons::Power, 380.0f, Opener::Power);
-    engine::Button& vip = kit::MakeButton(bar, kit::ButtonKind::Stop, "VIP 0", {}, 220.0f);
+    hud.power = &TouchWell(bar, icons::Power, 260.0f, Opener::Power);
+    engine::Button& vip = kit::MakeButton(bar, kit::ButtonKind::Stop, "VIP 0", {}, 180.0f);
     vip.Owner().SetName("VIP");
     BindOpener(vip, Opener::Vip);
-    hud.gold = &TouchWell(bar, icons::Gold, 250.0f, Opener::Shop);
+    hud.gold = &TouchWell(bar, icons::Gold, 220.0f, Opener::Shop);
+    // Legend coins are only counted here; nothing opens from them.
+    hud.legendCoins = &kit::ValueWell(bar, icons::LegendCoins, "0", 220.0f, {});
 
     engine::Object& stocks = kit::InkBar(root, "ResourceBar", kResourceBar, kit::BarEdge::Top, kTopBar);
     RowIn(stocks, 8.0f, 8.0f, 0.0f, true);

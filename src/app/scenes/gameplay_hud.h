@@ -1,6 +1,6 @@
 #pragma once
-// The bars of the gameplay screen: the top bar (profile, power, VIP, gold), the resources, the timer panels'
-// place and the gift, the side openers, the chat strip and the bottom bar (view switch, quests, items, mail,
+// The bars of the gameplay screen: the top bar (profile, power, VIP, gold, legend coins), the resources, the timer
+// panels' place and the gift, the side openers, the chat strip and the bottom bar (view switch, quests, items, mail,
 // alliance, more). What each part shows is filled by its feature; the HUD keeps handles to the parts.
 
 #include <array>
@@ -24,6 +24,7 @@ struct GameplayHud {
     engine::Handle<engine::Object> timerPanels;  // where the timer engine puts its panels
     engine::Handle<engine::Label> power;
     engine::Handle<engine::Label> gold;
+    engine::Handle<engine::Label> legendCoins;
     engine::Handle<engine::Label> vipLevel;
     std::array<engine::Handle<engine::Label>, 5> resources;           // food, wood, stone, ore, silver
     engine::Handle<ui::ResourceAlphaSwitcher> resourceAlphaSwitcher;  // blinks an exhausted stock's icon

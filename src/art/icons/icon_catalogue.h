@@ -46,6 +46,7 @@ inline constexpr std::string_view Stone = "stone-block";
 inline constexpr std::string_view Ore = "ore";
 inline constexpr std::string_view Silver = "metal-bar";
 inline constexpr std::string_view Gold = "two-coins";
+inline constexpr std::string_view LegendCoins = "coins";
 inline constexpr std::string_view Power = "crossed-swords";
 inline constexpr std::string_view Vip = "crown";
 inline constexpr std::string_view Gift = "present";

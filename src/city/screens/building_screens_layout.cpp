@@ -328,7 +328,7 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
     resources.silverSprite = IconSprite(icons::Silver);
     resources.stoneSprite = IconSprite(icons::Stone);
     resources.goldSprite = IconSprite(icons::Gold);
-    resources.legenderyCoinsSprite = IconSprite("coins");
+    resources.legenderyCoinsSprite = IconSprite(icons::LegendCoins);
     resources.xpSprite = IconSprite(icons::Hero);
     resources.powerSprite = IconSprite(icons::Power);
     resources.modifyingParamterSprite = IconSprite(icons::Up);

@@ -31,15 +31,15 @@ T* FindIn(engine::Object& root, const std::string& name) {
     return nullptr;
 }
 
-// The countdown on the gift button: a dark plate along its foot.
+// The countdown on the gift button: a dark plate over its foot, clear of the opener below.
 engine::Object& GiftTimerTemplate(engine::Object& button) {
     engine::Image& plate = engine::MakeColorRect(button, glm::vec4(0.06f, 0.09f, 0.16f, 0.85f), "GiftTimer");
     engine::RectTransform& rect = engine::RectOf(plate.Owner());
     rect.anchorMin = {0.0f, 0.0f};
     rect.anchorMax = {1.0f, 0.0f};
-    rect.pivot = {0.5f, 1.0f};
+    rect.pivot = {0.5f, 0.0f};
     rect.sizeDelta = {20.0f, 40.0f};
-    rect.anchoredPosition = {0.0f, 4.0f};
+    rect.anchoredPosition = {0.0f, 0.0f};
     plate.raycastTarget = false;
     auto& script = plate.Owner().AddComponent<core::TimerScript>();
     script.timerValueText = &kit::Text(plate.Owner(), "", kit::theme::text::kBadge, engine::HorizontalAlign::Center);
