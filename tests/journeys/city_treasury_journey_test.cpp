@@ -29,6 +29,7 @@ const bool kPanelScreens = [] {
     };
     const auto game = support::ScreenClient::Game;
     support::RegisterScreen("treasury panel", game, opened({"Treasury"}));
+    support::RegisterScreen("farm panel", game, opened({"rural_2"}));  // two farms: the plot singles one out
     support::RegisterScreen("storehouse panel", game, opened({"Storehouse"}));
     support::RegisterScreen("stronghold buildings", game, opened({"Stronghold", "Buildings"}));
     return true;

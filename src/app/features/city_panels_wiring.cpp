@@ -34,6 +34,7 @@ void Producer(engine::Object& panel, engine::Object& managers, std::string_view 
     producer->*production = texts.production;
     producer->productionStatusText = texts.productionStatusText;
     producer->activeBoostTextData = texts.activeBoostTextData;
+    producer->activeBoostRow = texts.activeBoostRow;
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ public:
 
     // Fills the modifier screen's own panel of this building for the plot.
     void SetModPanelText(const std::string& plot_id) {
-        FillProducerPanel(*this, kKind, plot_id, {oreProductionText, productionStatusText, activeBoostTextData});
+        FillProducerPanel(*this, kKind, plot_id,
+                          {oreProductionText, productionStatusText, activeBoostTextData, activeBoostRow});
     }
 };
 

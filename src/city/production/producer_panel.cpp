@@ -67,6 +67,7 @@ void FillProducerPanel(const LevelRegistry& registry, const ProducerKind& kind, 
                             : base;
     if (engine::Label* boosts = texts.activeBoostTextData.TryGet()) {
         boosts->Owner().SetActive(base < rate);
+        if (engine::Object* row = texts.activeBoostRow.TryGet()) row->SetActive(base < rate);
         const StrongholdManagerDeux* stronghold = StrongholdManagerDeux::instance.TryGet();
         const std::int64_t total = stronghold != nullptr ? stronghold->*kind.boostTotal : 0;
         boosts->SetText("Active Boosts: " + std::to_string(total) + " %");

@@ -15,7 +15,8 @@
 
 namespace engine {
 class Label;
-}
+class Object;
+}  // namespace engine
 
 namespace city {
 
@@ -36,6 +37,7 @@ struct ProducerTexts {
     engine::Handle<engine::Label> production;
     engine::Handle<engine::Label> productionStatusText;
     engine::Handle<engine::Label> activeBoostTextData;
+    engine::Handle<engine::Object> activeBoostRow;  // the row that holds that text, shown and hidden with it
 };
 
 struct BuildingInfoDataRarid;
@@ -61,6 +63,7 @@ public:
 
     engine::Handle<engine::Label> productionStatusText;
     engine::Handle<engine::Label> activeBoostTextData;
+    engine::Handle<engine::Object> activeBoostRow;
 };
 
 }  // namespace city

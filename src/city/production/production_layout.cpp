@@ -18,9 +18,11 @@ ProducerTexts BuildProducerPanel(engine::Object& panel, std::string_view icon) {
     ProducerTexts texts;
     texts.production = kit::InfoRow(column, icon, "Per hour", "0").figure;
     texts.productionStatusText = kit::ValueRow(column, icons::Time, "Producing...");
-    engine::Label& boosts = kit::ValueRow(column, icons::SpeedUp, "Active Boosts: 0 %");
-    boosts.Owner().SetActive(false);
-    texts.activeBoostTextData = boosts;
+    const kit::InfoRowParts boosts = kit::InfoRow(column, icons::SpeedUp, "Active Boosts: 0 %");
+    boosts.text->Owner().SetActive(false);
+    boosts.row->SetActive(false);
+    texts.activeBoostTextData = boosts.text;
+    texts.activeBoostRow = boosts.row;
     return texts;
 }
 

@@ -23,6 +23,7 @@ protected:
         farm->foodProductionText = texts.production;
         farm->productionStatusText = texts.productionStatusText;
         farm->activeBoostTextData = texts.activeBoostTextData;
+        farm->activeBoostRow = texts.activeBoostRow;
         city::StoreHouseManagerDeux::instance->baseCapacityValue = 5000;
     }
     std::string Status() const { return farm->productionStatusText->Text(); }
@@ -54,6 +55,7 @@ TEST_F(ProductionPanelsTest, TheCityProducesUntilTheStockMeetsItsCapacity) {
     // Parameter 0 at level 2 is 20 an hour; with no research or VIP no boost line shows.
     EXPECT_EQ(farm->foodProductionText->Text(), "20");
     EXPECT_FALSE(farm->activeBoostTextData->Owner().ActiveSelf());
+    EXPECT_FALSE(farm->activeBoostRow->ActiveSelf()) << "no empty row stands in its place";
 }
 
 TEST_F(ProductionPanelsTest, ProductionIsTruncatedBeforeItsShortNotationAndAnUnknownPlotChangesNothing) {
