@@ -11,7 +11,6 @@
 #include "city/screens/building_selection_element_neo.h"
 #include "city/stronghold/stronghold_manager_deux.h"
 #include "core/frame/make_singleton.h"
-#include "core/timers/alliance_timer_lists.h"
 #include "core/timers/castle_speed_up.h"
 #include "core/timers/time_manager.h"
 #include "core/timers/timer_options_bar.h"
@@ -196,21 +195,10 @@ std::shared_ptr<core::TimerDataUnit> BuildingManager::GetBuildingTimerData(
             timer->allianceTimerOptions = script->buttons[2];
             timer->cancelTimerOptions = script->buttons[3];
             ShowButton(timer->freeTimerOptions, false);
-            if (engine::Button* help = timer->allianceTimerOptions.TryGet()) {
-                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>(true)) {
-                    options->UpdateDescription(is_helped,
-                                               std::to_string(received_help_count) + "/" + std::to_string(HelpLimit()));
-                }
-                help->SetInteractable(!is_helped);
-            }
+            core::ShowHelpState(timer->allianceTimerOptions.TryGet(), is_helped, received_help_count, HelpLimit());
         }
     }
-    if (is_helped) {
-        if (auto lists = core::TimeManager::hooks().allianceLists) {
-            if (core::AllianceTimerLists* alliance = lists())
-                alliance->requestedForHelpTimersIDList.push_back(timerDicID);
-        }
-    }
+    if (is_helped) core::ListRequestedForHelp(timerDicID);
 
     // Each second: speed-up until the free finish is in reach, then the free button to the end.
     const std::weak_ptr<core::TimerDataUnit> weak = timer;

@@ -2,6 +2,8 @@
 
 #include "art/icons/icons.h"
 #include "art/skins/skins.h"
+#include "core/timers/alliance_timer_lists.h"
+#include "core/timers/time_manager.h"
 #include "core/timers/timer_rows.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -28,6 +30,20 @@ void TimerOptionsBar::UpdateDescription(bool hasAskedForHelp, std::string_view d
     if (text == nullptr) return;
     text->SetText(description);
     text->Owner().SetActive(hasAskedForHelp);
+}
+
+void ShowHelpState(engine::Button* help, bool hasAskedForHelp, int received, int limit) {
+    if (help == nullptr) return;
+    if (auto* options = help->Owner().GetComponentInChildren<TimerOptionsBar>(true)) {
+        options->UpdateDescription(hasAskedForHelp, std::to_string(received) + "/" + std::to_string(limit));
+    }
+    help->SetInteractable(!hasAskedForHelp);
+}
+
+void ListRequestedForHelp(const std::string& timerDicID) {
+    if (auto lists = TimeManager::hooks().allianceLists) {
+        if (AllianceTimerLists* alliance = lists()) alliance->requestedForHelpTimersIDList.push_back(timerDicID);
+    }
 }
 
 }  // namespace core

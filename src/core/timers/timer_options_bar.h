@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Button;
 class Image;
 class Label;
 }  // namespace engine
@@ -25,5 +26,11 @@ public:
     // The counter shows `description` only when help was asked for; otherwise it is hidden.
     void UpdateDescription(bool hasAskedForHelp, std::string_view description);
 };
+
+// A timer's help button as its help stands: the counter "received/limit" once help was asked for, and no second
+// asking. A missing button is passed over.
+void ShowHelpState(engine::Button* help, bool hasAskedForHelp, int received, int limit);
+// Puts a timer for which help was asked on the alliance's list, when the game has an alliance.
+void ListRequestedForHelp(const std::string& timerDicID);
 
 }  // namespace core

@@ -6,7 +6,6 @@
 
 #include "city/buildings/building_manager.h"
 #include "city/stronghold/stronghold_manager_deux.h"
-#include "core/timers/alliance_timer_lists.h"
 #include "core/timers/castle_speed_up.h"
 #include "core/timers/castle_view_timer_data_unit.h"
 #include "core/timers/time_manager.h"
@@ -133,22 +132,11 @@ std::shared_ptr<core::CastleViewTimerDataUnit> ResearchScreen::GetAcademyTimerDa
             timer->speedUpTimerOptions = script->buttons[0];
             timer->allianceTimerOptions = script->buttons[1];
             timer->cancelTimerOptions = script->buttons[2];
-            if (engine::Button* help = timer->allianceTimerOptions.TryGet()) {
-                if (auto* options = help->Owner().GetComponentInChildren<core::TimerOptionsBar>(true)) {
-                    options->UpdateDescription(is_helped,
-                                               std::to_string(received_help_count) + "/" + std::to_string(MaxHelps()));
-                }
-                help->SetInteractable(!is_helped);
-            }
+            core::ShowHelpState(timer->allianceTimerOptions.TryGet(), is_helped, received_help_count, MaxHelps());
         }
     }
     timer->relatedItems = core::UserResearchSpeedUpData{researchingLevel, researchLesson};
-    if (is_helped) {
-        if (auto lists = core::TimeManager::hooks().allianceLists) {
-            if (core::AllianceTimerLists* alliance = lists())
-                alliance->requestedForHelpTimersIDList.push_back(timerDicID);
-        }
-    }
+    if (is_helped) core::ListRequestedForHelp(timerDicID);
     const std::weak_ptr<core::CastleViewTimerDataUnit> weak = timer;
     timer->onEventCheckForInAlliance = [weak] {
         // Without an alliance there is no one to ask.
