@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/model/prop_life.h"
 #include "art/model/prop_parts.h"
 #include "art/palette.h"
 #include "engine/render/animator.h"
@@ -12,23 +13,6 @@
 
 namespace art {
 namespace {
-
-std::shared_ptr<const engine::AnimationClip> WaveClip() {
-    static const std::shared_ptr<const engine::AnimationClip> clip = [] {
-        auto wave = std::make_shared<engine::AnimationClip>();
-        wave->name = "wave";
-        wave->length = 1.2f;
-        wave->curves.push_back(
-            {"Cloth",
-             engine::AnimatedProperty::Rotation,
-             {{0.0f, {0, -14, 0}}, {0.3f, {3, 2, -4}}, {0.6f, {0, 14, 0}}, {0.9f, {-3, 2, 4}}, {1.2f, {0, -14, 0}}}});
-        wave->curves.push_back({"Cloth",
-                                engine::AnimatedProperty::Scale,
-                                {{0.0f, {1, 1, 1}}, {0.6f, {0.9f, 1.04f, 1}}, {1.2f, {1, 1, 1}}}});
-        return wave;
-    }();
-    return clip;
-}
 
 std::shared_ptr<engine::Mesh> FlagCloth() {
     static std::weak_ptr<engine::Mesh> cached;
@@ -67,23 +51,13 @@ void AddFlagsAndSmoke(engine::Object& parent, const Attachments& attachments, st
         engine::Object& cloth = ShowMesh(pole, "Cloth", FlagCloth());
         cloth.Require<engine::MeshRenderer>().tint = glm::vec4(Srgb(flag.color) * 1.1f, 1.0f);
         auto& animator = pole.AddComponent<engine::Animator>();
-        animator.AddClip(WaveClip());
+        animator.AddClip(FlagWaveClip());
         animator.Play("wave", std::fmod(float(index++) * 0.37f, 1.2f));
     }
     for (const glm::vec3& mouth : attachments.smoke) {
         engine::Object& plume = parent.AddChild("Smoke");
         plume.SetLocalPosition(mouth);
-        engine::ParticleSettings smoke = engine::ParticleSettings::Smoke();
-        smoke.capacity = 12;
-        smoke.rate = 3.5f;
-        smoke.lifetime = 3.0f;
-        smoke.startSize = 0.22f;
-        smoke.endSize = 0.75f;
-        smoke.velocity = {0.1f, 0.75f, 0.0f};
-        smoke.acceleration = {0.18f, 0.0f, -0.05f};
-        smoke.startColor = glm::vec4(Srgb(colors::Smoke), 0.9f);
-        smoke.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-        auto& particles = plume.AddComponent<engine::ParticleSystem>(smoke, seed++);
+        auto& particles = plume.AddComponent<engine::ParticleSystem>(ChimneySmoke(12), seed++);
         particles.Prewarm(3.0f);
     }
 }

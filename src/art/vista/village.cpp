@@ -9,6 +9,7 @@
 #include "art/model/buildings.h"
 #include "art/model/figure_parts.h"
 #include "art/model/nature_parts.h"
+#include "art/model/prop_life.h"
 #include "art/model/prop_parts.h"
 #include "art/model/terrain.h"
 #include "engine/render/animator.h"
@@ -61,16 +62,6 @@ public:
 
     void AddFlags() {
         auto cloth = art::FlagClothMesh();
-        auto wave = std::make_shared<engine::AnimationClip>();
-        wave->name = "wave";
-        wave->length = 1.2f;
-        wave->curves.push_back(
-            {"Cloth",
-             engine::AnimatedProperty::Rotation,
-             {{0.0f, {0, -14, 0}}, {0.3f, {3, 2, -4}}, {0.6f, {0, 14, 0}}, {0.9f, {-3, 2, 4}}, {1.2f, {0, -14, 0}}}});
-        wave->curves.push_back({"Cloth",
-                                engine::AnimatedProperty::Scale,
-                                {{0.0f, {1, 1, 1}}, {0.6f, {0.9f, 1.04f, 1}}, {1.2f, {1, 1, 1}}}});
         int index = 0;
         for (const art::FlagPoint& flag : attachments_.flags) {
             engine::Object& pole = root_.AddChild("Flag");
@@ -80,7 +71,7 @@ public:
             engine::Object& piece = Show("Cloth", cloth, {}, 0.0f, 1.0f, &pole);
             piece.Require<engine::MeshRenderer>().tint = glm::vec4(art::Srgb(flag.color) * 1.1f, 1.0f);
             auto& animator = pole.AddComponent<engine::Animator>();
-            animator.AddClip(wave);
+            animator.AddClip(art::FlagWaveClip());
             animator.Play("wave", std::fmod(index++ * 0.37f, 1.2f));
         }
     }
@@ -90,17 +81,7 @@ public:
         for (const glm::vec3& mouth : attachments_.smoke) {
             engine::Object& plume = root_.AddChild("Smoke");
             plume.SetLocalPosition(mouth);
-            engine::ParticleSettings smoke = engine::ParticleSettings::Smoke();
-            smoke.capacity = 14;
-            smoke.rate = 3.5f;
-            smoke.lifetime = 3.0f;
-            smoke.startSize = 0.22f;
-            smoke.endSize = 0.75f;
-            smoke.velocity = {0.1f, 0.75f, 0.0f};
-            smoke.acceleration = {0.18f, 0.0f, -0.05f};
-            smoke.startColor = glm::vec4(art::Srgb(colors::Smoke), 0.9f);
-            smoke.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-            auto& particles = plume.AddComponent<engine::ParticleSystem>(smoke, seed++);
+            auto& particles = plume.AddComponent<engine::ParticleSystem>(art::ChimneySmoke(14), seed++);
             particles.Prewarm(3.0f);
         }
     }

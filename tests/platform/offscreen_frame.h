@@ -1,0 +1,79 @@
+#pragma once
+// A scene drawn offscreen for the frame budgets: a hidden window, the GPU and a renderer on a stepped clock, one
+// case for each render quality. Where there is no OpenGL ES 3.0 the cases are skipped.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/base/heap_counter.h"
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "platform/driver_pins.h"
+#include "platform/gpu/gpu.h"
+#include "platform/system/clock.h"
+#include "platform/window/window.h"
+
+namespace testing_gpu {
+
+class OffscreenFrameTest : public ::testing::TestWithParam<engine::RenderQuality> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        try {
+            platform::WindowSettings settings;
+            settings.hidden = true;
+            settings.vsync = false;
+            window = platform::Window::Open(settings);
+            gpu = platform::CreateGlesGpu();
+            PinLoadedLibraries();
+        } catch (const std::exception& error) {
+            GTEST_SKIP() << "no OpenGL ES 3.0 here, so nothing is drawn: " << error.what();
+        }
+    }
+    void TearDown() override {
+        renderer.reset();  // leaves the engine's draw hook, so it goes first
+        engine.reset();
+        gpu.reset();
+        window.reset();
+    }
+
+    // Loads `build` at the case's quality under `light`, on a 720 x 1280 drawable, and plays the frames that
+    // load, wake and upload what it shows.
+    void Load(const std::string& name, engine::World::SceneBuilder build, const engine::SceneLight& light) {
+        engine = std::make_unique<engine::Engine>(clock);
+        renderer = std::make_unique<engine::Renderer>(*gpu);
+        renderer->SetQuality(GetParam());
+        renderer->Light() = light;
+        renderer->SetDrawableSize({720, 1280});
+        renderer->AttachTo(*engine);
+        engine->GetWorld().RegisterScene(0, name, std::move(build));
+        const auto load = engine->GetWorld().LoadScene(0);
+        Frames(6);
+        ASSERT_TRUE(load->IsDone());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.Advance(1.0 / 60.0);
+            engine->RunFrame();
+        }
+    }
+    // The allocations made in five idle frames.
+    std::int64_t IdleAllocations() {
+        engine::HeapScope idle;
+        Frames(5);
+        return idle.Allocations();
+    }
+
+    platform::SteppedClock clock;
+    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<platform::Gpu> gpu;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+}  // namespace testing_gpu
