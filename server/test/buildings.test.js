@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import {
   BUSY,
   CANNOT_DECONSTRUCT,
@@ -13,31 +13,18 @@ import {
 } from "../src/features/buildings.js";
 import { stocksOf } from "../src/resources.js";
 import { buildingTable } from "../src/statics/buildings.js";
-import { call, connectRecorder, login, startTestServer } from "./support.js";
+import { call, signedInSuite } from "./support.js";
 
 describe("buildings: the city plan, building, finishing, cancelling and taking down", () => {
-  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
-  let server;
-  /** @type {{token: string, userId: string}} */
-  let player;
-  /** @type {Awaited<ReturnType<typeof connectRecorder>>} */
-  let client;
-  before(async () => {
-    server = await startTestServer();
-    player = await login(server.url, "new@varnholt.test");
-    client = await connectRecorder(server.url, player.userId);
-  });
-  after(async () => {
-    client.socket.close();
-    await server.close();
-  });
+  const suite = signedInSuite("new@varnholt.test");
 
   /** @param {Record<string, string>} form */
-  const build = (form) => call(server.url, "api/auth/userbuildings", { token: player.token, form });
-  const city = async () => (await call(server.url, "api/auth/userbuildings", { token: player.token })).json.data;
+  const build = (form) => call(suite.server.url, "api/auth/userbuildings", { token: suite.player.token, form });
+  const city = async () =>
+    (await call(suite.server.url, "api/auth/userbuildings", { token: suite.player.token })).json.data;
   /** @param {number} seconds */
-  const advance = (seconds) => call(server.url, "control/advance", { json: { seconds } });
-  const stocks = () => stocksOf(server.context.state, player.userId);
+  const advance = (seconds) => call(suite.server.url, "control/advance", { json: { seconds } });
+  const stocks = () => stocksOf(suite.server.context.state, suite.player.userId);
 
   test("the table lists every kind with levels 1..N, its parameters by position and known requirements", () => {
     const table = buildingTable().data;
@@ -71,8 +58,8 @@ describe("buildings: the city plan, building, finishing, cancelling and taking d
     const specials = cityPlots().filter((plot) => plot.kind === "Special");
     assert.deepEqual(mine.map((/** @type {any} */ b) => b.plot_id).sort(), specials.map((plot) => plot.id).sort());
     const wall = mine.find((/** @type {any} */ b) => b.building_id === "Wall");
-    const down = await call(server.url, `api/auth/deconstructtobuilding?mainbuilding_id=${wall._id}`, {
-      token: player.token,
+    const down = await call(suite.server.url, `api/auth/deconstructtobuilding?mainbuilding_id=${wall._id}`, {
+      token: suite.player.token,
     });
     assert.deepEqual(down.json, { success: false, message: CANNOT_DECONSTRUCT });
     for (const [form, message] of /** @type {Array<[Record<string, string>, string]>} */ ([
@@ -91,16 +78,17 @@ describe("buildings: the city plan, building, finishing, cancelling and taking d
     assert.equal(json.data.level, 0);
     assert.ok(json.data.total_time > 0);
     assert.ok(stocks().food < food);
-    await client.waitFor("getresources");
+    await suite.client.waitFor("getresources");
     await advance(json.data.total_time + 1);
-    const done = await client.waitFor("afterbuildingcompleted", (payload) => payload.timer_id === json.data._id);
+    const done = await suite.client.waitFor("afterbuildingcompleted", (payload) => payload.timer_id === json.data._id);
     assert.deepEqual(done, {
       event: "afterbuildingcompleted",
       payload: { building_id: "Farm", plot_id: "rural_1", timer_id: json.data._id },
     });
     await advance(30);
     assert.equal(
-      client.events.filter((e) => e.event === "afterbuildingcompleted" && e.payload.timer_id === json.data._id).length,
+      suite.client.events.filter((e) => e.event === "afterbuildingcompleted" && e.payload.timer_id === json.data._id)
+        .length,
       1,
     );
     assert.equal((await city()).find((/** @type {any} */ b) => b.plot_id === "rural_1").level, 1);
@@ -114,8 +102,8 @@ describe("buildings: the city plan, building, finishing, cancelling and taking d
       message: ONLY_ONE,
     });
     const prison = (await city()).find((/** @type {any} */ b) => b.plot_id === "urban_2");
-    const down = await call(server.url, `api/auth/deconstructtobuilding?mainbuilding_id=${prison._id}`, {
-      token: player.token,
+    const down = await call(suite.server.url, `api/auth/deconstructtobuilding?mainbuilding_id=${prison._id}`, {
+      token: suite.player.token,
     });
     assert.equal(down.json.success, true);
     assert.equal(
@@ -132,26 +120,26 @@ describe("buildings: the city plan, building, finishing, cancelling and taking d
     const free = buildingTable().data.find((kind) => kind.building_name === "Farm")?.level_specifics[1].free_time ?? 0;
     const early = upgraded.json.data.total_time - free - 5;
     if (early > 0) {
-      const refused = await call(server.url, "api/auth/freeupdatebuilding", {
-        token: player.token,
+      const refused = await call(suite.server.url, "api/auth/freeupdatebuilding", {
+        token: suite.player.token,
         form: { building_id: upgraded.json.data._id },
       });
       assert.deepEqual(refused.json, { success: false, message: NOT_FREE_YET });
       await advance(early + 4);
     }
-    const finished = await call(server.url, "api/auth/freeupdatebuilding", {
-      token: player.token,
+    const finished = await call(suite.server.url, "api/auth/freeupdatebuilding", {
+      token: suite.player.token,
       form: { building_id: upgraded.json.data._id },
     });
     assert.equal(finished.json.success, true);
     assert.equal(finished.json.data.building_id, upgraded.json.data._id, "the free finish names the record");
-    await client.waitFor("afterbuildingcompleted", (payload) => payload.timer_id === upgraded.json.data._id);
+    await suite.client.waitFor("afterbuildingcompleted", (payload) => payload.timer_id === upgraded.json.data._id);
 
     const wood = stocks().wood;
     const first = await build({ plot_id: "rural_3", building_id: "Farm", type: "usual" });
     assert.equal((await build({ plot_id: "rural_3", building_id: "Farm", type: "usual" })).json.message, BUSY);
-    const cancel = await call(server.url, "api/auth/canceltoanyaction", {
-      token: player.token,
+    const cancel = await call(suite.server.url, "api/auth/canceltoanyaction", {
+      token: suite.player.token,
       form: { timer_id: first.json.data._id, type: "BuildingConstruction" },
     });
     assert.equal(cancel.json.success, true);
@@ -163,22 +151,22 @@ describe("buildings: the city plan, building, finishing, cancelling and taking d
   });
 
   test("the producing buildings deliver on the production tick, up to the capacity", async () => {
-    await call(server.url, "api/auth/getresources", { token: player.token });
+    await call(suite.server.url, "api/auth/getresources", { token: suite.player.token });
     stocks().food = 1000;
     await advance(121);
-    const record = await client.waitFor("getresources", (payload) => payload.food > 1000);
+    const record = await suite.client.waitFor("getresources", (payload) => payload.food > 1000);
     assert.ok(record.payload.food > 1000);
     stocks().food = 100000;
-    const pushes = client.events.length;
+    const pushes = suite.client.events.length;
     await advance(61);
     assert.equal(stocks().food, 100000, "a full store takes no more");
-    assert.ok(client.events.length >= pushes);
+    assert.ok(suite.client.events.length >= pushes);
   });
 
   test("a stronghold level that asks for banners needs a stock above the value", async () => {
     /** @type {Record<string, Array<{building_id: string, plot_id: string, level: number}>>} */
-    const cities = server.context.state.slice("buildings", () => ({}));
-    const mine = cities[player.userId] ?? [];
+    const cities = suite.server.context.state.slice("buildings", () => ({}));
+    const mine = cities[suite.player.userId] ?? [];
     const stronghold = mine.find((b) => b.building_id === "Stronghold");
     const wall = mine.find((b) => b.building_id === "Wall");
     assert.ok(stronghold && wall);

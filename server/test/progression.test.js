@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { itemsOf } from "../src/items.js";
 import { stocksOf } from "../src/resources.js";
 import { FIRST_GIFT_SECONDS, GIFT_SECONDS, NOT_READY } from "../src/features/gift.js";
@@ -7,33 +7,19 @@ import { NOT_THE_NEXT_LEVEL } from "../src/features/research.js";
 import { BAD_QUANTITY, NOT_ENOUGH_GOLD, NOT_ENOUGH_ITEMS, NOT_USED_SO, WRONG_SHOP } from "../src/features/shop.js";
 import { MAX_VIP_SECONDS } from "../src/features/vip.js";
 import { researchTable } from "../src/statics/research.js";
-import { call, connectRecorder, login, startTestServer } from "./support.js";
+import { call, signedInSuite } from "./support.js";
 
 describe("progression: shop, gift, VIP and research levels", () => {
-  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
-  let server;
-  /** @type {{token: string, userId: string}} */
-  let player;
-  /** @type {Awaited<ReturnType<typeof connectRecorder>>} */
-  let client;
-  before(async () => {
-    server = await startTestServer();
-    player = await login(server.url, "new@varnholt.test");
-    client = await connectRecorder(server.url, player.userId);
-  });
-  after(async () => {
-    client.socket.close();
-    await server.close();
-  });
+  const suite = signedInSuite("new@varnholt.test");
 
   /** @param {string} route @param {Record<string, string>} [form] */
-  const post = (route, form = {}) => call(server.url, `api/auth/${route}`, { token: player.token, form });
+  const post = (route, form = {}) => call(suite.server.url, `api/auth/${route}`, { token: suite.player.token, form });
   /** @param {string} route */
-  const get = (route) => call(server.url, `api/auth/${route}`, { token: player.token });
+  const get = (route) => call(suite.server.url, `api/auth/${route}`, { token: suite.player.token });
   /** @param {number} seconds */
-  const advance = (seconds) => call(server.url, "control/advance", { json: { seconds } });
-  const stocks = () => ({ ...stocksOf(server.context.state, player.userId) });
-  const owned = () => ({ ...itemsOf(server.context.state, player.userId) });
+  const advance = (seconds) => call(suite.server.url, "control/advance", { json: { seconds } });
+  const stocks = () => ({ ...stocksOf(suite.server.context.state, suite.player.userId) });
+  const owned = () => ({ ...itemsOf(suite.server.context.state, suite.player.userId) });
 
   test("buying debits the shop's currency, counts units per item and pushes the resources", async () => {
     const gold = stocks().gold;
@@ -46,7 +32,7 @@ describe("progression: shop, gift, VIP and research levels", () => {
     assert.equal(bought.json.success, true);
     assert.equal(stocks().gold, gold - 60);
     assert.equal(owned().shop_sack_of_grain, 3);
-    await client.waitFor("getresources", (record) => record.gold === gold - 60);
+    await suite.client.waitFor("getresources", (record) => record.gold === gold - 60);
     const refusals = [
       [{ shop_id: "shop_sack_of_grain", type: "buy", shoptype: "Alliance", quantity: "1" }, WRONG_SHOP],
       [{ shop_id: "shop_sack_of_grain", type: "buy", shoptype: "Shop", quantity: "0" }, BAD_QUANTITY],
@@ -83,7 +69,7 @@ describe("progression: shop, gift, VIP and research levels", () => {
       list.json.data.some((/** @type {any} */ row) => row.shop_id === "shop_sack_of_grain" && row.totalitems === 2),
     );
     await advance(86400);
-    await client.waitFor("boostexpirationupdate", (payload) => payload.boost_type === "FarmBoost");
+    await suite.client.waitFor("boostexpirationupdate", (payload) => payload.boost_type === "FarmBoost");
     assert.deepEqual((await get("allactiveshopboost")).json.data, []);
   });
 
@@ -112,21 +98,21 @@ describe("progression: shop, gift, VIP and research levels", () => {
     assert.equal(points.json.success, true);
     assert.equal((await get("getrunningvipdetails")).json.data.vip_points, 500);
     assert.equal((await post("add_vip_points", { vippoint_id: "vipdays_1" })).json.success, false);
-    stocksOf(server.context.state, player.userId).gold = 5000;
+    stocksOf(suite.server.context.state, suite.player.userId).gold = 5000;
     await post("activate_vip_level", { vippoint_id: "vipdays_30" });
     await post("activate_vip_level", { vippoint_id: "vipdays_7" });
     const running = (await get("getrunningvipdetails")).json.data;
     assert.deepEqual([running.total_time, running.execution_time, running.activation_status], [MAX_VIP_SECONDS, 0, 1]);
-    await call(server.url, "control/skip", { json: { seconds: MAX_VIP_SECONDS } });
-    await client.waitFor("informvipstatus");
+    await call(suite.server.url, "control/skip", { json: { seconds: MAX_VIP_SECONDS } });
+    await suite.client.waitFor("informvipstatus");
     const after = (await get("getrunningvipdetails")).json.data;
     assert.equal(after.execution_time, after.total_time);
-    assert.ok(!client.names().includes("vipupdate"));
+    assert.ok(!suite.client.names().includes("vipupdate"));
   });
 
   test("research levels go one at a time; a usual one pushes its completion once", async () => {
-    stocksOf(server.context.state, player.userId).gold = 100000;
-    Object.assign(stocksOf(server.context.state, player.userId), {
+    stocksOf(suite.server.context.state, suite.player.userId).gold = 100000;
+    Object.assign(stocksOf(suite.server.context.state, suite.player.userId), {
       food: 1e9,
       wood: 1e9,
       stone: 1e9,
@@ -154,9 +140,9 @@ describe("progression: shop, gift, VIP and research levels", () => {
       4,
     );
     await advance(usual.data.total_time);
-    await client.waitFor("updateforuserresearch", (payload) => payload.lesson_id === lesson._id);
+    await suite.client.waitFor("updateforuserresearch", (payload) => payload.lesson_id === lesson._id);
     const levels = (await get("getuserresearch")).json.totaldata;
     assert.equal(levels.find((/** @type {any} */ row) => row.lesson_id === lesson._id).level, 2);
-    assert.equal(client.names().filter((name) => name === "updateforuserresearch").length, 1);
+    assert.equal(suite.client.names().filter((name) => name === "updateforuserresearch").length, 1);
   });
 });

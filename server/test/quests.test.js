@@ -1,29 +1,15 @@
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { stocksOf } from "../src/resources.js";
 import { NOTHING_TO_CLAIM, UNKNOWN_QUEST, questAction } from "../src/features/quests.js";
 import { questTable } from "../src/statics/quests.js";
-import { call, connectRecorder, login, startTestServer } from "./support.js";
+import { call, signedInSuite } from "./support.js";
 
 describe("quests: progress, claims and the daily reset", () => {
-  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
-  let server;
-  /** @type {{token: string, userId: string}} */
-  let player;
-  /** @type {Awaited<ReturnType<typeof connectRecorder>>} */
-  let client;
-  before(async () => {
-    server = await startTestServer();
-    player = await login(server.url, "new@varnholt.test");
-    client = await connectRecorder(server.url, player.userId);
-  });
-  after(async () => {
-    client.socket.close();
-    await server.close();
-  });
+  const suite = signedInSuite("new@varnholt.test");
 
   /** @param {string} route */
-  const get = (route) => call(server.url, `api/auth/${route}`, { token: player.token });
+  const get = (route) => call(suite.server.url, `api/auth/${route}`, { token: suite.player.token });
   /** @param {string} id */
   const progressOf = async (id) =>
     (await get("getuserquests")).json.data.find((/** @type {{quest_id: string}} */ row) => row.quest_id === id);
@@ -46,26 +32,26 @@ describe("quests: progress, claims and the daily reset", () => {
       ),
     );
 
-    questAction(player.userId, "building", "Farm");
-    await client.waitFor("afterquestcompleted", () => true);
+    questAction(suite.player.userId, "building", "Farm");
+    await suite.client.waitFor("afterquestcompleted", () => true);
     assert.equal((await progressOf("quest_finish_a_building")).level, 1);
     assert.equal((await progressOf("quest_build_farms")).level, 1);
     assert.equal((await progressOf("quest_upgrade_academy")).level, 0);
     // A daily has one level: a second building doesn't raise it past it.
-    questAction(player.userId, "building", "Farm");
+    questAction(suite.player.userId, "building", "Farm");
     assert.equal((await progressOf("quest_finish_a_building")).level, 1);
     assert.equal((await progressOf("quest_build_farms")).level, 2);
   });
 
   test("a claim takes one level's reward; nothing more is claimable, and unknown quests are refused", async () => {
     const quest = questTable().data.find((q) => q._id === "quest_build_farms");
-    const before = { ...stocksOf(server.context.state, player.userId) };
+    const before = { ...stocksOf(suite.server.context.state, suite.player.userId) };
     const claimed = await get("getquestreward?quest_id=quest_build_farms");
     assert.deepEqual([claimed.json.success, claimed.json.message], [true, ""]);
-    const after = stocksOf(server.context.state, player.userId);
+    const after = stocksOf(suite.server.context.state, suite.player.userId);
     assert.equal(after.food, before.food + (quest?.quest_rewards_data.food ?? 0));
     assert.equal(after.gold, before.gold + (quest?.quest_rewards_data.gold ?? 0));
-    await client.waitFor("getresources", (record) => record.food === after.food);
+    await suite.client.waitFor("getresources", (record) => record.food === after.food);
     assert.equal((await progressOf("quest_build_farms")).claimed_level, 1);
     assert.equal((await get("getquestreward?quest_id=quest_build_farms")).json.success, true);
     const refusals = [
@@ -81,7 +67,7 @@ describe("quests: progress, claims and the daily reset", () => {
 
   test("dailies start again the next day; empire quests keep their progress", async () => {
     assert.equal((await get("getquestreward?quest_id=quest_finish_a_building")).json.success, true);
-    await call(server.url, "control/skip", { json: { seconds: 24 * 3600 } });
+    await call(suite.server.url, "control/skip", { json: { seconds: 24 * 3600 } });
     const daily = await progressOf("quest_finish_a_building");
     assert.deepEqual([daily.level, daily.claimed_level], [0, 0]);
     const farms = await progressOf("quest_build_farms");

@@ -6,6 +6,7 @@ import path from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { io as connect } from "socket.io-client";
+import { after, before } from "node:test";
 import { Log } from "../src/log.js";
 import { defaultOptions } from "../src/options.js";
 import { Refusal, requirePlayer } from "../src/answers.js";
@@ -187,3 +188,23 @@ export const probeFeature = {
     files.put("vh_live/vh_stats/probe.json", () => ({ success: true, message: "", data: [{ name: "probe" }] }));
   },
 };
+
+/**
+ * For the enclosing suite: a server, `email` signed in and a recorder on the player's socket, made before the
+ * first test and closed after the last. The fields are filled once the suite starts.
+ * @param {string} email
+ */
+export function signedInSuite(email) {
+  const suite =
+    /** @type {{server: Awaited<ReturnType<typeof startTestServer>>, player: {token: string, userId: string}, client: Awaited<ReturnType<typeof connectRecorder>>}} */ ({});
+  before(async () => {
+    suite.server = await startTestServer();
+    suite.player = await login(suite.server.url, email);
+    suite.client = await connectRecorder(suite.server.url, suite.player.userId);
+  });
+  after(async () => {
+    suite.client.socket.close();
+    await suite.server.close();
+  });
+  return suite;
+}
