@@ -23,19 +23,12 @@ using ::testing::HasSubstr;
 
 // The building screens, for the sweep: each opened by taps on the ally's city.
 const bool kCityScreens = [] {
-    using support::Player;
-    const auto opened = [](const std::vector<std::string>& taps) {
-        return [taps](Player& player) {
-            player.Login("ally@varnholt.test", "varnholt");
-            for (const std::string& target : taps) player.Tap(target);
-        };
-    };
-    const auto game = support::ScreenClient::Game;
-    support::RegisterScreen("urban buildings", game, opened({"urban_8"}));
-    support::RegisterScreen("rural buildings", game, opened({"rural_10"}));
-    support::RegisterScreen("building description", game, opened({"urban_8", "Barracks"}));
-    support::RegisterScreen("building modifier", game, opened({"Stronghold"}));
-    support::RegisterScreen("building upgrade", game, opened({"Stronghold", "Upgrade"}));
+    const std::string ally = "ally@varnholt.test";
+    support::RegisterTappedScreen("urban buildings", ally, {"urban_8"});
+    support::RegisterTappedScreen("rural buildings", ally, {"rural_10"});
+    support::RegisterTappedScreen("building description", ally, {"urban_8", "Barracks"});
+    support::RegisterTappedScreen("building modifier", ally, {"Stronghold"});
+    support::RegisterTappedScreen("building upgrade", ally, {"Stronghold", "Upgrade"});
     return true;
 }();
 

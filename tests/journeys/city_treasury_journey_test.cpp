@@ -20,18 +20,11 @@ using ::testing::Not;
 
 // The panels that the city's buildings fill, for the sweep: each opened by taps on the ally's city.
 const bool kPanelScreens = [] {
-    using support::Player;
-    const auto opened = [](const std::vector<std::string>& taps) {
-        return [taps](Player& player) {
-            player.Login("ally@varnholt.test", "varnholt");
-            for (const std::string& target : taps) player.Tap(target);
-        };
-    };
-    const auto game = support::ScreenClient::Game;
-    support::RegisterScreen("treasury panel", game, opened({"Treasury"}));
-    support::RegisterScreen("farm panel", game, opened({"rural_2"}));  // two farms: the plot singles one out
-    support::RegisterScreen("storehouse panel", game, opened({"Storehouse"}));
-    support::RegisterScreen("stronghold buildings", game, opened({"Stronghold", "Buildings"}));
+    const std::string ally = "ally@varnholt.test";
+    support::RegisterTappedScreen("treasury panel", ally, {"Treasury"});
+    support::RegisterTappedScreen("farm panel", ally, {"rural_2"});  // two farms: the plot singles one out
+    support::RegisterTappedScreen("storehouse panel", ally, {"Storehouse"});
+    support::RegisterTappedScreen("stronghold buildings", ally, {"Stronghold", "Buildings"});
     return true;
 }();
 

@@ -82,4 +82,12 @@ void RegisterScreen(std::string name, ScreenClient client, std::function<void(Pl
     RegisteredScreens().push_back({std::move(name), client, std::move(open)});
 }
 
+void RegisterTappedScreen(std::string name, std::string email, std::vector<std::string> taps) {
+    RegisterScreen(std::move(name), ScreenClient::Game,
+                   [email = std::move(email), taps = std::move(taps)](Player& player) {
+                       player.Login(email, "varnholt");
+                       for (const std::string& target : taps) player.Tap(target);
+                   });
+}
+
 }  // namespace support

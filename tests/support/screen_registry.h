@@ -23,5 +23,7 @@ struct RegisteredScreen {
 // The screens in the order they were registered.
 std::vector<RegisteredScreen>& RegisteredScreens();
 void RegisterScreen(std::string name, ScreenClient client, std::function<void(Player&)> open);
+// A game screen reached by signing in as `email` (password "varnholt") and tapping `taps` in turn.
+void RegisterTappedScreen(std::string name, std::string email, std::vector<std::string> taps);
 
 }  // namespace support
