@@ -107,6 +107,17 @@ public:
         }
         for (const auto& child : children_) child->GetComponentsInChildren(out, includeHidden);
     }
+    // The first T at any depth, hidden ones too, on an object called `name`: for wiring up a built template.
+    template <class T>
+    T* FindComponentNamed(std::string_view name) const {
+        if (name_ == name) {
+            if (T* found = GetComponent<T>()) return found;
+        }
+        for (const auto& child : children_) {
+            if (T* found = child->template FindComponentNamed<T>(name)) return found;
+        }
+        return nullptr;
+    }
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
     // Takes a component made elsewhere (a copy): it joins as AddComponent's would.
     Component& AdoptComponent(std::unique_ptr<Component> component) {

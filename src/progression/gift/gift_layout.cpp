@@ -21,16 +21,6 @@
 namespace progression {
 namespace {
 
-template <class T>
-T* FindIn(engine::Object& root, const std::string& name) {
-    std::vector<T*> found;
-    root.GetComponentsInChildren(found, true);
-    for (T* component : found) {
-        if (component->Owner().Name() == name) return component;
-    }
-    return nullptr;
-}
-
 // The countdown on the gift button: a dark plate over its foot, clear of the opener below.
 engine::Object& GiftTimerTemplate(engine::Object& button) {
     engine::Image& plate = engine::MakeColorRect(button, glm::vec4(0.06f, 0.09f, 0.16f, 0.85f), "GiftTimer");
@@ -52,7 +42,7 @@ engine::Object& RewardRowTemplate(engine::Object& parent) {
     auto& row = parts.row->AddComponent<GiftRewardItemPopulator>();
     row.itemNameText = parts.text;
     row.itemQuantityText = parts.figure;
-    row.itemIcon = FindIn<engine::Image>(*parts.row, "Icon");
+    row.itemIcon = parts.row->FindComponentNamed<engine::Image>("Icon");
     return *parts.row;
 }
 

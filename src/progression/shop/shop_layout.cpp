@@ -19,16 +19,6 @@
 namespace progression {
 namespace {
 
-template <class T>
-T* FindIn(engine::Object& root, const std::string& name) {
-    std::vector<T*> found;
-    root.GetComponentsInChildren(found, true);
-    for (T* component : found) {
-        if (component->Owner().Name() == name) return component;
-    }
-    return nullptr;
-}
-
 // One row of any list: an offer with its price and Buy, or an owned item with its count and Use.
 engine::Object& ShopRowTemplate(engine::Object& parent) {
     kit::ShopRowParts parts = kit::ShopRow(parent, icons::Items, kit::TileColour::Blue, "Item", "", "", "0000", {});
@@ -40,11 +30,11 @@ engine::Object& ShopRowTemplate(engine::Object& parent) {
     script.itemQuantityObject = engine::Handle<engine::Object>(parts.owned->Owner());
     script.purchaseItemButton = parts.buy;
     script.itemPriceObject = engine::Handle<engine::Object>(parts.buy->Owner());
-    script.itemPriceText = FindIn<engine::Label>(parts.buy->Owner(), "Amount");
+    script.itemPriceText = parts.buy->Owner().FindComponentNamed<engine::Label>("Amount");
     if (engine::Object* coin = parts.buy->Owner().Find("Coin")) {
-        script.itemPriceCurrencyIconImage = FindIn<engine::Image>(*coin, "Icon");
+        script.itemPriceCurrencyIconImage = coin->FindComponentNamed<engine::Image>("Icon");
     }
-    if (engine::Object* tile = row.Find("Tile")) script.itemIconImage = FindIn<engine::Image>(*tile, "Icon");
+    if (engine::Object* tile = row.Find("Tile")) script.itemIconImage = tile->FindComponentNamed<engine::Image>("Icon");
     parts.buy->onClick.Add(script, [&script] { script.PurchaseItemButton(); });
     engine::Button& use = kit::MakeButton(row, kit::ButtonKind::Go, "Use", {}, kit::theme::kPriceButtonWidth);
     engine::RectOf(use.Owner())
@@ -66,7 +56,7 @@ void BuildSlider(engine::Object& shopRoot, ShopManagerDeux& shop) {
     engine::RectTransform& picture = kit::Block(body, "Picture", {0.0f, kit::theme::kIconTile});
     engine::Object& tile = kit::IconTile(picture.Owner(), icons::Items, kit::TileColour::Blue, kit::theme::kIconTile);
     engine::RectOf(tile).Place({0.5f, 0.5f}, glm::vec2(kit::theme::kIconTile));
-    slider.shopItemImageIcon = FindIn<engine::Image>(tile, "Icon");
+    slider.shopItemImageIcon = tile.FindComponentNamed<engine::Image>("Icon");
     slider.shopItemText = &kit::Text(kit::Block(body, "Name", {0.0f, 64.0f}).Owner(), "", kit::theme::text::kName,
                                      engine::HorizontalAlign::Center);
     slider.shopSliderText = &kit::Text(kit::Block(body, "Amount", {0.0f, 64.0f}).Owner(), "X 1",

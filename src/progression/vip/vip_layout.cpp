@@ -32,16 +32,6 @@ constexpr float kLevelButton = 150.0f;
 constexpr float kPageWidth = 640.0f;
 constexpr float kPageHeight = 860.0f;
 
-template <class T>
-T* FindIn(engine::Object& root, const std::string& name) {
-    std::vector<T*> found;
-    root.GetComponentsInChildren(found, true);
-    for (T* component : found) {
-        if (component->Owner().Name() == name) return component;
-    }
-    return nullptr;
-}
-
 engine::Label& Line(engine::Object& column, std::string_view text, const kit::theme::TextStyle& style, float height,
                     engine::HorizontalAlign align = engine::HorizontalAlign::Center) {
     return kit::Text(kit::Block(column, "Line", {0.0f, height}).Owner(), text, style, align);
@@ -68,8 +58,9 @@ engine::Object& PackTemplate(engine::Object& parent) {
     kit::ShopRowParts parts = kit::ShopRow(parent, icons::Vip, kit::TileColour::Purple, "Pack", "", "", "0000", {});
     auto& script = parts.row->AddComponent<VIPPointSubScript>();
     script.vipPointText = parts.name;
-    script.priceText = FindIn<engine::Label>(parts.buy->Owner(), "Amount");
-    if (engine::Object* tile = parts.row->Find("Tile")) script.packIcon = FindIn<engine::Image>(*tile, "Icon");
+    script.priceText = parts.buy->Owner().FindComponentNamed<engine::Label>("Amount");
+    if (engine::Object* tile = parts.row->Find("Tile"))
+        script.packIcon = tile->FindComponentNamed<engine::Image>("Icon");
     parts.buy->onClick.Add(script, [&script] { script.GetPoints(); });
     script.addPointGO = engine::Handle<engine::Object>(parts.buy->Owner());
     script.descriptionText = parts.line;
@@ -80,7 +71,7 @@ engine::Object& PackTemplate(engine::Object& parent) {
                {-kit::theme::kRowPadding, 0.0f});
     activate.onClick.Add(script, [&script] { script.GetSubscription(); });
     script.subGO = engine::Handle<engine::Object>(activate.Owner());
-    script.subPriceText = FindIn<engine::Label>(activate.Owner(), "Amount");
+    script.subPriceText = activate.Owner().FindComponentNamed<engine::Label>("Amount");
     return *parts.row;
 }
 
