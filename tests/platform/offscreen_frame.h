@@ -1,11 +1,10 @@
 #pragma once
-// A scene drawn offscreen for the frame budgets: a hidden window, the GPU and a renderer on a stepped clock, one
-// case for each render quality. Where there is no OpenGL ES 3.0 the cases are skipped.
+// A scene drawn offscreen for the frame budgets: the GPU test's hidden window and a renderer on a stepped clock,
+// one case for each render quality. Where there is no OpenGL ES 3.0 the cases are skipped.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,33 +12,21 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
-#include "platform/driver_pins.h"
-#include "platform/gpu/gpu.h"
+#include "platform/gpu_fixture.h"
 #include "platform/system/clock.h"
-#include "platform/window/window.h"
 
 namespace testing_gpu {
 
-class OffscreenFrameTest : public ::testing::TestWithParam<engine::RenderQuality> {
+class OffscreenFrameTest : public GpuTestOn<::testing::TestWithParam<engine::RenderQuality>> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        try {
-            platform::WindowSettings settings;
-            settings.hidden = true;
-            settings.vsync = false;
-            window = platform::Window::Open(settings);
-            gpu = platform::CreateGlesGpu();
-            PinLoadedLibraries();
-        } catch (const std::exception& error) {
-            GTEST_SKIP() << "no OpenGL ES 3.0 here, so nothing is drawn: " << error.what();
-        }
+        size = {720, 1280};
+        GpuTestOn::SetUp();
     }
     void TearDown() override {
         renderer.reset();  // leaves the engine's draw hook, so it goes first
         engine.reset();
-        gpu.reset();
-        window.reset();
+        GpuTestOn::TearDown();
     }
 
     // Loads `build` at the case's quality under `light`, on a 720 x 1280 drawable, and plays the frames that
@@ -70,8 +57,6 @@ protected:
     }
 
     platform::SteppedClock clock;
-    std::unique_ptr<platform::Window> window;
-    std::unique_ptr<platform::Gpu> gpu;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::Engine> engine;
 };

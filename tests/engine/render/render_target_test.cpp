@@ -2,9 +2,9 @@
 // puts it, the right way up, and drawing it leaves the frame alone.
 #include <gtest/gtest.h>
 
-#include "engine/render/gpu_fixture.h"
 #include "engine/render/gpu_texture_store.h"
 #include "engine/render/ui_pass.h"
+#include "platform/gpu_fixture.h"
 
 namespace {
 

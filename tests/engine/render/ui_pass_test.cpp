@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/render/gpu_fixture.h"
 #include "engine/render/gpu_texture_store.h"
 #include "engine/render/ui_pass.h"
 #include "platform/driver_leaks.h"  // this binary's one copy of the leak suppressions
+#include "platform/gpu_fixture.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/driver_pins.h"
 #include "platform/gpu/gpu.h"
@@ -14,7 +15,8 @@
 
 namespace testing_gpu {
 
-class GpuTest : public ::testing::Test {
+template <class Base>
+class GpuTestOn : public Base {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -48,5 +50,7 @@ protected:
     std::vector<std::uint8_t> pixels;
     glm::ivec2 pixelSize{0};
 };
+
+using GpuTest = GpuTestOn<::testing::Test>;
 
 }  // namespace testing_gpu
