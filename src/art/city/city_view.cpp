@@ -12,6 +12,7 @@
 #include "art/city/city_scenery.h"
 #include "art/model/building_parts.h"
 #include "art/model/prop_parts.h"
+#include "art/model/sky_camera.h"
 #include "art/model/terrain.h"
 #include "art/palette.h"
 #include "engine/render/camera.h"
@@ -82,16 +83,12 @@ void BuildPlots(engine::Object& root, Terrain& terrain, CityView& view) {
 
 engine::Handle<engine::Camera> BuildCamera(engine::Scene& scene) {
     engine::Object& object = scene.CreateRoot("Castle Camera");
-    object.SetLocalEulerAngles({kCameraPitch, 180.0f, 0.0f});
-    object.SetLocalPosition(kCameraTarget - object.Forward() * kCameraDistance);
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.fieldOfView = kCameraView;
-    camera.nearPlane = 10.0f;
-    camera.farPlane = 600.0f;
-    camera.clear = engine::ClearMode::Sky;
-    camera.skyTop = Srgb(colors::SkyTop);
-    camera.skyBottom = Srgb(colors::Fog);
-    return camera;
+    return AddSkyCamera(object, {.pitch = kCameraPitch,
+                                 .target = kCameraTarget,
+                                 .distance = kCameraDistance,
+                                 .view = kCameraView,
+                                 .nearPlane = 10.0f,
+                                 .farPlane = 600.0f});
 }
 
 }  // namespace

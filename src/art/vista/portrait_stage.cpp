@@ -7,6 +7,7 @@
 #include "art/city/city_models.h"
 #include "art/model/model_builder.h"
 #include "art/model/nature_parts.h"
+#include "art/model/sky_camera.h"
 #include "art/model/terrain.h"
 #include "art/palette.h"
 #include "engine/render/camera.h"
@@ -151,15 +152,12 @@ PortraitStage BuildPortraitStage(engine::Object& parent, glm::vec3 place) {
     stage.spot = spot;
 
     engine::Object& cameraObject = root.AddChild("Portrait Camera");
-    cameraObject.SetLocalEulerAngles({kPitch, 180.0f, 0.0f});
-    cameraObject.SetLocalPosition(kTarget - cameraObject.Forward() * kDistance);
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.fieldOfView = kView;
-    camera.nearPlane = 4.0f;
-    camera.farPlane = 260.0f;
-    camera.clear = engine::ClearMode::Sky;
-    camera.skyTop = Srgb(colors::SkyTop);
-    camera.skyBottom = Srgb(colors::Fog);
+    engine::Camera& camera = AddSkyCamera(cameraObject, {.pitch = kPitch,
+                                                         .target = kTarget,
+                                                         .distance = kDistance,
+                                                         .view = kView,
+                                                         .nearPlane = 4.0f,
+                                                         .farPlane = 260.0f});
     camera.fogRange = kFog;
     stage.camera = camera;
     return stage;

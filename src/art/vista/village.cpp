@@ -11,6 +11,7 @@
 #include "art/model/nature_parts.h"
 #include "art/model/prop_life.h"
 #include "art/model/prop_parts.h"
+#include "art/model/sky_camera.h"
 #include "art/model/terrain.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
@@ -302,15 +303,7 @@ void AddCamera(engine::Scene& scene) {
     engine::Object& object = scene.CreateRoot("Village Camera");
     constexpr float kPitch = 42.0f, kDistance = 124.0f;
     const glm::vec3 target(0.0f, 0.0f, 0.5f);
-    object.SetLocalEulerAngles({kPitch, 180.0f, 0.0f});
-    object.SetLocalPosition(target - object.Forward() * kDistance);
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.fieldOfView = 26.0f;
-    camera.nearPlane = 10.0f;
-    camera.farPlane = 600.0f;
-    camera.clear = engine::ClearMode::Sky;
-    camera.skyTop = art::Srgb(colors::SkyTop);
-    camera.skyBottom = art::Srgb(colors::Fog);
+    art::AddSkyCamera(object, {.pitch = kPitch, .target = target, .distance = kDistance});
 }
 
 }  // namespace
