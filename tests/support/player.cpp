@@ -9,10 +9,12 @@
 
 #include "app/game/game_content.h"
 #include "core/requests/dashboard_manager.h"
+#include "core/socket/vh_socket_manager.h"
 #include "engine/base/heap_counter.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
+#include "engine/json/json_fields.h"
 #include "engine/net/net_hub.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -101,6 +103,7 @@ std::string Describe(const engine::Object* object) { return object != nullptr ? 
 }  // namespace
 
 Player::Player(PlayerOptions options) : options_(std::move(options)) {
+    WatchGameSocket();
     if (!options_.content) options_.content = app::StartGame;
     if (options_.serverControl) {
         // http://127.0.0.1:PORT/
@@ -153,6 +156,39 @@ void Player::Start() {
     // The first scene loads over a few frames.
     for (int i = 0; i < 3; ++i) Frame();
     Settle();
+}
+
+namespace {
+
+struct MarkerPayload {
+    std::string id;
+};
+VH_JSON_FIELDS(MarkerPayload, id)
+
+}  // namespace
+
+void Player::WatchGameSocket() {
+    probes_.socketUser = [] {
+        const core::VHSocketManager* channel = core::VHSocketManager::instance.TryGet();
+        const core::DashboardManager* dashboard = core::DashboardManager::existing();
+        const bool connected = channel != nullptr && channel->socketMaster && channel->socketMaster->Connected();
+        return connected && dashboard != nullptr ? dashboard->logIn_id : std::string();
+    };
+    // A marker counts once its handler has run: the socket hands events over in the order they came, so every
+    // push sent before it has been handled by then.
+    probes_.markerSeen = [this](const std::string& id) {
+        core::VHSocketManager* channel = core::VHSocketManager::instance.TryGet();
+        if (channel == nullptr || !channel->socketMaster) return false;
+        engine::SocketIoClient& socket = *channel->socketMaster;
+        if (markerSocket_.TryGet() != &socket) {
+            markerSocket_ = socket;
+            socket.On("vh_marker", [seen = seenMarkers_](const engine::SocketIoEvent& event) {
+                MarkerPayload marker;
+                if (event.ReadArg(0, marker)) seen->insert(marker.id);
+            });
+        }
+        return seenMarkers_->contains(id);
+    };
 }
 
 void Player::Restart() {
