@@ -167,6 +167,12 @@ VH_JSON_FIELDS(MarkerPayload, id)
 
 }  // namespace
 
+bool Player::SocketConnecting() {
+    const core::VHSocketManager* channel = core::VHSocketManager::instance.TryGet();
+    return channel != nullptr && channel->socketMaster &&
+           channel->socketMaster->State() == engine::SocketIoState::Connecting;
+}
+
 void Player::WatchGameSocket() {
     probes_.socketUser = [] {
         const core::VHSocketManager* channel = core::VHSocketManager::instance.TryGet();
@@ -225,7 +231,10 @@ void Player::Settle() {
             if (marker.empty() || markerUser != user) {
                 marker = fmt::format("settle-{}", ++markers_);
                 markerUser = user;
-                control_->Post("/control/marker", fmt::format("{{\"user\":\"{}\",\"id\":\"{}\"}}", user, marker));
+                const ControlAnswer answer =
+                    control_->Post("/control/marker", fmt::format("{{\"user\":\"{}\",\"id\":\"{}\"}}", user, marker));
+                // No socket of the player's on the server's side yet (it is still being let in): ask again.
+                if (NumberField(answer.body, "sockets").value_or(0) == 0) marker.clear();
             }
             pushes = probes_.markerSeen(marker);
         }
@@ -456,9 +465,9 @@ void Player::PlayUntil(const std::function<bool()>& done, const std::string& wha
             }
             throw DriverError(fmt::format("waited in vain for {}; the screen shows: {}", what, shown));
         }
-        // While an answer is on its way no time passes, as in a settle: a time-out counts the game's waiting,
-        // not the server's.
-        if (host_->Net().InFlight() <= HeldByServer()) {
+        // While an answer or the socket's connection is on its way no time passes, as in a settle: a time-out
+        // counts the game's waiting, not the server's.
+        if (host_->Net().InFlight() <= HeldByServer() && !SocketConnecting()) {
             clock_.Advance(kFrame);
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

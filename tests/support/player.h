@@ -128,6 +128,7 @@ private:
     void SyncWallClock();
     // Plugs the game's socket into the settle: its user, and the markers handled on it.
     void WatchGameSocket();
+    bool SocketConnecting();
 
     PlayerOptions options_;
     std::optional<ControlClient> control_;
