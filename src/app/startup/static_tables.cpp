@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "army/gear/gear_records.h"
+#include "army/heroes/hero_records.h"
 #include "army/troops/troop_records.h"
 #include "city/buildings/building_stats.h"
 #include "core/data/game_statics_manager.h"
@@ -50,7 +52,7 @@ void RegisterStaticTables() {
         {DataSavers::gearstat, "gearstat.json", "Downloading Gear Statics", "allHeroGearStatsData",
          "GetGearStatsDataFromMainServer", "GetGearFromLocalData", "HeroGearStatsResponse",
          "gearStatsDataGetsetDone", "updateGearsData", "DownloadGearStats",
-         TypedReader(&progression::HeroGearRows::Shared)},
+         TypedReader(&army::HeroGearStats::Shared)},
         {DataSavers::buildingstats, "buildingstats.json", "Downloading Buildings Statics", "allBuildingStatsData",
          "GetBuildingStatsDataFromMainServer", "GetBuildingsFromLocalData", "BuildingStaticsDataResponse",
          "buildingStatsDataGetSetDone", "updateBuildingData", "DownloadBuilding",
@@ -61,7 +63,8 @@ void RegisterStaticTables() {
          TypedReader(&progression::ResearchStatsData::Shared)},
         {DataSavers::herostat, "herostat.json", "Downloading Hero Statics", "allHeroStatsData",
          "GetHeroStatsDataFromMainServer", "GetHeroFromLocalData", "HeroStatsResponse",
-         "heroStatsDataGetSetdone", "updateHeroData", "DownloadHeroStats", RawReader()},
+         "heroStatsDataGetSetdone", "updateHeroData", "DownloadHeroStats",
+         TypedReader(&army::HeroStatsData::Shared)},
         {DataSavers::queststats, "queststats.json", "Downloading Quests Statics", "allQuestStatsData",
          "GetQuestStatsDataFromMainServer", "GetQuestsFromLocalData", "QuestsStaticsDataResponse",
          "questStatsDataGetSetDone", "updateQuestsData", "DownloadQuests",
