@@ -20,19 +20,6 @@ namespace {
 
 using EnumData::DataSavers;
 
-// A table whose feature has not given its record yet: its rows as they came.
-struct RawTable {
-    std::vector<engine::RawJson> data;
-};
-VH_JSON_FIELDS(RawTable, data)
-
-std::function<bool(std::string_view)> RawReader() {
-    return [](std::string_view text) {
-        RawTable table;
-        return static_cast<bool>(engine::ReadJson(text, table));
-    };
-}
-
 // A table read into its feature's record; the record is replaced only by a text that reads whole.
 template <class Table>
 std::function<bool(std::string_view)> TypedReader(Table& (*shared)()) {
