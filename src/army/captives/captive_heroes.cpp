@@ -156,7 +156,7 @@ void CaptiveHeroes::OnPardonList(const std::string& json) {
     }
 }
 
-void CaptiveHeroes::updatePardons(HeroReturnResponse resp) {
+void CaptiveHeroes::updatePardons(const HeroReturnResponse& resp) {
     core::TimeManager* time = core::TimeManager::instance.TryGet();
     if (time == nullptr) return;
     if (time->ContainsTimerID(resp.timer_id)) time->ClearBaseParentTimers(resp.timer_id);
