@@ -152,7 +152,7 @@ void CaptiveHeroes::OnPardonList(const std::string& json) {
             way.sender_x = record.x;
             way.sender_y = record.y;
         }
-        updatePardons(std::move(way));
+        updatePardons(way);
     }
 }
 
