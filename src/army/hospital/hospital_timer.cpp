@@ -7,7 +7,6 @@
 #include "army/hospital/hospital_manager_deux.h"
 #include "army/hospital/hospital_rows.h"
 #include "city/buildings/building_manager.h"
-#include "city/stronghold/stronghold_manager_deux.h"
 #include "core/timers/castle_speed_up.h"
 #include "core/timers/castle_view_timer_data_unit.h"
 #include "core/timers/time_manager.h"
@@ -24,22 +23,16 @@
 namespace army {
 namespace {
 
-constexpr std::size_t kMaxHelpsParameter = 1;  // of the stronghold's parameters
-
 void ShowButton(const engine::Handle<engine::Button>& button, bool shown) {
     if (engine::Button* live = button.TryGet(); live != nullptr && live->Owner().ActiveSelf() != shown) {
         live->Owner().SetActive(shown);
     }
 }
 
-// How many alliance helps a timer may take: from the stronghold's row at its highest level.
+// How many alliance helps a timer may take: the city's limit, from the stronghold's row at its level.
 int MaxHelps() {
     const city::BuildingManager* city = city::BuildingManager::instance.TryGet();
-    const city::StrongholdManagerDeux* stronghold = city::StrongholdManagerDeux::instance.TryGet();
-    if (city == nullptr || stronghold == nullptr) return 0;
-    const auto* row = city->GetBuildingInfoFromLevelAndBuildingID(stronghold->GetMaxLevelAvailable(), "Stronghold");
-    if (row == nullptr || row->modParamList.size() <= kMaxHelpsParameter) return 0;
-    return row->modParamList[kMaxHelpsParameter].value;
+    return city != nullptr ? city->HelpLimit() : 0;
 }
 
 // The speed-up target of every healing timer: the slider opens on the chosen item, and its quantity goes to
