@@ -1,15 +1,13 @@
 #include "support/local_server.h"
 
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace support {
 
@@ -59,15 +57,20 @@ void LocalServer::Start() {
 
     int output[2];
     if (::pipe(output) != 0) throw std::runtime_error("no pipe for the local server");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, "node", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // The server dies with this process: a test that crashes must not leave it holding the output pipe.
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);
+        ::dup2(output[1], STDOUT_FILENO);
+        ::close(output[0]);
+        ::close(output[1]);
+        ::execvp("node", argv.data());
+        ::_exit(127);
+    }
     ::close(output[1]);
-    if (failed != 0) {
+    if (pid < 0) {
         ::close(output[0]);
         throw std::runtime_error("node could not be started for the local server");
     }
