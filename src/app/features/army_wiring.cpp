@@ -33,6 +33,8 @@ void WireTroops(FeatureWiring& wiring) {
         if (engine::Object* screen = live->rosterScreen.TryGet()) screen->SetActive(true);
         live->OpenTroopMasterTrainer();
     };
+    // The bars are laid out before the features fill their openers.
+    if (engine::Object* opener = wiring.bars.FindDeep("TroopRoster")) opener->SetActive(true);
 
     city::BuildingManager* buildings = Find<city::BuildingManager>(wiring.managers);
     if (buildings == nullptr) return;

@@ -51,12 +51,12 @@ engine::Object& HeaderTemplate(engine::Object& parent) {
     button.onClick.Add(script, engine::Bind(script, &Troopchar::OpenTroopDataType));
     script.troopTypeIconImage = LeftIcon(panel, "troop-type-infantry", kIcon, 0.0f, "Type Icon");
     script.troopTypeNameText =
-        Words(panel, kIcon + 30.0f, 420.0f, kit::theme::text::kStatus, engine::HorizontalAlign::Left, "Type");
+        Words(panel, kIcon + 60.0f, 420.0f, kit::theme::text::kStatus, engine::HorizontalAlign::Left, "Type");
     script.troopCountText =
         Words(panel, 400.0f, 120.0f, kit::theme::text::kWellFigure, engine::HorizontalAlign::Right, "Count");
     engine::RectTransform& arrow = kit::Block(panel, "Arrow", {64.0f, 64.0f});
     arrow.Place({1.0f, 0.5f}, {64.0f, 64.0f}, {-40.0f, 0.0f});
-    kit::IconImage(arrow.Owner(), icons::Down, 52.0f);
+    kit::IconImage(arrow.Owner(), icons::Forward, 52.0f);  // folded; it turns down when the type unfolds
     script.arrowImage = arrow.Owner();
     return header;
 }
@@ -70,7 +70,7 @@ engine::Object& KindTemplate(engine::Object& parent) {
     engine::RectTransform& tier = kit::Block(row.Owner(), "Tier", {48.0f, 48.0f});
     tier.Place({0.0f, 0.0f}, {48.0f, 48.0f}, {kit::theme::kRowPadding + kIcon, 30.0f});
     script.troopTierNumberImage = kit::IconImage(tier.Owner(), "troop-tier-1", 44.0f);
-    script.troopNameText = Words(row.Owner(), kit::theme::kRowPadding + kIcon + 50.0f, 300.0f, kit::theme::text::kRow,
+    script.troopNameText = Words(row.Owner(), kit::theme::kRowPadding + kIcon + 70.0f, 300.0f, kit::theme::text::kRow,
                                  engine::HorizontalAlign::Left, "Name");
     script.troopCountText = Words(row.Owner(), 300.0f, kit::theme::kRowPadding, kit::theme::text::kFigure,
                                   engine::HorizontalAlign::Right, "Count");
