@@ -1,10 +1,12 @@
 #include "app/features/feature_wiring.h"
 #include "app/scenes/hud_openers.h"
 #include "army/training/training_layout.h"
+#include "army/troops/troop_inventory.h"
 #include "army/troops/troop_manager.h"
 #include "army/troops/troop_pictures.h"
 #include "army/troops/troop_roster_layout.h"
 #include "city/buildings/building_manager.h"
+#include "city/stronghold/stronghold_manager_deux.h"
 #include "engine/scene/object.h"
 
 namespace app {
@@ -35,6 +37,14 @@ void WireTroops(FeatureWiring& wiring) {
     };
     // The bars are laid out before the features fill their openers.
     if (engine::Object* opener = wiring.bars.FindDeep("TroopRoster")) opener->SetActive(true);
+
+    // The stronghold's panel counts the food its army eats.
+    army::TroopInventory::ReceiverFor(EnumData::GetTrainedTroopsDataFrom::StrongholdScreen) =
+        [](const army::AllTrainedTroopsData& answer) {
+            if (auto* stronghold = city::StrongholdManagerDeux::instance.TryGet()) {
+                stronghold->TotalTrainedTroopsResponce(answer);
+            }
+        };
 
     city::BuildingManager* buildings = Find<city::BuildingManager>(wiring.managers);
     if (buildings == nullptr) return;
