@@ -98,12 +98,16 @@ engine::Object& BuildTrainingScreen(engine::Object& canvasRoot, TroopManager& tr
     slider.onValueChanged.Add(troops, [&troops](float) { troops.OnSliderValueChanged(); });
     troops.troopSlider = slider;
     engine::Object& steps = kit::Row(column, 24.0f);
-    kit::FixSize(steps, kit::theme::kFieldHeight + 50.0f);
+    kit::FixSize(steps, 52.0f + kit::theme::kTouchMinimum);  // the caption over a field a finger can take
     engine::Button& minus = kit::RoundButton(steps, kit::ButtonKind::Plain, icons::Minus,
                                              engine::Bind(troops, &TroopManager::SubtractOneTroop));
     minus.Owner().SetName("Fewer Troops");
     engine::InputField& count = kit::NumberField(steps, "Troops to train", "1");
     count.Owner().SetName("Troop Count");
+    // A field a finger can take: the caption over a control as tall as a round button.
+    if (engine::Object* control = count.Owner().Parent(); control != nullptr && control->Parent() != nullptr) {
+        kit::FixSize(*control->Parent(), 52.0f + kit::theme::kTouchMinimum);
+    }
     count.onEndEdit.Add(troops, [&troops](const std::string&) { troops.EditAndExitTroopAmount(); });
     troops.troopInputField = count;
     engine::Button& plus =

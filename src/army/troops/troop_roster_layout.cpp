@@ -56,8 +56,8 @@ engine::Object& HeaderTemplate(engine::Object& parent) {
         Words(panel, 400.0f, 120.0f, kit::theme::text::kWellFigure, engine::HorizontalAlign::Right, "Count");
     engine::RectTransform& arrow = kit::Block(panel, "Arrow", {64.0f, 64.0f});
     arrow.Place({1.0f, 0.5f}, {64.0f, 64.0f}, {-40.0f, 0.0f});
-    kit::IconImage(arrow.Owner(), icons::Forward, 52.0f);  // folded; it turns down when the type unfolds
-    script.arrowImage = arrow.Owner();
+    // Folded: it points on; it turns down when the type unfolds, about its own centre.
+    script.arrowImage = kit::IconImage(arrow.Owner(), icons::Forward, 52.0f).Owner();
     return header;
 }
 
