@@ -22,10 +22,9 @@ struct TroopUnitTimerResponse {
     std::int32_t execution_time = 0;
     std::int32_t total_time = 0;  // seconds
     std::int32_t state = 0;
-    std::int32_t __v = 0;
 };
 VH_JSON_FIELDS(TroopUnitTimerResponse, Created_date, _id, user_id, troop_statistics_id, building_id, total_troops_count,
-               execution_time, total_time, state, __v)
+               execution_time, total_time, state)
 
 // The answer of "api/auth/addtroopsfortrain".
 struct TroopTimerResponse : core::BaseJsonConvertorClass<TroopTimerResponse> {
@@ -46,10 +45,9 @@ struct Userbuildingdata {
     std::string user_id;
     std::string building_id;
     std::string plot_id;
-    std::int32_t __v = 0;
 };
 VH_JSON_FIELDS(Userbuildingdata, _id, state, total_time, execution_time, level, Created_date, user_id, building_id,
-               plot_id, __v)
+               plot_id)
 
 struct AllOnGoingRunningUnitTrainings {
     std::string _id;
@@ -63,12 +61,11 @@ struct AllOnGoingRunningUnitTrainings {
     bool is_helped = false;
     std::int32_t helped_count = 0;
     std::string Created_date;
-    std::int32_t __v = 0;
     Troopstatisticsdata troopstatisticsdata;
     Userbuildingdata userbuildingdata;
 };
 VH_JSON_FIELDS(AllOnGoingRunningUnitTrainings, _id, user_id, troop_statistics_id, building_id, total_troops_count,
-               execution_time, total_time, state, is_helped, helped_count, Created_date, __v, troopstatisticsdata,
+               execution_time, total_time, state, is_helped, helped_count, Created_date, troopstatisticsdata,
                userbuildingdata)
 
 // The answer of "api/auth/gettroopstrainingtimmer".

@@ -43,7 +43,6 @@ struct TroopData {
     std::int32_t healing_silver_cost = 0;
     std::int32_t healing_gold_cost = 0;
     std::int32_t healing_time = 0;
-    std::int32_t __v = 0;
     std::int32_t xp = 0;
     std::string troop_stat_key;
     std::int32_t order_number = 0;  // 1-based place of the kind within its type and tier
@@ -53,7 +52,7 @@ VH_JSON_FIELDS(TroopData, gathering_speed, Created_date, _id, troop_tier, troop_
                defense_power, health, speed, training_food_cost, training_wood_cost, training_stone_cost,
                training_ore_cost, training_silver_cost, training_gold_cost, training_time, healing_food_cost,
                healing_wood_cost, healing_stone_cost, healing_ore_cost, healing_silver_cost, healing_gold_cost,
-               healing_time, __v, xp, troop_stat_key, order_number)
+               healing_time, xp, troop_stat_key, order_number)
 
 // The cached troop table, filled by the static tables' reader before the gameplay scene wakes.
 struct TroopDefaultStats : core::BaseJsonConvertorClass<TroopDefaultStats> {
@@ -97,14 +96,13 @@ struct Troopstatisticsdata {
     std::int32_t healing_time = 0;
     std::int32_t train_time = 0;
     std::string Created_date;
-    std::int32_t __v = 0;
 };
 VH_JSON_FIELDS(Troopstatisticsdata, _id, order_number, troop_tier, troop_tier_name, troop_name, troop_type,
                counter_troop_type, weakness_troop_type, troop_might, troop_upkeep, troop_load, attack_power,
                defense_power, health, speed, training_food_cost, training_wood_cost, training_stone_cost,
                training_ore_cost, training_silver_cost, training_gold_cost, training_time, healing_food_cost,
                healing_wood_cost, healing_stone_cost, healing_ore_cost, healing_silver_cost, healing_gold_cost,
-               healing_time, train_time, Created_date, __v)
+               healing_time, train_time, Created_date)
 
 // One kind the player owns. `_id` is the player's trained-troop record id.
 struct TrainedTroopsData {

@@ -1,6 +1,7 @@
 #include "army/troops/troop_roster_layout.h"
 
 #include <string>
+#include <utility>
 
 #include "army/troops/troop_manager.h"
 #include "army/troops/troop_stats_holder.h"
@@ -27,14 +28,14 @@ constexpr float kIcon = 84.0f;
 
 // A picture at the left of a row, `inset` from its edge.
 engine::Image& LeftIcon(engine::Object& row, std::string_view icon, float size, float inset, std::string name) {
-    engine::RectTransform& place = kit::Block(row, name, glm::vec2(size));
+    engine::RectTransform& place = kit::Block(row, std::move(name), glm::vec2(size));
     place.Place({0.0f, 0.5f}, glm::vec2(size), {inset + size / 2.0f, 0.0f});
     return kit::IconImage(place.Owner(), icon, size);
 }
 
 engine::Label& Words(engine::Object& row, float left, float right, const kit::theme::TextStyle& style,
                      engine::HorizontalAlign align, std::string name) {
-    engine::RectTransform& place = engine::MakeWidget(row, name);
+    engine::RectTransform& place = engine::MakeWidget(row, std::move(name));
     place.Stretch(left, 0.0f, right, 0.0f);
     return kit::Text(place.Owner(), "", style, align);
 }
