@@ -14,7 +14,6 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 const bool kTrainingScreens = [] {
     const std::string ally = "ally@varnholt.test";
