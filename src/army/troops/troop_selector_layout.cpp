@@ -19,17 +19,22 @@ TroopPanelReferenceHolder& BuildTroopSelectorRow(engine::Object& parent) {
     auto& holder = card.AddComponent<TroopPanelReferenceHolder>();
     engine::Object& column = kit::Column(row, 6.0f);
 
-    engine::Object& head = kit::Row(column, 20.0f);
-    kit::FixSize(head, 120.0f);
-    engine::Object& picture = kit::Block(head, "Picture", {120.0f, 120.0f}).Owner();
-    kit::FixSize(picture, 120.0f, 120.0f);
-    engine::Object& tile = kit::IconTile(picture, "rally-the-troops", kit::TileColour::Ink, 120.0f);
-    holder.iconImage = kit::IconImage(tile, "rally-the-troops", 84.0f);
-    engine::Object& tierCorner = kit::Block(picture, "Tier", {52.0f, 52.0f}).Owner();
-    engine::RectOf(tierCorner).Place({1.0f, 0.0f}, {52.0f, 52.0f});
-    holder.tierIcon = kit::IconImage(tierCorner, "rally-the-troops", 48.0f);
-    holder.troopName = kit::Text(head, "", kit::theme::text::kName);
-    holder.totalTroops = kit::Text(head, "0", kit::theme::text::kFigure, engine::HorizontalAlign::Right);
+    // The kind: its picture with the tier at its corner, its name, and how many there are to choose from.
+    constexpr float kPicture = 120.0f;
+    engine::RectTransform& head = kit::Block(column, "Head", {0.0f, kPicture});
+    engine::RectTransform& picture = kit::Block(head.Owner(), "Picture", glm::vec2(kPicture));
+    picture.Place({0.0f, 0.5f}, glm::vec2(kPicture), {kPicture / 2.0f, 0.0f});
+    engine::Object& tile = kit::IconTile(picture.Owner(), "infantry_peasants", kit::TileColour::Ink, kPicture);
+    if (engine::Object* icon = tile.Find("Icon")) holder.iconImage = icon->GetComponent<engine::Image>();
+    engine::RectTransform& tierCorner = kit::Block(picture.Owner(), "Tier", {52.0f, 52.0f});
+    tierCorner.Place({1.0f, 0.0f}, {52.0f, 52.0f}, {-14.0f, 14.0f});
+    holder.tierIcon = kit::IconImage(tierCorner.Owner(), "troop-tier-1", 48.0f);
+    engine::RectTransform& name = engine::MakeWidget(head.Owner(), "Name");
+    name.Stretch(kPicture + 30.0f, 0.0f, 260.0f, 0.0f);
+    holder.troopName = kit::Text(name.Owner(), "", kit::theme::text::kName);
+    engine::RectTransform& available = engine::MakeWidget(head.Owner(), "Available");
+    available.Place({1.0f, 0.5f}, {240.0f, kPicture}, {-120.0f, 0.0f});
+    holder.totalTroops = kit::Text(available.Owner(), "0", kit::theme::text::kFigure, engine::HorizontalAlign::Right);
 
     // The chooser: the steps round the slider, and the count typed beside them.
     engine::Object& steps = kit::Row(column, 16.0f);
