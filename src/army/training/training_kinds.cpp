@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "ui/effects/building_portrait.h"
 #include "ui/text/shn_converter.h"
 
 namespace army {
@@ -84,11 +85,16 @@ void TroopManager::StepTrainingKind(int step) {
 void TroopManager::ShowKindInfo() {
     if (troopDataUnitSelected == nullptr) return;
     const TroopDataUnit& kind = *troopDataUnitSelected;
-    Picture(troopPictureImage, kind.modelGoldImage);
+    if (ui::BuildingPortrait* portrait = troopPicture.TryGet()) portrait->ShowTroop(kind.troopID);
     Picture(troopTierImage, kind.tierSprite);
     Write(troopNameText, kind.troopName);
     Write(troopTierText, TierWords(kind.troopTierName) + ", strong against " + kind.strengthVs);
-    Write(troopOwnedText, "You have " + ui::SHNConverter::GetShorthandNotation(kind.troopAmountTrained));
+    // A busy building's screen loads no counts, so it shows none rather than an old one.
+    const city::BuildingManager* buildings = city::BuildingManager::instance.TryGet();
+    const city::PlotDataRef plot = buildings != nullptr ? buildings->currentlySelected_plot_data : nullptr;
+    const bool busy = plot != nullptr && plot->isCurrentlyProductive;
+    Write(troopOwnedText,
+          busy ? std::string() : "You have " + ui::SHNConverter::GetShorthandNotation(kind.troopAmountTrained));
     Write(troopStatsText, "Attack " + std::to_string(kind.attack) + "   Defense " + std::to_string(kind.defense) +
                               "   Health " + std::to_string(kind.health) + "\nLoad " +
                               std::to_string(kind.troopLoadCapacity) + "   Speed " + std::to_string(kind.troopSpeed) +

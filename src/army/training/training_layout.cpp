@@ -15,8 +15,10 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/effects/building_portrait.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
+#include "ui/kit/picture.h"
 
 namespace army {
 namespace {
@@ -61,8 +63,8 @@ engine::Object& BuildTrainingScreen(engine::Object& canvasRoot, TroopManager& tr
     };
     engine::RectTransform& picture = kit::Block(head.Owner(), "Picture", glm::vec2(kPicture));
     place(picture.Owner(), kPicture, 0.0f);
-    engine::Object& tile = kit::IconTile(picture.Owner(), "infantry_peasants", kit::TileColour::Ink, kPicture);
-    if (engine::Object* icon = tile.Find("Icon")) troops.troopPictureImage = icon->GetComponent<engine::Image>();
+    ui::BuildingPortrait& portrait = kit::TroopPicture(picture.Owner(), "infantry_peasants", kPicture);
+    troops.troopPicture = portrait;
     engine::RectTransform& tier = kit::Block(picture.Owner(), "Tier", {80.0f, 80.0f});
     tier.Place({1.0f, 0.0f}, {80.0f, 80.0f}, {-20.0f, 20.0f});
     troops.troopTierImage = kit::IconImage(tier.Owner(), "troop-tier-1", 72.0f);

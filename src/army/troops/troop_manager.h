@@ -38,6 +38,7 @@ struct CastleViewTimerDataUnit;
 }
 
 namespace ui {
+class BuildingPortrait;
 class ObjectPool;
 class ScrollViewMod0;
 }  // namespace ui
@@ -113,7 +114,8 @@ public:
     engine::Handle<engine::Label> foodRequiredText, stoneRequiredText, oreRequiredText, woodRequiredText,
         silverRequiredText, goldRequiredText, totalTimeRequiredText;
     engine::Handle<engine::Label> troopNameText, troopTierText, troopOwnedText, troopStatsText, lockedText;
-    engine::Handle<engine::Image> troopPictureImage, troopTierImage;
+    engine::Handle<ui::BuildingPortrait> troopPicture;  // the kind's model, close up
+    engine::Handle<engine::Image> troopTierImage;
     engine::Handle<engine::InputField> troopInputField;
     engine::Handle<engine::Slider> troopSlider;
     engine::Handle<engine::Button> trainTroopButton, instantTrainTroopButton;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "army/troops/troop_manager.h"
+#include "art/army/army_models.h"
 #include "engine/json/json_enum_names.h"
 
 namespace army {
@@ -33,7 +34,8 @@ void FillTroopPictures(TroopManager& troops) {
             // One kind a tier: its troop id is the type and the tier, and names its icon.
             const std::string id = typeName + "_" + Lower(engine::NameOf(tierType));
             troops.imageIcons.push_back({id, troopType, tierType});
-            troops.modelsTroopInfo.push_back({{}, id, id});
+            troops.modelsTroopInfo.push_back(
+                {[id](engine::Object& parent) -> engine::Object& { return art::BuildTroopModel(parent, id); }, id, id});
         }
     }
     for (int tier = 1; tier <= 4; ++tier) {

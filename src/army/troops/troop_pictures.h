@@ -1,5 +1,5 @@
 #pragma once
-// The pictures of the troop catalogue: the icon of each type and tier, each kind's gold image and model, the
+// The pictures of the troop catalogue: the icon of each type and tier, each kind's gold image and 3D model, the
 // tier numbers with their frames, and the type icons.
 
 namespace army {
