@@ -123,6 +123,20 @@ describe("troops: the table, the counts and one training a building", () => {
     assert.deepEqual([after.json.success, after.json.data], [true, []]);
   });
 
+  test("a cancelled training hands back what it cost and adds no troops", async () => {
+    const before = { ...stocksOf(server.context.state, ally.userId) };
+    const { json } = await train(barracks, { troop_statistics_id: "calvary_peasants", total_troops_count: "10" });
+    assert.equal(json.success, true);
+    assert.notDeepEqual(stocksOf(server.context.state, ally.userId), before);
+    const cancel = await call(server.url, "api/auth/canceltoanyaction", {
+      token: ally.token,
+      form: { timer_id: json.data._id, type: "TroopTraining" },
+    });
+    assert.equal(cancel.json.success, true);
+    assert.deepEqual(stocksOf(server.context.state, ally.userId), before);
+    assert.equal(await count("calvary_peasants"), 800);
+  });
+
   test("an opened trap tier builds traps at once for gold", async () => {
     await call(server.url, "control/troops/research", {
       json: { user: "ally@varnholt.test", title: "UNLOCK_TIER_I_WALL_TRAP" },
