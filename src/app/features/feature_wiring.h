@@ -31,5 +31,7 @@ void WireCity(FeatureWiring& wiring);
 void WireCityPanels(FeatureWiring& wiring);
 void WireResearch(FeatureWiring& wiring);
 void WireWorld(FeatureWiring& wiring);
+void WireArmy(FeatureWiring& wiring);
+void WireTroops(FeatureWiring& wiring);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "army/troops/troop_records.h"
 #include "city/buildings/building_stats.h"
 #include "core/data/game_statics_manager.h"
 #include "engine/json/json_fields.h"
@@ -75,7 +76,8 @@ void RegisterStaticTables() {
          TypedReader(&progression::AllShopDefaultData::Shared)},
         {DataSavers::troopstat, "troopstat.json", "Downloading Troops Statics", "allTroopStatsData",
          "GetTroopStatsDataFromMainServer", "GetTroopsFromLocalData", "TroopsStatsResponse",
-         "troopStatsDataGetsetDone", "updateTroopsData", "DownloadTroops", RawReader()},
+         "troopStatsDataGetsetDone", "updateTroopsData", "DownloadTroops",
+         TypedReader(&army::TroopDefaultStats::Shared)},
         {DataSavers::shoppackage, "shoppackage.json", "Downloading Package Statics", "allPackageStatsData",
          "GetPackageStatsDataFromMainServer", "GetPackagesFromLocalData", "PackageStaticsDataResponse",
          "packStatsDataGetsetDone", "updatePackageData", "DownloadPackages",
