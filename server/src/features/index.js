@@ -12,6 +12,7 @@ import * as skins from "./skins.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
 import * as treasury from "./treasury.js";
+import * as troops from "./troops.js";
 import * as vip from "./vip.js";
 
 /**
@@ -28,6 +29,7 @@ export const features = [
   resources,
   buildings,
   treasury,
+  troops,
   skins,
   fixtures,
   shop,

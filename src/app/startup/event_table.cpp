@@ -1,5 +1,7 @@
 #include "app/startup/event_table.h"
 
+#include "army/training/training_events.h"
+#include "army/troops/troop_api.h"
 #include "city/city_events.h"
 #include "city/city_socket.h"
 #include "city/treasury/treasury_api.h"
@@ -87,6 +89,8 @@ void RegisterEventTable() {
                 &progression::QuestManager::OnQuestReponse),
         Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
+        Feature(sc::ACTION_TROOP_TIMER, "ACTION_TROOP_TIMER", "AfterTroopsTrainingComplete", "SocketInfoTrainedTroops",
+                "TroopManager", &army::TrainingEvents::AfterTroopsTrainingComplete),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
                 "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
         // clang-format on

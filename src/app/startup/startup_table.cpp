@@ -1,5 +1,6 @@
 #include "app/startup/startup_table.h"
 
+#include "army/training/training_requests.h"
 #include "city/buildings/building_requests.h"
 #include "city/resources/resource_manager.h"
 #include "city/treasury/treasury_requests.h"
@@ -86,6 +87,10 @@ void RegisterStartupTable() {
         {"GetRunningVIPTimerStatus", "GetRunningVIPTimerStatusCor", "Getting running vip timer from server",
          "Getting running vip schedule timer from server", StartupStep::Fetch,
          Call(&progression::VIPManager::RefreshLocalVIPTimer), DoneOf<progression::VIPManager>()},
+        {"GetOnGoingTrainings", "GetOnGoingTrainingsCor", "Collecting training data from server...",
+         "Getting Troops training from server Timed Out!", StartupStep::Fetch,
+         army::TrainingRequests::GetRunningBarrackTrainingsFromMainServer,
+         [] { return army::TrainingRequests::runningTroopTrainingGetSetDone; }},
         {"GetTreasuryData", "GetTreasuryDataCor", "Getting Treasury Data....", "Getting Treasury Data Timed Out!",
          StartupStep::Fetch, city::TreasuryRequests::GetTreasuryDataFromMainServer,
          [] { return city::TreasuryRequests::goldActiveTreasuryDataGetSetDone; }},

@@ -13,7 +13,7 @@
 namespace army {
 
 TroopPanelReferenceHolder& BuildTroopSelectorRow(engine::Object& parent) {
-    engine::Object& row = kit::Panel(parent, kit::PanelKind::Parchment, 420.0f);
+    engine::Object& row = kit::Panel(parent, kit::PanelKind::Parchment, 360.0f);
     engine::Object& card = row.Parent() != nullptr ? *row.Parent() : row;
     card.SetName("TroopSelectionPrefab");
     auto& holder = card.AddComponent<TroopPanelReferenceHolder>();
@@ -31,22 +31,27 @@ TroopPanelReferenceHolder& BuildTroopSelectorRow(engine::Object& parent) {
     holder.troopName = kit::Text(head, "", kit::theme::text::kName);
     holder.totalTroops = kit::Text(head, "0", kit::theme::text::kFigure, engine::HorizontalAlign::Right);
 
-    engine::Slider& slider = kit::MakeSlider(column, "How many", 0.0f, 1.0f, 0.0f);
+    // The chooser: the steps round the slider, and the count typed beside them.
+    engine::Object& steps = kit::Row(column, 16.0f);
+    kit::FixSize(steps, 52.0f + kit::theme::kTouchMinimum);
+    const engine::Handle<TroopPanelReferenceHolder> self(holder);
+    kit::RoundButton(steps, kit::ButtonKind::Plain, "minus", [self] {
+        if (TroopPanelReferenceHolder* live = self.TryGet()) live->SubtractOnMinus(live->decreaseBy);
+    });
+    engine::Slider& slider = kit::MakeSlider(steps, "How many", 0.0f, 1.0f, 0.0f);
     slider.onValueChanged.Add(holder, [&holder](float) { holder.OnSliderValue(); });
     holder.sliderVal = slider;
-
-    engine::Object& steps = kit::Row(column, 20.0f);
-    kit::FixSize(steps, kit::theme::kTouchMinimum);
-    kit::RoundButton(steps, kit::ButtonKind::Plain, "minus",
-                     [self = engine::Handle<TroopPanelReferenceHolder>(holder)] {
-                         if (TroopPanelReferenceHolder* live = self.TryGet()) live->SubtractOnMinus(live->decreaseBy);
-                     });
-    engine::InputField& count = kit::NumberField(steps, "Count");
-    count.onEndEdit.Add(holder, [&holder](const std::string& text) { holder.OnTextEditEnd(text); });
-    holder.troopCountSelected = count;
-    kit::RoundButton(steps, kit::ButtonKind::Plain, "plus", [self = engine::Handle<TroopPanelReferenceHolder>(holder)] {
+    kit::RoundButton(steps, kit::ButtonKind::Plain, "plus", [self] {
         if (TroopPanelReferenceHolder* live = self.TryGet()) live->AddOnPlus(live->increaseBy);
     });
+    engine::InputField& count = kit::NumberField(steps, "Count");
+    count.Owner().SetName("Selected Troops");
+    // A field a finger can take: the caption over a control as tall as a round button.
+    if (engine::Object* control = count.Owner().Parent(); control != nullptr && control->Parent() != nullptr) {
+        kit::FixSize(*control->Parent(), 52.0f + kit::theme::kTouchMinimum);
+    }
+    count.onEndEdit.Add(holder, [&holder](const std::string& text) { holder.OnTextEditEnd(text); });
+    holder.troopCountSelected = count;
     return holder;
 }
 
