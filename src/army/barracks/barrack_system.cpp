@@ -1,6 +1,9 @@
 #include "army/barracks/barrack_system.h"
 
+#include "army/barracks/adppear_info.h"
 #include "army/barracks/barrack_ui_manager.h"
+#include "army/barracks/hanger_arranger.h"
+#include "army/barracks/troop_line.h"
 #include "art/sounds/game_sounds.h"
 #include "city/buildings/building_manager.h"
 #include "core/frame/make_singleton.h"
@@ -41,6 +44,14 @@ void MountCamera(engine::Camera& camera, engine::Object& rig, const engine::Hand
 
 void BarrackSystem::SaveCastleCamera() {
     engine::Camera& camera = myTroopCam.Get();
+    // Where the camera hangs in the city view: the castle rig, which its swipes and pinches move. Already in the
+    // hall (entered again without leaving), the saved place stands.
+    engine::Object* parent = camera.Owner().Parent();
+    const BarrackUIManager* manager = barrackManager.TryGet();
+    if (manager != nullptr && parent == &manager->Owner()) return;
+    mainCamParent = engine::Handle<engine::Object>(parent);
+    castleCameraInput = engine::Handle<world::CameraControlMod0>(
+        parent != nullptr ? parent->GetComponent<world::CameraControlMod0>() : nullptr);
     camCastleViewPosition = camera.Owner().LocalPosition();
     camCastleViewQuaternion = camera.Owner().LocalRotation();
     perspectiveVal = camera.fieldOfView;
@@ -52,6 +63,7 @@ void BarrackSystem::HandleCameraForBarrack() {
     engine::Animator& animator = manager.anime.Get();
     SetClickable(viewButton, false);
     manager.camState = State::BarrackScene;
+    manager.camTransitioning = false;  // a move cut short when the scene was last left would lock it
     SaveCastleCamera();
     engine::Camera& camera = myTroopCam.Get();
     MountCamera(camera, animator.Owner(), camOutTransform);
@@ -64,6 +76,7 @@ void BarrackSystem::HandleCameraForWall() {
     engine::Animator& animator = manager.anime.Get();
     SetClickable(viewButton, false);
     manager.camState = State::TroopSelectionWall;
+    manager.camTransitioning = false;
     animator.SetEnabled(false);
     SaveCastleCamera();
     engine::Camera& camera = myTroopCam.Get();
@@ -103,12 +116,22 @@ void BarrackSystem::CloseBarrackSystem() {
 }
 
 void BarrackSystem::CloseTroopScreenUI() {
+    if (const ADppearInfo* info = appearDisAppearText.TryGet(); info != nullptr && info->isOnTransit) {
+        engine::Log("Disappearing and apperaing");
+        return;
+    }
     BarrackUIManager& manager = barrackManager.Get();
     if (ui::UINode* node = closeTroopTrainingScreen.TryGet()) node->GoNextNode();
+    RefreshUnlockLockState();
     manager.camState = State::TroopSelectionWall;
     myTroopCam->projection = engine::Projection::Perspective;
     for (const auto& marker : diamondsGO) {
         if (engine::WorldSprite* shown = marker.TryGet()) shown->Owner().SetActive(false);
+    }
+    if (engine::Object* stage = modelStage.TryGet()) stage->SetActive(false);
+    const TroopLine* line = troopLineOrder.TryGet();
+    if (HangerArranger* hanger = line != nullptr ? GetHangerArrangerForEnum(line->currentTroopTypeEnum) : nullptr) {
+        hanger->TurnOffGOBeforeBack();
     }
 }
 
@@ -141,6 +164,7 @@ void BarrackSystem::ManageDimondsGlowInBarracks() {
 }
 
 void BarrackSystem::SetDiamondsInBarracks() {
+    if (engine::Object* stage = modelStage.TryGet()) stage->SetActive(true);
     ManageDimondsGlowInBarracks();
     for (int i = 0; i < diamondCount && i < int(diamondsGO.size()); ++i) {
         if (engine::WorldSprite* marker = diamondsGO[std::size_t(i)].TryGet()) marker->Owner().SetActive(true);

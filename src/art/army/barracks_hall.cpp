@@ -76,8 +76,8 @@ void BuildRig(BarracksHall& hall, engine::Object& root) {
     rig.SetLocalPosition(kHallEye);
     hall.cameraRig = rig;
     auto& animator = rig.AddComponent<engine::Animator>();
-    animator.AddClip(MoveClip("GoingIn", true));
-    animator.AddClip(MoveClip("GettingOut", false));
+    hall.moves = {MoveClip("GoingIn", true), MoveClip("GettingOut", false)};
+    animator.SetController(hall.moves);
     hall.animator = animator;
     engine::Object& out = rig.AddChild("Camera Out");
     out.SetLocalEulerAngles({kEyePitch, 180.0f, 0.0f});

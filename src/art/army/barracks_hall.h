@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/base/handle.h"
+#include "engine/render/animator.h"
 
 namespace engine {
 class Animator;
@@ -41,9 +42,10 @@ struct BarracksHall {
     engine::Handle<engine::Object> root;  // "Barracks Hall", everything of it
     // The object that carries the camera during a move ("Camera Rig"), with the hall's animator: its clips
     // "GoingIn" (hall to tier wall) and "GettingOut" (back) raise "SetTransitOn" at their start and
-    // "SetTransitOff" at their end. Enter() gives its clips to the animator.
+    // "SetTransitOff" at their end.
     engine::Handle<engine::Object> cameraRig;
     engine::Handle<engine::Animator> animator;
+    engine::AnimatorController moves;  // the two clips
     engine::Handle<engine::Object> cameraOut;     // the camera's pose in the hall, facing the type boards
     engine::Handle<engine::Object> cameraInside;  // its pose at the tier wall
     // The type boards on the hall's back wall, in type order: each with a box collider, named for its type
