@@ -120,6 +120,7 @@ engine::Object& BuildBarracksScreen(engine::Object& screens, BarrackSystem& syst
     kit::ScreenFrame frame = kit::FullScreen(screens, "Barracks", [] { ui::UIManager::instance->CloseBarrackSystem(); });
     frame.body->SetActive(false);
     system.barrackScreenBackButton = frame.back;
+    frame.back->Owner().SetName("BarracksBack");
     frame.root->SetActive(false);
     return *frame.root;
 }
@@ -195,6 +196,12 @@ void WireBarracks(FeatureWiring& wiring) {
             entry.model = [id](engine::Object& parent) -> engine::Object& { return art::BuildTroopModel(parent, id); };
         }
         const engine::Handle<engine::Object> training = troops->trainingScreen;
+        // Under the training screen and the roster, which open over the scene.
+        for (const engine::Object* over : {training.TryGet(), troops->rosterScreen.TryGet()}) {
+            if (over != nullptr && over->Parent() == screen.Parent() && over->SiblingIndex() < screen.SiblingIndex()) {
+                screen.SetSiblingIndex(over->SiblingIndex());
+            }
+        }
         ui::UINode& open = Switch(switches, "Open Troop Training", {training}, {});
         for (const auto& window : system.windows) window->uiNode = open;
         system.closeTroopTrainingScreen = Switch(switches, "Close Troop Training", {}, {training});
@@ -234,7 +241,7 @@ void WireBarracks(FeatureWiring& wiring) {
         kit::FixSize(row, kit::theme::kButtonHeight);
         kit::PlainButton(row, wall ? "Visit the Wall" : "Enter the Barracks", [wall] { Enter(wall); })
             .Owner()
-            .SetName(wall ? "Visit Wall" : "Enter Barracks");
+            .SetName(wall ? "VisitWall" : "EnterBarracks");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/json/json_enum_names.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace army {
 namespace {
@@ -24,7 +25,24 @@ std::string IconOf(const TroopManager& troops, EnumData::TroopType type, EnumDat
 
 }  // namespace
 
+void BarrackSystem::Start() {
+    const TroopManager* troops = TroopManager::instance.TryGet();
+    if (troops != nullptr && !troops->troopDataUnitList.empty()) SetReferences();
+}
+
 void BarrackSystem::SetReferences() {
+    // Placed afresh each time the catalogue is built.
+    for (const auto& handle : troopRefs) {
+        if (TroopReferences* board = handle.TryGet()) board->tierNameInfos.clear();
+    }
+    if (const TroopLine* rows = troopLineOrder.TryGet()) {
+        for (const TroopLine::TroopTypeInfo& row : rows->troopTypes) {
+            engine::Object* parent = row.parentHanger.TryGet();
+            if (parent == nullptr) continue;
+            while (parent->ChildCount() > 0) parent->GetWorld().DestroyImmediate(parent->Child(0));
+            if (HangerArranger* hanger = GetHangerArrangerForEnum(row.troopTypeEnum)) hanger->inSeenObjs.clear();
+        }
+    }
     SetReferencesWithEnum();
     GenerateTheModelsIntoTheHanger();
     const TroopLine* line = troopLineOrder.TryGet();

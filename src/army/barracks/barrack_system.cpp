@@ -23,6 +23,7 @@ using State = EnumData::CameraStateBarrack;
 
 constexpr float kHallView = 65.0f;
 constexpr float kWallView = 100.0f;
+constexpr float kHallNearPlane = 0.3f;
 
 void SetClickable(const engine::Handle<engine::Button>& button, bool clickable) {
     if (engine::Button* found = button.TryGet()) found->SetInteractable(clickable);
@@ -55,6 +56,8 @@ void BarrackSystem::SaveCastleCamera() {
     camCastleViewPosition = camera.Owner().LocalPosition();
     camCastleViewQuaternion = camera.Owner().LocalRotation();
     perspectiveVal = camera.fieldOfView;
+    castleNearPlane = camera.nearPlane;
+    camera.nearPlane = kHallNearPlane;
     if (world::CameraControlMod0* input = castleCameraInput.TryGet()) input->isTriggered = false;
 }
 
@@ -145,6 +148,8 @@ void BarrackSystem::LeaveScene() {
     object.SetLocalPosition(camCastleViewPosition);
     object.SetLocalRotation(camCastleViewQuaternion);
     camera.fieldOfView = perspectiveVal;
+    camera.nearPlane = castleNearPlane;
+    camera.projection = engine::Projection::Perspective;
     if (city::BuildingManager* buildings = city::BuildingManager::instance.TryGet()) buildings->ClearPlotData();
     if (ui::SoundManager* sound = core::MakeSingleton::Sound())
         sound->PlaySound(art::AllGameAudioNames::MainBGThemeMusic);

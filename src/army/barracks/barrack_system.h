@@ -71,8 +71,12 @@ public:
     glm::vec3 camCastleViewPosition{0.0f};
     glm::quat camCastleViewQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
     float perspectiveVal = 26.0f;
+    float castleNearPlane = 10.0f;  // the city view looks from far off; the hall needs a near plane close by
     int diamondCount = 0;
     int diamondToGlowIndex = 0;
+
+    // Places the models and leading kinds if the catalogue was built before the scene's parts were wired.
+    void Start() override;
 
     // Entering from a Barracks' panel (the hall) or the Wall's (straight to the trap wall).
     void HandleCameraForBarrack();

@@ -41,8 +41,8 @@ std::shared_ptr<engine::AnimationClip> MoveClip(const char* name, bool inward) {
     };
     const Key keys[] = {{0.0f, kHallEye, {0, 0, 0}},
                         {0.6f, {1.2f, 2.55f, 1.0f}, {0, -8.0f, 0}},
-                        {1.25f, {4.2f, 2.6f, -2.2f}, {0, -55.0f, 0}},
-                        {1.75f, {7.6f, 2.7f, kDoorZ}, {0, -90.0f, 0}},
+                        {1.25f, {3.6f, 2.6f, -2.0f}, {0, -55.0f, 0}},
+                        {1.75f, {6.2f, 2.7f, kDoorZ}, {0, -90.0f, 0}},
                         {kMoveSeconds, kWallEye, {0, -90.0f, 0}}};
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name;
@@ -120,7 +120,7 @@ void BuildWindows(BarracksHall& hall, engine::Object& root) {
     const std::shared_ptr<engine::Mesh> padlock = lock.Finish("padlock");
     for (int i = 0; i < kHallTiers; ++i) {
         const glm::vec2 c = kWindowCentres[i];
-        engine::Object& window = root.AddChild("Tier Window " + std::to_string(i + 1));
+        engine::Object& window = root.AddChild("TierWindow" + std::to_string(i + 1));
         window.SetLocalPosition({kTierWall - 0.25f, c.y, c.x});
         auto& box = window.AddComponent<engine::BoxCollider>();
         box.size = {0.4f, kWindowSize.y, kWindowSize.x};
@@ -132,11 +132,6 @@ void BuildWindows(BarracksHall& hall, engine::Object& root) {
         ShowMesh(held, "Padlock", padlock, {}, -1.5707963f);
         held.SetActive(false);
         entry.lock = held;
-        // A warm glow behind the glass that comes up as the camera arrives.
-        engine::WorldSprite& glow = Sprite(window, "Glow", {0.12f, 0.0f, 0.0f}, kWindowSize * 0.95f, "");
-        glow.color = glm::vec4(Srgb(colors::Window), 0.0f);
-        hall.fading.emplace_back(glow);
-        hall.fadedAtStart.push_back(true);
     }
 }
 

@@ -33,7 +33,7 @@ inline constexpr int kHallTiers = 4;
 inline constexpr int kHallMarkers = 4;
 
 struct BarracksHallWindow {
-    engine::Handle<engine::Object> object;        // "Tier Window N", with a box collider over its face
+    engine::Handle<engine::Object> object;        // "TierWindowN", with a box collider over its face
     engine::Handle<engine::WorldSprite> picture;  // the leading troop's icon, on the window's glass
     engine::Handle<engine::Object> lock;          // the padlock over it, shown while the tier is locked
 };
@@ -59,8 +59,8 @@ struct BarracksHall {
     engine::Handle<engine::Object> modelStage;
     // The showcase markers below the stage, hidden, each with a flat sprite.
     std::array<engine::Handle<engine::WorldSprite>, kHallMarkers> markers;
-    // The sprites that fade at each camera move: shown in the hall (the type boards' labels of light) and
-    // hidden at the wall (the windows' glow), in that order; `fadedAtStart` tells which start hidden.
+    // The sprites that fade at each camera move (the type boards' emblems, shown in the hall and faded at the
+    // wall); `fadedAtStart` tells which start hidden.
     std::vector<engine::Handle<engine::WorldSprite>> fading;
     std::vector<bool> fadedAtStart;
     // The tier wall's timber segment (a hidden template) and the object its copies go under, laid out once

@@ -23,7 +23,7 @@ inline constexpr float kDoorHalfWidth = 1.3f, kDoorHeight = 3.8f;
 
 // The camera: in the hall, facing the back wall, and at the tier wall, facing it.
 inline constexpr glm::vec3 kHallEye{0.0f, 2.5f, 5.4f};
-inline constexpr glm::vec3 kWallEye{11.5f, 2.75f, kDoorZ};
+inline constexpr glm::vec3 kWallEye{8.4f, 2.75f, kDoorZ};
 inline constexpr float kEyePitch = 4.0f;
 
 // The type boards on the back wall and the tier windows on the tier wall (window centres: z across, y up).
@@ -32,7 +32,7 @@ inline constexpr glm::vec2 kWindowCentres[4] = {{-4.1f, 3.9f}, {-1.9f, 3.9f}, {-
 inline constexpr glm::vec2 kWindowSize{1.9f, 2.0f};  // across, high
 
 // Where the training screen shows a model: on a plinth before a curtain, two metres in front of the camera.
-inline constexpr glm::vec3 kModelStage{13.6f, 1.7f, kDoorZ};
+inline constexpr glm::vec3 kModelStage{10.5f, 1.7f, kDoorZ};
 
 // The stone-and-timber shell of both rooms: floors, walls, door, posts, roof trusses, the tier wall's windows.
 void Shell(ModelBuilder& b);
