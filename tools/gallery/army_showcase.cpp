@@ -42,8 +42,12 @@ void BuildArmyShowcase(engine::Scene& scene) {
         }
     }
     engine::Object& camera = scene.CreateRoot("Army Camera");
-    art::AddSkyCamera(camera, {.pitch = 24.0f, .target = {0.0f, 0.0f, -4.0f}, .distance = 46.0f, .view = 30.0f,
-                               .nearPlane = 2.0f, .farPlane = 200.0f});
+    art::AddSkyCamera(camera, {.pitch = 24.0f,
+                               .target = {0.0f, 0.0f, -4.0f},
+                               .distance = 46.0f,
+                               .view = 30.0f,
+                               .nearPlane = 2.0f,
+                               .farPlane = 200.0f});
 }
 
 void BuildBarracksShowcase(engine::Scene& scene) {

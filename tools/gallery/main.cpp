@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", sizeText, "window size, WxH")->capture_default_str();
     cli.add_option("--quality", qualityText, "low, medium or high")->capture_default_str();
     cli.add_option("--page", pageText,
-                   "village, city, widgets, kit, scroll, text, effects, sound, input, messages, timers, portrait, army, barracks or troops")
+                   "village, city, widgets, kit, scroll, text, effects, sound, input, messages, timers, portrait, "
+                   "army, barracks or troops")
         ->capture_default_str();
     cli.add_option("--frames", frames, "exit after this many frames, printing the frame statistics");
     cli.add_flag("--report", report, "print widget events and layout sizes as JSON lines on stdout");

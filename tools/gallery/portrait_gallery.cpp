@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "art/army/army_models.h"
-#include "ui/effects/building_portrait.h"
 #include "engine/scene/object.h"
+#include "ui/effects/building_portrait.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
 #include "ui/kit/picture.h"

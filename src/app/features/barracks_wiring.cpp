@@ -58,8 +58,8 @@ void WireHall(const art::BarracksHall& hall, BarrackSystem& system) {
     manager.barrackAC = hall.moves;
     manager.speed = 2.5f;
     for (std::size_t i = 0; i < hall.fading.size(); ++i) {
-        manager.myTransObjs.push_back({engine::Handle<engine::Object>(hall.fading[i]->Owner()), bool(hall.fadedAtStart[i]),
-                                       true, false});
+        manager.myTransObjs.push_back(
+            {engine::Handle<engine::Object>(hall.fading[i]->Owner()), bool(hall.fadedAtStart[i]), true, false});
     }
     hall.cameraRig->AddComponent<army::MyCamTransitScript>();
     system.barrackManager = manager;
@@ -117,7 +117,8 @@ void WireHall(const art::BarracksHall& hall, BarrackSystem& system) {
 
 // The scene's own screen: a title bar with the way back, over the hall.
 engine::Object& BuildBarracksScreen(engine::Object& screens, BarrackSystem& system) {
-    kit::ScreenFrame frame = kit::FullScreen(screens, "Barracks", [] { ui::UIManager::instance->CloseBarrackSystem(); });
+    kit::ScreenFrame frame =
+        kit::FullScreen(screens, "Barracks", [] { ui::UIManager::instance->CloseBarrackSystem(); });
     frame.body->SetActive(false);
     system.barrackScreenBackButton = frame.back;
     frame.back->Owner().SetName("BarracksBack");
@@ -133,13 +134,15 @@ void Enter(bool wall) {
     if (ui::UINode* open = system->openBarrackScene.TryGet()) open->GoNextNode();
     if (engine::Label* title = system->sceneTitle.TryGet()) kit::SetShadowedText(*title, wall ? "Wall" : "Barracks");
     if (engine::Camera* camera = system->myTroopCam.TryGet()) camera->orthographicSize = kTrainingViewHalfHeight;
-    if (ui::SoundManager* sound = core::MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::BarrackBGMusic);
+    if (ui::SoundManager* sound = core::MakeSingleton::Sound())
+        sound->PlaySound(art::AllGameAudioNames::BarrackBGMusic);
     if (!wall) {
         system->HandleCameraForBarrack();
         return;
     }
     system->HandleCameraForWall();
-    if (army::TroopReferences* traps = system->GetTroopReferencesFromTroopType("TRAPS")) traps->AlterTheInfoAccordingly();
+    if (army::TroopReferences* traps = system->GetTroopReferencesFromTroopType("TRAPS"))
+        traps->AlterTheInfoAccordingly();
 }
 
 void FillHooks() {
@@ -182,12 +185,15 @@ void WireBarracks(FeatureWiring& wiring) {
     system.appearDisAppearText = info.AddComponent<army::ADppearInfo>();
 
     engine::Object& screen = BuildBarracksScreen(wiring.screens, system);
-    if (engine::Object* title = screen.FindDeep("Title")) system.sceneTitle = title->GetComponentInChildren<engine::Label>();
+    if (engine::Object* title = screen.FindDeep("Title"))
+        system.sceneTitle = title->GetComponentInChildren<engine::Label>();
     std::vector<engine::Handle<engine::Object>> cityParts{engine::Handle<engine::Object>(wiring.bars)};
     if (engine::Object* badges = wiring.scene.FindRoot("City Badges")) cityParts.emplace_back(*badges);
     engine::Object& switches = wiring.managers.AddChild("Barracks Switches");
-    system.openBarrackScene = Switch(switches, "Open Barracks Scene", {engine::Handle<engine::Object>(screen)}, cityParts);
-    system.closeBarrackScene = Switch(switches, "Close Barracks Scene", cityParts, {engine::Handle<engine::Object>(screen)});
+    system.openBarrackScene =
+        Switch(switches, "Open Barracks Scene", {engine::Handle<engine::Object>(screen)}, cityParts);
+    system.closeBarrackScene =
+        Switch(switches, "Close Barracks Scene", cityParts, {engine::Handle<engine::Object>(screen)});
 
     if (auto* troops = wiring.managers.GetComponentInChildren<army::TroopManager>(true)) {
         for (auto& entry : troops->modelsTroopInfo) {
@@ -213,8 +219,10 @@ void WireBarracks(FeatureWiring& wiring) {
                     button->onClick.RemoveAll();
                     button->onClick.Add(system, [training] {
                         BarrackSystem* live = System();
-                        const army::BarrackUIManager* manager = live != nullptr ? live->barrackManager.TryGet() : nullptr;
-                        if (manager != nullptr && manager->camState == EnumData::CameraStateBarrack::TroopTrainingScreen) {
+                        const army::BarrackUIManager* manager =
+                            live != nullptr ? live->barrackManager.TryGet() : nullptr;
+                        if (manager != nullptr &&
+                            manager->camState == EnumData::CameraStateBarrack::TroopTrainingScreen) {
                             live->CloseTroopScreenUI();
                         } else if (engine::Object* screen = training.TryGet()) {
                             screen->SetActive(false);

@@ -40,9 +40,11 @@ Lessons LessonsOf(TroopType type) {
     };
     switch (type) {
         case TroopType::INFANTRY:
-            return {with(attack, {L::INFANTRY_ATTACK}), with(defence, {L::COMBAT_INFANTRY_DEFENSE, L::INFANTRY_DEFENSE})};
+            return {with(attack, {L::INFANTRY_ATTACK}),
+                    with(defence, {L::COMBAT_INFANTRY_DEFENSE, L::INFANTRY_DEFENSE})};
         case TroopType::RANGED:
-            return {with(attack, {L::RANGED_ATTACK}), with(defence, {L::COMBAT_RANGED_DEFENSE, L::DEFENSE_RANGED_DEFENSE})};
+            return {with(attack, {L::RANGED_ATTACK}),
+                    with(defence, {L::COMBAT_RANGED_DEFENSE, L::DEFENSE_RANGED_DEFENSE})};
         case TroopType::CALVARY:
             return {with(attack, {L::CALVARY_ATTACK}), with(defence, {L::COMBAT_CALVARY_DEFENSE, L::CALVARY_DEFENSE})};
         case TroopType::SEIGE:
@@ -54,8 +56,8 @@ Lessons LessonsOf(TroopType type) {
 }
 
 // A stat after research and VIP: the base in white when nothing changes it, the result in the swatch otherwise.
-ADppearInfo::TroopInfoDataUI Modified(VIPLevelBenefits benefit, const std::vector<ResearchLesson>& lessons,
-                                      double base, glm::vec4 swatch) {
+ADppearInfo::TroopInfoDataUI Modified(VIPLevelBenefits benefit, const std::vector<ResearchLesson>& lessons, double base,
+                                      glm::vec4 swatch) {
     const progression::ResearchManager* research = progression::ResearchManager::instance.TryGet();
     const double result =
         research != nullptr ? research->GetModifiedEffectedValue(int(benefit), lessons, base, true) : base;

@@ -52,10 +52,10 @@ public:
     engine::Handle<engine::Object> camOutTransform;     // its pose in the hall
     engine::Handle<BarrackUIManager> barrackManager;
     engine::Handle<TroopLine> troopLineOrder;
-    std::vector<engine::Handle<TroopReferences>> troopRefs;       // one per type board
-    std::vector<engine::Handle<WindowOpenToCharacter>> windows;   // one per tier, in tier order
+    std::vector<engine::Handle<TroopReferences>> troopRefs;                  // one per type board
+    std::vector<engine::Handle<WindowOpenToCharacter>> windows;              // one per tier, in tier order
     std::vector<engine::Handle<engine::WorldSprite>> spritesToShowOnWindow;  // the windows' pictures
-    engine::Handle<ADppearInfo> appearDisAppearText;  // the training screen's info texts
+    engine::Handle<ADppearInfo> appearDisAppearText;                         // the training screen's info texts
     engine::Handle<engine::Button> barrackScreenBackButton;
     engine::Handle<engine::Object> modelStage;  // the training view's plinth and curtain, shown with the markers
     std::vector<engine::Handle<engine::WorldSprite>> diamondsGO;  // showcase markers, under the shown model

@@ -78,9 +78,8 @@ void BarrackSystem::RefreshUnlockLockState() {
         WindowOpenToCharacter* window = handle.TryGet();
         engine::Object* lock = window != nullptr ? window->lockedGO.TryGet() : nullptr;
         if (lock == nullptr) continue;
-        const auto kind = troops != nullptr && !window->myOpeningID.empty()
-                              ? troops->GetTroopDataUnit(window->myOpeningID)
-                              : nullptr;
+        const auto kind =
+            troops != nullptr && !window->myOpeningID.empty() ? troops->GetTroopDataUnit(window->myOpeningID) : nullptr;
         const bool locked = kind != nullptr && kind->researchInt != -1 &&
                             (research == nullptr || !research->IsUnlocked(kind->researchInt));
         lock->SetActive(locked);

@@ -20,7 +20,8 @@ const CharacterIDTransformGetter* IdOf(const engine::Handle<engine::Object>& mod
 }
 
 void Select(const std::string& id) {
-    if (TroopManager* troops = TroopManager::instance.TryGet()) troops->troopDataUnitSelected = troops->GetTroopDataUnit(id);
+    if (TroopManager* troops = TroopManager::instance.TryGet())
+        troops->troopDataUnitSelected = troops->GetTroopDataUnit(id);
 }
 
 bool TextsFading() {

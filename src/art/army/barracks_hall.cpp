@@ -147,8 +147,8 @@ void BuildModelStage(BarracksHall& hall, engine::Object& root) {
     }
     for (int i = 0; i < kHallMarkers; ++i) {
         const float x = (float(i) - (kHallMarkers - 1) / 2.0f) * 0.32f;
-        engine::WorldSprite& marker = Sprite(stage, "Marker " + std::to_string(i + 1), {x, -0.12f, 0.98f},
-                                             glm::vec2(0.24f), "cut-diamond");
+        engine::WorldSprite& marker =
+            Sprite(stage, "Marker " + std::to_string(i + 1), {x, -0.12f, 0.98f}, glm::vec2(0.24f), "cut-diamond");
         marker.Owner().SetActive(false);
         hall.markers[std::size_t(i)] = marker;
     }

@@ -45,7 +45,7 @@ struct BarracksHall {
     // "SetTransitOff" at their end.
     engine::Handle<engine::Object> cameraRig;
     engine::Handle<engine::Animator> animator;
-    engine::AnimatorController moves;  // the two clips
+    engine::AnimatorController moves;             // the two clips
     engine::Handle<engine::Object> cameraOut;     // the camera's pose in the hall, facing the type boards
     engine::Handle<engine::Object> cameraInside;  // its pose at the tier wall
     // The type boards on the hall's back wall, in type order: each with a box collider, named for its type

@@ -18,17 +18,19 @@ constexpr glm::vec3 kTorches[] = {{-6.55f, 3.1f, -6.0f}, {-6.55f, 3.1f, -2.0f}, 
 void Bench(ModelBuilder& b, glm::vec3 at, float length) {
     const Color plank = Linear(colors::Plank), timber = Linear(colors::Timber);
     b.Box(at + glm::vec3(0, 0.42f, 0), {0.36f, 0.07f, length}, plank);
-    for (const float z : {-length / 2 + 0.25f, length / 2 - 0.25f}) b.Box(at + glm::vec3(0, 0, z), {0.3f, 0.42f, 0.08f}, timber);
+    for (const float z : {-length / 2 + 0.25f, length / 2 - 0.25f})
+        b.Box(at + glm::vec3(0, 0, z), {0.3f, 0.42f, 0.08f}, timber);
 }
 
 void Table(ModelBuilder& b, glm::vec3 at, float length) {
     const Color plank = Linear(colors::Plank), timber = Linear(colors::Timber);
     b.Box(at + glm::vec3(0, 0.74f, 0), {0.9f, 0.08f, length}, plank);
-    for (const float z : {-length / 2 + 0.3f, length / 2 - 0.3f}) b.Box(at + glm::vec3(0, 0, z), {0.7f, 0.74f, 0.1f}, timber);
+    for (const float z : {-length / 2 + 0.3f, length / 2 - 0.3f})
+        b.Box(at + glm::vec3(0, 0, z), {0.7f, 0.74f, 0.1f}, timber);
     // Tankards and a loaf.
     for (int i = 0; i < 4; ++i) {
-        b.Cylinder(at + glm::vec3(0.2f * (i % 2 == 0 ? -1.0f : 1.0f), 0.82f, -length / 2 + 0.8f + 1.2f * float(i)), 0.06f,
-                   0.055f, 0.14f, 6, Linear(0x8A6440));
+        b.Cylinder(at + glm::vec3(0.2f * (i % 2 == 0 ? -1.0f : 1.0f), 0.82f, -length / 2 + 0.8f + 1.2f * float(i)),
+                   0.06f, 0.055f, 0.14f, 6, Linear(0x8A6440));
     }
     b.Blob(at + glm::vec3(0, 0.88f, 0.4f), {0.16f, 0.07f, 0.1f}, Linear(0xD09A58), 0, 0.1f);
 }
@@ -45,11 +47,14 @@ void WeaponRack(ModelBuilder& b, glm::vec3 at) {
 }
 
 void WallShield(ModelBuilder& b, glm::vec3 at, float yaw, Hex color) {
-    b.At(at, yaw, 1.0f, [&] {
-        b.Cylinder({0, 0, 0}, 0.42f, 0.4f, 0.06f, 12, Linear(color));
-        b.Cylinder({0, 0.06f, 0}, 0.1f, 0.06f, 0.06f, 8, Linear(0xA9B1BC));
-        b.Box({0, 0.02f, 0}, {0.08f, 0.05f, 0.78f}, Linear(colors::Gilt));
-    }, kPi / 2);
+    b.At(
+        at, yaw, 1.0f,
+        [&] {
+            b.Cylinder({0, 0, 0}, 0.42f, 0.4f, 0.06f, 12, Linear(color));
+            b.Cylinder({0, 0.06f, 0}, 0.1f, 0.06f, 0.06f, 8, Linear(0xA9B1BC));
+            b.Box({0, 0.02f, 0}, {0.08f, 0.05f, 0.78f}, Linear(colors::Gilt));
+        },
+        kPi / 2);
 }
 
 void Target(ModelBuilder& b, glm::vec3 at, float yaw) {
@@ -58,13 +63,16 @@ void Target(ModelBuilder& b, glm::vec3 at, float yaw) {
         b.Beam({-0.4f, 0, -0.25f}, {0, 1.7f, 0.05f}, 0.07f, timber);
         b.Beam({0.4f, 0, -0.25f}, {0, 1.7f, 0.05f}, 0.07f, timber);
         b.Beam({0, 0, -0.55f}, {0, 1.6f, -0.05f}, 0.07f, timber);
-        b.At({0, 1.2f, 0.08f}, 0.0f, 1.0f, [&] {
-            const Hex rings[] = {colors::Wheat, colors::Plaster, colors::War, colors::Plaster, colors::War};
-            for (int i = 0; i < 5; ++i) {
-                const float r = 0.55f - 0.11f * float(i);
-                b.Cylinder({0, 0.012f * float(i), 0}, r, r, 0.1f, 14, Linear(rings[i]));
-            }
-        }, kPi / 2);
+        b.At(
+            {0, 1.2f, 0.08f}, 0.0f, 1.0f,
+            [&] {
+                const Hex rings[] = {colors::Wheat, colors::Plaster, colors::War, colors::Plaster, colors::War};
+                for (int i = 0; i < 5; ++i) {
+                    const float r = 0.55f - 0.11f * float(i);
+                    b.Cylinder({0, 0.012f * float(i), 0}, r, r, 0.1f, 14, Linear(rings[i]));
+                }
+            },
+            kPi / 2);
     });
 }
 

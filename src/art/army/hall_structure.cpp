@@ -53,8 +53,8 @@ void Trusses(ModelBuilder& b) {
 }
 
 void Gable(ModelBuilder& b) {
-    const glm::vec3 front[] = {{-7.2f, kWallHeight, kHallBack - 0.2f}, {0, kRidge, kHallBack - 0.2f},
-                               {7.2f, kWallHeight, kHallBack - 0.2f}};
+    const glm::vec3 front[] = {
+        {-7.2f, kWallHeight, kHallBack - 0.2f}, {0, kRidge, kHallBack - 0.2f}, {7.2f, kWallHeight, kHallBack - 0.2f}};
     const glm::vec3 back[] = {front[0] + glm::vec3(0, 0, 0.4f), front[1] + glm::vec3(0, 0, 0.4f),
                               front[2] + glm::vec3(0, 0, 0.4f)};
     b.Loft(std::span<const glm::vec3>(front), std::span<const glm::vec3>(back), Linear(colors::Plaster));
@@ -77,7 +77,8 @@ void TierWindows(ModelBuilder& b) {
     }
     // A timber frame round the four, a gilt rail over them and shields hung at its corners.
     const Color timber = Linear(colors::Timber), gilt = Linear(colors::Gilt);
-    const float left = kWindowCentres[0].x - kWindowSize.x / 2 - 0.5f, right = kWindowCentres[1].x + kWindowSize.x / 2 + 0.5f;
+    const float left = kWindowCentres[0].x - kWindowSize.x / 2 - 0.5f,
+                right = kWindowCentres[1].x + kWindowSize.x / 2 + 0.5f;
     const float top = kWindowCentres[0].y + kWindowSize.y / 2 + 0.5f;
     b.Box({kTierWall - 0.08f, top, (left + right) / 2}, {0.2f, 0.3f, right - left + 0.3f}, timber);
     b.Box({kTierWall - 0.2f, top + 0.1f, (left + right) / 2}, {0.06f, 0.08f, right - left}, gilt);
@@ -155,10 +156,8 @@ void Numeral(ModelBuilder& b, glm::vec3 centre, int tier) {
             break;
         default:
             stroke(-0.14f, -0.14f);
-            b.Beam(centre + glm::vec3(-0.04f, 0.12f, -0.04f), centre + glm::vec3(-0.04f, -0.12f, 0.04f), 0.045f,
-                   ink);
-            b.Beam(centre + glm::vec3(-0.04f, -0.12f, 0.04f), centre + glm::vec3(-0.04f, 0.12f, 0.12f), 0.045f,
-                   ink);
+            b.Beam(centre + glm::vec3(-0.04f, 0.12f, -0.04f), centre + glm::vec3(-0.04f, -0.12f, 0.04f), 0.045f, ink);
+            b.Beam(centre + glm::vec3(-0.04f, -0.12f, 0.04f), centre + glm::vec3(-0.04f, 0.12f, 0.12f), 0.045f, ink);
             break;
     }
 }

@@ -195,8 +195,14 @@ void FrameFigure(PortraitStage& stage, engine::Object& model, float yaw) {
     const float pitch = low ? kLowPitch : kFigurePitch;
     const float fit = std::max(height, width * (low ? 0.75f : 0.85f)) * kFigureMargin / 2.0f;
     const float distance = fit / std::tan(glm::radians(kFigureView / 2.0f)) + width * 0.5f;
-    Aim(stage, {.pitch = pitch, .target = {0.0f, bounds.min.y + height * 0.5f, 0.0f}, .distance = distance,
-                .view = kFigureView, .nearPlane = 0.3f, .farPlane = 200.0f}, kFigureFog);
+    Aim(stage,
+        {.pitch = pitch,
+         .target = {0.0f, bounds.min.y + height * 0.5f, 0.0f},
+         .distance = distance,
+         .view = kFigureView,
+         .nearPlane = 0.3f,
+         .farPlane = 200.0f},
+        kFigureFog);
 }
 
 PortraitStage BuildPortraitStage(engine::Object& parent, glm::vec3 place) {
