@@ -136,6 +136,7 @@ int BarrackSystem::GetTroopsCountOfTroopTypeTierType(const std::string& type, co
 
 std::vector<engine::Handle<engine::Object>> BarrackSystem::GetAllChildrenListOfTransformParent(engine::Object& parent) {
     std::vector<engine::Handle<engine::Object>> children;
+    children.reserve(parent.ChildCount());
     for (std::size_t i = 0; i < parent.ChildCount(); ++i) children.emplace_back(parent.Child(i));
     return children;
 }
