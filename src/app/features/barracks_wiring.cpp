@@ -121,6 +121,7 @@ engine::Object& BuildBarracksScreen(engine::Object& screens, BarrackSystem& syst
         kit::FullScreen(screens, "Barracks", [] { ui::UIManager::instance->CloseBarrackSystem(); });
     frame.body->SetActive(false);
     system.barrackScreenBackButton = frame.back;
+    system.sceneTitle = frame.title;
     frame.back->Owner().SetName("BarracksBack");
     frame.root->SetActive(false);
     return *frame.root;
@@ -185,8 +186,6 @@ void WireBarracks(FeatureWiring& wiring) {
     system.appearDisAppearText = info.AddComponent<army::ADppearInfo>();
 
     engine::Object& screen = BuildBarracksScreen(wiring.screens, system);
-    if (engine::Object* title = screen.FindDeep("Title"))
-        system.sceneTitle = title->GetComponentInChildren<engine::Label>();
     std::vector<engine::Handle<engine::Object>> cityParts{engine::Handle<engine::Object>(wiring.bars)};
     if (engine::Object* badges = wiring.scene.FindRoot("City Badges")) cityParts.emplace_back(*badges);
     engine::Object& switches = wiring.managers.AddChild("Barracks Switches");
