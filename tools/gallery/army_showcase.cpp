@@ -29,7 +29,8 @@ void BuildArmyShowcase(engine::Scene& scene) {
     art::ShowMesh(root, "Ground", ground.Finish("parade ground"));
     const auto& troops = art::TroopModelIds();
     for (std::size_t i = 0; i < troops.size(); ++i) {
-        const float x = (float(i % kTiers) - 1.5f) * kColumn, z = 4.0f - float(i / kTiers) * kRow;
+        const std::size_t column = i % kTiers, row = i / kTiers;
+        const float x = (float(column) - 1.5f) * kColumn, z = 4.0f - float(row) * kRow;
         engine::Object& model = art::BuildTroopModel(root, troops[i]);
         model.SetLocalPosition({x, 0.0f, z});
     }
