@@ -56,6 +56,9 @@ void WireTroops(FeatureWiring& wiring) {
 }
 
 // The army: troops and training, and the topics that build on them, each wired from its own file.
-void WireArmy(FeatureWiring& wiring) { WireTroops(wiring); }
+void WireArmy(FeatureWiring& wiring) {
+    WireTroops(wiring);
+    WireBarracks(wiring);
+}
 
 }  // namespace app

@@ -33,5 +33,6 @@ void WireResearch(FeatureWiring& wiring);
 void WireWorld(FeatureWiring& wiring);
 void WireArmy(FeatureWiring& wiring);
 void WireTroops(FeatureWiring& wiring);
+void WireBarracks(FeatureWiring& wiring);
 
 }  // namespace app
