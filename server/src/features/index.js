@@ -4,6 +4,7 @@ import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
 import * as gift from "./gift.js";
+import * as heroes from "./heroes.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
@@ -35,5 +36,6 @@ export const features = [
   gift,
   quests,
   research,
+  heroes,
   startup,
 ];

@@ -68,6 +68,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireCityPanels(wiring);
     WireWorld(wiring);
     WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
+    WireHeroes(wiring);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/startup/event_table.h"
 
+#include "army/heroes/hero_api.h"
+#include "army/heroes/hero_manager.h"
 #include "city/city_events.h"
 #include "city/city_socket.h"
 #include "city/treasury/treasury_api.h"
@@ -89,6 +91,8 @@ void RegisterEventTable() {
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
                 "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
+        Feature(sc::UPDATE_HERO_LEVEL, "UPDATE_HERO_LEVEL", "OnHeroLevelUpdateInfo", "HeroUpdateData::RootObject",
+                "GameManager", &army::HeroManager::OnHeroLevelUpdateInfo),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

@@ -1,5 +1,6 @@
 #include "app/startup/startup_table.h"
 
+#include "army/heroes/hero_manager.h"
 #include "city/buildings/building_requests.h"
 #include "city/resources/resource_manager.h"
 #include "city/treasury/treasury_requests.h"
@@ -67,6 +68,8 @@ void RegisterStartupTable() {
          Call(&progression::ResearchManager::GetUpdatedResearches), DoneOf<progression::ResearchManager>()},
         {"GetSetResourceDataFromBackend", "GetSetResourceDataFromBackendCor", "Collecting resources data from server...",
          "Getting resources from server Timed Out!", StartupStep::Fetch, GetResources, Resources},
+        {"GetCurrentHero", "GetCurrentHeroCor", "Getting current selected hero", "Getting current hero",
+         StartupStep::Fetch, Call(&army::HeroManager::GetCurrentHero), DoneOf<army::HeroManager>()},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
         {"GetUpdatedQuestData", "GetUpdatedQuestDataCor", "Getting Quest Data ...", "Getting Quest Data ",

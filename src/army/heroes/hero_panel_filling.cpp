@@ -61,8 +61,8 @@ void HeroManager::FillBoostPanel(const Hero* hero) {
         Put(panel.currentXPByRequiredXPText,
             ui::SHNConverter::GetShorthandNotation(xp) + " / " +
                 ui::SHNConverter::GetShorthandNotation(rows[static_cast<std::size_t>(level)].xp_required));
-        if (engine::Slider* slider = panel.heroXPSlider.TryGet()) {
-            slider->SetValue(static_cast<float>(calculateLevelProgressByXP(hero)));
+        if (kit::ProgressBar* bar = panel.heroXPSlider.TryGet()) {
+            bar->SetFraction(static_cast<float>(calculateLevelProgressByXP(hero)));
         }
     }
     using C = EnumData::GearCategory;
