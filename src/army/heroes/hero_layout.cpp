@@ -29,6 +29,7 @@ constexpr std::array<HeroKind, 4> kHeroKinds = {{
 }};
 
 constexpr float kPortrait = 360.0f;
+constexpr float kStatus = 96.0f;
 
 engine::Handle<engine::Label> Figure(engine::Object& column, std::string_view icon, std::string_view name) {
     return kit::InfoRow(column, icon, name, "0").figure;
@@ -85,7 +86,9 @@ void BuildHeroPanel(engine::Object& body, HeroManager& heroes, HeroScreens& scre
     CurrentHeroDescriptionData& mine = heroes.currentHeroDescriptionData;
     mine.heroNameText = kit::NamePlate(names, "No hero");
     mine.heroLevelText = Figure(names, icons::Hero, "Level");
-    engine::Object& status = kit::IconTile(names, icons::Check, kit::TileColour::Green, 96.0f);
+    // The status sits on the portrait's corner.
+    engine::Object& status = kit::IconTile(portrait, icons::Check, kit::TileColour::Green, kStatus);
+    engine::RectOf(status).Place({1.0f, 1.0f}, glm::vec2(kStatus), {-12.0f, -12.0f});
     status.SetName("Hero Status");
     heroes.currentHeroStatusImage = IconIn(status);
     FillDescription(column, mine);
@@ -165,9 +168,6 @@ HeroScreens BuildHeroScreens(engine::Object& screens, HeroManager& heroes) {
     });
     engine::Object& heroFooter = kit::Footer(hero);
     BuildHeroPanel(*hero.body, heroes, built);
-    kit::FooterButton(heroFooter, kit::ButtonKind::Plain, "Rename", [renameHandle] {
-        if (auto* root = renameHandle.TryGet()) root->SetActive(true);
-    });
     kit::FooterButton(heroFooter, kit::ButtonKind::Go, "Change Hero", [handle = engine::Handle<HeroManager>(heroes)] {
         if (HeroManager* owner = handle.TryGet()) OpenHeroSelection(*owner);
     });
@@ -180,10 +180,15 @@ HeroScreens BuildHeroScreens(engine::Object& screens, HeroManager& heroes) {
     // Closing the selection shows the player's hero again, whose record the change then refetches.
     heroes.closeHeroSelectionScreen = Step(heroRoot, heroRoot, selectionRoot);
 
-    kit::ScreenFrame rename = kit::FullScreen(renameRoot, "Rename Hero", [renameHandle] {
+    kit::ScreenFrame rename = kit::FullScreen(renameRoot, "Rename Hero", [renameHandle, heroHandle] {
         if (auto* root = renameHandle.TryGet()) root->SetActive(false);
+        if (auto* root = heroHandle.TryGet()) root->SetActive(true);
     });
     BuildRename(*rename.body, renameRoot.AddComponent<HeroViewScreen>());
+    kit::FooterButton(heroFooter, kit::ButtonKind::Plain, "Rename", [renameHandle, heroHandle] {
+        if (auto* root = heroHandle.TryGet()) root->SetActive(false);
+        if (auto* root = renameHandle.TryGet()) root->SetActive(true);
+    });
 
     heroRoot.SetActive(false);
     selectionRoot.SetActive(false);

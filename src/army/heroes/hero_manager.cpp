@@ -245,6 +245,7 @@ void HeroManager::GetCurrentHero() {
 void HeroManager::OnCurrentHero(const std::string& text) {
     currentHeroData = std::make_shared<CharachterData::CurrentHeroData>(CharachterData::CurrentHeroData::parse(text));
     setCurrentHero(currentHeroData);
+    setCurrentHeroBoost();
     getsetDone = true;
 }
 
