@@ -39,7 +39,7 @@ void HeroViewScreen::OnValueChanged(const std::string& newName) {
 void HeroViewScreen::changeName(engine::InputField& pname) {
     auto* shop = progression::ShopManagerDeux::instance.TryGet();
     if (shop == nullptr || !shop->useVoucher) return;
-    const std::string name = pname.Text();
+    const std::string& name = pname.Text();
     auto self = engine::Handle<HeroViewScreen>(*this);
     shop->useVoucher(
         "Other", "Shop", "ChangeHeroName",
