@@ -3,6 +3,7 @@ import * as buildings from "./buildings.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
+import * as gear from "./gear.js";
 import * as gift from "./gift.js";
 import * as heroes from "./heroes.js";
 import * as quests from "./quests.js";
@@ -37,5 +38,6 @@ export const features = [
   quests,
   research,
   heroes,
+  gear,
   startup,
 ];

@@ -1,5 +1,7 @@
 #include "app/startup/event_table.h"
 
+#include "army/gear/gear_api.h"
+#include "army/gear/gear_manager.h"
 #include "army/heroes/hero_api.h"
 #include "army/heroes/hero_manager.h"
 #include "city/city_events.h"
@@ -91,6 +93,8 @@ void RegisterEventTable() {
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
                 "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
+        Feature(sc::FORGE_COMPLETED, "FORGE_COMPLETED", "OnForgeCompleted", "ForgedElementResponse::RootObject",
+                "GameManager", &army::GearManager::OnForgeCompleted),
         Feature(sc::UPDATE_HERO_LEVEL, "UPDATE_HERO_LEVEL", "OnHeroLevelUpdateInfo", "HeroUpdateData::RootObject",
                 "GameManager", &army::HeroManager::OnHeroLevelUpdateInfo),
         // clang-format on

@@ -1,5 +1,6 @@
 #include "app/startup/startup_table.h"
 
+#include "army/gear/gear_manager.h"
 #include "army/heroes/hero_manager.h"
 #include "city/buildings/building_requests.h"
 #include "city/resources/resource_manager.h"
@@ -89,6 +90,11 @@ void RegisterStartupTable() {
         {"GetRunningVIPTimerStatus", "GetRunningVIPTimerStatusCor", "Getting running vip timer from server",
          "Getting running vip schedule timer from server", StartupStep::Fetch,
          Call(&progression::VIPManager::RefreshLocalVIPTimer), DoneOf<progression::VIPManager>()},
+        {"GetUserForgedGears", "GetUserForgedGearsCor", "Getting Forged Gears...", "Getting Forged Gears...",
+         StartupStep::Fetch, Call(&army::GearManager::getUserForgedGears), DoneOf<army::GearManager>()},
+        {"GetRunningForgeGears", "GetRunningForgeGearsCor", "Getting Running Forging Gears...",
+         "Getting Running Forging Gears...", StartupStep::Fetch, Call(&army::GearManager::getRunningForgeGears),
+         DoneOf<army::GearManager>()},
         {"GetTreasuryData", "GetTreasuryDataCor", "Getting Treasury Data....", "Getting Treasury Data Timed Out!",
          StartupStep::Fetch, city::TreasuryRequests::GetTreasuryDataFromMainServer,
          [] { return city::TreasuryRequests::goldActiveTreasuryDataGetSetDone; }},
