@@ -5,6 +5,7 @@
 #include <string>
 
 #include "army/gear/gear_api.h"
+#include "army/heroes/hero_manager.h"
 #include "core/frame/game_manager.h"
 #include "core/frame/make_singleton.h"
 #include "engine/base/log.h"
@@ -22,6 +23,11 @@ namespace {
 
 void Put(const engine::Handle<engine::Label>& label, const std::string& text) {
     if (engine::Label* shown = label.TryGet()) shown->SetText(text);
+}
+
+// The hero's boost panel shows the worn gear's boosts.
+void RefreshBoosts() {
+    if (HeroManager* heroes = HeroManager::instance.TryGet()) heroes->setCurrentHeroBoost();
 }
 
 void Clickable(const engine::Handle<engine::Button>& button, bool on) {
@@ -129,6 +135,7 @@ void GearForgedElement::equip() {
         } else if (owner != nullptr) {
             owner->refreshGear();
         }
+        RefreshBoosts();
     };
     gear->PostData(APIConst::EQUIP_GEAR_URL(),
                    {{"hero_gear_id", chosen->_id}, {"type", "1"}, {"stat_key", chosen->stat_key}});
@@ -147,6 +154,7 @@ void GearForgedElement::unEquip() {
         } else if (GearManager* owner = GearManager::instance.TryGet()) {
             owner->refreshGear();
         }
+        RefreshBoosts();
     };
     gear->PostData(APIConst::EQUIP_GEAR_URL(),
                    {{"hero_gear_id", chosen->_id}, {"type", "0"}, {"stat_key", chosen->stat_key}});
@@ -169,6 +177,7 @@ void GearForgedElement::breakGear() {
                 owner->refreshGear();
             }
             Reward(answer.data);
+            RefreshBoosts();
             if (GearForgedElement* row = self.TryGet()) {
                 row->Owner().SetActive(false);
                 row->Owner().GetWorld().Destroy(row->Owner());

@@ -94,7 +94,7 @@ engine::Object& TypeRow(engine::Object& parent, const char* button, bool seeCate
 
 engine::Object& LevelEntry(engine::Object& parent) {
     engine::Object* column = nullptr;
-    auto& entry = RowOf<GearSpecificElement>(parent, 780.0f, column);
+    auto& entry = RowOf<GearSpecificElement>(parent, 900.0f, column);
     engine::Object& texts = Head(*column, entry.gearIcon, &entry.gearLevelColor);
     entry.gearLevel = kit::Text(texts, "", text::kName);
     entry.gearDescription = kit::Text(texts, "", text::kBody);
@@ -152,6 +152,30 @@ engine::Object& OwnedRow(engine::Object& parent) {
     return row.Owner();
 }
 
+// While a list screen is open the screen it opened from steps aside, so that one screen and one back button
+// show; the back button brings it back.
+class CoversWhileShown final : public engine::Component {
+public:
+    engine::Handle<engine::Object> covered;
+    void OnEnable() override {
+        if (engine::Object* under = covered.TryGet(); under != nullptr && under->ActiveSelf()) under->SetActive(false);
+    }
+};
+
+// The screen a list screen's back button shows again.
+class ReturnsTo final : public engine::Component {
+public:
+    engine::Handle<engine::Object> screen;
+};
+
+void Covers(engine::Object& screen, engine::Object& under) { screen.AddComponent<CoversWhileShown>().covered = under; }
+
+std::function<void()> ShowAgain(engine::Object& under) {
+    return [handle = engine::Handle<engine::Object>(under)] {
+        if (engine::Object* live = handle.TryGet()) live->SetActive(true);
+    };
+}
+
 }  // namespace
 
 GearScreens BuildGearScreens(engine::Object& screens, GearManager& gear, core::GameManager& registry) {
@@ -173,16 +197,25 @@ GearScreens BuildGearScreens(engine::Object& screens, GearManager& gear, core::G
     GearScreens built;
     engine::Object& forge = ScreenRoot(screens, "Forge Screen");
     built.forge = forge;
-    gear.gearCatagoryParent = ListScreen(forge, "Forge", "No gear to forge", {});
+    gear.gearCatagoryParent =
+        ListScreen(forge, "Forge", "No gear to forge", [self = engine::Handle<engine::Object>(forge)] {
+            // Back to the Forge building's screen it was opened from.
+            engine::Object* root = self.TryGet();
+            const ReturnsTo* to = root != nullptr ? root->GetComponent<ReturnsTo>() : nullptr;
+            if (engine::Object* screen = to != nullptr ? to->screen.TryGet() : nullptr) screen->SetActive(true);
+        });
     engine::Object& categories = ScreenRoot(screens, "Gear Category Screen");
     gear.selectedGearCatagoryScreen = categories;
-    gear.selectedGearCatagoryParent = ListScreen(categories, "Gear Categories", "No categories", {});
+    gear.selectedGearCatagoryParent = ListScreen(categories, "Gear Categories", "No categories", ShowAgain(forge));
     engine::Object& levels = ScreenRoot(screens, "Gear Level Screen");
     gear.selectedGearTypeScreen = levels;
     const engine::Handle<GearManager> owner(gear);
-    gear.selectedGearTypeParent = ListScreen(levels, "Gear Levels", "No levels", [owner] {
+    gear.selectedGearTypeParent = ListScreen(levels, "Gear Levels", "No levels", [owner, back = ShowAgain(categories)] {
         if (GearManager* live = owner.TryGet()) live->removeGearSpecs();
+        back();
     });
+    Covers(categories, forge);
+    Covers(levels, categories);
     engine::Object& owned = ScreenRoot(screens, "Owned Gear Screen");
     gear.forgedGearScreen = owned;
     gear.forgedGearParent = ListScreen(owned, "Owned Gear", "No gear of this type", [owner] {
@@ -223,6 +256,15 @@ void BuildForgePanel(engine::Object& panel, GearManager& gear, const GearScreens
     kit::PrimaryButton(panel, "Forge Gear", [forge = screens.forge] {
         if (engine::Object* shown = forge.TryGet()) shown->SetActive(true);
     });
+    // The building's screen steps aside while the forge is open, and comes back with its back button.
+    engine::Object* forge = screens.forge.TryGet();
+    engine::Object* canvas = forge != nullptr ? forge->Parent() : nullptr;
+    engine::Object* buildingScreen = &panel;
+    while (buildingScreen != nullptr && buildingScreen->Parent() != canvas) buildingScreen = buildingScreen->Parent();
+    if (forge != nullptr && buildingScreen != nullptr) {
+        Covers(*forge, *buildingScreen);
+        forge->AddComponent<ReturnsTo>().screen = *buildingScreen;
+    }
 }
 
 }  // namespace army
