@@ -66,9 +66,9 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireProgression(wiring);
     WireCity(wiring);
     WireCityPanels(wiring);
+    WireArmy(wiring);  // after the city's panels: the Barracks and the Wall train troops in theirs
     WireWorld(wiring);
     WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
-    WireHeroes(wiring);
 }
 
 }  // namespace app
