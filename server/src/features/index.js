@@ -3,7 +3,9 @@ import * as buildings from "./buildings.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
+import * as gear from "./gear.js";
 import * as gift from "./gift.js";
+import * as heroes from "./heroes.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
@@ -37,5 +39,7 @@ export const features = [
   gift,
   quests,
   research,
+  heroes,
+  gear,
   startup,
 ];

@@ -59,6 +59,7 @@ void WireTroops(FeatureWiring& wiring) {
 void WireArmy(FeatureWiring& wiring) {
     WireTroops(wiring);
     WireBarracks(wiring);
+    WireHeroes(wiring);
 }
 
 }  // namespace app

@@ -34,5 +34,6 @@ void WireWorld(FeatureWiring& wiring);
 void WireArmy(FeatureWiring& wiring);
 void WireTroops(FeatureWiring& wiring);
 void WireBarracks(FeatureWiring& wiring);
+void WireHeroes(FeatureWiring& wiring);
 
 }  // namespace app

@@ -1,5 +1,9 @@
 #include "app/startup/event_table.h"
 
+#include "army/gear/gear_api.h"
+#include "army/gear/gear_manager.h"
+#include "army/heroes/hero_api.h"
+#include "army/heroes/hero_manager.h"
 #include "army/training/training_events.h"
 #include "army/troops/troop_api.h"
 #include "city/city_events.h"
@@ -93,6 +97,10 @@ void RegisterEventTable() {
                 "TroopManager", &army::TrainingEvents::AfterTroopsTrainingComplete),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
                 "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
+        Feature(sc::FORGE_COMPLETED, "FORGE_COMPLETED", "OnForgeCompleted", "ForgedElementResponse::RootObject",
+                "GameManager", &army::GearManager::OnForgeCompleted),
+        Feature(sc::UPDATE_HERO_LEVEL, "UPDATE_HERO_LEVEL", "OnHeroLevelUpdateInfo", "HeroUpdateData::RootObject",
+                "GameManager", &army::HeroManager::OnHeroLevelUpdateInfo),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

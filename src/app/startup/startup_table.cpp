@@ -1,5 +1,7 @@
 #include "app/startup/startup_table.h"
 
+#include "army/gear/gear_manager.h"
+#include "army/heroes/hero_manager.h"
 #include "army/training/training_requests.h"
 #include "city/buildings/building_requests.h"
 #include "city/resources/resource_manager.h"
@@ -68,6 +70,8 @@ void RegisterStartupTable() {
          Call(&progression::ResearchManager::GetUpdatedResearches), DoneOf<progression::ResearchManager>()},
         {"GetSetResourceDataFromBackend", "GetSetResourceDataFromBackendCor", "Collecting resources data from server...",
          "Getting resources from server Timed Out!", StartupStep::Fetch, GetResources, Resources},
+        {"GetCurrentHero", "GetCurrentHeroCor", "Getting current selected hero", "Getting current hero",
+         StartupStep::Fetch, Call(&army::HeroManager::GetCurrentHero), DoneOf<army::HeroManager>()},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
         {"GetUpdatedQuestData", "GetUpdatedQuestDataCor", "Getting Quest Data ...", "Getting Quest Data ",
@@ -87,6 +91,11 @@ void RegisterStartupTable() {
         {"GetRunningVIPTimerStatus", "GetRunningVIPTimerStatusCor", "Getting running vip timer from server",
          "Getting running vip schedule timer from server", StartupStep::Fetch,
          Call(&progression::VIPManager::RefreshLocalVIPTimer), DoneOf<progression::VIPManager>()},
+        {"GetUserForgedGears", "GetUserForgedGearsCor", "Getting Forged Gears...", "Getting Forged Gears...",
+         StartupStep::Fetch, Call(&army::GearManager::getUserForgedGears), DoneOf<army::GearManager>()},
+        {"GetRunningForgeGears", "GetRunningForgeGearsCor", "Getting Running Forging Gears...",
+         "Getting Running Forging Gears...", StartupStep::Fetch, Call(&army::GearManager::getRunningForgeGears),
+         DoneOf<army::GearManager>()},
         {"GetOnGoingTrainings", "GetOnGoingTrainingsCor", "Collecting training data from server...",
          "Getting Troops training from server Timed Out!", StartupStep::Fetch,
          army::TrainingRequests::GetRunningBarrackTrainingsFromMainServer,

@@ -2,6 +2,7 @@
 // a standing one with its own panel, and the upgrade screen of its next level.
 
 #include "alliance/embassy/embassy_manager_deux.h"
+#include "army/gear/gear_manager.h"
 #include "army/hospital/hospital_manager_deux.h"
 #include "city/buildings/building_manager.h"
 #include "city/buildings/plot_element_3d.h"
@@ -278,7 +279,7 @@ void BuildingManager::GenerateBuildingSpecificData(const BuildingInfoDataRarid& 
     const std::string plot = currentlySelected_plot_data != nullptr ? currentlySelected_plot_data->PlotId() : "";
     switch (ValueOfName<B>(row.buildingName).value_or(B::Academy)) {
         case B::Forge:
-            engine::Log("BuildingManager: the forge menu opens with the forge");
+            if (auto* gear = army::GearManager::instance.TryGet()) gear->OpenForgeMenu();
             break;
         case B::Villa:
             ModPanel<VillaManagerDeux>(plot);
