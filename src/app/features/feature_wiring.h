@@ -31,5 +31,6 @@ void WireCity(FeatureWiring& wiring);
 void WireCityPanels(FeatureWiring& wiring);
 void WireResearch(FeatureWiring& wiring);
 void WireWorld(FeatureWiring& wiring);
+void WireHospital(FeatureWiring& wiring);
 
 }  // namespace app

@@ -66,6 +66,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireProgression(wiring);
     WireCity(wiring);
     WireCityPanels(wiring);
+    WireHospital(wiring);
     WireWorld(wiring);
     WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
 }
