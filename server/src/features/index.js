@@ -1,9 +1,12 @@
 import * as account from "./account.js";
 import * as buildings from "./buildings.js";
+import * as captives from "./captives.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
 import * as gift from "./gift.js";
+import * as graveyard from "./graveyard.js";
+import * as hospital from "./hospital.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
@@ -35,5 +38,8 @@ export const features = [
   gift,
   quests,
   research,
+  hospital,
+  graveyard,
+  captives,
   startup,
 ];
