@@ -2,6 +2,7 @@
 #include "army/captives/captive_heroes.h"
 #include "army/captives/captives_layout.h"
 #include "army/graveyard/graveyard_layout.h"
+#include "army/graveyard/graveyard_requests.h"
 #include "army/hospital/hospital_layout.h"
 #include "army/hospital/hospital_manager_deux.h"
 #include "city/buildings/building_manager.h"
@@ -28,6 +29,7 @@ void WireHospital(FeatureWiring& wiring) {
     engine::Object& held = managers.AddChild("Captives");
     captives.captiveParent = held;
     captives.executeHeroAnimationObject = army::BuildExecutionEffect(wiring.screens);
+    army::CaptiveHeroes::hooks().GetGraveyard = &army::GraveyardRequests::GetGraveyard;
     army::RegisterCaptiveTemplates(*registry);
     army::RegisterGraveyardTemplates(*registry);
 
