@@ -5,42 +5,63 @@
 #include "core/timers/time_manager.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/layout_element.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/kit/bars.h"
 #include "ui/kit/kit.h"
 
 namespace army {
 
+namespace {
+
+constexpr float kListHeight = 206.0f;  // two rows; more scroll
+constexpr float kCostsHeight = 110.0f;
+
+// The costs of the selection on one ink strip, as the stocks above it.
+engine::Label& CostCell(engine::Object& cells, std::string_view icon) {
+    engine::Label& amount = kit::ResourceCell(cells, icon, "0");
+    engine::RectOf(amount.Owner()).Stretch(kit::theme::kResourceIcon + 20.0f, 0.0f, 0.0f, 0.0f);
+    return amount;
+}
+
+}  // namespace
+
 void BuildHospitalPanel(engine::Object& panel, HospitalManagerDeux& hospital) {
     engine::Object& column = panel;  // the building screen gives each own panel as a column
     hospital.hospitalPanel = panel;
-    kit::Heading(column, "Wounded");
     hospital.troopsSelectedToHealText = kit::InfoRow(column, icons::MarchSize, "Chosen to heal", "0 / 0").figure;
-    hospital.selectAllToggle =
-        kit::MakeToggle(column, "Select all", false, engine::Bind(hospital, &HospitalManagerDeux::selectAll));
 
     // The list and its buttons; while a healing runs its countdown row stands over them.
     engine::Object& body = kit::Column(column, 14.0f);
     body.SetName("Healing Body");
-    kit::ListParts list = kit::List(body, "No wounded troops wait here.", 14.0f, 560.0f);
+    hospital.selectAllToggle =
+        kit::MakeToggle(body, "Select all", false, engine::Bind(hospital, &HospitalManagerDeux::selectAll));
+    kit::ListParts list = kit::List(body, "No wounded troops wait here.", kit::theme::kRowGap, kListHeight);
     hospital.woundedRowPool->parent = list.rows;
 
-    engine::Object& costs = kit::Row(body, 14.0f);
-    hospital.foodText = kit::InfoRow(costs, icons::Food, "", "0").figure;
-    hospital.woodText = kit::InfoRow(costs, icons::Wood, "", "0").figure;
-    hospital.stoneText = kit::InfoRow(costs, icons::Stone, "", "0").figure;
-    engine::Object& costs2 = kit::Row(body, 14.0f);
-    hospital.oreText = kit::InfoRow(costs2, icons::Ore, "", "0").figure;
-    hospital.silverText = kit::InfoRow(costs2, icons::Silver, "", "0").figure;
-    hospital.totalTimeToHealText = kit::InfoRow(costs2, icons::Time, "", "0").figure;
-    hospital.goldText = kit::InfoRow(body, icons::Gold, "Gold for an instant healing", "0").figure;
+    engine::Object& strip = kit::Panel(body, kit::PanelKind::Ink, kCostsHeight);
+    engine::RectTransform& cellsRect = engine::MakeWidget(strip, "Costs");
+    cellsRect.Stretch();
+    auto& line = cellsRect.Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    line.spacing = 0.0f;
+    line.childForceExpandWidth = line.childForceExpandHeight = true;
+    engine::Object& cells = cellsRect.Owner();
+    hospital.foodText = CostCell(cells, icons::Food);
+    hospital.woodText = CostCell(cells, icons::Wood);
+    hospital.stoneText = CostCell(cells, icons::Stone);
+    hospital.oreText = CostCell(cells, icons::Ore);
+    hospital.silverText = CostCell(cells, icons::Silver);
+    hospital.totalTimeToHealText = CostCell(cells, icons::Time);
 
     engine::Object& buttons = kit::Row(body);
     engine::Button& instant =
         kit::SpendGoldButton(buttons, "0", engine::Bind(hospital, &HospitalManagerDeux::InstantHealButton), "Instant");
     hospital.instantHealButton = instant;
+    // The gold sum shows on the Instant button; both of the hospital's gold texts are that price.
     hospital.instantGoldText = instant.Owner().FindComponentNamed<engine::Label>("Amount");
+    hospital.goldText = hospital.instantGoldText;
     hospital.healButton = kit::PrimaryButton(buttons, "Heal", engine::Bind(hospital, &HospitalManagerDeux::HealButton));
 
     // The running healing's row, from the timer engine's own row for a building screen. It covers the list
