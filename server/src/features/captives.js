@@ -333,11 +333,11 @@ export function register({ app, state, timers, sockets, players, seed, control, 
     return hasPrison ? captive : undefined;
   };
 
-  seed.add("captives", ({ veteran, rival }) => {
+  seed.add("captives", ({ veteran, ally, rival }) => {
     // A prison and an altar in each grown city, beside the seeded buildings.
     /** @type {Record<string, any[]>} */
     const cities = state.slice("buildings", () => ({}));
-    for (const player of [veteran, rival]) {
+    for (const player of [veteran, ally, rival]) {
       const city = (cities[player.id] ??= []);
       for (const [building, plot] of [
         ["Prison", "urban_8"],
