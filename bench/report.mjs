@@ -40,6 +40,24 @@ const rows = [
     },
   },
   {
+    what: "The full city with 50 timers: the client's own work per frame",
+    budget: "99th percentile at most 1 ms",
+    measure() {
+      const run = find("FullCityWithFiftyTimers");
+      if (!run) return null;
+      return { seen: `p99 ${fixed(run.p99_ms, 3)} ms (median ${fixed(run.median_ms, 3)} ms)`, holds: run.p99_ms <= 1 };
+    },
+  },
+  {
+    what: "Heap in the city, every plot built and 50 timers",
+    budget: "at most 64 MB",
+    measure() {
+      const run = find("FullCityWithFiftyTimers");
+      if (!run) return null;
+      return { seen: `${fixed(run.heap_mb, 1)} MB`, holds: run.heap_mb <= 64 };
+    },
+  },
+  {
     what: "A 200-row list scrolling: the client's own work per frame",
     budget: "99th percentile at most 2 ms",
     measure() {

@@ -1,6 +1,8 @@
 // The lifetime rules: what happens to answers, tasks and listeners whose owner is gone.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/base/event.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -91,6 +93,40 @@ TEST_F(LifetimeTest, SceneWakesInBuildOrderBeforeAnyStart) {
     Frame();
     EXPECT_EQ(log,
               (std::vector<std::string>{"b.Awake", "b.OnEnable", "a1.Awake", "a1.OnEnable", "b.Start", "a1.Start"}));
+}
+
+TEST_F(LifetimeTest, LoadStepsRunAFrameEachInOrderAndTheSceneWakesAfterTheLast) {
+    std::vector<std::string> steps;
+    engine.GetWorld().RegisterScene(0, "test", [&](engine::Scene& scene) {
+        scene.CreateRoot("a").AddComponent<Recorder>(&log);
+        scene.AddLoadStep([&](engine::Scene& built) {
+            steps.push_back("first");
+            built.CreateRoot("b").AddComponent<Recorder>(&log);
+            built.AddLoadStep([&](engine::Scene&) { steps.push_back("added by the first"); });
+        });
+        scene.AddLoadStep([&](engine::Scene&) { throw std::runtime_error("a broken step"); });
+        scene.AddLoadStep([&](engine::Scene&) { steps.push_back("third"); });
+    });
+    auto load = engine.GetWorld().LoadScene(0);
+    Frame();  // the builder
+    EXPECT_TRUE(steps.empty());
+    Frame();
+    EXPECT_EQ(steps, std::vector<std::string>{"first"});
+    EXPECT_TRUE(log.empty()) << "nothing wakes while steps remain";
+    Frame();  // the broken one is logged and passed over
+    Frame();
+    Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "third", "added by the first"}));
+    EXPECT_FALSE(load->IsDone());
+    Frame();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    engine::Scene* scene = engine.GetWorld().FindScene(0);
+    ASSERT_NE(scene, nullptr);
+    bool ran = false;
+    scene->AddLoadStep([&](engine::Scene&) { ran = true; });
+    EXPECT_TRUE(ran) << "a loaded scene runs a step at once";
+    engine::ResetFaultCount();  // the broken step counted as a fault
 }
 
 TEST_F(LifetimeTest, HidingTellsEveryComponentBelowAndEndsTheirTasks) {

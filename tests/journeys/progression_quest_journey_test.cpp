@@ -49,6 +49,21 @@ protected:
         }
         return nullptr;
     }
+    progression::QuestScript* CategoryRow(const std::string& id) {
+        std::vector<progression::QuestScript*> rows;
+        Quests().selectedEmpireCategoryContent->GetComponentsInChildren(rows, false);
+        for (auto* row : rows) {
+            if (!row->Owner().PendingDestroy() && row->callbackData->_id == id) return row;
+        }
+        return nullptr;
+    }
+    // Taps the middle of a control shown on the screen, for one of several alike ("Claim").
+    void TapObject(engine::Object& control) {
+        for (const support::ScreenControl& shown : player.Look().controls) {
+            if (shown.object == &control) return player.TapAt(shown.rect.Center());
+        }
+        FAIL() << "the control " << control.Name() << " is not shown";
+    }
 };
 
 TEST_F(QuestJourney, AFinishedBuildingLightsTheQuestWhoseClaimPaysAndTakesTheRowAway) {
@@ -77,10 +92,21 @@ TEST_F(QuestJourney, AFinishedBuildingLightsTheQuestWhoseClaimPaysAndTakesTheRow
         [&] { return city::ResourceManager::instance->foodValue >= food + quest->quest_rewards_data.food; },
         "the reward in the stock");
 
-    // An empire category holds the building quests, with their progress.
+    // An empire category holds the building quests, with their progress; the farm quest claims from there too.
     player.Tap("Empire", "CITY BUILDING");
     EXPECT_TRUE(Shown("BUILD FARMS"));
     EXPECT_TRUE(Shown("0 / 6")) << "claimed of all levels";
+    progression::QuestScript* farms = CategoryRow("quest_build_farms");
+    ASSERT_NE(farms, nullptr);
+    const auto farmQuest = farms->callbackData;
+    ASSERT_TRUE(farms->claimButton->Interactable());
+    TapObject(farms->claimButton->Owner());
+    player.PlayUntil([&] { return CategoryRow("quest_build_farms") == nullptr; }, "the claimed category row to go");
+    EXPECT_EQ(farmQuest->updatedQuestStaticData.claimed_level, 1);
+    EXPECT_THAT(server.Control().Get("/control/requests?since=0").body,
+                testing::HasSubstr(R"("quest_id":"quest_build_farms")"));
+    player.Tap("All Categories", "CITY BUILDING");
+    EXPECT_TRUE(Shown("1 / 6")) << "the claimed quest comes back with its new progress";
 }
 
 TEST_F(QuestJourney, PackCardsShowTheirRowsPriceAndDownloadedPictures) {

@@ -30,7 +30,7 @@ protected:
     }
 
     // Loads `build` at the case's quality under `light`, on a 720 x 1280 drawable, and plays the frames that
-    // load, wake and upload what it shows.
+    // load it (step by step), wake and upload what it shows.
     void Load(const std::string& name, engine::World::SceneBuilder build, const engine::SceneLight& light) {
         engine = std::make_unique<engine::Engine>(clock);
         renderer = std::make_unique<engine::Renderer>(*gpu);
@@ -40,8 +40,9 @@ protected:
         renderer->AttachTo(*engine);
         engine->GetWorld().RegisterScene(0, name, std::move(build));
         const auto load = engine->GetWorld().LoadScene(0);
-        Frames(6);
+        for (int frame = 0; frame < 120 && !load->IsDone(); ++frame) Frames(1);
         ASSERT_TRUE(load->IsDone());
+        Frames(6);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

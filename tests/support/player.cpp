@@ -9,10 +9,12 @@
 
 #include "app/game/game_content.h"
 #include "core/requests/dashboard_manager.h"
+#include "core/socket/vh_socket_manager.h"
 #include "engine/base/heap_counter.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
+#include "engine/json/json_fields.h"
 #include "engine/net/net_hub.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -101,6 +103,7 @@ std::string Describe(const engine::Object* object) { return object != nullptr ? 
 }  // namespace
 
 Player::Player(PlayerOptions options) : options_(std::move(options)) {
+    WatchGameSocket();
     if (!options_.content) options_.content = app::StartGame;
     if (options_.serverControl) {
         // http://127.0.0.1:PORT/
@@ -155,6 +158,45 @@ void Player::Start() {
     Settle();
 }
 
+namespace {
+
+struct MarkerPayload {
+    std::string id;
+};
+VH_JSON_FIELDS(MarkerPayload, id)
+
+}  // namespace
+
+bool Player::SocketConnecting() {
+    const core::VHSocketManager* channel = core::VHSocketManager::instance.TryGet();
+    return channel != nullptr && channel->socketMaster &&
+           channel->socketMaster->State() == engine::SocketIoState::Connecting;
+}
+
+void Player::WatchGameSocket() {
+    probes_.socketUser = [] {
+        const core::VHSocketManager* channel = core::VHSocketManager::instance.TryGet();
+        const core::DashboardManager* dashboard = core::DashboardManager::existing();
+        const bool connected = channel != nullptr && channel->socketMaster && channel->socketMaster->Connected();
+        return connected && dashboard != nullptr ? dashboard->logIn_id : std::string();
+    };
+    // A marker counts once its handler has run: the socket hands events over in the order they came, so every
+    // push sent before it has been handled by then.
+    probes_.markerSeen = [this](const std::string& id) {
+        core::VHSocketManager* channel = core::VHSocketManager::instance.TryGet();
+        if (channel == nullptr || !channel->socketMaster) return false;
+        engine::SocketIoClient& socket = *channel->socketMaster;
+        if (markerSocket_.TryGet() != &socket) {
+            markerSocket_ = socket;
+            socket.On("vh_marker", [seen = seenMarkers_](const engine::SocketIoEvent& event) {
+                MarkerPayload marker;
+                if (event.ReadArg(0, marker)) seen->insert(marker.id);
+            });
+        }
+        return seenMarkers_->contains(id);
+    };
+}
+
 void Player::Restart() {
     host_.reset();
     Start();
@@ -189,7 +231,10 @@ void Player::Settle() {
             if (marker.empty() || markerUser != user) {
                 marker = fmt::format("settle-{}", ++markers_);
                 markerUser = user;
-                control_->Post("/control/marker", fmt::format("{{\"user\":\"{}\",\"id\":\"{}\"}}", user, marker));
+                const ControlAnswer answer =
+                    control_->Post("/control/marker", fmt::format("{{\"user\":\"{}\",\"id\":\"{}\"}}", user, marker));
+                // No socket of the player's on the server's side yet (it is still being let in): ask again.
+                if (NumberField(answer.body, "sockets").value_or(0) == 0) marker.clear();
             }
             pushes = probes_.markerSeen(marker);
         }
@@ -420,9 +465,9 @@ void Player::PlayUntil(const std::function<bool()>& done, const std::string& wha
             }
             throw DriverError(fmt::format("waited in vain for {}; the screen shows: {}", what, shown));
         }
-        // While an answer is on its way no time passes, as in a settle: a time-out counts the game's waiting,
-        // not the server's.
-        if (host_->Net().InFlight() <= HeldByServer()) {
+        // While an answer or the socket's connection is on its way no time passes, as in a settle: a time-out
+        // counts the game's waiting, not the server's.
+        if (host_->Net().InFlight() <= HeldByServer() && !SocketConnecting()) {
             clock_.Advance(kFrame);
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -17,9 +17,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/client/client_host.h"
+#include "engine/base/handle.h"
+#include "engine/net/socketio_client.h"
 #include "platform/secrets/secret_store.h"
 #include "platform/system/clock.h"
 #include "support/control_client.h"
@@ -123,6 +126,9 @@ private:
     bool TapWorld(const std::string& target);
     bool ScrollIntoView(const std::string& target);
     void SyncWallClock();
+    // Plugs the game's socket into the settle: its user, and the markers handled on it.
+    void WatchGameSocket();
+    bool SocketConnecting();
 
     PlayerOptions options_;
     std::optional<ControlClient> control_;
@@ -136,6 +142,8 @@ private:
     SettleProbes probes_;
     std::int64_t frames_ = 0;
     int markers_ = 0;
+    engine::Handle<engine::SocketIoClient> markerSocket_;  // the socket a marker listener is on
+    std::shared_ptr<std::unordered_set<std::string>> seenMarkers_ = std::make_shared<std::unordered_set<std::string>>();
 };
 
 }  // namespace support

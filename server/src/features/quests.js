@@ -35,7 +35,11 @@ export function register({ app, state, clock, sockets }) {
   const table = questTable().data;
   /** @type {Record<string, Record<string, Progress>>} */
   const progress = state.slice("quests", () => ({}));
-  const today = () => new Date(clock.now()).toISOString().slice(0, 10);
+  // The day as the player's clock reads it: the client renews its daily list at local midnight.
+  const today = () => {
+    const now = new Date(clock.now());
+    return `${now.getFullYear()}-${now.getMonth() + 1}-${now.getDate()}`;
+  };
 
   /** @param {string} playerId @param {(typeof table)[number]} quest */
   const progressOf = (playerId, quest) => {

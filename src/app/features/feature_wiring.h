@@ -31,6 +31,8 @@ void WireCity(FeatureWiring& wiring);
 void WireCityPanels(FeatureWiring& wiring);
 void WireResearch(FeatureWiring& wiring);
 void WireWorld(FeatureWiring& wiring);
+void WireArmy(FeatureWiring& wiring);
+void WireTroops(FeatureWiring& wiring);
 void WireHospital(FeatureWiring& wiring);
 
 }  // namespace app

@@ -66,7 +66,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireProgression(wiring);
     WireCity(wiring);
     WireCityPanels(wiring);
-    WireHospital(wiring);
+    WireArmy(wiring);  // after the city's panels: the Barracks and the Wall train troops in theirs
     WireWorld(wiring);
     WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
 }

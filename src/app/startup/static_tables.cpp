@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "army/gear/gear_records.h"
+#include "army/heroes/hero_records.h"
+#include "army/troops/troop_records.h"
 #include "city/buildings/building_stats.h"
 #include "core/data/game_statics_manager.h"
 #include "engine/json/json_fields.h"
@@ -16,19 +19,6 @@ namespace app {
 namespace {
 
 using EnumData::DataSavers;
-
-// A table whose feature has not given its record yet: its rows as they came.
-struct RawTable {
-    std::vector<engine::RawJson> data;
-};
-VH_JSON_FIELDS(RawTable, data)
-
-std::function<bool(std::string_view)> RawReader() {
-    return [](std::string_view text) {
-        RawTable table;
-        return static_cast<bool>(engine::ReadJson(text, table));
-    };
-}
 
 // A table read into its feature's record; the record is replaced only by a text that reads whole.
 template <class Table>
@@ -49,7 +39,7 @@ void RegisterStaticTables() {
         {DataSavers::gearstat, "gearstat.json", "Downloading Gear Statics", "allHeroGearStatsData",
          "GetGearStatsDataFromMainServer", "GetGearFromLocalData", "HeroGearStatsResponse",
          "gearStatsDataGetsetDone", "updateGearsData", "DownloadGearStats",
-         TypedReader(&progression::HeroGearRows::Shared)},
+         TypedReader(&army::HeroGearStats::Shared)},
         {DataSavers::buildingstats, "buildingstats.json", "Downloading Buildings Statics", "allBuildingStatsData",
          "GetBuildingStatsDataFromMainServer", "GetBuildingsFromLocalData", "BuildingStaticsDataResponse",
          "buildingStatsDataGetSetDone", "updateBuildingData", "DownloadBuilding",
@@ -60,7 +50,8 @@ void RegisterStaticTables() {
          TypedReader(&progression::ResearchStatsData::Shared)},
         {DataSavers::herostat, "herostat.json", "Downloading Hero Statics", "allHeroStatsData",
          "GetHeroStatsDataFromMainServer", "GetHeroFromLocalData", "HeroStatsResponse",
-         "heroStatsDataGetSetdone", "updateHeroData", "DownloadHeroStats", RawReader()},
+         "heroStatsDataGetSetdone", "updateHeroData", "DownloadHeroStats",
+         TypedReader(&army::HeroStatsData::Shared)},
         {DataSavers::queststats, "queststats.json", "Downloading Quests Statics", "allQuestStatsData",
          "GetQuestStatsDataFromMainServer", "GetQuestsFromLocalData", "QuestsStaticsDataResponse",
          "questStatsDataGetSetDone", "updateQuestsData", "DownloadQuests",
@@ -75,7 +66,8 @@ void RegisterStaticTables() {
          TypedReader(&progression::AllShopDefaultData::Shared)},
         {DataSavers::troopstat, "troopstat.json", "Downloading Troops Statics", "allTroopStatsData",
          "GetTroopStatsDataFromMainServer", "GetTroopsFromLocalData", "TroopsStatsResponse",
-         "troopStatsDataGetsetDone", "updateTroopsData", "DownloadTroops", RawReader()},
+         "troopStatsDataGetsetDone", "updateTroopsData", "DownloadTroops",
+         TypedReader(&army::TroopDefaultStats::Shared)},
         {DataSavers::shoppackage, "shoppackage.json", "Downloading Package Statics", "allPackageStatsData",
          "GetPackageStatsDataFromMainServer", "GetPackagesFromLocalData", "PackageStaticsDataResponse",
          "packStatsDataGetsetDone", "updatePackageData", "DownloadPackages",

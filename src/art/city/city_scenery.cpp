@@ -13,6 +13,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 namespace art {
 namespace {
@@ -92,8 +93,8 @@ void Tree(ModelBuilder& b, Terrain& terrain, glm::vec2 at, float size, bool pine
     terrain.Occupy(at, 1.1f * size);
 }
 
-void Woods(ModelBuilder& b, Terrain& terrain) {
-    int broadleaves = 0;
+// Every fifth broadleaf turns autumn: the count runs on through the clumps and the forest.
+void WoodClumps(ModelBuilder& b, Terrain& terrain, int& broadleaves) {
     // Clumps of five to twenty trees on the open land between the fields, pines and broadleaves mixed.
     struct Clump {
         glm::vec2 center;
@@ -114,7 +115,10 @@ void Woods(ModelBuilder& b, Terrain& terrain) {
             Tree(b, terrain, at, size, b.Random() < 0.45f, broadleaves);
         }
     }
-    // The forest round the town and up to the mountains, and a few trees inside the wall at its back.
+}
+
+// The forest round the town and up to the mountains, and a few trees inside the wall at its back.
+void Forest(ModelBuilder& b, Terrain& terrain, int& broadleaves) {
     for (int i = 0; i < 7500; ++i) {
         const glm::vec2 at(b.Random(-50.0f, 50.0f), b.Random(-64.0f, 62.0f));
         const float beyond = terrain.BeyondRise(at.x, at.y);
@@ -235,28 +239,46 @@ void EmptyField(ModelBuilder& b) {
     Fence(b, {-2.3f, -2.3f}, {2.3f, -2.3f});
 }
 
-void BuildScenery(engine::Object& root, Terrain& terrain) {
+void BuildScenery(engine::Scene& scene, engine::Object& root, const std::shared_ptr<Terrain>& terrain) {
     ModelBuilder props(31);
-    Fountain(props, terrain);
-    terrain.Occupy(city_layout::kFountain, 3.6f);
-    Bridge(props, terrain);
+    Fountain(props, *terrain);
+    terrain->Occupy(city_layout::kFountain, 3.6f);
+    Bridge(props, *terrain);
     ShowMesh(root, "Square and Bridge", props.Finish("square and bridge"));
 
-    ModelBuilder land(41);
-    Mountains(land);
-    Crags(land, terrain);
-    Woods(land, terrain);
-    Bushes(land, terrain);
-    ShowMesh(root, "Woods", land.Finish("woods"));
-
-    ModelBuilder ground(1);
-    terrain.BuildGround(ground, {-52.0f, -68.0f}, {52.0f, 64.0f});
-    terrain.BuildFarMeadow(ground, {-112.0f, -68.0f}, {112.0f, 132.0f});
-    terrain.BuildPaths(ground);
-    terrain.BuildWater(ground);
-    engine::Object& groundObject = ShowMesh(root, "Ground", ground.Finish("ground"));
-    groundObject.Require<engine::MeshRenderer>().castShadows = false;  // it only receives
-    AddRipples(root, terrain);
+    // The rest in steps of the scene's loading, each a few tens of milliseconds at most: the woods first, since
+    // the grass darkens under what they place, then the ground, then its paths and water.
+    const engine::Handle<engine::Object> city(root);
+    struct Land {
+        ModelBuilder builder{41};
+        int broadleaves = 0;
+    };
+    auto land = std::make_shared<Land>();
+    scene.AddLoadStep([terrain, land](engine::Scene&) {
+        Mountains(land->builder);
+        Crags(land->builder, *terrain);
+        WoodClumps(land->builder, *terrain, land->broadleaves);
+    });
+    scene.AddLoadStep([terrain, land](engine::Scene&) { Forest(land->builder, *terrain, land->broadleaves); });
+    scene.AddLoadStep([city, terrain, land](engine::Scene&) {
+        engine::Object* at = city.TryGet();
+        if (at == nullptr) return;
+        Bushes(land->builder, *terrain);
+        ShowMesh(*at, "Woods", land->builder.Finish("woods"));
+    });
+    auto ground = std::make_shared<ModelBuilder>(1);
+    scene.AddLoadStep(
+        [terrain, ground](engine::Scene&) { terrain->BuildGround(*ground, {-52.0f, -68.0f}, {52.0f, 64.0f}); });
+    scene.AddLoadStep([city, terrain, ground](engine::Scene&) {
+        engine::Object* at = city.TryGet();
+        if (at == nullptr) return;
+        terrain->BuildFarMeadow(*ground, {-112.0f, -68.0f}, {112.0f, 132.0f});
+        terrain->BuildPaths(*ground);
+        terrain->BuildWater(*ground);
+        engine::Object& groundObject = ShowMesh(*at, "Ground", ground->Finish("ground"));
+        groundObject.Require<engine::MeshRenderer>().castShadows = false;  // it only receives
+        AddRipples(*at, *terrain);
+    });
 }
 
 }  // namespace art

@@ -104,15 +104,15 @@ CityView BuildCity(engine::Scene& scene) {
     CityView view;
     engine::Object& root = scene.CreateRoot("Castle City");
     view.root = root;
-    Terrain terrain;
-    terrain.SetRise(std::vector<glm::vec2>(city_layout::kWall.begin(), city_layout::kWall.end()),
-                    city_layout::kTownDrop);
-    terrain.riseLight = 0.3f;
-    terrain.AddRiver({{city_layout::kRiver.begin(), city_layout::kRiver.end()}, city_layout::kRiverWidth, 0});
-    BuildPlots(root, terrain, view);
-    AddCityPaths(terrain, CityPlots());
-    BuildWall(root, terrain);
-    BuildScenery(root, terrain);
+    auto terrain = std::make_shared<Terrain>();
+    terrain->SetRise(std::vector<glm::vec2>(city_layout::kWall.begin(), city_layout::kWall.end()),
+                     city_layout::kTownDrop);
+    terrain->riseLight = 0.3f;
+    terrain->AddRiver({{city_layout::kRiver.begin(), city_layout::kRiver.end()}, city_layout::kRiverWidth, 0});
+    BuildPlots(root, *terrain, view);
+    AddCityPaths(*terrain, CityPlots());
+    BuildWall(root, *terrain);
+    BuildScenery(scene, root, terrain);
     view.camera = BuildCamera(scene);
     return view;
 }

@@ -1,5 +1,6 @@
 #include "art/model/terrain.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -45,22 +46,50 @@ float ValueNoise(float x, float y) {
 
 void Terrain::AddPath(PathLine path) {
     path.points = Smooth(std::move(path.points));
+    pathRuns_.push_back(RunsOf(path.points));
     paths_.push_back(std::move(path));
 }
 
+std::vector<Terrain::SegmentRun> Terrain::RunsOf(const std::vector<glm::vec2>& points) {
+    constexpr std::size_t kRun = 8;  // segments to a run
+    std::vector<SegmentRun> runs;
+    for (std::size_t first = 0; first + 1 < points.size(); first += kRun) {
+        const std::size_t last = std::min(first + kRun, points.size() - 1);
+        SegmentRun run{points[first], points[first], first, last};
+        for (std::size_t i = first; i <= last; ++i) {
+            run.low = glm::min(run.low, points[i]);
+            run.high = glm::max(run.high, points[i]);
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+float Terrain::NearestWithin(glm::vec2 p, const std::vector<glm::vec2>& points, const std::vector<SegmentRun>& runs,
+                             float within) {
+    float best = within;
+    for (const SegmentRun& run : runs) {
+        const glm::vec2 outside = glm::max(glm::max(run.low - p, p - run.high), glm::vec2(0.0f));
+        if (glm::length(outside) >= best) continue;  // every segment of the run is at least this far
+        for (std::size_t i = run.first; i < run.last; ++i)
+            best = std::min(best, SegmentDistance(p, points[i], points[i + 1]));
+    }
+    return best;
+}
+
 float Terrain::PondDepth(float x, float z) const {
-    float deepest = -1e9f;
+    if (ponds_.empty() && rivers_.empty()) return kDry;
+    const float wobble = (ValueNoise(x * 0.4f, z * 0.4f) - 0.5f) * 0.7f;  // under 0.35 either way
+    float deepest = kDry;
     for (const Pond& pond : ponds_) {
         const glm::vec2 local = (glm::vec2(x, z) - pond.center) / pond.radii;
-        const float wobble = (ValueNoise(x * 0.4f, z * 0.4f) - 0.5f) * 0.7f;
         deepest = std::max(deepest, (1.0f - glm::length(local)) * std::min(pond.radii.x, pond.radii.y) + wobble);
     }
-    for (const PathLine& river : rivers_) {
-        float nearest = 1e9f;
-        for (std::size_t i = 0; i + 1 < river.points.size(); ++i) {
-            nearest = std::min(nearest, SegmentDistance({x, z}, river.points[i], river.points[i + 1]));
-        }
-        const float wobble = (ValueNoise(x * 0.4f, z * 0.4f) - 0.5f) * 0.7f;
+    for (std::size_t r = 0; r < rivers_.size(); ++r) {
+        const PathLine& river = rivers_[r];
+        // Farther than this, the river leaves the depth at kDry whatever the wobble.
+        const float within = river.width / 2 + 0.35f - kDry + 0.01f;
+        const float nearest = NearestWithin({x, z}, river.points, riverRuns_[r], within);
         deepest = std::max(deepest, river.width / 2 - nearest + wobble);
     }
     return deepest;
@@ -74,6 +103,7 @@ void Terrain::SetRise(std::vector<glm::vec2> outline, float drop) {
 
 void Terrain::AddRiver(PathLine river) {
     river.points = Smooth(std::move(river.points));
+    riverRuns_.push_back(RunsOf(river.points));
     rivers_.push_back(std::move(river));
 }
 
@@ -95,19 +125,45 @@ float Terrain::BeyondRise(float x, float z) const {
     return (glm::length(local) - 1.0f) * std::min(rise_->radii.x, rise_->radii.y);
 }
 
-float Terrain::Height(float x, float z) const {
+float Terrain::Height(float x, float z) const { return HeightAt(x, z, PondDepth(x, z)); }
+
+float Terrain::HeightAt(float x, float z, float pondDepth) const {
     const float land = rise_ ? -rise_->drop * SmoothStep(1.3f, 4.2f, BeyondRise(x, z)) : 0.0f;
-    return land - 1.7f * SmoothStep(-0.6f, 2.2f, PondDepth(x, z));
+    return land - 1.7f * SmoothStep(-0.6f, 2.2f, pondDepth);
 }
 
 float Terrain::PathDistance(float x, float z) const {
-    float nearest = 1e9f;
-    for (const PathLine& path : paths_) {
-        for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
-            nearest = std::min(nearest, SegmentDistance({x, z}, path.points[i], path.points[i + 1]) - path.width / 2);
-        }
+    float nearest = kFarFromPaths;
+    for (std::size_t i = 0; i < paths_.size(); ++i) {
+        const float half = paths_[i].width / 2;
+        nearest = std::min(nearest, NearestWithin({x, z}, paths_[i].points, pathRuns_[i], nearest + half) - half);
     }
     return nearest;
+}
+
+namespace {
+
+constexpr float Reach(float radius) { return std::max(radius * 1.6f, radius + 1.0f); }  // shade, and Free's margin
+
+std::int64_t CellKey(std::int64_t i, std::int64_t j) { return (i << 32) ^ (j & 0xffffffff); }
+
+}  // namespace
+
+void Terrain::Occupy(glm::vec2 at, float radius) {
+    const std::size_t index = occupied_.size();
+    occupied_.push_back({at.x, at.y, radius});
+    const float reach = Reach(radius);
+    const auto cell = [](float v) { return static_cast<std::int64_t>(std::floor(v / kCell)); };
+    for (std::int64_t i = cell(at.x - reach); i <= cell(at.x + reach); ++i) {
+        for (std::int64_t j = cell(at.y - reach); j <= cell(at.y + reach); ++j)
+            occupiedCells_[CellKey(i, j)].push_back(index);
+    }
+}
+
+const std::vector<std::size_t>* Terrain::OccupiedNear(glm::vec2 at) const {
+    const auto found = occupiedCells_.find(CellKey(static_cast<std::int64_t>(std::floor(at.x / kCell)),
+                                                   static_cast<std::int64_t>(std::floor(at.y / kCell))));
+    return found == occupiedCells_.end() ? nullptr : &found->second;
 }
 
 bool Terrain::Free(glm::vec2 at, float margin) const {
@@ -115,8 +171,14 @@ bool Terrain::Free(glm::vec2 at, float margin) const {
     const float edge = BeyondRise(at.x, at.y);
     if (edge > -0.9f - margin && edge < 4.6f + margin) return false;  // the rise's slope and its crags
     if (PathDistance(at.x, at.y) < 0.6f + margin) return false;
-    for (const glm::vec3& o : occupied_) {
-        if (glm::distance(at, glm::vec2(o.x, o.y)) < o.z + margin) return false;
+    const auto clear = [&](const glm::vec3& o) { return glm::distance(at, glm::vec2(o.x, o.y)) >= o.z + margin; };
+    if (margin > 1.0f) {  // wider than the cells reach
+        return std::all_of(occupied_.begin(), occupied_.end(), clear);
+    }
+    if (const std::vector<std::size_t>* near = OccupiedNear(at)) {
+        for (std::size_t i : *near) {
+            if (!clear(occupied_[i])) return false;
+        }
     }
     return true;
 }
@@ -126,9 +188,12 @@ glm::vec3 Terrain::GrassColor(float x, float z) const {
     Color c = n < 0.5f ? Mix(Linear(colors::GrassDark), Linear(colors::Grass), SmoothStep(0.12f, 0.5f, n))
                        : Mix(Linear(colors::Grass), Linear(colors::GrassLight), SmoothStep(0.5f, 0.85f, n));
     float shade = 0.0f;
-    for (const glm::vec3& o : occupied_) {
-        const float d = glm::distance(glm::vec2(x, z), glm::vec2(o.x, o.y));
-        if (d < o.z * 1.6f) shade = std::max(shade, 1.0f - SmoothStep(o.z * 0.5f, o.z * 1.5f, d));
+    if (const std::vector<std::size_t>* near = OccupiedNear({x, z})) {
+        for (std::size_t i : *near) {
+            const glm::vec3& o = occupied_[i];
+            const float d = glm::distance(glm::vec2(x, z), glm::vec2(o.x, o.y));
+            if (d < o.z * 1.6f) shade = std::max(shade, 1.0f - SmoothStep(o.z * 0.5f, o.z * 1.5f, d));
+        }
     }
     return Mix(c, Linear(colors::GrassShade), shade * 0.55f);
 }
@@ -147,10 +212,11 @@ void Terrain::BuildGround(ModelBuilder& b, glm::vec2 from, glm::vec2 to, float s
         for (int i = 0; i < columns; ++i) {
             const float x = from.x + i * step + b.Random(-0.3f, 0.3f) * step;
             const float z = from.y + j * step + b.Random(-0.3f, 0.3f) * step;
-            const float y = Height(x, z);
+            const float depth = PondDepth(x, z);
+            const float y = HeightAt(x, z, depth);
             Color color = GrassColor(x, z);
             if (rise_ && y > -0.3f) color = Mix(color, Linear(colors::GrassLight), riseLight);  // the sunny town
-            color = Mix(color, Linear(colors::Sand), SmoothStep(0.1f, 0.7f, PondDepth(x, z)));
+            color = Mix(color, Linear(colors::Sand), SmoothStep(0.1f, 0.7f, depth));
             at(i, j) = {{x, y, z}, color};
         }
     }
@@ -242,21 +308,39 @@ void Terrain::BuildWater(ModelBuilder& b) const {
         }
         areas.emplace_back(low - river.width, high + river.width);
     }
+    // The corners of an area's cells, stepped as the cells are, and the land's height at each: every corner
+    // is shared by up to four cells.
+    std::vector<float> xs, zs, heights;
     for (std::size_t area = 0; area < areas.size(); ++area) {
         const auto [from, to] = areas[area];
-        for (float z = from.y; z < to.y; z += kStep) {
-            for (float x = from.x; x < to.x; x += kStep) {
-                const glm::vec2 corners[4] = {{x, z}, {x + kStep, z}, {x + kStep, z + kStep}, {x, z + kStep}};
-                bool wet = false;
-                for (const glm::vec2& c : corners) wet = wet || Height(c.x, c.y) < level + 0.05f;
+        xs.clear();
+        zs.clear();
+        for (float x = from.x; x < to.x; x += kStep) xs.push_back(x);
+        for (float z = from.y; z < to.y; z += kStep) zs.push_back(z);
+        if (xs.empty() || zs.empty()) continue;
+        xs.push_back(xs.back() + kStep);
+        zs.push_back(zs.back() + kStep);
+        heights.resize(xs.size() * zs.size());
+        for (std::size_t j = 0; j < zs.size(); ++j) {
+            for (std::size_t i = 0; i < xs.size(); ++i) heights[j * xs.size() + i] = Height(xs[i], zs[j]);
+        }
+        for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
+            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+                const std::array<std::size_t, 4> corners = {j * xs.size() + i, j * xs.size() + i + 1,
+                                                            (j + 1) * xs.size() + i + 1, (j + 1) * xs.size() + i};
+                const bool wet = std::any_of(corners.begin(), corners.end(),
+                                             [&](std::size_t c) { return heights[c] < level + 0.05f; });
                 if (!wet) continue;
-                for (const auto& tri : {std::array<int, 3>{0, 3, 2}, std::array<int, 3>{0, 2, 1}}) {
+                const auto corner = [&](std::size_t k) {
+                    const std::size_t c = corners[k];
+                    return glm::vec3{xs[c % xs.size()], level, zs[c / xs.size()]};
+                };
+                for (const auto& tri : {std::array<std::size_t, 3>{0, 3, 2}, std::array<std::size_t, 3>{0, 2, 1}}) {
                     glm::vec3 points[3];
                     Color shades[3];
-                    for (int k = 0; k < 3; ++k) {
-                        const glm::vec2 c = corners[tri[std::size_t(k)]];
-                        points[k] = {c.x, level, c.y};
-                        shades[k] = waterColor(std::max(level - Height(c.x, c.y), 0.0f));
+                    for (std::size_t k = 0; k < 3; ++k) {
+                        points[k] = corner(tri[k]);
+                        shades[k] = waterColor(std::max(level - heights[corners[tri[k]]], 0.0f));
                     }
                     b.ShadedTriangle(points, shades, points[0] - glm::vec3(0, 1, 0));
                 }

@@ -3,7 +3,9 @@
 // the things placed on it, cobbled paths (1.2 wide, the main one 2.3), ponds ringed with sand, foam, shallow
 // and deep water, and a rise (2.2 m) for the town to stand on. Placement code asks it for heights and for free ground.
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,14 +42,18 @@ public:
     void AddRiver(PathLine river);
     void AddPath(PathLine path);
     // Something stands here: the grass darkens under it and Free() keeps clear of it.
-    void Occupy(glm::vec2 at, float radius) { occupied_.push_back({at.x, at.y, radius}); }
+    void Occupy(glm::vec2 at, float radius);
 
     // How much lighter, in the sun, the grass on top of the rise is (0-1).
     float riseLight = 0.18f;
 
     float Height(float x, float z) const;
-    // How far (x, z) lies inside the nearest pond; negative outside.
+    // How far (x, z) lies inside the nearest pond or river; negative outside, and no lower than kDry: placement
+    // and shading stop asking well before that.
+    static constexpr float kDry = -8.0f;
     float PondDepth(float x, float z) const;
+    // How far (x, z) lies from the edge of the nearest path, and no more than kFarFromPaths.
+    static constexpr float kFarFromPaths = 3.0f;
     float PathDistance(float x, float z) const;
     // Dry ground, off the paths and clear of what is placed, by `margin`.
     bool Free(glm::vec2 at, float margin) const;
@@ -61,6 +67,20 @@ public:
 
 private:
     glm::vec3 GrassColor(float x, float z) const;
+    float HeightAt(float x, float z, float pondDepth) const;
+
+    // A line's segments in runs with their bounding boxes, so that a query far from a run skips it whole.
+    struct SegmentRun {
+        glm::vec2 low, high;
+        std::size_t first, last;  // points first..last
+    };
+    static std::vector<SegmentRun> RunsOf(const std::vector<glm::vec2>& points);
+    // The nearest distance from p to the line's segments, if it is under `within`; else `within`.
+    static float NearestWithin(glm::vec2 p, const std::vector<glm::vec2>& points, const std::vector<SegmentRun>& runs,
+                               float within);
+    // What is placed, by cells of kCell metres, each entry listed in every cell its reach touches.
+    static constexpr float kCell = 6.0f;
+    const std::vector<std::size_t>* OccupiedNear(glm::vec2 at) const;
 
     struct Rise {
         glm::vec2 center, radii;
@@ -71,7 +91,9 @@ private:
     std::vector<Pond> ponds_;
     std::vector<PathLine> paths_;   // already smoothed
     std::vector<PathLine> rivers_;  // already smoothed
+    std::vector<std::vector<SegmentRun>> pathRuns_, riverRuns_;
     std::vector<glm::vec3> occupied_;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> occupiedCells_;
 };
 
 // Smooth value noise in [0, 1].

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/army/army_models.h"
 #include "art/city/city_assembly.h"
 #include "art/city/city_models.h"
 #include "art/model/model_builder.h"
@@ -11,6 +12,8 @@
 #include "art/model/terrain.h"
 #include "art/palette.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -139,6 +142,56 @@ float StageScale(float height) { return std::clamp(24.0f / (height + 7.0f), 1.0f
 
 }  // namespace
 
+// The close view of a figure: low, from the front, fitting its height with a margin, the haze drawn nearer so
+// that the woods behind stay soft.
+constexpr float kFigurePitch = 9.0f;
+constexpr float kFigureView = 24.0f;
+constexpr float kFigureMargin = 1.3f;
+constexpr glm::vec2 kFigureFog{14.0f, 70.0f};
+// Figures turn a little less than buildings: three quarters on, facing the viewer's left.
+constexpr float kFigureYaw = 18.0f;
+
+void Aim(PortraitStage& stage, const CameraAim& aim, glm::vec2 fog) {
+    engine::Camera& camera = stage.camera.Get();
+    engine::Object& object = camera.Owner();
+    object.SetLocalEulerAngles({aim.pitch, 180.0f, 0.0f});
+    object.SetLocalPosition(aim.target - object.Forward() * aim.distance);
+    camera.fieldOfView = aim.view;
+    camera.nearPlane = aim.nearPlane;
+    camera.farPlane = aim.farPlane;
+    camera.fogRange = fog;
+}
+
+const CameraAim kBuildingAim{
+    .pitch = kPitch, .target = kTarget, .distance = kDistance, .view = kView, .nearPlane = 4.0f, .farPlane = 260.0f};
+
+void ClearSpot(PortraitStage& stage) {
+    engine::Object& spot = stage.spot.Get();
+    while (spot.ChildCount() > 0) spot.GetWorld().DestroyImmediate(spot.Child(0));
+}
+
+// Frames what was just built on the spot: its height from its mesh's bounds.
+void FrameFigure(PortraitStage& stage, engine::Object& model) {
+    float height = 1.8f;
+    if (engine::Object* shown = model.Find("Model")) {
+        if (const auto* renderer = shown->GetComponent<engine::MeshRenderer>(); renderer && renderer->mesh) {
+            height = std::max(renderer->mesh->LocalBounds().max.y, 0.6f);
+        }
+    }
+    stage.spot->SetLocalScale(glm::vec3(1.0f));
+    stage.spot->SetLocalEulerAngles({0.0f, kFigureYaw, 0.0f});
+    const float fit = height * kFigureMargin / 2.0f;
+    const float distance = fit / std::tan(glm::radians(kFigureView / 2.0f));
+    Aim(stage,
+        {.pitch = kFigurePitch,
+         .target = {0.0f, height * 0.48f, 0.0f},
+         .distance = distance,
+         .view = kFigureView,
+         .nearPlane = 0.5f,
+         .farPlane = 200.0f},
+        kFigureFog);
+}
+
 PortraitStage BuildPortraitStage(engine::Object& parent, glm::vec3 place) {
     PortraitStage stage;
     engine::Object& root = parent.AddChild("Portrait Stage");
@@ -163,12 +216,33 @@ PortraitStage BuildPortraitStage(engine::Object& parent, glm::vec3 place) {
     return stage;
 }
 
+std::string StageKey(std::string_view kind, std::string_view id, int pose) {
+    return std::string(kind) + ":" + std::string(id) + (kind == "hero" ? ":" + std::to_string(pose) : "");
+}
+
 void ShowOnStage(PortraitStage& stage, std::string_view building) {
+    ClearSpot(stage);
     engine::Object& spot = stage.spot.Get();
-    while (spot.ChildCount() > 0) spot.GetWorld().DestroyImmediate(spot.Child(0));
     const BuildingModel model = BuildBuildingModel(spot, building);
     stage.building = std::string(building);
+    stage.shown = StageKey("building", building);
     spot.SetLocalScale(glm::vec3(StageScale(model.height)));
+    spot.SetLocalEulerAngles({0.0f, kBuildingYaw, 0.0f});
+    Aim(stage, kBuildingAim, kFog);
+}
+
+void ShowTroopOnStage(PortraitStage& stage, std::string_view troopId) {
+    ClearSpot(stage);
+    FrameFigure(stage, BuildTroopModel(stage.spot.Get(), troopId));
+    stage.building = std::string(troopId);
+    stage.shown = StageKey("troop", troopId);
+}
+
+void ShowHeroOnStage(PortraitStage& stage, std::string_view heroId, HeroPose pose) {
+    ClearSpot(stage);
+    FrameFigure(stage, BuildHeroModel(stage.spot.Get(), heroId, pose));
+    stage.building = std::string(heroId);
+    stage.shown = StageKey("hero", heroId, int(pose));
 }
 
 }  // namespace art

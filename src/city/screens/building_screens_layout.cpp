@@ -268,7 +268,7 @@ void BuildBuildingScreens(engine::Object& canvasRoot, BuildingManager& city, Res
             if (BuildingManager* live = self.TryGet()) live->UpdateButton();
         });
     engine::Object& column = kit::Column(*frame.body, 18.0f, kit::theme::kScreenMargin);
-    Head head = BuildHead(column, 440.0f, {340.0f, 190.0f});
+    Head head = BuildHead(column, 440.0f, {220.0f, 150.0f});
     city.modifierScreenPicture = head.picture;
     engine::Object& words = *head.words;
     kit::FixSize(kit::Text(words, "Level", kit::theme::text::kBarCaption).Owner(), 52.0f);

@@ -28,6 +28,12 @@ void Animator::AddClip(std::shared_ptr<const AnimationClip> clip) {
     clips_.push_back(std::move(clip));
 }
 
+void Animator::SetController(const AnimatorController& controller) {
+    Stop();
+    clips_.clear();
+    for (const auto& clip : controller) AddClip(clip);
+}
+
 bool Animator::Play(std::string_view name, float startTime) {
     const auto found = std::find_if(clips_.begin(), clips_.end(), [&](const auto& clip) { return clip->name == name; });
     if (found == clips_.end()) {

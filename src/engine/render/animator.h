@@ -17,11 +17,16 @@ namespace engine {
 
 class Object;
 
+// A set of clips that an animator can be given at once, in place of those it had (one scene's moves).
+using AnimatorController = std::vector<std::shared_ptr<const AnimationClip>>;
+
 class Animator final : public CloneableComponent<Animator> {
 public:
     Animator() : CloneableComponent<Animator>(kUpdatePhase) {}
 
     void AddClip(std::shared_ptr<const AnimationClip> clip);
+    // Replaces every clip with those of `controller`, stopping the one playing.
+    void SetController(const AnimatorController& controller);
     // Starts a clip from `startTime`; an unknown name is logged and changes nothing (false).
     bool Play(std::string_view clip, float startTime = 0.0f);
     void Stop();

@@ -61,6 +61,9 @@ public:
     virtual void OnDestroy() {}
 
     // For the engine's bookkeeping.
+    // True for the widgets of a canvas: the layout asks every component of every shown object each frame,
+    // and this is cheaper than a cast.
+    virtual bool IsWidget() const { return false; }
     std::uint8_t Phases() const { return phases_; }
     std::uint64_t Sequence() const { return sequence_; }
     std::string DebugName() const;

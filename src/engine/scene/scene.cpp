@@ -16,6 +16,14 @@ Object& Scene::CreateRoot(std::string name) {
     return *roots_.back();
 }
 
+void Scene::AddLoadStep(std::function<void(Scene&)> step) {
+    if (loaded_) {
+        step(*this);
+        return;
+    }
+    loadSteps_.push_back(std::move(step));
+}
+
 Object& Scene::Root(std::size_t index) const {
     if (index >= roots_.size()) throw std::out_of_range("root " + std::to_string(index) + " of scene " + name_);
     return *roots_[index];

@@ -280,9 +280,18 @@ void World::AdvanceLoads() {
             load->progress_ = 0.9f;
             load->stage_ = 1;
         } else {
+            Scene* building = nullptr;
             for (auto& scene : scenes_) {
-                if (scene->buildIndex_ == load->buildIndex_ && !scene->loaded_ && !scene->unloading_) Wake(*scene);
+                if (scene->buildIndex_ == load->buildIndex_ && !scene->loaded_ && !scene->unloading_)
+                    building = scene.get();
             }
+            if (building != nullptr && !building->loadSteps_.empty()) {
+                std::function<void(Scene&)> step = std::move(building->loadSteps_.front());
+                building->loadSteps_.pop_front();
+                Guarded("building scene " + building->name_, [&] { step(*building); });
+                continue;
+            }
+            if (building != nullptr) Wake(*building);
             load->progress_ = 1.0f;
             load->done_ = true;
         }

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 RectTransform* RectOf(Object& object) {
     for (const auto& component : object.Components()) {
-        if (auto* widget = dynamic_cast<Widget*>(component.get()); widget && (widget->Roles() & kRoleRect)) {
+        if (auto* widget = AsWidget(component.get()); widget && (widget->Roles() & kRoleRect)) {
             return static_cast<RectTransform*>(widget);
         }
     }
@@ -47,7 +47,7 @@ LayoutSizes MeasureObject(Object& object, int axis, float width) {
     bool measured = false;
     RectTransform* rect = nullptr;
     for (const auto& component : object.Components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
+        auto* widget = AsWidget(component.get());
         if (widget == nullptr || !widget->Enabled()) continue;
         const std::uint16_t roles = widget->Roles();
         if (roles & kRoleRect) rect = static_cast<RectTransform*>(widget);

@@ -182,7 +182,7 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
     bool mask = false;
     int graphics = 0;
     for (const auto& component : object.Components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
+        auto* widget = AsWidget(component.get());
         if (widget == nullptr || !widget->IsActiveAndEnabled()) continue;
         const std::uint16_t roles = widget->Roles();
         if (roles & kRoleRect) rect = static_cast<RectTransform*>(widget);
@@ -231,7 +231,7 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
     if (graphics > 0 && state.alpha > 0.0f) {
         const bool visible = !Outside(PixelBounds(*rect, root.CanvasToPixels()), state.clip);
         for (const auto& component : object.Components()) {
-            auto* widget = dynamic_cast<Widget*>(component.get());
+            auto* widget = AsWidget(component.get());
             if (widget == nullptr || !(widget->Roles() & kRoleGraphic) || !widget->IsActiveAndEnabled()) continue;
             auto* graphic = static_cast<Graphic*>(widget);
             entries_.push_back({graphic, Handle<Graphic>(graphic), rect, state, visible});

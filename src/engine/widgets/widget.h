@@ -35,6 +35,7 @@ struct LayoutSizes {
 class Widget : public Component {
 public:
     using Component::Component;
+    bool IsWidget() const final { return true; }
     virtual std::uint16_t Roles() const = 0;
     // For kRoleLayoutSource: its own size along axis 0 (x) or 1 (y); `width` is the width it will get.
     virtual LayoutSizes Measure(int axis, float width) {
@@ -43,6 +44,11 @@ public:
         return {};
     }
 };
+
+// The component as a widget, or null.
+inline Widget* AsWidget(Component* component) {
+    return component != nullptr && component->IsWidget() ? static_cast<Widget*>(component) : nullptr;
+}
 
 // A widget that draws: an image, a label, a caret.
 class Graphic : public Widget {

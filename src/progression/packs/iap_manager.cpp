@@ -19,14 +19,9 @@ PackageStatsData& PackageStatsData::Shared() {
     return table;
 }
 
-HeroGearRows& HeroGearRows::Shared() {
-    static HeroGearRows table;
-    return table;
-}
-
 void IAPManager::onInit() {
     allPackageStatsData = PackageStatsData::Shared();
-    allHeroGearStatsData = HeroGearRows::Shared();
+    allHeroGearStatsData = army::HeroGearStats::Shared();
 }
 
 void IAPManager::Start() { InstantiatePackages(); }

@@ -28,7 +28,7 @@ public:
     engine::Handle<engine::Object> IAP_PacksSpawner;
     engine::Handle<engine::ScrollView> packsScrollView;
     PackageStatsData allPackageStatsData;
-    HeroGearRows allHeroGearStatsData;
+    army::HeroGearStats allHeroGearStatsData;
     std::map<std::string, std::string, std::less<>> gearIconForIAP;  // the icon of each gear type
     std::function<void(IndividualPackDataPopulator& card)> fitCard;  // sizes a card to its rows
 

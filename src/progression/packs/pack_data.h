@@ -1,11 +1,12 @@
 #pragma once
 // The pack table: each pack's card texts, pictures, the gold and legend coins in it, its further rewards and its
-// price. Also the few fields of the gear table that a gear reward shows.
+// price. A gear reward shows its row of the gear table.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "army/gear/gear_records.h"
 #include "engine/json/json_fields.h"
 
 namespace progression {
@@ -41,19 +42,6 @@ struct PackageStatsData {
 };
 VH_JSON_FIELDS(PackageStatsData, data)
 
-// What a pack card shows of a hero gear.
-struct HeroGearDataUnit {
-    std::string _id;
-    std::string type;
-    std::string description;
-    std::string category;
-};
-VH_JSON_FIELDS(HeroGearDataUnit, _id, type, description, category)
-
-struct HeroGearRows {
-    std::vector<HeroGearDataUnit> data;
-    static HeroGearRows& Shared();
-};
-VH_JSON_FIELDS(HeroGearRows, data)
+using HeroGearDataUnit = army::HeroGearDataUnit;
 
 }  // namespace progression

@@ -1,5 +1,7 @@
 #include "progression/packs/packs_layout.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr float kBanner = 260.0f;
 constexpr float kRow = 92.0f;
 constexpr float kRowGap = 14.0f;
+constexpr float kRewardNameMinimum = 26.0f;
 constexpr std::string_view kLegendCoins = "gems";
 
 template <class T>
@@ -35,6 +38,9 @@ engine::Object& RewardRowTemplate(engine::Object& parent) {
     kit::InfoRowParts parts = kit::InfoRow(parent, icons::Alliance, "", "");
     auto& row = parts.row->AddComponent<IndividualRewardDataPopulator>();
     row.rewardsName = parts.text;
+    // A gear's name carries its description and category: it shrinks onto two lines rather than lose the category.
+    parts.text->style.bestFit = true;
+    parts.text->style.minSize = kRewardNameMinimum;
     row.rewardCount = parts.figure;
     row.rewardsIcon = FindIn<engine::Image>(*parts.row, "Icon");
     return *parts.row;
@@ -115,17 +121,21 @@ engine::Object& BuildPackScreen(engine::Object& canvasRoot, IAPManager& iap) {
     iap.packsScrollView = list.list->GetComponent<engine::ScrollView>();
     iap.IAP_PackPrefab = PackCardTemplate;
     iap.fitCard = [](IndividualPackDataPopulator& card) {
-        // The card grows with its rows: banner, description, the rows shown, the price, and the gaps between.
-        int rows = 0;
+        // The card grows with its rows: banner, description, the fixed rows shown, the reward rows' block, the
+        // price, and the gaps between them and between the reward rows.
+        int rewardRows = 0;
         if (auto* place = card.rewardsPrefabSpawner.TryGet()) {
-            for (engine::Object& row : place->Children()) rows += row.ActiveSelf() ? 1 : 0;
-            kit::FixSize(*place, rows > 0 ? rows * kRow + (rows - 1) * kRowGap : 0.0f);
+            for (engine::Object& row : place->Children()) rewardRows += row.ActiveSelf() ? 1 : 0;
+            kit::FixSize(*place, rewardRows > 0 ? rewardRows * kRow + (rewardRows - 1) * kRowGap : 0.0f);
         }
+        int fixedRows = 0;
         for (const auto* fixed : {&card.goldInPack, &card.legendCoinsInPack}) {
-            if (const auto* row = fixed->row.TryGet(); row != nullptr && row->ActiveSelf()) ++rows;
+            if (const auto* row = fixed->row.TryGet(); row != nullptr && row->ActiveSelf()) ++fixedRows;
         }
+        const int rows = rewardRows + fixedRows;
+        const int gaps = (fixedRows + 3) + std::max(rewardRows - 1, 0);
         const float padding = kit::theme::kPopupPadding;
-        kit::FixSize(card.Owner(), padding + kBanner + 90.0f + 110.0f + rows * kRow + (rows + 4) * kRowGap);
+        kit::FixSize(card.Owner(), padding + kBanner + 90.0f + 110.0f + rows * kRow + gaps * kRowGap);
     };
     root.SetActive(false);
     return root;

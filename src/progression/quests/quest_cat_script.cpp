@@ -52,7 +52,6 @@ void QuestCatScript::showData() {
         QuestScript* row = made != nullptr ? made->GetComponent<QuestScript>() : nullptr;
         if (row == nullptr) continue;
         if (auto* title = row->questTitleText.TryGet()) title->SetText(QuestScript::TitleOf(*quest));
-        row->callback = [](QuestScript&) {};
         row->callbackData = quest;
         engine::Handle<QuestScript> handle(*row);
         engine::Handle<engine::Object> place(*content);

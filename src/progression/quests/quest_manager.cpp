@@ -93,7 +93,6 @@ void QuestManager::setQuestData(const QuestStatsData& table) {
             QuestScript* row = made != nullptr ? made->GetComponent<QuestScript>() : nullptr;
             if (row == nullptr) continue;
             row->callbackData = quest;
-            row->callback = engine::BindTo(*this, [this](QuestScript& claimed) { GetQuestsRewards(claimed); });
             row->updateData();
             dailyQuests.emplace_back(*row);
             engine::Handle<QuestScript> handle(*row);

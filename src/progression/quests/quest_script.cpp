@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -62,7 +63,12 @@ void QuestScript::updateData() {
 }
 
 void QuestScript::onClaimReward() {
-    if (callback) callback(*this);
+    auto* screen = QuestManager::instance.TryGet();
+    if (screen == nullptr) {
+        engine::LogError("quests: a claim with no quest screen in the scene");
+        return;
+    }
+    screen->GetQuestsRewards(*this);
 }
 
 }  // namespace progression

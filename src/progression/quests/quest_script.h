@@ -1,7 +1,6 @@
 #pragma once
 // One quest row: its title, claimed / total levels, a group for each reward shown, and the claim button.
 
-#include <functional>
 #include <memory>
 
 #include "engine/base/handle.h"
@@ -28,13 +27,11 @@ public:
     RewardGroup gold, legendCoins, food, wood, stone, ore, silver;
     engine::Handle<engine::Button> claimButton;
     std::shared_ptr<QuestStatsUnitData> callbackData;
-    // What a claim asks; the category rows get one that does nothing.
-    std::function<void(QuestScript&)> callback;
 
     // Title, rewards and claim button from the quest's progress.
     void updateData();
     bool canClaim() const;
-    // The claim button.
+    // The claim button: asks the server for one level's reward, from a daily row and an open category's alike.
     void onClaimReward();
 
     // The row's title for a quest at its claimed level (training quests show their next target).

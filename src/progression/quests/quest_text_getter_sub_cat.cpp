@@ -6,8 +6,10 @@ namespace progression {
 
 void QuestTextGetterSubCat::SetSubCatName(const std::string& name) {
     subCatStringName = name;
-    if (const std::size_t at = name.find("_X_"); at != std::string::npos) {
-        subCatStringName.replace(at, 3, std::to_string(_questLevel + 1));
+    const std::string next = std::to_string(_questLevel + 1);
+    for (std::size_t at = subCatStringName.find("_X_"); at != std::string::npos;
+         at = subCatStringName.find("_X_", at + next.size())) {
+        subCatStringName.replace(at, 3, next);
     }
 }
 

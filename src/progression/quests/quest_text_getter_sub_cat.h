@@ -23,7 +23,7 @@ public:
     int totalLevels = 0;
     int _questLevel = 0;
 
-    // Keeps the name, with "_X_" (when present) replaced by the next level's number.
+    // Keeps the name, with every "_X_" in it replaced by the next level's number.
     void SetSubCatName(const std::string& name);
     void UpdateTotalLevelsAndHoldingCap(int total) { totalLevels = total; }
     void SetTierData(int parentLevel) { _questLevel = parentLevel; }

@@ -99,9 +99,9 @@ engine::Object& QuestCatTemplate(engine::Object& parent) {
         if (auto* shown = handle.TryGet()) shown->showData();
     });
     kit::IconImage(kit::Block(panel, "Mark", {0.0f, 0.0f}).Owner(), icons::Quests, 64.0f);
-    engine::RectOf(*panel.Find("Mark")).Place({0.0f, 0.5f}, {80.0f, 80.0f}, {40.0f, 0.0f});
+    engine::RectOf(*panel.Find("Mark")).Place({0.0f, 0.5f}, {80.0f, 80.0f}, {20.0f, 0.0f});
     script.categoryText = kit::Text(panel, "", kit::theme::text::kStatus, engine::HorizontalAlign::Left, 0.0f, "Name");
-    engine::RectOf(script.categoryText->Owner()).Stretch(100.0f, 0.0f, 200.0f, 0.0f);
+    engine::RectOf(script.categoryText->Owner()).Stretch(124.0f, 0.0f, 200.0f, 0.0f);
     engine::Label& badge = kit::CountBadge(panel, 1);  // a mark, not a count
     badge.SetText("!");
     engine::Object& indicator = badge.Owner().Parent() != nullptr ? *badge.Owner().Parent() : badge.Owner();

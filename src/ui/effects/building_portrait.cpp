@@ -35,9 +35,19 @@ void BuildingPortrait::Awake() {
     if (engine::RoundedImage* shown = image.TryGet(); shown != nullptr && !texture_) shown->color = kHaze;
 }
 
-void BuildingPortrait::Show(std::string_view building) {
-    if (building == building_ && drawn_) return;
-    building_ = std::string(building);
+void BuildingPortrait::Show(std::string_view building) { Show(PortraitSubject::Building, building, {}); }
+
+void BuildingPortrait::ShowTroop(std::string_view troopId) { Show(PortraitSubject::Troop, troopId, {}); }
+
+void BuildingPortrait::ShowHero(std::string_view heroId, art::HeroPose pose) {
+    Show(PortraitSubject::Hero, heroId, pose);
+}
+
+void BuildingPortrait::Show(PortraitSubject subject, std::string_view id, art::HeroPose pose) {
+    if (subject == subject_ && id == building_ && pose == pose_ && drawn_) return;
+    subject_ = subject;
+    building_ = std::string(id);
+    pose_ = pose;
     Retake();
 }
 

@@ -64,6 +64,23 @@ void PortraitStudio::LateUpdate() {
     }
 }
 
+void PortraitStudio::ShowSubject(const BuildingPortrait& portrait) {
+    const std::string& id = portrait.Building();
+    switch (portrait.Subject()) {
+        case PortraitSubject::Building:
+            if (stage_.shown != art::StageKey("building", id)) art::ShowOnStage(stage_, id);
+            break;
+        case PortraitSubject::Troop:
+            if (stage_.shown != art::StageKey("troop", id)) art::ShowTroopOnStage(stage_, id);
+            break;
+        case PortraitSubject::Hero:
+            if (stage_.shown != art::StageKey("hero", id, int(portrait.Pose()))) {
+                art::ShowHeroOnStage(stage_, id, portrait.Pose());
+            }
+            break;
+    }
+}
+
 void PortraitStudio::StartNext() {
     while (!queue_.empty()) {
         const engine::Handle<BuildingPortrait> next = queue_.front();
@@ -81,7 +98,7 @@ void PortraitStudio::StartNext() {
             engine::Log("portrait of {}: no texture to draw it into", portrait->Building());
             continue;
         }
-        if (stage_.building != portrait->Building()) art::ShowOnStage(stage_, portrait->Building());
+        ShowSubject(*portrait);
         engine::Camera& camera = stage_.camera.Get();
         camera.DrawInto(texture, size);
         camera.RequestDraw();

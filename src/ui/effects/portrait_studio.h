@@ -2,6 +2,7 @@
 // Takes the building pictures that BuildingPortrait widgets show, one picture a frame, on the one stage of its
 // scene. The stage stands hidden between pictures: it is shown for the frame its camera draws into a
 // portrait's texture and hidden again when the queue is empty, so a shown picture costs nothing per frame.
+// Troop and hero pictures are taken on the same stage, close up.
 
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void StartNext();
+    void ShowSubject(const BuildingPortrait& portrait);
 
     art::PortraitStage stage_;
     std::vector<engine::Handle<BuildingPortrait>> queue_;

@@ -24,7 +24,8 @@ protected:
         MakeShop();
         engine::Object& host = screen->AddChild("Packs");
         iap = &host.AddComponent<progression::IAPManager>();
-        iap->allHeroGearStatsData.data = {{"gear_helmet", "Helmet", "Iron Helmet", "Attack"}};
+        iap->allHeroGearStatsData.data = {
+            {._id = "gear_helmet", .category = "Attack", .description = "Iron Helmet", .type = "Helmet"}};
         iap->gearIconForIAP = {{"Helmet", "visored-helm"}};
         engine::Object& cardObject = screen->AddChild("Card");
         card = &cardObject.AddComponent<IndividualPackDataPopulator>();

@@ -191,8 +191,12 @@ TEST_F(QuestTest, SubCategoryLinesNameTheirNextLevelAndDropDownInTurn) {
     line.UpdateQuestUI();
     EXPECT_EQ(line.subCatText->Text(), "REACH4TROOPS");
     EXPECT_EQ(line.statusText->Text(), "3/5");
-    line.SetSubCatName("PLAIN_NAME");
-    EXPECT_EQ(line.subCatStringName, "PLAIN_NAME");
+    const std::pair<std::string, std::string> names[] = {
+        {"PLAIN_NAME", "PLAIN_NAME"}, {"_X_", "4"}, {"WIN_X_OF_X_FIGHTS", "WIN4OF4FIGHTS"}};
+    for (const auto& [name, shown] : names) {
+        line.SetSubCatName(name);
+        EXPECT_EQ(line.subCatStringName, shown) << name;
+    }
 
     lineObject.SetActive(false);
     holder.DropDown();

@@ -1,0 +1,10 @@
+#include "army/gear/gear_records.h"
+
+namespace army {
+
+HeroGearStats& HeroGearStats::Shared() {
+    static HeroGearStats table;
+    return table;
+}
+
+}  // namespace army

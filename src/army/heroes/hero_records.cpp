@@ -1,0 +1,10 @@
+#include "army/heroes/hero_records.h"
+
+namespace army {
+
+HeroStatsData& HeroStatsData::Shared() {
+    static HeroStatsData table;
+    return table;
+}
+
+}  // namespace army
