@@ -27,7 +27,9 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
+// The army's panels in their building screens, for the sweep.
 const bool kCaptiveScreens = [] {
+    support::RegisterTappedScreen("hospital panel", "ally@varnholt.test", {"Hospital"});
     support::RegisterTappedScreen("prison panel", "ally@varnholt.test", {"Prison"});
     support::RegisterTappedScreen("altar panel", "ally@varnholt.test", {"Altar"});
     return true;
