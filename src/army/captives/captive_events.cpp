@@ -110,7 +110,7 @@ void CaptiveEvents::AfterHeroStartsToReturnAloneSentToBothAttackerAndDefender(co
         named._id = way.timer_id;
         prison->onTimerFinished(named);
     }
-    if (CaptiveHeroes* captives = CaptiveHeroes::instance.TryGet()) captives->updatePardons(std::move(way));
+    if (CaptiveHeroes* captives = CaptiveHeroes::instance.TryGet()) captives->updatePardons(way);
 }
 
 void CaptiveEvents::AfterHeroReachedToHisBaseSuccessfullySentToBothAttackerAndDefender(const std::string& json) {

@@ -143,11 +143,11 @@ void CaptiveHeroes::OnPardonList(const std::string& json) {
             way.sender_x = record.x;
             way.sender_y = record.y;
         }
-        updatePardons(std::move(way));
+        updatePardons(way);
     }
 }
 
-void CaptiveHeroes::updatePardons(HeroReturnResponse resp) {
+void CaptiveHeroes::updatePardons(const HeroReturnResponse& resp) {
     core::TimeManager* time = core::TimeManager::instance.TryGet();
     if (time == nullptr) return;
     if (time->ContainsTimerID(resp.timer_id)) time->ClearBaseParentTimers(resp.timer_id);

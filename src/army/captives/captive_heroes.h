@@ -69,7 +69,7 @@ public:
     void OnPardonList(const std::string& json);
 
     // Shows a released hero's way home on the map.
-    void updatePardons(HeroReturnResponse resp);
+    void updatePardons(const HeroReturnResponse& resp);
     // An execution: the effect, and the altars glow red.
     void OnAltarBoost();
     engine::TaskHandle PlayExecutionAnimation(bool state);

@@ -61,7 +61,7 @@ void OnExecuted(const std::string& json, const std::string& captiveId) {
 }
 
 void SendExecute(const CapturedHeroDataUnit& hero, const std::string& shopId, const char* type,
-                 engine::Handle<progression::ShopItemScript> owned) {
+                 const engine::Handle<progression::ShopItemScript>& owned) {
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     pipeline.SendRequestMaster(
         APIConst::EXECUTE_HERO_URL(), APIConst::TOKEN_HEADER, pipeline.logInToken,

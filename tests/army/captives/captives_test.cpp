@@ -57,6 +57,7 @@ protected:
     }
     static std::vector<std::string> Ids(const army::Prison& building) {
         std::vector<std::string> ids;
+        ids.reserve(building.capturedHeros.size());
         for (const auto& hero : building.capturedHeros) ids.push_back(hero._id);
         return ids;
     }

@@ -57,6 +57,7 @@ protected:
     // Each card of a list: its kill text, hero name and the number of sub-cards under it.
     static std::vector<std::string> Cards(const std::vector<engine::Handle<army::ExecutedHeroScript>>& cards) {
         std::vector<std::string> shown;
+        shown.reserve(cards.size());
         for (const auto& card : cards) {
             shown.push_back(card->killDescriptionText->Text() + " / " + card->heroNameText->Text() + " / " +
                             std::to_string(card->executedSimilarHero.size()));
