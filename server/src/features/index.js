@@ -1,11 +1,14 @@
 import * as account from "./account.js";
 import * as buildings from "./buildings.js";
+import * as captives from "./captives.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
 import * as gear from "./gear.js";
 import * as gift from "./gift.js";
+import * as graveyard from "./graveyard.js";
 import * as heroes from "./heroes.js";
+import * as hospital from "./hospital.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
@@ -41,5 +44,8 @@ export const features = [
   research,
   heroes,
   gear,
+  hospital,
+  graveyard,
+  captives,
   startup,
 ];

@@ -60,6 +60,7 @@ void WireArmy(FeatureWiring& wiring) {
     WireTroops(wiring);
     WireBarracks(wiring);
     WireHeroes(wiring);
+    WireHospital(wiring);
 }
 
 }  // namespace app

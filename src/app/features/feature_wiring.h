@@ -35,5 +35,6 @@ void WireArmy(FeatureWiring& wiring);
 void WireTroops(FeatureWiring& wiring);
 void WireBarracks(FeatureWiring& wiring);
 void WireHeroes(FeatureWiring& wiring);
+void WireHospital(FeatureWiring& wiring);
 
 }  // namespace app

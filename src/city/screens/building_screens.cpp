@@ -3,6 +3,7 @@
 
 #include "alliance/embassy/embassy_manager_deux.h"
 #include "army/gear/gear_manager.h"
+#include "army/graveyard/graveyard_requests.h"
 #include "army/hospital/hospital_manager_deux.h"
 #include "city/buildings/building_manager.h"
 #include "city/buildings/plot_element_3d.h"
@@ -17,6 +18,7 @@
 #include "city/screens/building_selection_element_neo.h"
 #include "city/stronghold/stronghold_manager_deux.h"
 #include "city/treasury/treasury_manager_deux.h"
+#include "core/requests/dashboard_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -318,7 +320,7 @@ void BuildingManager::GenerateBuildingSpecificData(const BuildingInfoDataRarid& 
             if (auto* stronghold = StrongholdManagerDeux::instance.TryGet()) stronghold->UpdateStrongholdUIData();
             break;
         case B::Graveyard:
-            engine::Log("BuildingManager: the graveyard's heroes come with the graveyard");
+            army::GraveyardRequests::GetGraveyard(core::DashboardManager::instance().logIn_id);
             break;
         default:
             break;
