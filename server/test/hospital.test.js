@@ -1,10 +1,9 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { stocksOf } from "../src/resources.js";
-import { trainedTroops } from "../src/features/hospital.js";
+import { troopRecord } from "../src/features/troops.js";
+import { troopTable } from "../src/statics/troops.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
-
-const SPEARMEN = "troop_infantry_1_1";
 
 describe("hospital: the wounded of each Hospital, healed in time or at once", () => {
   /** @type {Awaited<ReturnType<typeof startTestServer>>} */
@@ -15,16 +14,14 @@ describe("hospital: the wounded of each Hospital, healed in time or at once", ()
   let client;
   /** @type {{_id: string, plot_id: string}} */
   let hospital;
-  let troop = SPEARMEN;
+  const troop = troopTable().data[0]._id;
   before(async () => {
     server = await startTestServer();
     veteran = await login(server.url, "veteran@varnholt.test");
     client = await connectRecorder(server.url, veteran.userId);
     const { json } = await call(server.url, "api/auth/userbuildings", { token: veteran.token });
     hospital = json.data.find((/** @type {any} */ b) => b.building_id === "Hospital");
-    const table = (await call(server.url, "statics/troopstat.json")).json;
-    troop = table?.data?.[0]?._id ?? SPEARMEN;
-    trainedTroops(server.context.state, veteran.userId)[troop] = 500;
+    troopRecord(server.context.state, veteran.userId, troop, 0).count = 500;
     stocksOf(server.context.state, veteran.userId).food = 100000;
   });
   after(async () => {
@@ -61,7 +58,7 @@ describe("hospital: the wounded of each Hospital, healed in time or at once", ()
       list.data.map((/** @type {any} */ w) => [w.troop_statistics_id, w.troop_count]),
       [[troop, 120]],
     );
-    assert.equal(trainedTroops(server.context.state, veteran.userId)[troop], 380);
+    assert.equal(troopRecord(server.context.state, veteran.userId, troop, 0).count, 380);
     const buildings = (await call(server.url, "api/auth/userbuildings", { token: veteran.token })).json.data;
     assert.equal(buildings.find((/** @type {any} */ b) => b._id === hospital._id).troop_exist, true);
   });
@@ -98,7 +95,7 @@ describe("hospital: the wounded of each Hospital, healed in time or at once", ()
     );
     server.context.timers.advance(json.data.total_time);
     await client.waitFor("aftercompletethehealing", (p) => p.timer_id === json.data._id);
-    assert.equal(trainedTroops(server.context.state, veteran.userId)[troop], 480);
+    assert.equal(troopRecord(server.context.state, veteran.userId, troop, 0).count, 480);
     assert.deepEqual(
       (await wounded()).data.map((/** @type {any} */ w) => w.troop_count),
       [20],
@@ -111,7 +108,7 @@ describe("hospital: the wounded of each Hospital, healed in time or at once", ()
     assert.equal(json.success, true, json.message);
     assert.ok(stocksOf(server.context.state, veteran.userId).gold < gold);
     assert.deepEqual((await wounded()).data, []);
-    assert.equal(trainedTroops(server.context.state, veteran.userId)[troop], 500);
+    assert.equal(troopRecord(server.context.state, veteran.userId, troop, 0).count, 500);
     const buildings = (await call(server.url, "api/auth/userbuildings", { token: veteran.token })).json.data;
     assert.equal(buildings.find((/** @type {any} */ b) => b._id === hospital._id).troop_exist, false);
   });

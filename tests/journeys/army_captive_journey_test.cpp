@@ -27,11 +27,11 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-// The army's panels in their building screens, for the sweep.
+// The army's panels in their building screens, for the sweep (the prison and the altar stand in the veteran's city).
 const bool kCaptiveScreens = [] {
     support::RegisterTappedScreen("hospital panel", "ally@varnholt.test", {"Hospital"});
-    support::RegisterTappedScreen("prison panel", "ally@varnholt.test", {"Prison"});
-    support::RegisterTappedScreen("altar panel", "ally@varnholt.test", {"Altar"});
+    support::RegisterTappedScreen("prison panel", "veteran@varnholt.test", {"Prison"});
+    support::RegisterTappedScreen("altar panel", "veteran@varnholt.test", {"Altar"});
     return true;
 }();
 

@@ -333,32 +333,31 @@ export function register({ app, state, timers, sockets, players, seed, control, 
     return hasPrison ? captive : undefined;
   };
 
-  seed.add("captives", ({ veteran, ally, rival }) => {
-    // A prison and an altar in each grown city, beside the seeded buildings.
+  seed.add("captives", ({ veteran }) => {
+    // A prison and an altar in the veteran's city, beside the seeded buildings: the veteran takes the captives.
+    // The other cities keep those plots open, for a player to build on.
     /** @type {Record<string, any[]>} */
     const cities = state.slice("buildings", () => ({}));
-    for (const player of [veteran, ally, rival]) {
-      const city = (cities[player.id] ??= []);
-      for (const [building, plot] of [
-        ["Prison", "urban_8"],
-        ["Altar", "urban_9"],
-      ]) {
-        if (city.some((b) => b.plot_id === plot || b.building_id === building)) continue;
-        city.push({
-          _id: state.nextId("ub"),
-          user_id: player.id,
-          building_id: building,
-          plot_id: plot,
-          level: 1,
-          state: 0,
-          total_time: 0,
-          is_helped: false,
-          helped_count: 0,
-          troop_exist: false,
-          Created_date: new Date(clock.now()).toISOString(),
-          __v: 0,
-        });
-      }
+    const city = (cities[veteran.id] ??= []);
+    for (const [building, plot] of [
+      ["Prison", "urban_24"],
+      ["Altar", "urban_25"],
+    ]) {
+      if (city.some((b) => b.plot_id === plot || b.building_id === building)) continue;
+      city.push({
+        _id: state.nextId("ub"),
+        user_id: veteran.id,
+        building_id: building,
+        plot_id: plot,
+        level: 1,
+        state: 0,
+        total_time: 0,
+        is_helped: false,
+        helped_count: 0,
+        troop_exist: false,
+        Created_date: new Date(clock.now()).toISOString(),
+        __v: 0,
+      });
     }
     state.changed();
   });

@@ -2,6 +2,7 @@ import { ok, refuse, requirePlayer } from "../answers.js";
 import { changeStock, stocksOf } from "../resources.js";
 import { troopTable } from "../statics/troops.js";
 import { pushResources } from "./resources.js";
+import { changeTroops, troopRecord } from "./troops.js";
 
 export const name = "hospital";
 
@@ -41,19 +42,6 @@ function troopRow(troopId) {
 }
 
 /**
- * The player's trained troops by kind, which the wounded leave and the healed rejoin.
- * @param {import("../state.js").State} state
- * @param {string} playerId
- * @returns {Record<string, number>}
- */
-export function trainedTroops(state, playerId) {
-  /** @type {Record<string, Record<string, number>>} */
-  const all = state.slice("trainedtroops", () => ({}));
-  all[playerId] ??= {};
-  return all[playerId];
-}
-
-/**
  * The wounded of each Hospital of each player, by the Hospital's user-building id and troop kind.
  * @param {import("../state.js").State} state
  * @returns {Record<string, Record<string, Record<string, Wounded>>>}
@@ -86,18 +74,18 @@ function hospitalsOf(state, playerId) {
 export function woundTroops(state, playerId, troops, now, plotId) {
   const hospital = hospitalsOf(state, playerId).find((h) => plotId === undefined || h.plot_id === plotId);
   if (!hospital) return undefined;
-  const trained = trainedTroops(state, playerId);
   const wounded = ((woundedSlice(state)[playerId] ??= {})[hospital._id] ??= {});
   let moved = 0;
   for (const [troopId, asked] of Object.entries(troops)) {
     if (!troopRow(troopId) || !Number.isInteger(asked) || asked < 1) continue;
-    const count = Math.min(asked, trained[troopId] ?? 0);
+    const record = troopRecord(state, playerId, troopId, now);
+    const count = Math.min(asked, record.count);
     if (count < 1) continue;
-    trained[troopId] -= count;
+    changeTroops(state, playerId, troopId, -count, now);
     const entry = (wounded[troopId] ??= {
       _id: state.nextId("wnd"),
       troop_statistics_id: troopId,
-      troop_trained_id: `tt_${playerId}_${troopId}`,
+      troop_trained_id: record._id,
       troop_count: 0,
       Created_date: new Date(now).toISOString(),
     });
@@ -144,11 +132,9 @@ export function register({ app, state, timers, sockets, players, control, clock,
 
   /** @param {string} playerId @param {HealEntry[]} entries */
   const returnToTrained = (playerId, entries) => {
-    const trained = trainedTroops(state, playerId);
     for (const entry of entries) {
-      trained[entry.troop_statistics_id] = (trained[entry.troop_statistics_id] ?? 0) + Number(entry.heal_count);
+      changeTroops(state, playerId, entry.troop_statistics_id, Number(entry.heal_count), clock.now());
     }
-    state.changed();
   };
 
   timers.onComplete(HEAL_TIMER, (timer) => {

@@ -59,6 +59,41 @@ const COSTS = /** @type {const} */ ([
  */
 
 /**
+ * The player's record of a troop kind, made at 0 the first time the kind is asked for.
+ * @param {import("../state.js").State} state
+ * @param {string} playerId
+ * @param {string} troopId
+ * @param {number} now Clock ms, for a new record's date.
+ * @returns {TrainedTroop}
+ */
+export function troopRecord(state, playerId, troopId, now) {
+  /** @type {Record<string, Record<string, TrainedTroop>>} by player, then by troop id */
+  const armies = state.slice("troops", () => ({}));
+  const army = (armies[playerId] ??= {});
+  return (army[troopId] ??= {
+    _id: state.nextId("tt"),
+    troop_statistics_id: troopId,
+    count: 0,
+    Created_date: new Date(now).toISOString(),
+  });
+}
+
+/**
+ * Adds troops of a kind to the player's, or takes them with a negative change; a count never goes below 0.
+ * @param {import("../state.js").State} state
+ * @param {string} playerId
+ * @param {string} troopId
+ * @param {number} change
+ * @param {number} now Clock ms.
+ */
+export function changeTroops(state, playerId, troopId, change, now) {
+  const record = troopRecord(state, playerId, troopId, now);
+  record.count = Math.max(0, record.count + change);
+  state.changed();
+  return record;
+}
+
+/**
  * The player's troops and their training. Counts are kept per kind, under one record id each, and listed with
  * their static row; a kind once owned stays listed at 0. Each Barracks or Wall trains one batch at a time: a
  * usual training pays resources and runs a "traintroop" timer whose end pushes "troopstrainedinfo", an instant
@@ -75,22 +110,9 @@ export function register({ app, state, timers, sockets, seed, clock, control, pl
   /** @param {string} id */
   const kindOf = (id) => table.find((row) => row._id === id);
   /** @param {string} playerId @param {string} troopId */
-  const recordOf = (playerId, troopId) => {
-    const army = (armies[playerId] ??= {});
-    return (army[troopId] ??= {
-      _id: state.nextId("tt"),
-      troop_statistics_id: troopId,
-      count: 0,
-      Created_date: new Date(clock.now()).toISOString(),
-    });
-  };
+  const recordOf = (playerId, troopId) => troopRecord(state, playerId, troopId, clock.now());
   /** @param {string} playerId @param {string} troopId @param {number} count */
-  const addTroops = (playerId, troopId, count) => {
-    const record = recordOf(playerId, troopId);
-    record.count += count;
-    state.changed();
-    return record;
-  };
+  const addTroops = (playerId, troopId, count) => changeTroops(state, playerId, troopId, count, clock.now());
   /** @param {Record<string, any>} row The static row, as answers nest it. */
   const nested = (row) => ({ ...row, train_time: row.training_time });
 
