@@ -1,6 +1,8 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
+import { reducedCost } from "../src/features/troops.js";
 import { stocksOf } from "../src/resources.js";
+import { researchTable } from "../src/statics/research.js";
 import { troopTable } from "../src/statics/troops.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
@@ -153,4 +155,38 @@ describe("troops: the table, the counts and one training a building", () => {
     const running = await call(server.url, "api/auth/gettroopstrainingtimmer", { token: ally.token });
     assert.deepEqual(running.json.data, []);
   });
+
+  test("a researched cost reduction lowers what training takes to what the screen shows", async () => {
+    const title = "INFANTRY_RESOURCE_TRAINING_COSTS_REDUCTION";
+    const lesson = researchTable()
+      .data.flatMap((/** @type {any} */ chapter) => chapter.lessondata)
+      .find((/** @type {any} */ each) => each.title === title);
+    const percent = lesson.level_specifics[lesson.level_specifics.length - 1].level_effect;
+    assert.ok(percent > 0);
+    await call(server.url, "control/troops/research", { json: { user: "ally@varnholt.test", title } });
+    const before = { ...stocksOf(server.context.state, ally.userId) };
+    const { json } = await train(barracks, { troop_statistics_id: "infantry_peasants", total_troops_count: "7" });
+    assert.equal(json.success, true);
+    const kind = /** @type {Record<string, any>} */ (troopTable().data.find((row) => row._id === "infantry_peasants"));
+    const after = stocksOf(server.context.state, ally.userId);
+    assert.equal(after.food, before.food - reducedCost(7 * kind.training_food_cost, percent));
+    assert.ok(after.food > before.food - 7 * kind.training_food_cost);
+    await call(server.url, "api/auth/canceltoanyaction", {
+      token: ally.token,
+      form: { timer_id: json.data._id, type: "TroopTraining" },
+    });
+  });
+});
+
+test("a reduced cost loses its share, cut to a whole number, unless the rounded share would take it all", () => {
+  /** @type {Array<[number, number, number]>} value, percent, paid */
+  const cases = [
+    [100, 0, 100],
+    [100, 15, 85],
+    [7, 15, 5], // 7 - 1.05 = 5.95
+    [1, 50, 0], // the share 0.5 rounds to the even 0, so it comes off
+    [2, 100, 2], // nothing would be left: the cost stands
+  ];
+  for (const [value, percent, paid] of cases)
+    assert.equal(reducedCost(value, percent), paid, `${value} at ${percent}%`);
 });

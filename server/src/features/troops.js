@@ -3,6 +3,7 @@ import { changeStock, stocksOf } from "../resources.js";
 import { buildingTable } from "../statics/buildings.js";
 import { researchTable } from "../statics/research.js";
 import { TIER_LESSONS, TROOP_TIERS, troopTable } from "../statics/troops.js";
+import { vipTable } from "../statics/vip.js";
 import { questAction } from "./quests.js";
 import { pushResources } from "./resources.js";
 
@@ -41,6 +42,34 @@ const LESSON_TITLES = {
   38: "UNLOCK_TIER_II_WALL_TRAP",
   40: "UNLOCK_TIER_I_WALL_TRAP",
 };
+/** The research lesson that lowers a type's training costs, beside the VIP's resource cost reduction. */
+const COST_LESSONS = {
+  INFANTRY: "INFANTRY_RESOURCE_TRAINING_COSTS_REDUCTION",
+  CALVARY: "CALVARY_RESOURCE_TRAINING_COST_REDUCTION",
+  RANGED: "RANGED_RESOURCE_TRAINING_COST_REDUCTION",
+  SEIGE: "SEIGE_RESOURCE_TRAINING_COST_REDUCTION",
+  TRAPS: "TRAP_BUILDING_RESOURCE_COST_REDUCTION",
+};
+const COST_BENEFIT = "RESOURCE_COST_REDUCTION";
+
+/** A number to its nearest whole, halves to the even one. @param {number} value */
+function roundHalfEven(value) {
+  const floor = Math.floor(value);
+  const rest = value - floor;
+  if (rest !== 0.5) return Math.round(value);
+  return floor % 2 === 0 ? floor : floor + 1;
+}
+
+/**
+ * A cost lowered by a percentage as the training screen lowers it: nothing comes off when the rounded share would
+ * leave nothing, and the payment is what the screen shows, cut to a whole number.
+ * @param {number} value @param {number} percent
+ */
+export function reducedCost(value, percent) {
+  const share = (percent / 100) * value;
+  return Math.trunc(value - roundHalfEven(share) > 0 ? value - share : value);
+}
+
 /** What one troop costs to train, by stock. */
 const COSTS = /** @type {const} */ ([
   ["food", "training_food_cost"],
@@ -106,6 +135,7 @@ export function register({ app, state, timers, sockets, seed, clock, control, pl
   const table = troopTable().data;
   const buildings = buildingTable().data;
   const research = researchTable().data;
+  const vipLevels = vipTable();
 
   /** @param {string} id */
   const kindOf = (id) => table.find((row) => row._id === id);
@@ -145,6 +175,37 @@ export function register({ app, state, timers, sockets, seed, clock, control, pl
     const found = lessonLevel(playerId, traps ? CAPACITY_LESSONS.traps : CAPACITY_LESSONS.troops);
     const percent = found ? (found.lesson.level_specifics[found.level - 1]?.level_effect ?? 0) : 0;
     return Math.round(base + (base * percent) / 100);
+  };
+  /** The percentage a lesson gives at the player's level of it. @param {string} playerId @param {string} title */
+  const lessonEffect = (playerId, title) => {
+    const found = lessonLevel(playerId, title);
+    return found && found.level > 0 ? (found.lesson.level_specifics[found.level - 1]?.level_effect ?? 0) : 0;
+  };
+  /** A VIP benefit's percentage while the player's VIP runs, else 0. @param {string} playerId @param {string} category */
+  const vipEffect = (playerId, category) => {
+    /** @type {Record<string, {points: number, timer: string}>} */
+    const vips = state.slice("vip", () => ({}));
+    const vip = vips[playerId];
+    const timer = vip?.timer ? timers.get(vip.timer) : undefined;
+    if (!vip || !timer || timer.owner !== playerId) return 0;
+    const level = vipLevels.data
+      .filter((row) => row.required_points <= vip.points)
+      .reduce((top, row) => Math.max(top, row.level), 0);
+    const row = vipLevels.data.find((each) => each.level === level);
+    return row?.vipstatisticsitems.find((item) => item.category === category)?.affected_value ?? 0;
+  };
+  /**
+   * What `count` of a kind cost, by stock and in gold, after the type's cost lesson and the VIP's reduction: what
+   * the training screen shows.
+   * @param {string} playerId @param {Record<string, any>} kind @param {number} count
+   */
+  const costsOf = (playerId, kind, count) => {
+    const lesson = COST_LESSONS[/** @type {keyof typeof COST_LESSONS} */ (kind.troop_type)];
+    const percent = (lesson ? lessonEffect(playerId, lesson) : 0) + vipEffect(playerId, COST_BENEFIT);
+    /** @type {Record<string, number>} */
+    const stocks = {};
+    for (const [stock, column] of COSTS) stocks[stock] = reducedCost(kind[column] * count, percent);
+    return { stocks, gold: reducedCost(kind.training_gold_cost * count, percent) };
   };
   /** @param {import("../timers.js").Timer} timer */
   const runningRecord = (timer) => ({
@@ -244,8 +305,9 @@ export function register({ app, state, timers, sockets, seed, clock, control, pl
       return refuse(res, TRAINING_RUNS);
     const instant = form.type === "instant";
     const stocks = stocksOf(state, player.id);
+    const prices = costsOf(player.id, kind, count);
     if (instant) {
-      const gold = kind.training_gold_cost * count;
+      const gold = prices.gold;
       if (stocks.gold < gold || !changeStock(state, player.id, "gold", -gold)) return refuse(res, NOT_ENOUGH_GOLD);
       const record = addTroops(player.id, kind._id, count);
       pushResources(player.id);
@@ -265,9 +327,7 @@ export function register({ app, state, timers, sockets, seed, clock, control, pl
         },
       });
     }
-    /** @type {Record<string, number>} */
-    const cost = {};
-    for (const [stock, column] of COSTS) cost[stock] = kind[column] * count;
+    const cost = prices.stocks;
     if (COSTS.some(([stock]) => stocks[stock] < cost[stock])) return refuse(res, NOT_ENOUGH);
     for (const [stock] of COSTS) changeStock(state, player.id, stock, -cost[stock]);
     const timer = timers.add({
