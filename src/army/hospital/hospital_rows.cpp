@@ -6,7 +6,7 @@
 #include "army/troops/troop_data_unit.h"
 #include "army/troops/troop_manager.h"
 #include "army/troops/troop_panel_reference_holder.h"
-#include "army/troops/troop_selector_layout.h"
+#include "army/troops/troop_selector_row.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/slider.h"

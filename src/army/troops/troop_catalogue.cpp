@@ -45,14 +45,13 @@ void TroopManager::onInit() {
     TroopDefaultCheckSuccess();
     InstallTimerHooks();
     const engine::Handle<TroopManager> self(*this);
-    TroopInventory::ReceiverFor(EnumData::GetTrainedTroopsDataFrom::TroopScreen) =
-        [self](const AllTrainedTroopsData& answer) {
-            if (TroopManager* live = self.TryGet()) live->OnResponsereceivedForTroopTrainingScreen(answer);
-        };
-    TroopInventory::ReceiverFor(EnumData::GetTrainedTroopsDataFrom::MasterTroopTraining) =
-        [self](const AllTrainedTroopsData& answer) {
-            if (TroopManager* live = self.TryGet()) live->OnResponsereceivedForTroopMasterTrainer(answer);
-        };
+    TroopInventory::Receivers& receivers = TroopInventory::receivers();
+    receivers.OnResponsereceivedForTroopTrainingScreen = [self](const AllTrainedTroopsData& answer) {
+        if (TroopManager* live = self.TryGet()) live->OnResponsereceivedForTroopTrainingScreen(answer);
+    };
+    receivers.OnResponsereceivedForTroopMasterTrainer = [self](const AllTrainedTroopsData& answer) {
+        if (TroopManager* live = self.TryGet()) live->OnResponsereceivedForTroopMasterTrainer(answer);
+    };
 }
 
 void TroopManager::TroopDefaultCheckSuccess() {

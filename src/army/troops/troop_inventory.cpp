@@ -1,7 +1,5 @@
 #include "army/troops/troop_inventory.h"
 
-#include <array>
-
 #include "army/troops/troop_api.h"
 #include "army/troops/troop_records.h"
 #include "core/requests/dashboard_manager.h"
@@ -10,15 +8,30 @@
 
 namespace army {
 
+TroopInventory::Receivers& TroopInventory::receivers() {
+    static Receivers all;
+    return all;
+}
+
 TroopInventory::Receiver& TroopInventory::ReceiverFor(EnumData::GetTrainedTroopsDataFrom screen) {
-    static std::array<Receiver, 5> receivers;
-    const auto index = static_cast<std::size_t>(screen);
-    if (index >= receivers.size()) {
-        static Receiver none;
-        none = nullptr;
-        return none;
+    using From = EnumData::GetTrainedTroopsDataFrom;
+    Receivers& all = receivers();
+    switch (screen) {
+        case From::AttackScreen:
+            return all.OnResponsereceivedInattackScreen;
+        case From::TroopScreen:
+            return all.OnResponsereceivedForTroopTrainingScreen;
+        case From::MasterTroopTraining:
+            return all.OnResponsereceivedForTroopMasterTrainer;
+        case From::TroopDonationScreen:
+            return all.OnResponsereceivedInTroopDonationScreen;
+        case From::StrongholdScreen:
+            return all.TotalTrainedTroopsResponce;
     }
-    return receivers[index];
+    // A value outside the table takes no answer.
+    static Receiver none;
+    none = nullptr;
+    return none;
 }
 
 void TroopInventory::GetTroopDataFromMainServer(EnumData::GetTrainedTroopsDataFrom gettingTrainedDataFrom) {

@@ -3,8 +3,9 @@
 // inventory, and the one parser hands the answer to the screen that asked. Two screens asking at once each get
 // their own answer.
 //
-// The receivers of other features (the set-out screen, the reinforcement screen, the stronghold) register
-// themselves here; a screen with no receiver gets nothing, logged.
+// Each screen that asks has a named receiver, filled by the screen's own feature: the troops fill the training
+// screen's and the roster's, the city the stronghold's, the marches the set-out screen's and the embassy the
+// reinforcement screen's. A receiver nobody filled is logged and skipped, and nothing is asked for it.
 
 #include <functional>
 #include <string>
@@ -18,6 +19,16 @@ struct AllTrainedTroopsData;
 class TroopInventory {
 public:
     using Receiver = std::function<void(const AllTrainedTroopsData& answer)>;
+
+    // The receivers, by the screen that asks.
+    struct Receivers {
+        Receiver OnResponsereceivedInattackScreen;          // the set-out screen (AttackScreen)
+        Receiver OnResponsereceivedForTroopTrainingScreen;  // the training screen (TroopScreen)
+        Receiver OnResponsereceivedForTroopMasterTrainer;   // the roster (MasterTroopTraining)
+        Receiver OnResponsereceivedInTroopDonationScreen;   // the reinforcement screen (TroopDonationScreen)
+        Receiver TotalTrainedTroopsResponce;                // the stronghold's panel (StrongholdScreen)
+    };
+    static Receivers& receivers();
 
     // The receiver of a screen; fill it from the screen's feature.
     static Receiver& ReceiverFor(EnumData::GetTrainedTroopsDataFrom screen);

@@ -11,13 +11,13 @@
 
 namespace army {
 
-// One troop kind of the static table. `_id` is the troop id of every request and answer.
-struct TroopData {
-    std::int32_t gathering_speed = 0;
-    std::string Created_date;
-    std::string _id;
-    std::int32_t troop_tier = 0;  // 1..4
-    std::string troop_tier_name;  // an EnumData::TroopTierType name
+// What the static table and the server's nested copies say of one troop kind. The two records below add their
+// own few fields and keep their own key order on the wire.
+struct TroopStatFields {
+    std::string _id;                // the troop id of every request and answer
+    std::int32_t order_number = 0;  // 1-based place of the kind within its type and tier
+    std::int32_t troop_tier = 0;    // 1..4
+    std::string troop_tier_name;    // an EnumData::TroopTierType name
     std::string troop_name;
     std::string troop_type;  // an EnumData::TroopType name
     std::string counter_troop_type;
@@ -43,9 +43,14 @@ struct TroopData {
     std::int32_t healing_silver_cost = 0;
     std::int32_t healing_gold_cost = 0;
     std::int32_t healing_time = 0;
+    std::string Created_date;
+};
+
+// One troop kind of the static table.
+struct TroopData : TroopStatFields {
+    std::int32_t gathering_speed = 0;
     std::int32_t xp = 0;
     std::string troop_stat_key;
-    std::int32_t order_number = 0;  // 1-based place of the kind within its type and tier
 };
 VH_JSON_FIELDS(TroopData, gathering_speed, Created_date, _id, troop_tier, troop_tier_name, troop_name, troop_type,
                counter_troop_type, weakness_troop_type, troop_might, troop_upkeep, troop_load, attack_power,
@@ -64,38 +69,8 @@ struct TroopDefaultStats : core::BaseJsonConvertorClass<TroopDefaultStats> {
 VH_JSON_FIELDS(TroopDefaultStats, data)
 
 // A troop's static row as the server nests it in trained-troop, training and hospital records.
-struct Troopstatisticsdata {
-    std::string _id;
-    std::int32_t order_number = 0;
-    std::int32_t troop_tier = 0;
-    std::string troop_tier_name;
-    std::string troop_name;
-    std::string troop_type;
-    std::string counter_troop_type;
-    std::string weakness_troop_type;
-    std::int32_t troop_might = 0;
-    std::int32_t troop_upkeep = 0;
-    std::int32_t troop_load = 0;
-    std::int32_t attack_power = 0;
-    std::int32_t defense_power = 0;
-    std::int32_t health = 0;
-    std::int32_t speed = 0;
-    std::int32_t training_food_cost = 0;
-    std::int32_t training_wood_cost = 0;
-    std::int32_t training_stone_cost = 0;
-    std::int32_t training_ore_cost = 0;
-    std::int32_t training_silver_cost = 0;
-    std::int32_t training_gold_cost = 0;
-    std::int32_t training_time = 0;
-    std::int32_t healing_food_cost = 0;
-    std::int32_t healing_wood_cost = 0;
-    std::int32_t healing_stone_cost = 0;
-    std::int32_t healing_ore_cost = 0;
-    std::int32_t healing_silver_cost = 0;
-    std::int32_t healing_gold_cost = 0;
-    std::int32_t healing_time = 0;
+struct Troopstatisticsdata : TroopStatFields {
     std::int32_t train_time = 0;
-    std::string Created_date;
 };
 VH_JSON_FIELDS(Troopstatisticsdata, _id, order_number, troop_tier, troop_tier_name, troop_name, troop_type,
                counter_troop_type, weakness_troop_type, troop_might, troop_upkeep, troop_load, attack_power,

@@ -3,7 +3,7 @@
 
 #include "army/support/army_fixture.h"
 #include "army/troops/troop_panel_reference_holder.h"
-#include "army/troops/troop_selector_layout.h"
+#include "army/troops/troop_selector_row.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
 

@@ -1,4 +1,4 @@
-#include "army/troops/troop_selector_layout.h"
+#include "army/troops/troop_selector_row.h"
 
 #include "army/troops/troop_panel_reference_holder.h"
 #include "engine/base/event.h"
