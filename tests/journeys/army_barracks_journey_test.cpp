@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "army/barracks/adppear_info.h"
 #include "army/barracks/barrack_system.h"
 #include "army/barracks/barrack_ui_manager.h"
 #include "army/barracks/window_open_to_character.h"
@@ -60,6 +61,8 @@ TEST_F(BarracksJourney, InfantryThroughTheTierWallToTrainingAndBackOutToTheCityA
     ASSERT_NE(army::TroopManager::instance->troopDataUnitSelected, nullptr);
     EXPECT_EQ(army::TroopManager::instance->troopDataUnitSelected->troopID, "infantry_peasants");
     EXPECT_TRUE(army::TroopManager::instance->trainingScreen->ActiveInHierarchy());
+    // Back waits until the kind's texts have faded in.
+    player.PlayUntil([this] { return !System().appearDisAppearText->isOnTransit; }, "the kind's info texts");
 
     player.Tap("Back");
     EXPECT_EQ(Now(), State::TroopSelectionWall);

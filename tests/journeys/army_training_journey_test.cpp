@@ -1,8 +1,13 @@
-// The ally trains spearmen in the Barracks and hurries them with a speed-up; the training survives a restart of
-// the client on the way. On the Wall, a trap tier stays shut until its lesson is done, and then traps are built
-// at once for gold.
+// The ally walks into the Barracks, takes the infantry's first tier window, steps to the next model and back,
+// trains spearmen and hurries them with a speed-up; the training survives a restart of the client on the way. On
+// the Wall, a trap tier stays shut until its lesson is done, and then traps are built at once for gold.
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "army/barracks/adppear_info.h"
+#include "army/barracks/barrack_system.h"
+#include "army/barracks/barrack_ui_manager.h"
 #include "army/troops/troop_manager.h"
 #include "city/resources/resource_manager.h"
 #include "core/timers/time_manager.h"
@@ -15,16 +20,59 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
+// Into the Barracks (through its infantry board) or onto the Wall, and through the first tier window, waiting
+// for the camera's move and the info texts.
+void OpenFirstTier(support::Player& player, bool wall) {
+    const auto moving = [] {
+        const army::BarrackSystem* system = army::BarrackSystem::instance.TryGet();
+        return system != nullptr && system->barrackManager->camTransitioning;
+    };
+    player.Tap(wall ? "Wall" : "Barracks", wall ? "VisitWall" : "EnterBarracks");
+    if (!wall) {
+        player.Tap("Infantry");
+        player.Advance(std::chrono::seconds(3));
+        player.PlayUntil([&] { return !moving(); }, "the camera's move to the tier wall");
+    }
+    player.Tap("TierWindow1");
+    player.PlayUntil(
+        [] {
+            const army::BarrackSystem* system = army::BarrackSystem::instance.TryGet();
+            const army::ADppearInfo* info = system != nullptr ? system->appearDisAppearText.TryGet() : nullptr;
+            return info == nullptr || !info->isOnTransit;
+        },
+        "the kind's info texts");
+}
+
 const bool kTrainingScreens = [] {
     const std::string ally = "ally@varnholt.test";
     support::RegisterTappedScreen("troop roster", ally, {"TroopRoster", "INFANTRY"});
-    support::RegisterTappedScreen("barracks training", ally, {"Barracks", "Train Troops"});
-    support::RegisterTappedScreen("wall training", ally, {"Wall", "Build Traps"});
+    support::RegisterScreen("barracks training", support::ScreenClient::Game, [ally](support::Player& player) {
+        player.Login(ally, "varnholt");
+        OpenFirstTier(player, false);
+    });
+    support::RegisterScreen("wall training", support::ScreenClient::Game, [ally](support::Player& player) {
+        player.Login(ally, "varnholt");
+        OpenFirstTier(player, true);
+    });
     return true;
 }();
 
 class TrainingJourney : public support::Journey {
 protected:
+    // Waits for the info texts to fade in after the shown kind changed.
+    void TextsShown() {
+        player.PlayUntil(
+            [] {
+                const army::BarrackSystem* system = army::BarrackSystem::instance.TryGet();
+                const army::ADppearInfo* info = system != nullptr ? system->appearDisAppearText.TryGet() : nullptr;
+                return info == nullptr || !info->isOnTransit;
+            },
+            "the info texts");
+    }
+    std::string Shown() {
+        const auto row = Troops().troopDataUnitSelected;
+        return row != nullptr ? row->troopID : std::string();
+    }
     army::TroopManager& Troops() { return army::TroopManager::instance.Get(); }
     std::int64_t Owned(const std::string& troopId) {
         const auto row = Troops().GetTroopDataUnit(troopId);
@@ -56,13 +104,18 @@ protected:
 
 TEST_F(TrainingJourney, SpearmenTrainInTheBarracksThroughARestartAndASpeedUp) {
     player.Login("ally@varnholt.test", "varnholt");
-    player.Tap("Barracks", "Train Troops");
+    OpenFirstTier(player, false);
     EXPECT_THAT(player.Texts(), Contains("Spearman"));
-    player.Tap("Next Troop");
+    player.Tap("Next Model");
+    TextsShown();
+    EXPECT_EQ(Shown(), "infantry_commoners");
     EXPECT_THAT(player.Texts(), Contains("Footman"));
-    player.Tap("Previous Troop");
+    player.Tap("Previous Model");
+    TextsShown();
+    EXPECT_EQ(Shown(), "infantry_peasants");
     EXPECT_EQ(Owned("infantry_peasants"), 800);
-    EXPECT_THAT(player.Texts(), Contains("You have 800"));
+    EXPECT_THAT(player.Texts(), Contains("Spearman"));
+    EXPECT_THAT(player.Texts(), Contains("800"));
 
     // More than the barracks holds comes down to its capacity when the typing ends, before Train takes the tap.
     player.Type("Troop Count", "100");
@@ -78,14 +131,14 @@ TEST_F(TrainingJourney, SpearmenTrainInTheBarracksThroughARestartAndASpeedUp) {
     ASSERT_TRUE(Training());
     player.Tap("fast-forward-button", "Use 5 Minute Speed-up", "Use Amount");
     player.PlayUntil([&] { return !Training(); }, "the training's end");
-    player.Tap("Barracks", "Train Troops");
+    OpenFirstTier(player, false);
     EXPECT_EQ(Owned("infantry_peasants"), 890);
-    EXPECT_THAT(player.Texts(), Contains("You have 890"));
+    EXPECT_THAT(player.Texts(), Contains("890"));
 }
 
 TEST_F(TrainingJourney, ATrapTierOpensWithItsLessonAndInstantBuildsTrapsForGold) {
     player.Login("ally@varnholt.test", "varnholt");
-    player.Tap("Wall", "Build Traps");
+    OpenFirstTier(player, true);
     EXPECT_THAT(player.Texts(), Contains("Spiked Pit"));
     EXPECT_FALSE(Clickable("Train")) << "the first trap tier waits on its lesson";
     EXPECT_FALSE(Clickable("Instant"));
@@ -95,13 +148,14 @@ TEST_F(TrainingJourney, ATrapTierOpensWithItsLessonAndInstantBuildsTrapsForGold)
     player.Restart();
     player.Login("ally@varnholt.test", "varnholt");
     const std::int64_t gold = Gold();
-    player.Tap("Wall", "Build Traps");
+    OpenFirstTier(player, true);
     ASSERT_TRUE(Clickable("Instant"));
     player.Type("Troop Count", "20");
     player.Tap("Instant");
     EXPECT_THAT(LastForm("/api/auth/addtroopsfortrain"), HasSubstr(R"("type":"instant")"));
     player.PlayUntil([&] { return Owned("traps_peasants") == 20; }, "the traps to be counted");
-    EXPECT_THAT(player.Texts(), Contains("You have 20"));
+    TextsShown();
+    EXPECT_THAT(player.Texts(), Contains("20"));
     player.PlayUntil([&] { return Gold() == gold - 20; }, "the gold to be paid");
     EXPECT_FALSE(Training()) << "an instant build runs no timer";
 }

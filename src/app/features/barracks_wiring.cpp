@@ -1,10 +1,12 @@
 #include <string>
 
 #include "app/features/feature_wiring.h"
+#include "app/scenes/gameplay_hud.h"
 #include "army/barracks/adppear_info.h"
 #include "army/barracks/barrack_system.h"
 #include "army/barracks/barrack_ui_manager.h"
 #include "army/barracks/hanger_arranger.h"
+#include "army/barracks/move_model_new.h"
 #include "army/barracks/my_cam_transit_script.h"
 #include "army/barracks/troop_line.h"
 #include "army/barracks/troop_references.h"
@@ -12,6 +14,7 @@
 #include "army/barracks/window_open_to_character.h"
 #include "army/troops/troop_manager.h"
 #include "art/army/barracks_hall.h"
+#include "art/icons/icon_catalogue.h"
 #include "art/icons/icons.h"
 #include "art/sounds/game_sounds.h"
 #include "city/buildings/building_manager.h"
@@ -23,6 +26,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget_factory.h"
 #include "ui/input/button_3d_mod0.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
@@ -37,8 +41,10 @@ using army::BarrackSystem;
 using EnumData::TroopType;
 
 constexpr const char* kTypeNames[] = {"Infantry", "Cavalry", "Ranged", "Siege", "Traps"};
-// The training view shows a figure about two and a half metres high.
-constexpr float kTrainingViewHalfHeight = 1.9f;
+// The training view: half the screen's height in metres, and how far the camera drops below the stage, so that a
+// model stands in the clear window at the head of the training screen.
+constexpr float kTrainingViewHalfHeight = 4.2f;
+constexpr float kTrainingViewLift = 2.6f;
 
 BarrackSystem* System() { return BarrackSystem::instance.TryGet(); }
 
@@ -67,6 +73,7 @@ void WireHall(const art::BarracksHall& hall, BarrackSystem& system) {
     system.camInsideTransform = hall.cameraInside;
     system.distanceBetweenModels = hall.modelSpacing;
     system.modelStage = hall.modelStage;
+    system.trainingViewLift = kTrainingViewLift;
 
     auto& line = root.AddComponent<army::TroopLine>();
     engine::Object& rows = root.AddChild("Hanger Rows");
@@ -115,7 +122,7 @@ void WireHall(const art::BarracksHall& hall, BarrackSystem& system) {
     }
 }
 
-// The scene's own screen: a title bar with the way back, over the hall.
+// The scene's own screen: a title bar with the way back and the troop roster, over the hall.
 engine::Object& BuildBarracksScreen(engine::Object& screens, BarrackSystem& system) {
     kit::ScreenFrame frame =
         kit::FullScreen(screens, "Barracks", [] { ui::UIManager::instance->CloseBarrackSystem(); });
@@ -123,8 +130,35 @@ engine::Object& BuildBarracksScreen(engine::Object& screens, BarrackSystem& syst
     system.barrackScreenBackButton = frame.back;
     system.sceneTitle = frame.title;
     frame.back->Owner().SetName("BarracksBack");
+    engine::Button& roster = kit::RoundButton(*frame.titleRight, kit::ButtonKind::Plain, icons::MarchSize, [] {
+        army::TroopManager* troops = army::TroopManager::instance.TryGet();
+        if (troops == nullptr) return;
+        if (engine::Object* screen = troops->rosterScreen.TryGet()) screen->SetActive(true);
+        troops->OpenTroopMasterTrainer();
+    });
+    roster.Owner().SetName("BarracksRoster");
+    engine::RectOf(roster.Owner())
+        .Place({1.0f, 0.5f}, glm::vec2(kit::theme::kTouchMinimum), {-kit::theme::kTouchMinimum / 2.0f, 0.0f});
     frame.root->SetActive(false);
     return *frame.root;
+}
+
+// The training screen over the hall: its info texts are the fader's, a drag on its window turns the shown model.
+void WireTrainingView(army::TroopManager& troops, BarrackSystem& system, const art::BarracksHall& hall) {
+    if (army::ADppearInfo* info = system.appearDisAppearText.TryGet()) info->allTextFields = troops.infoTexts;
+    engine::Object* touch = troops.modelTouchArea.TryGet();
+    if (touch == nullptr) {
+        engine::LogError("WireBarracks: the training screen has no model window; the models do not turn");
+        return;
+    }
+    auto& rotator = touch->AddComponent<army::MoveModelNew>();
+    for (const auto& row : hall.hangers) {
+        const army::HangerGetter* getter = row.TryGet() != nullptr ? row->GetComponent<army::HangerGetter>() : nullptr;
+        engine::Object* holder = getter != nullptr ? getter->myHanger.TryGet() : nullptr;
+        if (auto* hanger = holder != nullptr ? holder->GetComponent<army::HangerArranger>() : nullptr) {
+            hanger->rotateModelScript = rotator;
+        }
+    }
 }
 
 void Enter(bool wall) {
@@ -165,6 +199,17 @@ void FillHooks() {
     hooks.RefreshWall = [](const std::string& type) {
         if (BarrackSystem* system = System()) system->RefreshWall(type);
     };
+    hooks.IsAtTierWall = [] {
+        const BarrackSystem* system = System();
+        const army::BarrackUIManager* manager = system != nullptr ? system->barrackManager.TryGet() : nullptr;
+        return manager != nullptr && manager->camState == EnumData::CameraStateBarrack::TroopSelectionWall;
+    };
+    hooks.NextCharacterInHanger = [] {
+        if (BarrackSystem* system = System()) system->NextCharacterInHanger();
+    };
+    hooks.PreviousCharacterInHanger = [] {
+        if (BarrackSystem* system = System()) system->PreviousCharacterInHanger();
+    };
     ui::UIManager::hooks().closeBarrackSystem = [] {
         if (BarrackSystem* system = System()) system->CloseBarrackSystem();
     };
@@ -182,6 +227,15 @@ void WireBarracks(FeatureWiring& wiring) {
         if (auto* found = camera->GetComponent<engine::Camera>()) system.myTroopCam = *found;
     }
     WireHall(hall, system);
+    // The city's view switch: its caption's button, off while in the scene.
+    for (engine::Object* at = wiring.hud.viewSwitchCaption.TryGet() != nullptr ? &wiring.hud.viewSwitchCaption->Owner()
+                                                                               : nullptr;
+         at != nullptr; at = at->Parent()) {
+        if (auto* button = at->GetComponent<engine::Button>()) {
+            system.viewButton = *button;
+            break;
+        }
+    }
     engine::Object& info = sceneRoot.AddChild("Troop Info");
     system.appearDisAppearText = info.AddComponent<army::ADppearInfo>();
 
@@ -207,6 +261,7 @@ void WireBarracks(FeatureWiring& wiring) {
                 screen.SetSiblingIndex(over->SiblingIndex());
             }
         }
+        WireTrainingView(*troops, system, hall);
         ui::UINode& open = Switch(switches, "Open Troop Training", {training}, {});
         for (const auto& window : system.windows) window->uiNode = open;
         system.closeTroopTrainingScreen = Switch(switches, "Close Troop Training", {}, {training});
@@ -246,7 +301,7 @@ void WireBarracks(FeatureWiring& wiring) {
         const bool wall = entry.building_id == "Wall";
         engine::Object& row = kit::Row(*panel);
         kit::FixSize(row, kit::theme::kButtonHeight);
-        kit::PlainButton(row, wall ? "Visit the Wall" : "Enter the Barracks", [wall] { Enter(wall); })
+        kit::PrimaryButton(row, wall ? "Visit the Wall" : "Enter the Barracks", [wall] { Enter(wall); })
             .Owner()
             .SetName(wall ? "VisitWall" : "EnterBarracks");
     }

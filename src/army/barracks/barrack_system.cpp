@@ -1,5 +1,7 @@
 #include "army/barracks/barrack_system.h"
 
+#include <cmath>
+
 #include "army/barracks/adppear_info.h"
 #include "army/barracks/barrack_ui_manager.h"
 #include "army/barracks/hanger_arranger.h"
@@ -22,6 +24,8 @@ namespace {
 using State = EnumData::CameraStateBarrack;
 
 constexpr float kHallView = 65.0f;
+// The hall's view is framed for a 9 by 16 screen; a narrower one opens it up so that all five boards stay in view.
+constexpr float kHallFramedAspect = 9.0f / 16.0f;
 constexpr float kWallView = 100.0f;
 constexpr float kHallNearPlane = 0.3f;
 
@@ -71,6 +75,10 @@ void BarrackSystem::HandleCameraForBarrack() {
     engine::Camera& camera = myTroopCam.Get();
     MountCamera(camera, animator.Owner(), camOutTransform);
     camera.fieldOfView = kHallView;
+    if (const float aspect = camera.Aspect(); aspect > 0.0f && aspect < kHallFramedAspect) {
+        const float halfHeight = std::tan(glm::radians(kHallView / 2.0f)) * kHallFramedAspect / aspect;
+        camera.fieldOfView = glm::degrees(2.0f * std::atan(halfHeight));
+    }
     animator.SetController(manager.barrackAC);
 }
 
@@ -127,7 +135,7 @@ void BarrackSystem::CloseTroopScreenUI() {
     if (ui::UINode* node = closeTroopTrainingScreen.TryGet()) node->GoNextNode();
     RefreshUnlockLockState();
     manager.camState = State::TroopSelectionWall;
-    myTroopCam->projection = engine::Projection::Perspective;
+    FrameTrainingView(false);
     for (const auto& marker : diamondsGO) {
         if (engine::WorldSprite* shown = marker.TryGet()) shown->Owner().SetActive(false);
     }
@@ -153,6 +161,20 @@ void BarrackSystem::LeaveScene() {
     if (city::BuildingManager* buildings = city::BuildingManager::instance.TryGet()) buildings->ClearPlotData();
     if (ui::SoundManager* sound = core::MakeSingleton::Sound())
         sound->PlaySound(art::AllGameAudioNames::MainBGThemeMusic);
+}
+
+void BarrackSystem::FrameTrainingView(bool training) {
+    engine::Camera* camera = myTroopCam.TryGet();
+    if (camera == nullptr) return;
+    const bool wasTraining = camera->projection == engine::Projection::Orthographic;
+    camera->projection = training ? engine::Projection::Orthographic : engine::Projection::Perspective;
+    engine::Object& eye = camera->Owner();
+    if (training && !wasTraining) {
+        wallViewPosition = eye.LocalPosition();
+        eye.SetLocalPosition(wallViewPosition + eye.LocalRotation() * glm::vec3(0.0f, -trainingViewLift, 0.0f));
+    } else if (!training && wasTraining) {
+        eye.SetLocalPosition(wallViewPosition);
+    }
 }
 
 void BarrackSystem::SetShowcaseDiamonds(int count, int glowIndex) {

@@ -61,7 +61,11 @@ public:
     std::vector<engine::Handle<engine::WorldSprite>> diamondsGO;  // showcase markers, under the shown model
     engine::Sprite selectedGlow, unselectedGlow;
     float distanceBetweenModels = 4.0f;
-    engine::Handle<engine::Button> viewButton;                   // the city's view switch, off while in the scene
+    // How far the camera drops below its wall pose while the training screen is open, so that the model stands in
+    // the screen's clear window rather than at its middle.
+    float trainingViewLift = 0.0f;
+    glm::vec3 wallViewPosition{0.0f};           // the camera's place at the wall, while the training view is lowered
+    engine::Handle<engine::Button> viewButton;  // the city's view switch, off while in the scene
     engine::Handle<world::CameraControlMod0> castleCameraInput;  // the city's swipe and pinch, off likewise
     engine::Handle<ui::UINode> closeBarrackScene, closeTroopTrainingScreen, closeMasterTroopTrainerUINode;
     engine::Handle<ui::UINode> openBarrackScene;  // the scene's screen in place of the city's bars
@@ -109,6 +113,9 @@ public:
     int GetTroopsCountOfTroopTypeTierType(const std::string& type, const std::string& tier) const;
     static std::vector<engine::Handle<engine::Object>> GetAllChildrenListOfTransformParent(engine::Object& parent);
     TroopReferences* GetTroopReferencesFromTroopType(const std::string& type) const;
+
+    // The camera's training view (orthographic, lowered by trainingViewLift) or its wall view.
+    void FrameTrainingView(bool training);
 
     void SetShowcaseDiamonds(int count, int glowIndex);
     void SetDiamondsInBarracks();

@@ -5,7 +5,6 @@
 #include "army/barracks/hanger_arranger.h"
 #include "army/troops/troop_manager.h"
 #include "engine/base/log.h"
-#include "engine/render/camera.h"
 #include "ui/navigation/ui_node.h"
 
 namespace army {
@@ -22,7 +21,7 @@ void WindowOpenToCharacter::OpenTroopWindow() {
     system->barrackManager->camState = EnumData::CameraStateBarrack::TroopTrainingScreen;
     const int index = hanger->SeeTheCurrentIDCharacterAndGetItsIndex(myOpeningID);
     system->SetShowcaseDiamonds(int(hanger->inSeenObjs.size()), index);
-    if (engine::Camera* camera = system->myTroopCam.TryGet()) camera->projection = engine::Projection::Orthographic;
+    system->FrameTrainingView(true);
     if (TroopManager* troops = TroopManager::instance.TryGet()) troops->OpenTroopScreenUI();
 }
 

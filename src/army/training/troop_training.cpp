@@ -10,6 +10,7 @@
 #include "army/troops/troop_inventory.h"
 #include "army/troops/troop_manager.h"
 #include "army/troops/troop_numbers.h"
+#include "art/icons/icons.h"
 #include "city/buildings/building_manager.h"
 #include "city/resources/resource_manager.h"
 #include "core/timers/castle_view_timer_data_unit.h"
@@ -17,6 +18,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -157,13 +159,16 @@ void TroopManager::OnResponsereceivedForTroopTrainingScreen(const AllTrainedTroo
     RefreshKind();
 }
 
+void TroopManager::ShowKindBadge() {
+    engine::Image* badge = troopTierImage.TryGet();
+    if (badge == nullptr || troopDataUnitSelected == nullptr || troopDataUnitSelected->tierSprite.empty()) return;
+    badge->sprite = art::Icons::Shared().Get(troopDataUnitSelected->tierSprite);
+}
+
 void TroopManager::RefreshKind() {
     if (barracks().SetDiamondsInBarracks) barracks().SetDiamondsInBarracks();
     const bool faded = barracks().DoTransitionOfTextToUpdateValues && barracks().DoTransitionOfTextToUpdateValues();
-    if (!faded) {
-        ShowKindInfo();
-        InitialiseUIToDefaultVals();
-    }
+    if (!faded) InitialiseUIToDefaultVals();
 }
 
 void TroopManager::InitialiseUIToDefaultVals() {
@@ -171,6 +176,7 @@ void TroopManager::InitialiseUIToDefaultVals() {
         engine::LogError("TroopManager: no troop kind is selected for training");
         return;
     }
+    ShowKindBadge();
     ShowCosts(1);
     const TroopDataUnit& kind = *troopDataUnitSelected;
     Write(totalTimeRequiredText, TimeText(Modified(EnumData::VIPLevelBenefits::NONE, OpeningTimeLessons(kind.troopType),

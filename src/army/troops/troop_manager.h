@@ -38,7 +38,6 @@ struct CastleViewTimerDataUnit;
 }
 
 namespace ui {
-class BuildingPortrait;
 class ObjectPool;
 class ScrollViewMod0;
 }  // namespace ui
@@ -55,6 +54,10 @@ struct TroopBarracksHooks {
     std::function<void()> CloseBarrackSystem;                // back to the castle view
     // A roster header's wall control: shows that type's tiers while the camera is at the tier wall.
     std::function<void(const std::string& troopType)> RefreshWall;
+    std::function<bool()> IsAtTierWall;  // whether the roster's wall controls can act now
+    // The training screen's model arrows: the next or previous kind of the type in its hanger row.
+    std::function<void()> NextCharacterInHanger;
+    std::function<void()> PreviousCharacterInHanger;
 };
 
 class TroopManager final : public core::BaseManager<TroopManager> {
@@ -113,14 +116,16 @@ public:
     float goldRequired = 0.0f;
     engine::Handle<engine::Label> foodRequiredText, stoneRequiredText, oreRequiredText, woodRequiredText,
         silverRequiredText, goldRequiredText, totalTimeRequiredText;
-    engine::Handle<engine::Label> troopNameText, troopTierText, troopOwnedText, troopStatsText, lockedText;
-    engine::Handle<ui::BuildingPortrait> troopPicture;  // the kind's model, close up
+    // The kind's eleven info texts (tier, name, strong and weak points, health, attack, defence, count, load,
+    // speed, upkeep), which the barracks' fader fills.
+    std::vector<engine::Handle<engine::Label>> infoTexts;
+    engine::Handle<engine::Label> lockedText;
     engine::Handle<engine::Image> troopTierImage;
+    engine::Handle<engine::Object> modelTouchArea;  // the window onto the model stage: a drag turns the model
     engine::Handle<engine::InputField> troopInputField;
     engine::Handle<engine::Slider> troopSlider;
     engine::Handle<engine::Button> trainTroopButton, instantTrainTroopButton;
     engine::Handle<engine::Object> trainingScreen;
-    std::vector<engine::Handle<engine::Object>> buildingScreens;  // closed when the training screen opens
     glm::vec4 levelIndicatorTint{0.55f, 0.85f, 0.45f, 1.0f};
     // The training screen's own timer row ("BuildingScreenTimerPrefab") and where it stands.
     std::shared_ptr<core::TimerRowPool> barrackTimerPool = std::make_shared<core::TimerRowPool>();
@@ -169,12 +174,6 @@ public:
     // Leaves the barracks scene for the castle view.
     void CloseBarrackSystem();
 
-    // Opens the training screen of the selected Barracks or Wall on its first kind (or the kind last shown, when
-    // it is one of that building's), until the barracks scene opens it from its tier windows.
-    void OpenTrainingScreen();
-    // Shows the previous (-1) or next (+1) kind that the selected building trains.
-    void StepTrainingKind(int step);
-
     // Sets the timer engine's training builder; once, when the manager wakes.
     void InstallTimerHooks();
 
@@ -183,8 +182,8 @@ private:
     std::optional<double> TrainingCapacity() const;
     void ShowCosts(std::int64_t quantity);
     void UpdateTrainButtons(std::int64_t quantity);
-    // The kind's words on the screen (name, tier, count, stats), where no barracks fader writes them.
-    void ShowKindInfo();
+    // The kind's tier badge over the model.
+    void ShowKindBadge();
     // The markers and the kind's words, then quantity 1.
     void RefreshKind();
     void SendTraining(EnumData::TypeAction typeAction);

@@ -22,7 +22,7 @@
 namespace army {
 namespace {
 
-constexpr float kHeaderHeight = 120.0f;
+constexpr float kHeaderHeight = 140.0f;
 constexpr float kKindHeight = 110.0f;
 constexpr float kIcon = 84.0f;
 
@@ -54,7 +54,14 @@ engine::Object& HeaderTemplate(engine::Object& parent) {
     script.troopTypeNameText =
         Words(panel, kIcon + 60.0f, 420.0f, kit::theme::text::kStatus, engine::HorizontalAlign::Left, "Type");
     script.troopCountText =
-        Words(panel, 400.0f, 120.0f, kit::theme::text::kWellFigure, engine::HorizontalAlign::Right, "Count");
+        Words(panel, 400.0f, 260.0f, kit::theme::text::kWellFigure, engine::HorizontalAlign::Right, "Count");
+    // At the barracks' tier wall, the type's tiers go up on it.
+    engine::Button& wall =
+        kit::RoundButton(panel, kit::ButtonKind::Plain, icons::Up, engine::Bind(script, &Troopchar::RefreshWall));
+    wall.Owner().SetName("ShowOnWall");
+    engine::RectOf(wall.Owner()).Place({1.0f, 0.5f}, glm::vec2(kit::theme::kRoundButton), {-170.0f, 0.0f});
+    wall.Owner().SetActive(false);
+    script.wallButton = wall.Owner();
     engine::RectTransform& arrow = kit::Block(panel, "Arrow", {64.0f, 64.0f});
     arrow.Place({1.0f, 0.5f}, {64.0f, 64.0f}, {-40.0f, 0.0f});
     // Folded: it points on; it turns down when the type unfolds, about its own centre.

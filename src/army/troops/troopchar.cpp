@@ -28,6 +28,13 @@ void Troopchar::InitialiseTroopChar(const std::string& troopTypeIcon, const std:
     updatedCount += troopCount;
     ShowCount();
     if (engine::Object* arrow = arrowImage.TryGet()) engine::RectOf(*arrow).rotation = glm::vec3(0.0f);
+    // Its rows start folded, so a header taken again from the pool starts folded too: else its first tap would
+    // only turn the arrow.
+    isOpen = false;
+    if (engine::Object* wall = wallButton.TryGet()) {
+        const auto& atWall = TroopManager::barracks().IsAtTierWall;
+        wall->SetActive(atWall && atWall());
+    }
 }
 
 void Troopchar::UpdateTroopTypeCount(std::int64_t count) {

@@ -27,6 +27,7 @@ public:
     engine::Handle<engine::Image> troopTypeIconImage;
     engine::Handle<engine::Label> troopTypeNameText;
     engine::Handle<engine::Label> troopCountText;
+    engine::Handle<engine::Object> wallButton;  // shown only while the barracks camera is at the tier wall
     std::int64_t updatedCount = 0;
     bool isOpen = false;
     std::vector<engine::Handle<TroopStatsHolder>> troopStatsHolderList;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "army/support/army_fixture.h"
+#include "army/troops/troop_manager.h"
 #include "army/troops/troop_stats_holder.h"
 #include "army/troops/troopchar.h"
 #include "engine/widgets/label.h"
@@ -104,6 +105,36 @@ TEST_F(TroopCatalogueTest, TheRosterGroupsByTypeAddsEmptyTroopTypesAndStartsFold
     Frame();
     const std::vector<std::string> again = {"INFANTRY 7 / Spearman", "CALVARY 0", "SEIGE 0", "RANGED 0"};
     EXPECT_EQ(Roster(), again);
+}
+
+TEST_F(TroopCatalogueTest, AHeaderTakenAgainStartsFoldedAndItsWallControlShowsItsTypeOnlyAtTheWall) {
+    army::TroopBarracksHooks& hooks = army::TroopManager::barracks();
+    const army::TroopBarracksHooks saved = hooks;
+    bool atWall = false;
+    std::string shown;
+    hooks.IsAtTierWall = [&] { return atWall; };
+    hooks.RefreshWall = [&](const std::string& type) { shown = type; };
+    const auto answer = army::AllTrainedTroopsData::parse(
+        R"({"success":true,"data":[{"_id":"t1","troop_statistics_id":"calvary_peasants","total_trained_troops_count":5}]})");
+
+    troops->OnResponsereceivedForTroopMasterTrainer(answer);
+    Frame();
+    troops->troopTrainingObjectsList.front()->OpenTroopDataType();  // left unfolded
+    atWall = true;
+    troops->OnResponsereceivedForTroopMasterTrainer(answer);
+    Frame();
+    army::Troopchar& calvary = troops->troopTrainingObjectsList.front().Get();
+    calvary.OpenTroopDataType();
+    EXPECT_TRUE(calvary.troopStatsHolderList.front()->Owner().ActiveSelf()) << "the first tap unfolds";
+    ASSERT_TRUE(calvary.wallButton->ActiveSelf());
+    calvary.RefreshWall();
+    EXPECT_EQ(shown, "CALVARY");
+
+    atWall = false;
+    troops->OnResponsereceivedForTroopMasterTrainer(answer);
+    Frame();
+    EXPECT_FALSE(troops->troopTrainingObjectsList.front()->wallButton->ActiveSelf()) << "no wall in the city";
+    hooks = saved;
 }
 
 }  // namespace
