@@ -43,8 +43,8 @@ using EnumData::TroopType;
 constexpr const char* kTypeNames[] = {"Infantry", "Cavalry", "Ranged", "Siege", "Traps"};
 // The training view: half the screen's height in metres, and how far the camera drops below the stage, so that a
 // model stands in the clear window at the head of the training screen.
-constexpr float kTrainingViewHalfHeight = 4.2f;
-constexpr float kTrainingViewLift = 2.6f;
+constexpr float kTrainingViewHalfHeight = 4.8f;
+constexpr float kTrainingViewLift = 2.88f;
 
 BarrackSystem* System() { return BarrackSystem::instance.TryGet(); }
 

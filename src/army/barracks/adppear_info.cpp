@@ -160,6 +160,9 @@ engine::Task ADppearInfo::RunTimerForDelay() {
 
 engine::Task ADppearInfo::TransitOnAlpha(int index) {
     const engine::Handle<engine::Label> text = allTextFields[std::size_t(index)];
+    // A text fades in only once it has its new value and has faded out: with long frames the fade-in chain would
+    // otherwise overtake the fade-out chain, which then hides the texts it passes for good.
+    while (indexTurnOff < index + 2 && indexTurnOff <= int(allTextFields.size())) co_await engine::NextFrame();
     for (float alpha = 0.0f; alpha <= 1.0f;) {
         alpha += speed * engine::Time().deltaTime;
         if (engine::Label* shown = text.TryGet()) shown->color.a = alpha;

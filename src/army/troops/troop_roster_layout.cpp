@@ -54,7 +54,7 @@ engine::Object& HeaderTemplate(engine::Object& parent) {
     script.troopTypeNameText =
         Words(panel, kIcon + 60.0f, 420.0f, kit::theme::text::kStatus, engine::HorizontalAlign::Left, "Type");
     script.troopCountText =
-        Words(panel, 400.0f, 260.0f, kit::theme::text::kWellFigure, engine::HorizontalAlign::Right, "Count");
+        Words(panel, 380.0f, 330.0f, kit::theme::text::kWellFigure, engine::HorizontalAlign::Right, "Count");
     // At the barracks' tier wall, the type's tiers go up on it.
     engine::Button& wall =
         kit::RoundButton(panel, kit::ButtonKind::Plain, icons::Up, engine::Bind(script, &Troopchar::RefreshWall));

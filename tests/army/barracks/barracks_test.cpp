@@ -5,12 +5,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "army/barracks/adppear_info.h"
+#include "army/barracks/barrack_system.h"
 #include "army/barracks/barrack_ui_manager.h"
 #include "army/barracks/hanger_arranger.h"
 #include "army/barracks/troop_line.h"
 #include "army/support/army_fixture.h"
 #include "engine/render/animator.h"
 #include "engine/render/world_sprite.h"
+#include "engine/widgets/label.h"
 
 namespace {
 
@@ -124,6 +126,28 @@ TEST_F(BarracksTest, ACameraMoveSwitchesTheStateAtOnceAndFadesEachSpriteTheOther
     EXPECT_LE(shown.GetComponent<engine::WorldSprite>()->color.a, 0.0f);
     EXPECT_TRUE(manager.myTransObjs[0].isHidden);
     EXPECT_FALSE(manager.myTransObjs[1].isHidden);  // not a sprite: left alone
+}
+
+TEST_F(BarracksTest, EveryInfoTextEndsShownWhateverTheFrameLength) {
+    engine::Object& home = screen->AddChild("Barracks");
+    auto& system = home.AddComponent<army::BarrackSystem>();
+    auto& manager = home.AddComponent<army::BarrackUIManager>();
+    manager.camState = EnumData::CameraStateBarrack::TroopTrainingScreen;
+    system.barrackManager = manager;
+    auto& info = home.AddComponent<army::ADppearInfo>();
+    system.appearDisAppearText = info;
+    info.allTextFields = troops->infoTexts;
+    ASSERT_EQ(info.allTextFields.size(), 11u);
+    troops->troopDataUnitSelected = troops->GetTroopDataUnit("calvary_commoners");
+    Frame();
+    // Half a second a frame: each fade takes one frame, and the fade-in chain starts as early as the second.
+    for (const double frame : {1.0 / 60.0, 0.5}) {
+        ASSERT_TRUE(info.DoTransitionOfTextToUpdateValues());
+        for (int i = 0; i < 200 && info.isOnTransit; ++i) Frame(frame);
+        EXPECT_FALSE(info.isOnTransit);
+        for (const auto& text : info.allTextFields) EXPECT_GE(text->color.a, 1.0f) << text->Text() << " at " << frame;
+        EXPECT_EQ(info.allTextFields[1]->Text(), "Horseman");
+    }
 }
 
 }  // namespace
