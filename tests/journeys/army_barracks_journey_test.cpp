@@ -1,6 +1,7 @@
 // The ally walks into the Barracks: the castle camera flies into the hall, a type board takes it to the tier
 // wall, a window opens the training screen on its tier's kind, and three steps back bring the city's view back
-// exactly as it was. The Wall goes straight to the trap wall, and back from there leads out at once.
+// exactly as it was. The Wall goes straight to the trap wall, the roster can put a troop type up on it, and back
+// from there leads out at once.
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -89,6 +90,12 @@ TEST_F(BarracksJourney, TheWallGoesStraightToItsTrapsAndBackLeadsOutAtOnce) {
     EXPECT_EQ(Camera().fieldOfView, 100.0f);
     ASSERT_EQ(System().windows.size(), 4u);
     EXPECT_EQ(System().windows[3]->myOpeningID, "traps_knights");
+
+    // The roster's wall control puts its type's tiers up where the camera stands; the roster closes.
+    player.Tap("BarracksRoster", "ShowOnWall");
+    EXPECT_EQ(System().windows[0]->myOpeningID, "infantry_peasants");
+    EXPECT_FALSE(army::TroopManager::instance->rosterScreen->ActiveInHierarchy());
+    EXPECT_EQ(Now(), State::TroopSelectionWall);
 
     player.Tap("BarracksBack");
     EXPECT_EQ(Camera().Owner().Parent(), cityParent);

@@ -48,6 +48,7 @@ engine::Object& HeaderTemplate(engine::Object& parent) {
     auto& script = header.AddComponent<Troopchar>();
     engine::Image& touch = engine::MakeColorRect(header, glm::vec4(0.0f), "Touch");
     engine::RectOf(touch.Owner()).Stretch();
+    touch.Owner().SetSiblingIndex(0);  // under the panel, so the wall control over it takes its own taps
     auto& button = header.AddComponent<engine::Button>();
     button.onClick.Add(script, engine::Bind(script, &Troopchar::OpenTroopDataType));
     script.troopTypeIconImage = LeftIcon(panel, "troop-type-infantry", kIcon, 0.0f, "Type Icon");
