@@ -4,6 +4,7 @@ import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
 import * as gift from "./gift.js";
+import * as kingdomMap from "./kingdom_map.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
@@ -29,6 +30,7 @@ export const features = [
   buildings,
   treasury,
   skins,
+  kingdomMap,
   fixtures,
   shop,
   vip,
