@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "app/features/feature_wiring.h"
+#include "app/scenes/gameplay_hud.h"
+#include "app/scenes/hud_openers.h"
 #include "art/model/model_builder.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -10,6 +12,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 #include "world/cameras/camera_manager.h"
 #include "world/cameras/camera_rigs.h"
 #include "world/cameras/camera_x.h"
@@ -150,6 +154,34 @@ void WireKingdomMap(FeatureWiring& wiring) {
     handler.cameraX = views.rigs.kingdom;
     if (world::CameraManager* cameras = views.rigs.manager.TryGet()) handler.kingdomCamera = cameras->mainCamera;
     views.kingdomMap = root;
+
+    // The bar's view button goes to the map and back, and names the view it leads to.
+    engine::Handle<world::ViewSwitch> switchHandle(views);
+    engine::Handle<engine::Label> caption = wiring.hud.viewSwitchCaption;
+    OpenerAction(Opener::ViewSwitch) = [switchHandle, caption] {
+        world::ViewSwitch* live = switchHandle.TryGet();
+        if (live == nullptr) return;
+        if (live->InKingdomView()) {
+            live->CastleViewButton();
+        } else {
+            live->KingdomViewButton();
+        }
+        // The caption and the shadow under it.
+        engine::Label* text = caption.TryGet();
+        engine::Object* labels = text != nullptr ? text->Owner().Parent() : nullptr;
+        if (labels == nullptr) return;
+        std::vector<engine::Label*> found;
+        labels->GetComponentsInChildren(found, true);
+        for (engine::Label* label : found) label->SetText(live->InKingdomView() ? "City" : "Map");
+    };
+    // The bar hid the button while nothing filled it.
+    for (engine::Object* at = caption.TryGet() != nullptr ? &caption->Owner() : nullptr; at != nullptr;
+         at = at->Parent()) {
+        if (at->GetComponent<engine::Button>() != nullptr) {
+            at->SetActive(true);
+            break;
+        }
+    }
 }
 
 }  // namespace app

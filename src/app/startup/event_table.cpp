@@ -10,6 +10,8 @@
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
 #include "progression/vip/vip_events.h"
+#include "world/kingdom/kingdom_events.h"
+#include "world/kingdom/kingdom_socket.h"
 
 namespace app {
 namespace {
@@ -87,6 +89,8 @@ void RegisterEventTable() {
                 &progression::QuestManager::OnQuestReponse),
         Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
+        Feature(sc::UPDATE_KINGDOM_VIEW, "UPDATE_KINGDOM_VIEW", "OnUpdateKingdoView", "none", "KingdomObjectHandler",
+                &world::KingdomEvents::OnUpdateKingdoView),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
                 "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
         // clang-format on
