@@ -26,9 +26,12 @@ enum class GalleryPage {
     Messages,
     Timers,
     City,
-    Portrait
+    Portrait,
+    Army,
+    Barracks,
+    Troops
 };
-inline constexpr int kGalleryPageCount = 12;
+inline constexpr int kGalleryPageCount = 15;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);
 std::string_view GalleryPageName(GalleryPage page);

@@ -1,9 +1,14 @@
 import * as account from "./account.js";
 import * as buildings from "./buildings.js";
+import * as captives from "./captives.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
+import * as gear from "./gear.js";
 import * as gift from "./gift.js";
+import * as graveyard from "./graveyard.js";
+import * as heroes from "./heroes.js";
+import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
@@ -13,6 +18,7 @@ import * as skins from "./skins.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
 import * as treasury from "./treasury.js";
+import * as troops from "./troops.js";
 import * as vip from "./vip.js";
 
 /**
@@ -29,6 +35,7 @@ export const features = [
   resources,
   buildings,
   treasury,
+  troops,
   skins,
   kingdomMap,
   fixtures,
@@ -37,5 +44,10 @@ export const features = [
   gift,
   quests,
   research,
+  heroes,
+  gear,
+  hospital,
+  graveyard,
+  captives,
   startup,
 ];
