@@ -99,6 +99,49 @@ engine::Object& PlaceholderCopy(engine::Object& parent, KingdomObjectType kind) 
     return copy;
 }
 
+// A flat block of the given size and colour, its corner or middle on the object.
+void Slab(engine::Object& object, glm::vec3 base, glm::vec3 size, glm::vec3 colour) {
+    art::ModelBuilder builder;
+    builder.Box(base, size, colour);
+    object.AddComponent<engine::MeshRenderer>(builder.Finish(object.Name()), std::make_shared<engine::Material>());
+}
+
+// The stand-in ground, regions and border wall until the map's own art is in the scene: grass over the whole
+// kingdom, a tinted square under each region's marker, and wall pieces every few cells along the border.
+void PlaceholderScenery(engine::Object& ground, engine::Object& volcano, engine::Object& desert,
+                        engine::Object& walls) {
+    const float cells = world::kKingdomCells;
+    Slab(ground.AddChild("Grass"), {cells * 0.5f, -0.02f, cells * 0.5f}, {cells, 0.02f, cells}, {0.21f, 0.42f, 0.07f});
+    constexpr float kRegion = 180.0f;
+    Slab(volcano.AddChild("Ash"), {0.0f, -0.01f, 0.0f}, {kRegion, 0.02f, kRegion}, {0.18f, 0.08f, 0.06f});
+    Slab(desert.AddChild("Sand"), {0.0f, -0.01f, 0.0f}, {kRegion, 0.02f, kRegion}, {0.77f, 0.65f, 0.33f});
+    constexpr float kPiece = 10.0f;
+    struct Look {
+        std::shared_ptr<engine::Mesh> mesh;
+        std::shared_ptr<const engine::Material> material;
+    };
+    static Look look;
+    if (look.mesh == nullptr) {
+        art::ModelBuilder builder;
+        builder.Box({0.0f, 0.0f, 0.0f}, {kPiece, 1.2f, 0.6f}, {0.83f, 0.76f, 0.57f});
+        look.mesh = builder.Finish("Wall Piece");
+        look.material = std::make_shared<engine::Material>();
+    }
+    const auto piece = [&](glm::vec3 at, float yaw) {
+        engine::Object& wall = walls.AddChild("Wall Piece");
+        wall.SetLocalPosition(at);
+        wall.SetLocalEulerAngles({0.0f, yaw, 0.0f});
+        wall.AddComponent<engine::MeshRenderer>(look.mesh, look.material);
+        wall.SetActive(false);  // shown near the view
+    };
+    for (float along = kPiece * 0.5f; along < cells; along += kPiece) {
+        piece({along, 0.0f, -0.3f}, 0.0f);
+        piece({along, 0.0f, cells + 0.3f}, 0.0f);
+        piece({-0.3f, 0.0f, along}, 90.0f);
+        piece({cells + 0.3f, 0.0f, along}, 90.0f);
+    }
+}
+
 }  // namespace
 
 // The kingdom map: its root in the scene (shown only in the kingdom view), the ground that the map's rays
@@ -124,6 +167,7 @@ void WireKingdomMap(FeatureWiring& wiring) {
     engine::Object& volcano = root.AddChild("Volcanic Region");
     engine::Object& desert = root.AddChild("Desert Region");
     engine::Object& walls = root.AddChild("Kingdom Walls");
+    PlaceholderScenery(ground, volcano, desert, walls);
 
     engine::Object& home = wiring.managers.AddChild("Kingdom");
     auto& pool = home.AddComponent<world::KingdomObjectPool>();
