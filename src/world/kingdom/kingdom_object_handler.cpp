@@ -61,6 +61,8 @@ bool KingdomObjectHandler::IsTree(KingdomObjectType type) const {
 }
 
 bool KingdomObjectHandler::ViewCell(glm::vec3& hit) const {
+    // A hidden map has no ground to find: nothing is looked at or fetched until it is shown.
+    if (const engine::Object* plane = ground.TryGet(); plane != nullptr && !plane->ActiveInHierarchy()) return false;
     const engine::Camera* camera = kingdomCamera.TryGet();
     if (camera == nullptr || !camera->IsActiveAndEnabled()) return false;
     const glm::ivec4 rect = camera->PixelRect();
