@@ -157,8 +157,10 @@ void KingdomObjectHandler::SetKingdomEndCoordinates() {
             kingdom_min_y = area.min_y;
             kingdom_max_x = area.max_x;
             kingdom_max_y = area.max_y;
-            kingdomCentre = {static_cast<float>((kingdom_max_x - kingdom_min_x) / 2),
-                             static_cast<float>((kingdom_max_y - kingdom_min_y) / 2)};
+            // Whole halves, as the server's cells are: the truncation is meant.
+            const std::int32_t halfX = (kingdom_max_x - kingdom_min_x) / 2;
+            const std::int32_t halfY = (kingdom_max_y - kingdom_min_y) / 2;
+            kingdomCentre = {static_cast<float>(halfX), static_cast<float>(halfY)};
             if (engine::Object* plane = ground.TryGet()) {
                 plane->SetWorldPosition(
                     {static_cast<float>(area.min_x), plane->WorldPosition().y, static_cast<float>(area.min_y)});

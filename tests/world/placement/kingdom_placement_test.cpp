@@ -40,11 +40,13 @@ TEST_F(KingdomMapTest, TreesFillTheirRectanglesAndFollowTheWindowWithTheSameObje
     EXPECT_EQ(CellsInUse(*pool, forest).size(), 10u);
     EXPECT_EQ(forest.count, 10);  // two made at the start, eight more as the rectangle needed them
     std::vector<engine::Object*> first;
+    first.reserve(forest.activeObjects.size());
     for (const auto& handle : forest.activeObjects) first.push_back(handle.TryGet());
 
     // The same window again: every tree stays where it is.
     Trees(answer, Range(10, 10, 19, 19));
     std::vector<engine::Object*> again;
+    again.reserve(forest.activeObjects.size());
     for (const auto& handle : forest.activeObjects) again.push_back(handle.TryGet());
     EXPECT_EQ(again, first);
 
