@@ -204,6 +204,11 @@ void BuildIndex(const std::vector<KingdomElementsDataUnit>& rows, std::size_t co
                 std::vector<std::int32_t>& first) {
     first.clear();
     if (range.min_x > range.max_x || range.min_y > range.max_y) return;
+    // A window far larger than any the map asks for is looked up row by row instead.
+    constexpr std::int64_t kMostCells = 1 << 20;
+    const std::int64_t cells = (static_cast<std::int64_t>(range.max_x) - range.min_x + 1) *
+                               (static_cast<std::int64_t>(range.max_y) - range.min_y + 1);
+    if (cells > kMostCells) return;
     const std::int32_t width = range.max_x - range.min_x + 1;
     const std::int32_t height = range.max_y - range.min_y + 1;
     first.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
