@@ -10,6 +10,7 @@
 #include "engine/json/json_enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/world_sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
@@ -19,6 +20,7 @@
 #include "world/cameras/camera_x.h"
 #include "world/cameras/view_switch.h"
 #include "world/kingdom/kingdom_object_handler.h"
+#include "world/map_objects/attack_line.h"
 #include "world/placement/kingdom_object_pool.h"
 
 namespace app {
@@ -80,6 +82,13 @@ Block BlockOf(KingdomObjectType kind) {
 }
 
 engine::Object& PlaceholderCopy(engine::Object& parent, KingdomObjectType kind) {
+    if (kind == KingdomObjectType::AttackLines) {
+        engine::Object& line = parent.AddChild("AttackLines");
+        auto& strip = line.AddComponent<engine::WorldSprite>();
+        strip.faceCamera = false;
+        line.AddComponent<world::AttackLine>().spriteRenderer = strip;
+        return line;
+    }
     struct Look {
         std::shared_ptr<engine::Mesh> mesh;
         std::shared_ptr<const engine::Material> material;

@@ -9,6 +9,7 @@
 #include "engine/widgets/widget_fixture.h"
 #include "world/kingdom/kingdom_object_handler.h"
 #include "world/kingdom/kingdom_requests.h"
+#include "world/map_objects/attack_line.h"
 #include "world/placement/kingdom_object_pool.h"
 
 namespace testing_support {
@@ -27,6 +28,13 @@ protected:
             world::KingdomObjectPool::PoolUnit unit;
             unit.type = kind;
             unit.count = 2;
+            if (kind == world::KingdomObjectType::AttackLines) {
+                unit.prefab = [](engine::Object& parent) -> engine::Object& {
+                    engine::Object& line = parent.AddChild("AttackLines");
+                    line.AddComponent<world::AttackLine>();
+                    return line;
+                };
+            }
             pool->pool.push_back(std::move(unit));
         }
         handler = &home.AddComponent<world::KingdomObjectHandler>();
