@@ -4,6 +4,7 @@
 #include <set>
 
 #include "world/kingdom/kingdom_map_fixture.h"
+#include "world/map_objects/attack_line.h"
 #include "world/placement/map_object_setup.h"
 
 namespace {
@@ -179,10 +180,13 @@ TEST_F(KingdomMapTest, AMarchListedOnBothEndsIsOneLineThatTurnsCyanHomeAndGoesWi
     ASSERT_EQ(lines.activeObjects.size(), 1u);
     EXPECT_EQ(lines.activeObjects[0].TryGet(), &line);
 
-    // Turned home, the line stays and is set again for its new state.
+    // Turned home, the line stays and is set again for its new state: cyan, from the far end back.
+    const world::AttackLine& drawn = *line.GetComponent<world::AttackLine>();
+    EXPECT_EQ(drawn.startPoint, glm::vec3(2.5f, 1.0f, 2.5f));
     pass(3);
     ASSERT_EQ(lines.activeObjects.size(), 1u);
     EXPECT_EQ(lines.activeObjects[0].TryGet(), &line);
+    EXPECT_EQ(drawn.startPoint, glm::vec3(6.5f, 1.0f, 6.5f));
     EXPECT_TRUE(pool->AttackLineExists({6.5f, 1.0f, 6.5f}, {2.5f, 1.0f, 2.5f}));
 
     // Gathering at the far end shows no line, even where one stood.
