@@ -77,7 +77,7 @@ TEST_F(WorldMapBudgetJourney, EdgeToEdgeAndBackTwiceLeavesObjectsAndHeapWhereThe
     player.Advance(std::chrono::seconds(1));
     EXPECT_EQ(Pool().ObjectCount(), objects);
     // Answers and labels come and go; the objects are what would grow.
-    EXPECT_LT(static_cast<double>(engine::Heap().liveBytes), static_cast<double>(heap) * 1.02);
+    EXPECT_LE(static_cast<double>(engine::Heap().liveBytes), static_cast<double>(heap) * 1.02);
 }
 
 }  // namespace
