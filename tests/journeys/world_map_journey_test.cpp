@@ -106,3 +106,27 @@ TEST_F(WorldMapJourney, TheMapOpensOnTheCastleFollowsTheFingerAndHandsBackToTheC
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldMapJourney, AMarchStartedElsewhereIsDrawnFromThePushAndTheMapComesBackAfterARestart) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("Map");
+    // Brand's castle and Maren's, a few cells from the own castle.
+    GoTo({251, 324});
+    const glm::vec3 brand{254.5f, 1.0f, 327.5f}, maren{248.5f, 1.0f, 321.5f};
+    EXPECT_FALSE(Pool().AttackLineExists(brand, maren));
+    const support::ControlAnswer started =
+        server.Control().Post("/control/kingdom/march", R"({"from":"Brand","to":"Maren"})");
+    ASSERT_EQ(started.status, 200) << started.body;
+    player.PlayUntil([&] { return Loaded() && Pool().AttackLineExists(brand, maren); }, "the new march's line");
+
+    player.Restart();
+    player.PlayUntil([&] { return player.InWorld(); }, "the world again");
+    player.Tap("Map");
+    const core::DashboardInfo& info = core::DashboardManager::instance().dashBoardInfo;
+    EXPECT_EQ(Map().viewCell, glm::ivec2(info.x_axis, info.y_axis));
+    EXPECT_TRUE(Loaded());
+}
+
+}  // namespace
