@@ -1,9 +1,11 @@
 import * as account from "./account.js";
+import * as bookmarks from "./bookmarks.js";
 import * as buildings from "./buildings.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
 import * as gift from "./gift.js";
+import * as peaceShield from "./peace_shield.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
@@ -11,6 +13,7 @@ import * as shop from "./shop.js";
 import * as skins from "./skins.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
+import * as teleport from "./teleport.js";
 import * as treasury from "./treasury.js";
 import * as vip from "./vip.js";
 
@@ -35,5 +38,8 @@ export const features = [
   gift,
   quests,
   research,
+  bookmarks,
+  teleport,
+  peaceShield,
   startup,
 ];
