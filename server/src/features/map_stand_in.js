@@ -8,7 +8,10 @@ import { KINGDOM } from "../kingdom.js";
  */
 
 /** The centre's row and column, which take no castle. */
-export const CENTRE = { x: Math.trunc((KINGDOM.maxX - KINGDOM.minX) / 2), y: Math.trunc((KINGDOM.maxY - KINGDOM.minY) / 2) };
+export const CENTRE = {
+  x: Math.trunc((KINGDOM.maxX - KINGDOM.minX) / 2),
+  y: Math.trunc((KINGDOM.maxY - KINGDOM.minY) / 2),
+};
 
 /** Cells may take a castle strictly inside the bounds and off the centre's row and column. */
 export function admitsCastle(/** @type {number} */ x, /** @type {number} */ y) {
