@@ -5,6 +5,7 @@ import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
 import * as gift from "./gift.js";
+import * as kingdomMap from "./kingdom_map.js";
 import * as peaceShield from "./peace_shield.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
@@ -32,6 +33,7 @@ export const features = [
   buildings,
   treasury,
   skins,
+  kingdomMap,
   fixtures,
   shop,
   vip,

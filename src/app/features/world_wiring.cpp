@@ -29,6 +29,8 @@ void WireWorld(FeatureWiring& wiring) {
     auto& views = wiring.managers.AddComponent<world::ViewSwitch>();
     views.menus = wiring.menus;
     views.rigs = rigs;
+    views.castleScenery = {engine::Handle<engine::Object>(wiring.scene.FindRoot("Castle City")), rigs.castleGround};
+    WireKingdomMap(wiring);
 }
 
 }  // namespace app

@@ -79,7 +79,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
     void Update() override;
 
     // Fetches both windows now, around the point the map camera looks at; nothing when that is not the ground.
@@ -108,14 +107,21 @@ public:
     // One march line between two cells, for a march in `state`.
     void DrawAttackLine(std::int32_t state, glm::ivec2 start, glm::ivec2 end);
 
-    // The cell under the middle of the map camera's view, when it lies on the ground.
+    // The point under the middle of the map camera's view, when it lies on the ground.
     bool ViewCell(glm::vec3& hit) const;
+
+    // What the map screen shows of the view: its cell, "X : x, Y : y" and the welcome line.
+    glm::ivec2 viewCell{0};
+    std::string viewCoordinates, viewWelcome;
 
 private:
     void PlaceElement(KingdomElementsDataUnit& element, const PositionRange& range);
     void DrawLinesOf(const KingdomElementsDataUnit& element);
     void IndexElements();
     void IndexTrees();
+    void ShowViewCell(glm::ivec2 cell);
+    // Puts the map camera over a cell, as the map's go-to does.
+    void SendCameraTo(glm::ivec2 cell);
 
     // Cell to the first covering row, over the window each answer was asked for; cells outside it are looked
     // up row by row.
@@ -126,7 +132,8 @@ private:
     };
     CellIndex elementIndex_, treeIndex_;
     PositionRange elementsRange_, treesRange_;
-    bool wasShown_ = false;
+    glm::ivec2 shownCell_{0};
+    bool shownCellValid_ = false;
 };
 
 }  // namespace world

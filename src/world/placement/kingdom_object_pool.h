@@ -7,6 +7,7 @@
 // first point of their patrol, since a monster walks.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -32,12 +33,17 @@ public:
     using Template = std::function<engine::Object&(engine::Object& parent)>;
 
     struct PoolUnit {
-        std::vector<engine::Handle<engine::Object>> activeObjects;    // in use, shown
-        std::vector<engine::Handle<engine::Object>> inactiveObjects;  // spare, hidden
+        std::vector<engine::Handle<engine::Object>> activeObjects;   // in use, shown
+        std::deque<engine::Handle<engine::Object>> inactiveObjects;  // spare, hidden
         engine::Handle<engine::Object> parent;  // where copies go; the pool's own object when empty
         KingdomObjectType type = KingdomObjectType::ForestTree;
         std::int32_t count = 0;  // copies made at the start, then one more for each copy made after it
         Template prefab;
+        // The cell each object in use stands for, in the order of `activeObjects`, and the reverse.
+        std::vector<glm::ivec2> activeCells;
+        std::unordered_map<std::int64_t, std::size_t> atCell;
+        PositionRange sweptRange;  // the window whose outsiders were last taken back
+        bool swept = false;
     };
 
     std::vector<PoolUnit> pool;
@@ -69,8 +75,10 @@ public:
 
 private:
     engine::Object& MakeCopy(PoolUnit& unit);
-    // Moves the in-use object at `index` to the end of the spare list and hides it.
-    void Release(PoolUnit& unit, std::size_t index);
+    // Takes back, in one walk, every object of a unit for which `drop(cell)` holds.
+    template <class Drop>
+    void ReleaseWhere(PoolUnit& unit, Drop drop);
+    void Place(PoolUnit& unit, engine::Object& object, glm::ivec2 cell);
 };
 
 }  // namespace world
