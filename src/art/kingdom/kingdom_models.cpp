@@ -115,6 +115,21 @@ const std::shared_ptr<engine::Mesh>& ShieldDomeMesh() {
     });
 }
 
+engine::ParticleSettings CastleSmoke(int capacity) {
+    engine::ParticleSettings smoke = engine::ParticleSettings::Smoke();
+    smoke.capacity = capacity;
+    smoke.rate = 3.0f;
+    smoke.lifetime = 3.0f;
+    smoke.startSize = 0.07f;
+    smoke.endSize = 0.3f;
+    smoke.velocity = {0.03f, 0.32f, 0.0f};
+    smoke.spread = 0.03f;
+    smoke.acceleration = {0.06f, 0.0f, -0.02f};
+    smoke.startColor = glm::vec4(Srgb(0x6A6470), 0.85f);
+    smoke.endColor = glm::vec4(Srgb(colors::Smoke), 0.0f);
+    return smoke;
+}
+
 const std::shared_ptr<engine::Mesh>& CaptiveCageMesh() {
     static std::shared_ptr<engine::Mesh> mesh;
     return Once(mesh, [] { return Build("Captive Cage", 9, false, CaptiveCage); });

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
 
 namespace engine {
 struct Material;
@@ -57,6 +58,8 @@ const std::shared_ptr<engine::Mesh>& CastleFireMesh();
 const std::shared_ptr<engine::Mesh>& ShieldDomeMesh();
 const std::shared_ptr<engine::Mesh>& CaptiveCageMesh();
 std::shared_ptr<const engine::Material> ShieldMaterial();
+// The dark smoke over a castle that was sacked, rising from its keep; `capacity` puffs at the most.
+engine::ParticleSettings CastleSmoke(int capacity);
 // The occupancy flag over a resource tile: a white cloth on a pole, coloured by its material.
 const std::shared_ptr<engine::Mesh>& TileFlagMesh();
 std::shared_ptr<const engine::Material> FlagMaterial(std::uint32_t srgbHex);
