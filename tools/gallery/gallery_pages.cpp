@@ -16,6 +16,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
 #include "kit_gallery.h"
+#include "map_showcase.h"
 #include "portrait_gallery.h"
 #include "toolkit_effects.h"
 #include "toolkit_input.h"
@@ -49,6 +50,7 @@ constexpr std::array<PageInfo, kGalleryPageCount> kPages = {{
     {"timers", "Timers Page", BuildToolkitTimersPage},
     {"city", "", nullptr},
     {"portrait", "Portrait Page", BuildPortraitGalleryPage},
+    {"map", "", nullptr},
 }};
 
 constexpr int kBarRows = 2;
@@ -94,6 +96,8 @@ void BuildPageBar(engine::Scene& scene, GalleryPage current) {
 void BuildPage(engine::Scene& scene, GalleryPage page, bool pageBar) {
     if (page == GalleryPage::City) {
         BuildCityShowcase(scene);
+    } else if (page == GalleryPage::Map) {
+        BuildMapShowcase(scene);
     } else {
         art::BuildVillage(scene);
     }

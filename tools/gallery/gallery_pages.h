@@ -26,9 +26,10 @@ enum class GalleryPage {
     Messages,
     Timers,
     City,
-    Portrait
+    Portrait,
+    Map
 };
-inline constexpr int kGalleryPageCount = 12;
+inline constexpr int kGalleryPageCount = 13;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);
 std::string_view GalleryPageName(GalleryPage page);

@@ -1,6 +1,6 @@
 // The developer gallery: the model parts as a small lit village, the castle city, and every widget of the engine and
 // the screen kit on pages over it. Not part of the shipped game.
-//   varnholt_gallery [--page village|city|widgets|kit|...|timers|portrait] [--shot FILE] [--size WxH]
+//   varnholt_gallery [--page village|city|map|widgets|kit|...|timers|portrait] [--shot FILE] [--size WxH]
 //   [--quality low|medium|high]
 //                    [--frames N] [--report]
 #include <CLI/CLI.hpp>
@@ -89,10 +89,11 @@ int main(int argc, char** argv) {
     }
     const auto page = gallery::ParseGalleryPage(pageText);
     if (!page) {
-        std::fprintf(stderr,
-                     "gallery: --page is village, city, widgets, kit, scroll, text, effects, sound, input, messages, "
-                     "timers or portrait, not '%s'\n",
-                     pageText.c_str());
+        std::fprintf(
+            stderr,
+            "gallery: --page is village, city, map, widgets, kit, scroll, text, effects, sound, input, messages, "
+            "timers or portrait, not '%s'\n",
+            pageText.c_str());
         return 2;
     }
 
