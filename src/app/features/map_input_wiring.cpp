@@ -30,11 +30,10 @@ engine::Button* ButtonOf(engine::Label* caption) {
     return nullptr;
 }
 
-// The bottom bar's Map and City button, unless the map's own wiring filled it: the view switch, and its caption
-// naming the view it leads to.
+// The bottom bar's Map and City button: the view switch, and its caption naming the view it leads to. Filled anew
+// with each gameplay scene, whose switch it holds.
 void FillViewSwitch(FeatureWiring& wiring) {
     std::function<void()>& action = OpenerAction(Opener::ViewSwitch);
-    if (action) return;
     auto* views = wiring.managers.GetComponent<world::ViewSwitch>();
     if (views == nullptr) return;
     action = [switcher = engine::Handle<world::ViewSwitch>(*views), caption = wiring.hud.viewSwitchCaption] {

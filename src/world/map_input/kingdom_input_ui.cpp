@@ -182,6 +182,11 @@ engine::Task KingdomInputUI::PlaceCubeOnTouch(glm::vec3 pos) {
     const KingdomElementsDataUnit* found = map != nullptr ? map->GetObjectAtPosition(touchCoordinates) : nullptr;
     elementRecentlyTouched = found != nullptr ? *found : KingdomElementsDataUnit{};
     SetPopup(found != nullptr ? &elementRecentlyTouched : nullptr);
+    const engine::Camera* camera = kingdomCamera.TryGet();
+    KingdomPopUpOprations* popup = kingdomPopUpOprationsInstance.TryGet();
+    if (camera != nullptr && popup != nullptr) {
+        popup->PlaceBeside(glm::vec2(camera->WorldToScreen(GetCellPositionFromCoordinates(touchCoordinates, 0.0f))));
+    }
     co_await engine::Seconds{0.2};
     if (engine::Object* cube = gridCube.TryGet()) cube->SetActive(false);
 }

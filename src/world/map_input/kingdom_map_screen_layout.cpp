@@ -43,6 +43,7 @@ void CoordinatePlate(engine::Object& root, KingdomInputUI& input) {
     engine::RectTransform& plate = engine::MakeWidget(root, "Coordinates", kPlate);
     plate.Place({0.5f, 1.0f}, kPlate, {0.0f, -kUnderBars - kPlate.y / 2.0f});
     kit::SkinImage(plate.Owner(), art::Skin::PanelInk);
+    engine::RectOf(engine::MakeColorRect(plate.Owner(), glm::vec4(0.0f), "Hit").Owner()).Stretch();
     engine::Button& open = plate.Owner().AddComponent<engine::Button>();
     engine::RectTransform& mark = kit::Block(plate.Owner(), "Marker", {86.0f, 86.0f});
     mark.Place({0.0f, 0.5f}, {86.0f, 86.0f}, {70.0f, 0.0f});
@@ -71,7 +72,10 @@ void CoordinatePlate(engine::Object& root, KingdomInputUI& input) {
     input.inputY = y;
     engine::Object& buttons = kit::Row(column, 24.0f);
     kit::FixSize(buttons, kTouchMinimum);
-    kit::PrimaryButton(buttons, "Go", engine::Bind(input, &KingdomInputUI::GoToCoordinate));
+    kit::PrimaryButton(buttons, "Go", engine::BindTo(input, [&input, close = Toggle(entry.Owner())] {
+                           input.GoToCoordinate();
+                           close();
+                       }));
     kit::PlainButton(buttons, "Close", Toggle(entry.Owner()));
     entry.Owner().SetActive(false);
     open.onClick.Add(input, Toggle(entry.Owner()));
@@ -170,6 +174,7 @@ void TilePopup(engine::Object& root, KingdomPopUpOprations& popup) {
     shade.raycastTarget = false;
     if (engine::Object* panel = backdrop.Find("Panel")) {
         engine::RectOf(*panel).sizeDelta.x = 4.0f * kTouchMinimum + 3.0f * 16.0f + 2.0f * 24.0f;
+        popup.panel = *panel;
     }
     popup.kingdomPopUp = backdrop;
     popup.popUpHeadingText = frame.title;
