@@ -18,6 +18,15 @@ const bool kMapScreens = [] {
     support::RegisterTappedScreen("kingdom map", "veteran@varnholt.test", {"Map"});
     support::RegisterTappedScreen("map bookmarks", "veteran@varnholt.test", {"Map", "Bookmarks"});
     support::RegisterTappedScreen("map go-to", "veteran@varnholt.test", {"Map", "Coordinates"});
+    // The tile popup of the own castle, tapped where the map camera shows it.
+    support::RegisterScreen("map tile popup", support::ScreenClient::Game, [](support::Player& player) {
+        player.Login("veteran@varnholt.test", "varnholt");
+        player.Tap("Map");
+        player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map's two windows");
+        const engine::Camera& camera = *world::CameraManager::instance->mainCamera;
+        const glm::vec3 castle = world::KingdomObjectHandler::instance->myCastle;
+        player.TapAt(glm::vec2(camera.WorldToScreen({castle.x, 0.0f, castle.z})));
+    });
     return true;
 }();
 

@@ -28,7 +28,7 @@ using kit::theme::kTopBar;
 using kit::theme::kTouchMinimum;
 
 constexpr float kUnderBars = kTopBar + kResourceBar + 24.0f;
-constexpr glm::vec2 kPlate{640.0f, 110.0f};
+constexpr glm::vec2 kPlate{640.0f, kit::theme::kTouchMinimum};
 constexpr float kMarkRow = 150.0f;
 
 // Shows or hides `panel` at each tap.
@@ -58,14 +58,21 @@ void CoordinatePlate(engine::Object& root, KingdomInputUI& input) {
         kit::ShadowedText(welcome.Owner(), "", kit::theme::text::kStatus, art::Colour::Hex(0x000000, 0.7f));
 
     // The go-to entry: two cells of the kingdom and Go.
-    engine::RectTransform& entry = engine::MakeWidget(root, "GoTo", {760.0f, 330.0f});
-    entry.Place({0.5f, 1.0f}, {760.0f, 330.0f}, {0.0f, -kUnderBars - kPlate.y - 80.0f - 165.0f});
+    engine::RectTransform& entry = engine::MakeWidget(root, "GoTo", {760.0f, 380.0f});
+    entry.Place({0.5f, 1.0f}, {760.0f, 380.0f}, {0.0f, -kUnderBars - kPlate.y - 80.0f - 190.0f});
     engine::Object& panel = kit::Panel(entry.Owner(), kit::PanelKind::Parchment);
     engine::Object& column = kit::Column(panel, 14.0f);
+    // Each field a touch high under its caption.
+    constexpr float kFieldBlock = 52.0f + kTouchMinimum;
     engine::Object& fields = kit::Row(column, 24.0f);
-    kit::FixSize(fields, 150.0f);
+    kit::FixSize(fields, kFieldBlock);
     engine::InputField& x = kit::NumberField(fields, "X", "");
     engine::InputField& y = kit::NumberField(fields, "Y", "");
+    for (engine::InputField* field : {&x, &y}) {
+        if (engine::Object* control = field->Owner().Parent()) {
+            if (engine::Object* block = control->Parent()) kit::FixSize(*block, kFieldBlock);
+        }
+    }
     x.Owner().SetName("GoToX");
     y.Owner().SetName("GoToY");
     input.inputX = x;
