@@ -3,7 +3,7 @@ import { after, before, describe, test } from "node:test";
 import { accountOf } from "../src/accounts.js";
 import { itemsOf } from "../src/items.js";
 import { stocksOf } from "../src/resources.js";
-import { CENTRE, kingdomOf } from "../src/features/map_stand_in.js";
+import { CENTRE, kingdomOf } from "../src/kingdom.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
 const WRIT = "shop_royal_writ_of_passage";
@@ -17,6 +17,8 @@ describe("bookmarks, teleport and the peace shield", () => {
   let veteran;
   /** @type {{token: string, userId: string}} */
   let rival;
+  /** @type {{token: string, userId: string}} */
+  let ally;
   /** @type {Awaited<ReturnType<typeof connectRecorder>>} */
   let veteranSocket;
   /** @type {Awaited<ReturnType<typeof connectRecorder>>} */
@@ -25,6 +27,7 @@ describe("bookmarks, teleport and the peace shield", () => {
     server = await startTestServer();
     veteran = await login(server.url, "veteran@varnholt.test");
     rival = await login(server.url, "rival@varnholt.test");
+    ally = await login(server.url, "ally@varnholt.test");
     veteranSocket = await connectRecorder(server.url, veteran.userId);
     rivalSocket = await connectRecorder(server.url, rival.userId);
   });
@@ -34,6 +37,12 @@ describe("bookmarks, teleport and the peace shield", () => {
     await server.close();
   });
 
+  /** The first free cell from (x, y) along its row, as a form's two texts. @param {number} x @param {number} y */
+  const freeCell = (x, y) => {
+    const kingdom = kingdomOf(server.context.state);
+    while (!kingdom.isFreeCell(x, y)) x += 1;
+    return { x_axis: String(x), y_axis: String(y), x, y };
+  };
   /** @param {{token: string}} who @param {string} route @param {Record<string, string>} [form] */
   const send = async (who, route, form) =>
     (await call(server.url, `api/auth/${route}`, { token: who.token, form })).json;
@@ -92,11 +101,12 @@ describe("bookmarks, teleport and the peace shield", () => {
       [{ shop_id: SHORT_SHIELD }, "That item does not teleport a castle."],
       [{ shop_type: "gift" }, "That is not a way to teleport."],
     ];
+    const target = freeCell(30, 31);
     for (const [form, message] of refused) {
       const answer = await send(veteran, "updateowncoordinates", {
         type: "manual",
-        x_axis: "30",
-        y_axis: "31",
+        x_axis: target.x_axis,
+        y_axis: target.y_axis,
         kingdom_id: "k1",
         shop_id: WRIT,
         shop_type: "use",
@@ -108,63 +118,70 @@ describe("bookmarks, teleport and the peace shield", () => {
 
     const moved = await send(veteran, "updateowncoordinates", {
       type: "manual",
-      x_axis: "30",
-      y_axis: "31",
+      x_axis: target.x_axis,
+      y_axis: target.y_axis,
       kingdom_id: "k1",
       shop_id: WRIT,
       shop_type: "use",
     });
-    assert.deepEqual([moved.success, moved.x_axis, moved.y_axis], [true, "30", "31"]);
-    assert.deepEqual([home().x, home().y], [30, 31]);
+    assert.deepEqual([moved.success, moved.x_axis, moved.y_axis], [true, target.x_axis, target.y_axis]);
+    assert.deepEqual([home().x, home().y], [target.x, target.y]);
     assert.equal(items()[WRIT], writs - 1);
     const relog = await call(server.url, "api/login", {
       form: { email: "veteran@varnholt.test", password: "varnholt" },
     });
-    assert.deepEqual([relog.json.x_axis, relog.json.y_axis], [30, 31]);
+    assert.deepEqual([relog.json.x_axis, relog.json.y_axis], [target.x, target.y]);
   });
 
   test("a bought writ is paid in the coin of its shop; the player's own marches out refuse the move", async () => {
-    const stocks = () => stocksOf(server.context.state, rival.userId);
+    // The rival has marches out from the start: the ally, at home, moves.
+    const stocks = () => stocksOf(server.context.state, ally.userId);
     stocks().legend_coins = 1000;
-    const bought = await send(rival, "updateowncoordinates", {
+    const first = freeCell(40, 41);
+    const bought = await send(ally, "updateowncoordinates", {
       type: "manual",
-      x_axis: "40",
-      y_axis: "41",
+      x_axis: first.x_axis,
+      y_axis: first.y_axis,
       kingdom_id: "k1",
       shop_id: ALLIANCE_WRIT,
       shop_type: "buy",
     });
-    assert.equal(bought.success, true);
+    assert.equal(bought.success, true, bought.message);
     assert.equal(stocks().legend_coins, 600);
 
     const kingdom = kingdomOf(server.context.state);
+    const out = { id: "m1", kind: /** @type {const} */ ("castle"), to: { x: 70, y: 70 }, state: 1 };
+    kingdom.saved.marches.push({ ...out, from: { x: first.x, y: first.y }, owner: ally.userId });
     kingdom.saved.marches.push({
-      id: "m1",
-      from: { x: 40, y: 41 },
-      to: { x: 70, y: 70 },
-      state: 1,
-      owner: rival.userId,
+      ...out,
+      id: "m2",
+      from: { x: 90, y: 90 },
+      to: { x: first.x, y: first.y },
+      owner: "x",
     });
-    kingdom.saved.marches.push({ id: "m2", from: { x: 90, y: 90 }, to: { x: 40, y: 41 }, state: 1, owner: "someone" });
-    const out = await send(rival, "updateowncoordinates", {
+    const second = freeCell(first.x + 2, first.y + 2);
+    const refused = await send(ally, "updateowncoordinates", {
       type: "manual",
-      x_axis: "42",
-      y_axis: "43",
+      x_axis: second.x_axis,
+      y_axis: second.y_axis,
       kingdom_id: "k1",
       shop_id: ALLIANCE_WRIT,
       shop_type: "buy",
     });
-    assert.deepEqual([out.success, out.message], [false, "You can't attack as marches are out from your castle !"]);
+    assert.deepEqual(
+      [refused.success, refused.message],
+      [false, "You can't attack as marches are out from your castle !"],
+    );
     assert.equal(stocks().legend_coins, 600);
 
     // Home again, a random teleport is free and ends the march that was coming at the old cell.
     kingdom.endMarch("m1");
-    const random = await send(rival, "updateowncoordinates", { type: "random" });
+    const random = await send(ally, "updateowncoordinates", { type: "random" });
     assert.equal(random.success, true);
     assert.match(random.x_axis, /^\d+$/);
-    const home = accountOf(server.context.state, rival.userId);
+    const home = accountOf(server.context.state, ally.userId);
     assert.deepEqual([String(home.x), String(home.y)], [random.x_axis, random.y_axis]);
-    assert.deepEqual(kingdom.saved.marches, []);
+    assert.ok(!kingdom.saved.marches.some((march) => march.id === "m2"));
   });
 
   test("a shield takes its item, lasts the item's seconds, refuses a second one and ends for its owner", async () => {

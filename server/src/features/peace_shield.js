@@ -1,7 +1,7 @@
 import { ok, refuse, requirePlayer } from "../answers.js";
 import { grantItems, takeItems } from "../items.js";
 import { SHOP_ITEMS, shopItem } from "../statics/shop.js";
-import { kingdomOf } from "./map_stand_in.js";
+import { kingdomOf } from "../kingdom.js";
 
 export const name = "peace_shield";
 

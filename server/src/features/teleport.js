@@ -1,10 +1,9 @@
 import { ok, refuse, requirePlayer } from "../answers.js";
 import { accountOf } from "../accounts.js";
 import { grantItems, takeItems } from "../items.js";
-import { KINGDOM } from "../kingdom.js";
+import { admitsCastle, KINGDOM, kingdomOf } from "../kingdom.js";
 import { changeStock } from "../resources.js";
 import { SHOP_ITEMS, shopItem } from "../statics/shop.js";
-import { admitsCastle, kingdomOf } from "./map_stand_in.js";
 import { pushResources } from "./resources.js";
 
 export const name = "teleport";
@@ -32,8 +31,8 @@ function cellOf(text) {
 /**
  * Teleport: the castle moves to a free cell that admits a castle, paid with an "EliteTeleport" writ that the
  * player uses ("use") or buys at its price ("buy"), or to a free cell the server draws ("random", free). Marches
- * coming at the old cell end with the move; the player's own marches still out refuse it. A tree the castle lands
- * in is cleared. Every move tells the map.
+ * coming at the old cell end with the move; the player's own marches still out refuse it. Trees give way to the
+ * castle. Every move tells the map.
  * @param {import("../context.js").FeatureContext} context
  */
 export function register({ app, state, random, seed, log }) {
@@ -53,7 +52,9 @@ export function register({ app, state, random, seed, log }) {
     for (const march of kingdom.marchesTouching(home.x, home.y)) {
       if (march.owner !== playerId) kingdom.endMarch(march.id);
     }
-    kingdom.moveCastle(playerId, x, y);
+    home.x = x;
+    home.y = y;
+    state.changed();
     kingdom.changed();
     log.info(`${playerId} teleported to ${x}, ${y}`);
   };
@@ -93,9 +94,6 @@ export function register({ app, state, random, seed, log }) {
       res.on("finish", () => pushResources(player.id));
     } else {
       return refuse(res, BAD_TYPE);
-    }
-    if (typeof form.kingdom_view_id === "string" && form.kingdom_view_id !== "") {
-      kingdom.clearTree(form.kingdom_view_id);
     }
     move(player.id, x, y);
     ok(res, { x_axis: String(x), y_axis: String(y) });

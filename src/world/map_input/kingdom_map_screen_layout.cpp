@@ -46,11 +46,12 @@ void CoordinatePlate(engine::Object& root, KingdomInputUI& input) {
     engine::RectOf(engine::MakeColorRect(plate.Owner(), glm::vec4(0.0f), "Hit").Owner()).Stretch();
     engine::Button& open = plate.Owner().AddComponent<engine::Button>();
     engine::RectTransform& mark = kit::Block(plate.Owner(), "Marker", {86.0f, 86.0f});
-    mark.Place({0.0f, 0.5f}, {86.0f, 86.0f}, {70.0f, 0.0f});
+    mark.Place({0.0f, 0.5f}, {86.0f, 86.0f}, {64.0f, 0.0f});
     kit::IconImage(mark.Owner(), icons::Location, 80.0f);
     engine::RectTransform& words = kit::Block(plate.Owner(), "Cell", kPlate);
-    words.Stretch(130.0f, 0.0f, 40.0f, 0.0f);
-    input.currentCordinates = kit::Text(words.Owner(), "X : 0, Y : 0", kit::theme::text::kWellFigure);
+    words.Stretch(120.0f, 0.0f, 40.0f, 0.0f);
+    input.currentCordinates =
+        kit::Text(words.Owner(), "X : 0, Y : 0", kit::theme::text::kWellFigure, engine::HorizontalAlign::Center);
 
     engine::RectTransform& welcome = engine::MakeWidget(root, "Welcome", {1000.0f, 60.0f});
     welcome.Place({0.5f, 1.0f}, {1000.0f, 60.0f}, {0.0f, -kUnderBars - kPlate.y - 44.0f});

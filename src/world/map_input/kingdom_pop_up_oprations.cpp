@@ -11,6 +11,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/kit/kit_parts.h"
 #include "ui/sound/sound_manager.h"
 
 namespace world {
@@ -29,7 +30,7 @@ KingdomPopUpDataUnit& KingdomPopUpOprations::LoadKingdomPopUp(KingdomPopUpDataUn
     KingdomPopUpDataUnit& shown = kingdomPopUpDataUnit;
     if (engine::Object* popup = kingdomPopUp.TryGet()) popup->SetActive(true);
     if (auto* sound = core::MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::KingdomViewPopUpOpenSound);
-    if (auto* heading = popUpHeadingText.TryGet()) heading->SetText(shown.popUpHeading);
+    if (auto* heading = popUpHeadingText.TryGet()) kit::SetShadowedText(*heading, shown.popUpHeading);
     if (auto* description = descriptionText.TryGet()) description->SetText(shown.description);
     if (auto* cell = selectedCordinatesText.TryGet()) cell->SetText(shown.selectedCordinates);
 
