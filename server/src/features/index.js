@@ -1,10 +1,15 @@
 import * as account from "./account.js";
 import * as bookmarks from "./bookmarks.js";
 import * as buildings from "./buildings.js";
+import * as captives from "./captives.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
+import * as gear from "./gear.js";
 import * as gift from "./gift.js";
+import * as graveyard from "./graveyard.js";
+import * as heroes from "./heroes.js";
+import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
 import * as peaceShield from "./peace_shield.js";
 import * as quests from "./quests.js";
@@ -16,6 +21,7 @@ import * as startup from "./startup.js";
 import * as statics from "./statics.js";
 import * as teleport from "./teleport.js";
 import * as treasury from "./treasury.js";
+import * as troops from "./troops.js";
 import * as vip from "./vip.js";
 
 /**
@@ -32,6 +38,7 @@ export const features = [
   resources,
   buildings,
   treasury,
+  troops,
   skins,
   kingdomMap,
   fixtures,
@@ -40,6 +47,11 @@ export const features = [
   gift,
   quests,
   research,
+  heroes,
+  gear,
+  hospital,
+  graveyard,
+  captives,
   bookmarks,
   teleport,
   peaceShield,

@@ -35,5 +35,8 @@ void WireKingdomMap(FeatureWiring& wiring);
 void WireMapInput(FeatureWiring& wiring);
 void WireArmy(FeatureWiring& wiring);
 void WireTroops(FeatureWiring& wiring);
+void WireBarracks(FeatureWiring& wiring);
+void WireHeroes(FeatureWiring& wiring);
+void WireHospital(FeatureWiring& wiring);
 
 }  // namespace app
