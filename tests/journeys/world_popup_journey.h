@@ -76,6 +76,7 @@ protected:
     static std::vector<std::string> PopupButtons() {
         std::vector<std::string> names;
         const auto& popup = *world::KingdomInputUI::instance->kingdomPopUpOprationsInstance;
+        names.reserve(popup.kingdomPopUpDataUnit.popUpButtons.size());
         for (const auto& button : popup.kingdomPopUpDataUnit.popUpButtons) {
             names.push_back(button->Owner().Name() + (button->Interactable() ? "" : " (off)"));
         }

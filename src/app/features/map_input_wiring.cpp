@@ -15,6 +15,7 @@
 #include "world/map_input/kingdom_map_screen_layout.h"
 #include "world/map_input/kingdom_pop_up_oprations.h"
 #include "world/map_objects/kingdom_templates.h"
+#include "world/peace_shield/castle_kv_manager.h"
 #include "world/peace_shield/peace_shield_ambience.h"
 #include "world/peace_shield/peace_shield_manager.h"
 #include "world/peace_shield/peace_shield_requests.h"
@@ -78,6 +79,7 @@ void WireMapInput(FeatureWiring& wiring) {
         world::BuildKingdomMapScreen(*wiring.hud.kingdomView, input, popup, bookmarks);
     }
     world::BuildPeaceShieldAmbience(wiring.scene, ambience);
+    wiring.managers.AddComponent<world::CastleKVManager>().peaceShield = ambience.waterDirColorPeaceShieldOn.objectGO;
     FillViewSwitch(wiring);
 
     progression::FeatureLinks::Get().ActivatePeaceShield = [] { world::PeaceShieldRequests::ActivatePeaceShield(0); };

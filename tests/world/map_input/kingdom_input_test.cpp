@@ -10,6 +10,7 @@
 #include "engine/widgets/widget_fixture.h"
 #include "progression/shop/feature_links.h"
 #include "world/kingdom/kingdom_object_handler.h"
+#include "world/map_input/distance_vector2_int.h"
 #include "world/map_input/kingdom_info.h"
 #include "world/map_input/kingdom_input_ui.h"
 #include "world/map_input/kingdom_pop_up_oprations.h"
@@ -91,6 +92,11 @@ TEST_F(KingdomInputTest, CellsAreFlooredAndTheirCentresHalfACellIn) {
     EXPECT_EQ(KingdomInputUI::GetCoordinateByPosition({-0.5f, 3.0f, 7.9f}), glm::ivec2(-1, 7));
     EXPECT_EQ(KingdomInputUI::GetCoordinateByPosition({12.0f, 0.0f, 0.0f}), glm::ivec2(12, 0));
     EXPECT_EQ(KingdomInputUI::GetCellPositionFromCoordinates({-1, 7}, 1.0f), glm::vec3(-0.5f, 1.0f, 7.5f));
+}
+
+TEST_F(KingdomInputTest, TheDistanceBetweenCellsIsStraight) {
+    EXPECT_FLOAT_EQ(world::DistanceVector2Int::DistanceVector2IntFun({0, 0}, {3, 4}), 5.0f);
+    EXPECT_FLOAT_EQ(world::DistanceVector2Int::DistanceVector2IntFun({-2, 1}, {1, -3}), 5.0f);
 }
 
 TEST_F(KingdomInputTest, ACastleStandsStrictlyInsideAndOffTheCentresRowAndColumn) {
