@@ -20,6 +20,7 @@ constexpr float kDomeRadius = 52.0f;
 constexpr float kDomeHeight = 30.0f;
 constexpr int kDomeCourses = 10;
 constexpr int kDomeSides = 40;
+constexpr int kDomeBandCourses = 1;  // the courses at the foot that glow
 // The river's sheen floats just over the water, a little narrower than the river at its banks.
 constexpr float kSheenLift = 0.03f;
 constexpr float kSheenInset = 0.5f;
@@ -36,24 +37,30 @@ engine::Object& Show(engine::Object& parent, const char* name, art::ModelBuilder
     return object;
 }
 
-// A dome of stacked rings over the whole town, brighter towards its foot where it meets the ground.
+// A dome of stacked rings over the whole town: a bright band of light where it meets the ground, and a clear
+// cap over the roofs, so that the city still reads through it.
 engine::Object& Dome(engine::Object& parent) {
-    art::ModelBuilder b(5);
+    art::ModelBuilder band(5), cap(6);
     for (int course = 0; course < kDomeCourses; ++course) {
         const float t0 = float(course) / kDomeCourses, t1 = float(course + 1) / kDomeCourses;
         const float r0 = kDomeRadius * std::cos(t0 * glm::half_pi<float>());
         const float r1 = kDomeRadius * std::cos(t1 * glm::half_pi<float>());
         const float y0 = kDomeHeight * std::sin(t0 * glm::half_pi<float>());
         const float y1 = kDomeHeight * std::sin(t1 * glm::half_pi<float>());
-        const float rim = 1.0f - t0;  // the foot reads as a rim
+        art::ModelBuilder& b = course < kDomeBandCourses ? band : cap;
         b.Cylinder({0.0f, y0, 0.0f}, r0, std::max(r1, 0.3f), y1 - y0, kDomeSides,
-                   glm::mix(art::Linear(art::colors::Dome), glm::vec3(1.0f), 0.35f * rim));
+                   glm::mix(art::Linear(art::colors::Dome), glm::vec3(1.0f), course < kDomeBandCourses ? 0.5f : 0.0f));
     }
-    auto glass = std::make_shared<engine::Material>();
-    glass->color = {1.0f, 1.0f, 1.0f, 0.18f};
-    glass->transparent = true;
-    engine::Object& dome = Show(parent, "Shield Dome", b, glass);
+    auto glass = [](float alpha) {
+        auto material = std::make_shared<engine::Material>();
+        material->color = {1.0f, 1.0f, 1.0f, alpha};
+        material->transparent = true;
+        return material;
+    };
+    engine::Object& dome = parent.AddChild("Shield Dome");
     dome.SetLocalPosition({0.0f, -art::city_layout::kTownDrop, 0.0f});
+    Show(dome, "Shield Band", band, glass(0.28f));
+    Show(dome, "Shield Cap", cap, glass(0.035f));
     return dome;
 }
 
@@ -114,7 +121,7 @@ void BuildPeaceShieldAmbience(engine::Scene& scene, PeaceShieldManager& ambience
     ambience.waterMaterial = RiverSheen(root);
 
     // Off keeps its defaults: the city as built, under its own sun, the sheen clear.
-    ambience.waterDirColorPeaceShieldOn = {glm::vec3(0.86f, 0.94f, 1.0f), Tint(art::colors::Dome, 0.45f), dome};
+    ambience.waterDirColorPeaceShieldOn = {glm::vec3(0.94f, 0.97f, 1.0f), Tint(art::colors::Dome, 0.45f), dome};
     ambience.waterDirColorOnBeingAttacked = {glm::vec3(1.0f, 0.72f, 0.56f), Tint(0x8E1E18, 0.5f), braziers};
 }
 

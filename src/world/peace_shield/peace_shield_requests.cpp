@@ -81,6 +81,7 @@ void PeaceShieldRequests::onCreatePeaceShield(const PeacheShieldData::RootObject
     timer->executedTime = shield.execution_time;
     timer->timerDicID = shield._id;
     timer->uiData = "Peace Shield in On";
+    timer->nodeToExpand = time->attackParentTimerUINode;  // the list it stands in opens, so that it is seen
     if (engine::Object* list = time->attackParentTimerHolder.TryGet(); list != nullptr && time->ProgressBar) {
         timer->timerToDestroy = time->ProgressBar(*list);
     } else {
