@@ -67,3 +67,28 @@ TEST_F(BookmarkJourney, ATappedTileIsMarkedFollowedKeptAndDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Open ground is one element as wide as the kingdom: its bookmark is the cell tapped, not the kingdom's middle.
+TEST_F(BookmarkJourney, OpenGroundIsMarkedByTheTappedCell) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    OpenMap();
+    std::optional<glm::ivec2> open;
+    const glm::ivec2 home = OwnCell();
+    for (int dx = -6; dx <= 6 && !open; ++dx) {
+        for (int dy = -6; dy <= 6 && !open; ++dy) {
+            const glm::ivec2 cell = home + glm::ivec2(dx, dy);
+            const world::KingdomElementsDataUnit* found = Map().GetObjectAtPosition(cell);
+            if (found != nullptr && found->isBigArea && PixelOf(cell)) open = cell;
+        }
+    }
+    ASSERT_TRUE(open.has_value());
+    TapCell(*open);
+    player.Tap("Bookmarks", "Mark tap");
+    EXPECT_THAT(LastBody("/api/auth/bookmarktolocation"),
+                HasSubstr("\"x\":\"" + std::to_string(open->x) + "\",\"y\":\"" + std::to_string(open->y) + "\""));
+    EXPECT_THAT(Rows().front(), ::testing::AnyOf("Plains", "Volcanic Region", "Desert Region"));
+}
+
+}  // namespace
