@@ -94,6 +94,7 @@ export function admitsCastle(/** @type {number} */ x, /** @type {number} */ y) {
  * @property {March[]} marches
  * @property {Record<string, CastleFlags>} flags By user id or castle id.
  * @property {Castle[]} castles The castles that are not players', beyond the generated ones.
+ * @property {string[]} clearedTrees Tree rectangles a castle has come to stand in, no longer drawn.
  * @property {number} serial
  */
 
@@ -113,7 +114,8 @@ export class KingdomStore {
   constructor(state) {
     this.state = state;
     /** @type {KingdomSlice} */
-    this.saved = state.slice("kingdom", () => ({ marches: [], flags: {}, castles: [], serial: 0 }));
+    this.saved = state.slice("kingdom", () => ({ marches: [], flags: {}, castles: [], clearedTrees: [], serial: 0 }));
+    this.saved.clearedTrees ??= [];
     this.land = generateKingdom({
       seed: KINGDOM.seed,
       bounds: KINGDOM,
@@ -220,6 +222,35 @@ export class KingdomStore {
    */
   isFreeCell(x, y) {
     return admitsCastle(x, y) && this.elementAt(x, y) === undefined;
+  }
+
+  /** The tree rectangles of a window, less those cleared. @param {import("./kingdom_generator.js").Rect} window */
+  treesWithin(window) {
+    const cleared = new Set(this.saved.clearedTrees);
+    return this.within(this.treeBuckets, window).filter((tree) => !cleared.has(tree.id));
+  }
+
+  /** A tree rectangle that a castle now stands in: it is no longer drawn. @param {string} id */
+  clearTree(id) {
+    if (!this.saved.clearedTrees.includes(id)) this.saved.clearedTrees.push(id);
+    this.state.changed();
+  }
+
+  /**
+   * Moves a player's castle: the account's cell is the castle's. The caller checks the cell first.
+   * @param {string} playerId
+   * @param {number} x
+   * @param {number} y
+   */
+  moveCastle(playerId, x, y) {
+    /** @type {Record<string, {x: number, y: number}>} */
+    const accounts = this.state.slice("accounts", () => ({}));
+    const account = accounts[playerId];
+    if (!account) return false;
+    account.x = x;
+    account.y = y;
+    this.state.changed();
+    return true;
   }
 
   /**

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { LAKE_SIZES, MONSTERS, RESOURCES } from "../src/kingdom_generator.js";
-import { CENTRE, KINGDOM, SEEDED_CELLS } from "../src/kingdom.js";
+import { CENTRE, KINGDOM, SEEDED_CELLS, kingdomOf } from "../src/kingdom.js";
 import { call, signedInSuite } from "./support.js";
 
 /** Every kind of element the client places. */
@@ -189,5 +189,31 @@ describe("the kingdom map", () => {
     await control("kingdom/march/end", { march_id: marchId });
     assert.deepEqual((await maren()).attackingby, []);
     assert.equal((await control("kingdom/march/end", { march_id: marchId })).json.success, false);
+  });
+});
+
+describe("the kingdom's store", () => {
+  const suite = signedInSuite("rival@varnholt.test");
+
+  test("a castle moves to a free cell, a tree it stands in is cleared, and a taken cell is not free", async () => {
+    const kingdom = kingdomOf(suite.server.context.state);
+    const tree = kingdom.land.trees.find((t) => kingdom.isFreeCell(t.minX, t.minY));
+    assert.ok(tree);
+    assert.ok(kingdom.moveCastle(suite.player.userId, tree.minX, tree.minY));
+    kingdom.clearTree(tree.id);
+    assert.equal(kingdom.isFreeCell(tree.minX, tree.minY), false);
+    assert.equal(kingdom.elementAt(tree.minX, tree.minY)?.id, suite.player.userId);
+    const { json } = await call(
+      suite.server.url,
+      `api/auth/getthetreesfrombigareas?min_x=${tree.minX}&min_y=${tree.minY}&max_x=${tree.maxX}&max_y=${tree.maxY}`,
+      { token: suite.player.token },
+    );
+    assert.ok(!json.data.some((/** @type {any} */ row) => row._id === tree.id));
+    const login = await call(suite.server.url, "api/login", {
+      form: { email: "rival@varnholt.test", password: "varnholt" },
+    });
+    assert.deepEqual([login.json.x_axis, login.json.y_axis], [tree.minX, tree.minY]);
+    assert.equal(kingdom.isFreeCell(0, 10), false); // the border
+    assert.equal(kingdom.isFreeCell(10, 299), false); // the centre's row
   });
 });

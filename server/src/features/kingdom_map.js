@@ -233,7 +233,7 @@ export function register({ app, state, players, sockets, seed, control, clock })
     requirePlayer(req);
     const window = windowOf(req);
     if (!window) return refuse(res, BAD_WINDOW);
-    const data = kingdom.within(kingdom.treeBuckets, window).map((tree) => ({
+    const data = kingdom.treesWithin(window).map((tree) => ({
       Created_date: CREATED,
       _id: tree.id,
       element_id: tree.kind,

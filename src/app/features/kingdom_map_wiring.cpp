@@ -2,19 +2,25 @@
 #include <memory>
 
 #include "app/features/feature_wiring.h"
+#include "app/scenes/gameplay_hud.h"
+#include "app/scenes/hud_openers.h"
 #include "art/model/model_builder.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/json/json_enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/world_sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 #include "world/cameras/camera_manager.h"
 #include "world/cameras/camera_rigs.h"
 #include "world/cameras/camera_x.h"
 #include "world/cameras/view_switch.h"
 #include "world/kingdom/kingdom_object_handler.h"
+#include "world/map_objects/attack_line.h"
 #include "world/placement/kingdom_object_pool.h"
 
 namespace app {
@@ -76,6 +82,13 @@ Block BlockOf(KingdomObjectType kind) {
 }
 
 engine::Object& PlaceholderCopy(engine::Object& parent, KingdomObjectType kind) {
+    if (kind == KingdomObjectType::AttackLines) {
+        engine::Object& line = parent.AddChild("AttackLines");
+        auto& strip = line.AddComponent<engine::WorldSprite>();
+        strip.faceCamera = false;
+        line.AddComponent<world::AttackLine>().spriteRenderer = strip;
+        return line;
+    }
     struct Look {
         std::shared_ptr<engine::Mesh> mesh;
         std::shared_ptr<const engine::Material> material;
@@ -93,6 +106,49 @@ engine::Object& PlaceholderCopy(engine::Object& parent, KingdomObjectType kind) 
     engine::Object& copy = parent.AddChild(std::string(engine::NameOf(kind)));
     copy.AddComponent<engine::MeshRenderer>(look.mesh, look.material);
     return copy;
+}
+
+// A flat block of the given size and colour, its corner or middle on the object.
+void Slab(engine::Object& object, glm::vec3 base, glm::vec3 size, glm::vec3 colour) {
+    art::ModelBuilder builder;
+    builder.Box(base, size, colour);
+    object.AddComponent<engine::MeshRenderer>(builder.Finish(object.Name()), std::make_shared<engine::Material>());
+}
+
+// The stand-in ground, regions and border wall until the map's own art is in the scene: grass over the whole
+// kingdom, a tinted square under each region's marker, and wall pieces every few cells along the border.
+void PlaceholderScenery(engine::Object& ground, engine::Object& volcano, engine::Object& desert,
+                        engine::Object& walls) {
+    const float cells = world::kKingdomCells;
+    Slab(ground.AddChild("Grass"), {cells * 0.5f, -0.02f, cells * 0.5f}, {cells, 0.02f, cells}, {0.21f, 0.42f, 0.07f});
+    constexpr float kRegion = 180.0f;
+    Slab(volcano.AddChild("Ash"), {0.0f, -0.01f, 0.0f}, {kRegion, 0.02f, kRegion}, {0.18f, 0.08f, 0.06f});
+    Slab(desert.AddChild("Sand"), {0.0f, -0.01f, 0.0f}, {kRegion, 0.02f, kRegion}, {0.77f, 0.65f, 0.33f});
+    constexpr float kPiece = 10.0f;
+    struct Look {
+        std::shared_ptr<engine::Mesh> mesh;
+        std::shared_ptr<const engine::Material> material;
+    };
+    static Look look;
+    if (look.mesh == nullptr) {
+        art::ModelBuilder builder;
+        builder.Box({0.0f, 0.0f, 0.0f}, {kPiece, 1.2f, 0.6f}, {0.83f, 0.76f, 0.57f});
+        look.mesh = builder.Finish("Wall Piece");
+        look.material = std::make_shared<engine::Material>();
+    }
+    const auto piece = [&](glm::vec3 at, float yaw) {
+        engine::Object& wall = walls.AddChild("Wall Piece");
+        wall.SetLocalPosition(at);
+        wall.SetLocalEulerAngles({0.0f, yaw, 0.0f});
+        wall.AddComponent<engine::MeshRenderer>(look.mesh, look.material);
+        wall.SetActive(false);  // shown near the view
+    };
+    for (float along = kPiece * 0.5f; along < cells; along += kPiece) {
+        piece({along, 0.0f, -0.3f}, 0.0f);
+        piece({along, 0.0f, cells + 0.3f}, 0.0f);
+        piece({-0.3f, 0.0f, along}, 90.0f);
+        piece({cells + 0.3f, 0.0f, along}, 90.0f);
+    }
 }
 
 }  // namespace
@@ -120,6 +176,7 @@ void WireKingdomMap(FeatureWiring& wiring) {
     engine::Object& volcano = root.AddChild("Volcanic Region");
     engine::Object& desert = root.AddChild("Desert Region");
     engine::Object& walls = root.AddChild("Kingdom Walls");
+    PlaceholderScenery(ground, volcano, desert, walls);
 
     engine::Object& home = wiring.managers.AddChild("Kingdom");
     auto& pool = home.AddComponent<world::KingdomObjectPool>();
@@ -150,6 +207,34 @@ void WireKingdomMap(FeatureWiring& wiring) {
     handler.cameraX = views.rigs.kingdom;
     if (world::CameraManager* cameras = views.rigs.manager.TryGet()) handler.kingdomCamera = cameras->mainCamera;
     views.kingdomMap = root;
+
+    // The bar's view button goes to the map and back, and names the view it leads to.
+    engine::Handle<world::ViewSwitch> switchHandle(views);
+    engine::Handle<engine::Label> caption = wiring.hud.viewSwitchCaption;
+    OpenerAction(Opener::ViewSwitch) = [switchHandle, caption] {
+        world::ViewSwitch* live = switchHandle.TryGet();
+        if (live == nullptr) return;
+        if (live->InKingdomView()) {
+            live->CastleViewButton();
+        } else {
+            live->KingdomViewButton();
+        }
+        // The caption and the shadow under it.
+        engine::Label* text = caption.TryGet();
+        engine::Object* labels = text != nullptr ? text->Owner().Parent() : nullptr;
+        if (labels == nullptr) return;
+        std::vector<engine::Label*> found;
+        labels->GetComponentsInChildren(found, true);
+        for (engine::Label* label : found) label->SetText(live->InKingdomView() ? "City" : "Map");
+    };
+    // The bar hid the button while nothing filled it.
+    for (engine::Object* at = caption.TryGet() != nullptr ? &caption->Owner() : nullptr; at != nullptr;
+         at = at->Parent()) {
+        if (at->GetComponent<engine::Button>() != nullptr) {
+            at->SetActive(true);
+            break;
+        }
+    }
 }
 
 }  // namespace app

@@ -21,6 +21,8 @@
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
 #include "progression/vip/vip_events.h"
+#include "world/kingdom/kingdom_events.h"
+#include "world/kingdom/kingdom_socket.h"
 #include "world/peace_shield/peace_shield_api.h"
 #include "world/peace_shield/peace_shield_events.h"
 
@@ -107,6 +109,8 @@ void RegisterEventTable() {
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
         Feature(sc::ACTION_TROOP_TIMER, "ACTION_TROOP_TIMER", "AfterTroopsTrainingComplete", "SocketInfoTrainedTroops",
                 "TroopManager", &army::TrainingEvents::AfterTroopsTrainingComplete),
+        Feature(sc::UPDATE_KINGDOM_VIEW, "UPDATE_KINGDOM_VIEW", "OnUpdateKingdoView", "none", "KingdomObjectHandler",
+                &world::KingdomEvents::OnUpdateKingdoView),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
                 "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
         Feature(sc::FORGE_COMPLETED, "FORGE_COMPLETED", "OnForgeCompleted", "ForgedElementResponse::RootObject",

@@ -61,6 +61,8 @@ std::function<bool()> DoneOf() {
 
 }  // namespace
 
+// The kingdom map is not a task: its handler wakes with the gameplay scene and fetches the big areas, then the
+// trees and elements around the own castle, while the tasks below run (KingdomObjectHandler::Start).
 void RegisterStartupTable() {
     std::vector<StartupTask>& table = core::LoadingManager::Table();
     table = {

@@ -61,6 +61,8 @@ bool KingdomObjectHandler::IsTree(KingdomObjectType type) const {
 }
 
 bool KingdomObjectHandler::ViewCell(glm::vec3& hit) const {
+    // A hidden map has no ground to find: nothing is looked at or fetched until it is shown.
+    if (const engine::Object* plane = ground.TryGet(); plane != nullptr && !plane->ActiveInHierarchy()) return false;
     const engine::Camera* camera = kingdomCamera.TryGet();
     if (camera == nullptr || !camera->IsActiveAndEnabled()) return false;
     const glm::ivec4 rect = camera->PixelRect();
@@ -155,8 +157,10 @@ void KingdomObjectHandler::SetKingdomEndCoordinates() {
             kingdom_min_y = area.min_y;
             kingdom_max_x = area.max_x;
             kingdom_max_y = area.max_y;
-            kingdomCentre = {static_cast<float>((kingdom_max_x - kingdom_min_x) / 2),
-                             static_cast<float>((kingdom_max_y - kingdom_min_y) / 2)};
+            // Whole halves, as the server's cells are: the truncation is meant.
+            const std::int32_t halfX = (kingdom_max_x - kingdom_min_x) / 2;
+            const std::int32_t halfY = (kingdom_max_y - kingdom_min_y) / 2;
+            kingdomCentre = {static_cast<float>(halfX), static_cast<float>(halfY)};
             if (engine::Object* plane = ground.TryGet()) {
                 plane->SetWorldPosition(
                     {static_cast<float>(area.min_x), plane->WorldPosition().y, static_cast<float>(area.min_y)});
@@ -200,6 +204,11 @@ void BuildIndex(const std::vector<KingdomElementsDataUnit>& rows, std::size_t co
                 std::vector<std::int32_t>& first) {
     first.clear();
     if (range.min_x > range.max_x || range.min_y > range.max_y) return;
+    // A window far larger than any the map asks for is looked up row by row instead.
+    constexpr std::int64_t kMostCells = 1 << 20;
+    const std::int64_t cells = (static_cast<std::int64_t>(range.max_x) - range.min_x + 1) *
+                               (static_cast<std::int64_t>(range.max_y) - range.min_y + 1);
+    if (cells > kMostCells) return;
     const std::int32_t width = range.max_x - range.min_x + 1;
     const std::int32_t height = range.max_y - range.min_y + 1;
     first.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);

@@ -20,11 +20,15 @@ std::string WindowQuery(std::string address, const PositionRange& range) {
 }
 
 void Get(const std::string& address, core::ResponseHandlerDelegate onAnswer) {
-    core::DashboardManager& pipeline = core::DashboardManager::instance();
-    pipeline.GetAPIRequestFiringVessaAction(address, pipeline.logInToken, APIConst::TOKEN_HEADER, std::move(onAnswer));
+    if (KingdomRequests::send) KingdomRequests::send(address, std::move(onAnswer));
 }
 
 }  // namespace
+
+void KingdomRequests::SendThroughPipeline(const std::string& address, core::ResponseHandlerDelegate onAnswer) {
+    core::DashboardManager& pipeline = core::DashboardManager::instance();
+    pipeline.GetAPIRequestFiringVessaAction(address, pipeline.logInToken, APIConst::TOKEN_HEADER, std::move(onAnswer));
+}
 
 void KingdomRequests::GetKingdomCoordinates() {
     Get(APIConst::GET_KINGDOM_COORDINATES(), [](const std::string& json) {

@@ -4,8 +4,11 @@
 // (each answer a new record). None shows the progress circle; the map shows its own spinner while a window is
 // out. Each answer is placed against the window its own request asked for.
 
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "core/frame/callbacks.h"
 #include "world/kingdom/kingdom_records.h"
 
 namespace world {
@@ -16,6 +19,11 @@ public:
     static inline std::shared_ptr<TreesData> treesData = std::make_shared<TreesData>();
     static inline std::shared_ptr<KingdomElementsData> kingdomElementsData;
     static inline std::shared_ptr<PlayerKingdomData> playerKingdomData = std::make_shared<PlayerKingdomData>();
+
+    // Sends one of the map's GETs through the pipeline, with the login token; a test may look at them instead.
+    using Sender = std::function<void(const std::string& address, core::ResponseHandlerDelegate onAnswer)>;
+    static void SendThroughPipeline(const std::string& address, core::ResponseHandlerDelegate onAnswer);
+    static inline Sender send = SendThroughPipeline;
 
     // GET the big areas; the answer goes to KingdomObjectHandler::SetKingdomEndCoordinates.
     static void GetKingdomCoordinates();

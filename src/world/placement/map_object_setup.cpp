@@ -1,7 +1,12 @@
 #include "world/placement/map_object_setup.h"
 
-#include "engine/scene/component.h"
+#include "engine/base/log.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "world/map_objects/assign_lake_script.h"
+#include "world/map_objects/attack_line.h"
+#include "world/map_objects/fixed_path_patrol.h"
+#include "world/map_objects/monster_script.h"
 
 namespace world::setup {
 namespace {
@@ -10,16 +15,11 @@ constexpr float kSamePoint = 0.00001f;
 
 bool Same(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < kSamePoint; }
 
-// A line's ends and whether this pass wants it, until the line's own component carries them.
-class LineEnds final : public engine::Component {
-public:
-    glm::vec3 startPoint{0.0f}, endPoint{0.0f};
-    bool isActive = false;
-};
-
-LineEnds& EndsOf(engine::Object& line) {
-    if (auto* ends = line.GetComponent<LineEnds>()) return *ends;
-    return line.AddComponent<LineEnds>();
+// The component on the object or under it, hidden parts too.
+template <class T>
+T* Find(const engine::Object& object) {
+    if (T* own = object.GetComponent<T>()) return own;
+    return object.GetComponentInChildren<T>(true);
 }
 
 }  // namespace
@@ -37,47 +37,57 @@ void ResourceTile(engine::Object& object, const std::string& level,
 }
 
 void Monster(engine::Object& object, const std::string& level, const std::string& label) {
-    (void)object;
-    (void)level;
-    (void)label;
+    if (MonsterScript* monster = Find<MonsterScript>(object)) monster->UpdateMonsterUI(level, label);
 }
 
 engine::Handle<FixedPathPatrol> Patrol(engine::Object& object, const std::vector<glm::vec3>& corners) {
-    if (!corners.empty()) object.SetWorldPosition(corners.front());
-    return {};
+    FixedPathPatrol* patrol = Find<FixedPathPatrol>(object);
+    if (patrol == nullptr) {
+        if (!corners.empty()) object.SetWorldPosition(corners.front());
+        return {};
+    }
+    patrol->AddPositions(corners);
+    return *patrol;
 }
 
 std::optional<glm::vec3> PatrolStart(const engine::Object& object) {
-    (void)object;
-    return std::nullopt;
+    const FixedPathPatrol* patrol = Find<FixedPathPatrol>(object);
+    if (patrol == nullptr || patrol->wayPoints.empty()) return std::nullopt;
+    return patrol->wayPoints.front();
 }
 
 void Lake(engine::Object& object, LakeSize size) {
-    (void)object;
-    (void)size;
+    AssignLakeScript* lake = Find<AssignLakeScript>(object);
+    engine::MeshRenderer* renderer = lake != nullptr ? lake->meshRenderer.TryGet() : nullptr;
+    if (renderer == nullptr) return;
+    renderer->material = size == LakeSize::Small   ? lake->smallLakeMaterial
+                         : size == LakeSize::Large ? lake->largeLakeMaterial
+                                                   : lake->mediumLakeMaterial;
 }
 
 void SetLine(engine::Object& line, std::int32_t colour, glm::vec3 start, glm::vec3 end) {
-    (void)colour;
-    LineEnds& ends = EndsOf(line);
-    ends.startPoint = start;
-    ends.endPoint = end;
-    ends.isActive = true;
-    line.SetActive(true);
+    AttackLine* attack = Find<AttackLine>(line);
+    if (attack == nullptr) {
+        engine::LogError("a march line without its line: {}", line.Name());
+        return;
+    }
+    attack->SetLine(colour == 1 ? AttackLineColor::Blue : AttackLineColor::Red, start, end);
 }
 
 bool LineJoins(const engine::Object& line, glm::vec3 a, glm::vec3 b) {
-    const auto* ends = line.GetComponent<LineEnds>();
-    if (ends == nullptr) return false;
-    return (Same(ends->startPoint, a) && Same(ends->endPoint, b)) ||
-           (Same(ends->startPoint, b) && Same(ends->endPoint, a));
+    const AttackLine* attack = Find<AttackLine>(line);
+    if (attack == nullptr) return false;
+    return (Same(attack->startPoint, a) && Same(attack->endPoint, b)) ||
+           (Same(attack->startPoint, b) && Same(attack->endPoint, a));
 }
 
 bool LineMarked(const engine::Object& line) {
-    const auto* ends = line.GetComponent<LineEnds>();
-    return ends != nullptr && ends->isActive;
+    const AttackLine* attack = Find<AttackLine>(line);
+    return attack != nullptr && attack->isActive;
 }
 
-void MarkLine(engine::Object& line, bool wanted) { EndsOf(line).isActive = wanted; }
+void MarkLine(engine::Object& line, bool wanted) {
+    if (AttackLine* attack = Find<AttackLine>(line)) attack->isActive = wanted;
+}
 
 }  // namespace world::setup
