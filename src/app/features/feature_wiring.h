@@ -31,6 +31,7 @@ void WireCity(FeatureWiring& wiring);
 void WireCityPanels(FeatureWiring& wiring);
 void WireResearch(FeatureWiring& wiring);
 void WireWorld(FeatureWiring& wiring);
+void WireMapObjects(FeatureWiring& wiring);
 void WireArmy(FeatureWiring& wiring);
 void WireTroops(FeatureWiring& wiring);
 

@@ -29,6 +29,7 @@ void WireWorld(FeatureWiring& wiring) {
     auto& views = wiring.managers.AddComponent<world::ViewSwitch>();
     views.menus = wiring.menus;
     views.rigs = rigs;
+    WireMapObjects(wiring);
 }
 
 }  // namespace app
