@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "art/icons/icons.h"
 #include "art/kingdom/kingdom_models.h"
 #include "art/kingdom/kingdom_scenery.h"
 #include "art/model/sky_camera.h"
@@ -34,7 +35,9 @@ void Line(engine::Object& root, glm::vec2 from, glm::vec2 to, glm::vec4 color) {
     line.SetLocalRotation(glm::angleAxis(std::atan2(b.x - a.x, b.z - a.z) - 1.5707963f, glm::vec3(0, 1, 0)));
     auto& sprite = line.AddComponent<engine::WorldSprite>();
     sprite.faceCamera = false;
-    sprite.size = {glm::distance(a, b), 0.3f};
+    sprite.size = {glm::distance(a, b), 0.35f};
+    sprite.sprite = art::Icons::Shared().Get("arrow-right", art::IconLook::White);  // the picture runs a to b
+    sprite.tileLength = 0.3f;
     sprite.color = color;
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "art/icons/icons.h"
 #include "art/kingdom/kingdom_models.h"
 #include "art/kingdom/kingdom_scenery.h"
 #include "art/palette.h"
@@ -38,7 +39,8 @@ using Kind = KingdomObjectType;
 using art::MapModel;
 
 constexpr float kQuarterTurn = 1.5707963f;
-constexpr float kMonsterSpeed = 0.35f;  // cells a second: a slow prowl round its area
+constexpr float kChevronSpacing = 0.3f;  // cells, as look.md spaces a march's chevrons
+constexpr float kMonsterSpeed = 0.35f;   // cells a second: a slow prowl round its area
 // The flag colours of who gathers on a tile: the player, an ally, anybody else.
 constexpr art::Hex kOwnFlag = 0x3FBF4A, kAllyFlag = 0x3A9BE0, kOtherFlag = 0xD0342C;
 
@@ -172,6 +174,10 @@ void Line(engine::Object& root) {
     auto& sprite = strip.AddComponent<engine::WorldSprite>();
     sprite.faceCamera = false;
     sprite.size = {1.0f, line.notifierTileSize};
+    // Chevrons every so often, pointing the way the march goes: the strip's picture runs from its end back to
+    // its start, so the arrows point to the picture's left.
+    sprite.sprite = art::Icons::Shared().Get("arrow-left", art::IconLook::White);
+    sprite.tileLength = kChevronSpacing;
     line.spriteRenderer = sprite;
 }
 

@@ -27,7 +27,9 @@ TEST_F(AttackLineTest, ALineFromOneCellToAnotherIsAsLongAsTheGapAndLiesFlatAlong
     const engine::Object& face = strip.Owner();
     const glm::vec3 along = glm::normalize(glm::vec3(face.WorldMatrix()[0]));
     const glm::vec3 up = glm::normalize(glm::vec3(face.WorldMatrix()[1]));
-    EXPECT_NEAR(std::abs(glm::dot(along, glm::vec3(0.6f, 0.0f, 0.8f))), 1.0f, 1e-4f);
+    // The picture's x runs from the end back to the start, so its arrows, which point to its left, point the
+    // way the march goes.
+    EXPECT_NEAR(glm::dot(along, glm::vec3(0.6f, 0.0f, 0.8f)), -1.0f, 1e-4f);
     EXPECT_NEAR(std::abs(up.y), 1.0f, 1e-4f);
     EXPECT_EQ(strip.color, glm::vec4(1, 0, 0, 1));
 
