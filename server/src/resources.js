@@ -32,6 +32,15 @@ export function stocksOf(state, playerId) {
 }
 
 /**
+ * The players' hero XP, by player id: the resource record carries it, and the hero's level follows it.
+ * @param {import("./state.js").State} state
+ * @returns {Record<string, number>}
+ */
+export function heroXpOf(state) {
+  return state.slice("heroxp", () => ({}));
+}
+
+/**
  * Adds to (or, with a negative amount, takes from) one stock; refuses to go below 0 and answers whether it did.
  * @param {import("./state.js").State} state
  * @param {string} playerId
@@ -61,7 +70,7 @@ export function resourceRecord(state, playerId, now) {
     food: stocks.food,
     silver: stocks.silver,
     gold: stocks.gold,
-    xp: 0,
+    xp: heroXpOf(state)[playerId] ?? 0,
     power: 0,
     troop_power: 0,
     building_power: 0,

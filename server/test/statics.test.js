@@ -109,7 +109,7 @@ describe("the static tables", () => {
     const heroes = tables["herostat.json"].data;
     assert.deepEqual(
       heroes.map((/** @type {any} */ hero) => hero.stats_key),
-      ["aldric", "brenna", "corvin", "dagny"],
+      ["hero_aldric", "hero_brenna", "hero_corwin", "hero_dagny"],
     );
     const vipLevels = tables["vipstats.json"].data.map((/** @type {any} */ row) => row.level);
     assert.deepEqual(

@@ -67,7 +67,9 @@ TEST_F(StrongholdJourney, TheBoostsTheBuildingsAndAnAppliedSkin) {
     EXPECT_THAT(player.Texts(), Contains("User Buildings"));
     EXPECT_THAT(player.Texts(), Contains("Unlocked Castle Skins"));
     EXPECT_THAT(player.Texts(), Contains("DarkStone"));
-    ScrollTo("Farm");  // two farms: the kind folds out a row for each
+    ScrollTo("Farm");  // two farms: the kind folds out a row for each, below it
+    const glm::vec2 size(player.Host().ScreenSize());
+    player.Drag({size.x * 0.5f, size.y * 0.86f}, {size.x * 0.5f, size.y * 0.76f});
     int farms = 0;
     for (const std::string& text : player.Texts()) farms += text == "Farm" ? 1 : 0;
     EXPECT_EQ(farms, 3);

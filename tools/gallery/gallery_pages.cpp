@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "army_showcase.h"
 #include "art/vista/village.h"
 #include "city_showcase.h"
 #include "engine/engine.h"
@@ -50,6 +51,9 @@ constexpr std::array<PageInfo, kGalleryPageCount> kPages = {{
     {"timers", "Timers Page", BuildToolkitTimersPage},
     {"city", "", nullptr},
     {"portrait", "Portrait Page", BuildPortraitGalleryPage},
+    {"army", "", nullptr},
+    {"barracks", "", nullptr},
+    {"troops", "Troop Portrait Page", BuildTroopPortraitGalleryPage},
     {"map", "", nullptr},
 }};
 
@@ -96,6 +100,10 @@ void BuildPageBar(engine::Scene& scene, GalleryPage current) {
 void BuildPage(engine::Scene& scene, GalleryPage page, bool pageBar) {
     if (page == GalleryPage::City) {
         BuildCityShowcase(scene);
+    } else if (page == GalleryPage::Army) {
+        BuildArmyShowcase(scene);
+    } else if (page == GalleryPage::Barracks) {
+        BuildBarracksShowcase(scene);
     } else if (page == GalleryPage::Map) {
         BuildMapShowcase(scene);
     } else {

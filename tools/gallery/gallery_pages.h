@@ -27,9 +27,12 @@ enum class GalleryPage {
     Timers,
     City,
     Portrait,
+    Army,
+    Barracks,
+    Troops,
     Map
 };
-inline constexpr int kGalleryPageCount = 13;
+inline constexpr int kGalleryPageCount = 16;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);
 std::string_view GalleryPageName(GalleryPage page);

@@ -1,6 +1,6 @@
 // The developer gallery: the model parts as a small lit village, the castle city, and every widget of the engine and
 // the screen kit on pages over it. Not part of the shipped game.
-//   varnholt_gallery [--page village|city|map|widgets|kit|...|timers|portrait] [--shot FILE] [--size WxH]
+//   varnholt_gallery [--page village|city|widgets|kit|...|portrait|army|barracks|troops|map] [--shot FILE] [--size WxH]
 //   [--quality low|medium|high]
 //                    [--frames N] [--report]
 #include <CLI/CLI.hpp>
@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", sizeText, "window size, WxH")->capture_default_str();
     cli.add_option("--quality", qualityText, "low, medium or high")->capture_default_str();
     cli.add_option("--page", pageText,
-                   "village, city, widgets, kit, scroll, text, effects, sound, input, messages, timers or portrait")
+                   "village, city, widgets, kit, scroll, text, effects, sound, input, messages, timers, portrait, "
+                   "army, barracks or troops")
         ->capture_default_str();
     cli.add_option("--frames", frames, "exit after this many frames, printing the frame statistics");
     cli.add_flag("--report", report, "print widget events and layout sizes as JSON lines on stdout");
@@ -89,11 +90,10 @@ int main(int argc, char** argv) {
     }
     const auto page = gallery::ParseGalleryPage(pageText);
     if (!page) {
-        std::fprintf(
-            stderr,
-            "gallery: --page is village, city, map, widgets, kit, scroll, text, effects, sound, input, messages, "
-            "timers or portrait, not '%s'\n",
-            pageText.c_str());
+        std::fprintf(stderr,
+                     "gallery: --page is village, city, widgets, kit, scroll, text, effects, sound, input, messages, "
+                     "timers, portrait, army, barracks, troops or map, not '%s'\n",
+                     pageText.c_str());
         return 2;
     }
 
@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
         if (orbitMoved && !PageShown(world)) {
             engine::Object* camera = world.FindByName("Village Camera");
             if (camera == nullptr) camera = world.FindByName("Castle Camera");
+            if (camera == nullptr) camera = world.FindByName("Army Camera");
             if (camera != nullptr) orbit.Apply(*camera);
         }
         if (report) {

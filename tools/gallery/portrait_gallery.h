@@ -8,3 +8,7 @@ class Object;
 
 // Builds the page under `canvasRoot` (a canvas's object).
 void BuildPortraitGalleryPage(engine::Object& canvasRoot);
+
+// The troop and hero pictures' page: every troop kind in rows by type, and the four heroes, close up on the
+// same stage.
+void BuildTroopPortraitGalleryPage(engine::Object& canvasRoot);

@@ -1,9 +1,14 @@
 import * as account from "./account.js";
 import * as buildings from "./buildings.js";
+import * as captives from "./captives.js";
 import * as channel from "./channel.js";
 import * as citytimers from "./citytimers.js";
 import * as fixtures from "./fixtures.js";
+import * as gear from "./gear.js";
 import * as gift from "./gift.js";
+import * as graveyard from "./graveyard.js";
+import * as heroes from "./heroes.js";
+import * as hospital from "./hospital.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
@@ -12,6 +17,7 @@ import * as skins from "./skins.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
 import * as treasury from "./treasury.js";
+import * as troops from "./troops.js";
 import * as vip from "./vip.js";
 
 /**
@@ -28,6 +34,7 @@ export const features = [
   resources,
   buildings,
   treasury,
+  troops,
   skins,
   fixtures,
   shop,
@@ -35,5 +42,10 @@ export const features = [
   gift,
   quests,
   research,
+  heroes,
+  gear,
+  hospital,
+  graveyard,
+  captives,
   startup,
 ];

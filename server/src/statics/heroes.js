@@ -5,10 +5,10 @@ import { CREATED, grown, rowId, tableRandom, timeAt } from "./common.js";
  * carries one model template for each, so these keys are fixed.
  */
 export const HEROES = /** @type {const} */ ([
-  ["aldric", "Aldric the Steadfast", "Warrior", "A shield-wall captain who never gave ground."],
-  ["brenna", "Brenna Ashbow", "Archer", "She hunted wolves in the north before she hunted men."],
-  ["corvin", "Corvin Greymantle", "Tactician", "Reads a battlefield the way monks read scripture."],
-  ["dagny", "Dagny Ironhand", "Siegebreaker", "Her rams have opened a dozen gates."],
+  ["hero_aldric", "Aldric", "Knight", "A shield-wall captain who never gave ground."],
+  ["hero_brenna", "Brenna", "Archer", "She hunted wolves in the north before she hunted men."],
+  ["hero_corwin", "Corwin", "Spearman", "Holds a pass in his fur cloak as long as he has breath."],
+  ["hero_dagny", "Dagny", "Lancer", "Her charge has broken a dozen shield walls."],
 ]);
 
 export const HERO_LEVELS = 20;
@@ -37,7 +37,7 @@ export function heroTable() {
       };
     }),
     Created_date: CREATED,
-    _id: rowId("hero", key),
+    _id: `h${kind + 1}`,
     hero_name: name,
     description,
     type,

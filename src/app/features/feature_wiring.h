@@ -34,5 +34,8 @@ void WireWorld(FeatureWiring& wiring);
 void WireMapObjects(FeatureWiring& wiring);
 void WireArmy(FeatureWiring& wiring);
 void WireTroops(FeatureWiring& wiring);
+void WireBarracks(FeatureWiring& wiring);
+void WireHeroes(FeatureWiring& wiring);
+void WireHospital(FeatureWiring& wiring);
 
 }  // namespace app

@@ -1,5 +1,16 @@
 #include "app/startup/event_table.h"
 
+#include "army/captives/captive_api.h"
+#include "army/captives/captive_events.h"
+#include "army/gear/gear_api.h"
+#include "army/gear/gear_manager.h"
+#include "army/heroes/hero_api.h"
+#include "army/heroes/hero_manager.h"
+#include "army/hospital/hospital_api.h"
+#include "army/hospital/hospital_events.h"
+#include "army/hospital/socket_text.h"
+#include "army/training/training_events.h"
+#include "army/troops/troop_api.h"
 #include "city/city_events.h"
 #include "city/city_socket.h"
 #include "city/treasury/treasury_api.h"
@@ -87,8 +98,39 @@ void RegisterEventTable() {
                 &progression::QuestManager::OnQuestReponse),
         Feature(sc::BOOST_EXPIRATION_UPDATE, "BOOST_EXPIRATION_UPDATE", "OnBoostExpirationListener",
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
+        Feature(sc::ACTION_TROOP_TIMER, "ACTION_TROOP_TIMER", "AfterTroopsTrainingComplete", "SocketInfoTrainedTroops",
+                "TroopManager", &army::TrainingEvents::AfterTroopsTrainingComplete),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
                 "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
+        Feature(sc::FORGE_COMPLETED, "FORGE_COMPLETED", "OnForgeCompleted", "ForgedElementResponse::RootObject",
+                "GameManager", &army::GearManager::OnForgeCompleted),
+        Feature(sc::UPDATE_HERO_LEVEL, "UPDATE_HERO_LEVEL", "OnHeroLevelUpdateInfo", "HeroUpdateData::RootObject",
+                "GameManager", &army::HeroManager::OnHeroLevelUpdateInfo),
+        Feature(sc::ACTION_ON_HEALING_DONE, "ACTION_ON_HEALING_DONE", "AfterHealingComplete",
+                "SocketInfoHospital (kept)", "HospitalManagerDeux",
+                &army::FromSocket<&army::HospitalEvents::AfterHealingComplete>),
+        Feature(sc::ACTION_ON_TROOPS_HOSPITALISED, "ACTION_ON_TROOPS_HOSPITALISED", "OnTroopsHopitalised",
+                "OnTroopHospitalized::RootObject", "HospitalManagerDeux",
+                &army::FromSocket<&army::HospitalEvents::OnTroopsHopitalised>),
+        Feature(sc::AFTER_HERO_CAPTURED_SENT_TO_BOTH_ATTACKER_AND_DEFENDER,
+                "AFTER_HERO_CAPTURED_SENT_TO_BOTH_ATTACKER_AND_DEFENDER",
+                "AfterHeroCapturedSentToBothAttackerAndDefender", "HeroCapturedResponse", "Prison",
+                &army::FromSocket<&army::CaptiveEvents::AfterHeroCapturedSentToBothAttackerAndDefender>),
+        Feature(sc::AFTER_HERO_STARTS_TO_RETURN_ALONE_SENT_TO_BOTH_ATTACKER_AND_DEFENDER,
+                "AFTER_HERO_STARTS_TO_RETURN_ALONE_SENT_TO_BOTH_ATTACKER_AND_DEFENDER",
+                "AfterHeroStartsToReturnAloneSentToBothAttackerAndDefender", "HeroReturnResponse", "GameManager",
+                &army::FromSocket<&army::CaptiveEvents::AfterHeroStartsToReturnAloneSentToBothAttackerAndDefender>),
+        Feature(sc::AFTER_HERO_REACHED_TO_HIS_BASE_SUCCESSFULLY_SENT_TO_BOTH_ATTACKER_AND_DEFENDER,
+                "AFTER_HERO_REACHED_TO_HIS_BASE_SUCCESSFULLY_SENT_TO_BOTH_ATTACKER_AND_DEFENDER",
+                "AfterHeroReachedToHisBaseSuccessfullySentToBothAttackerAndDefender", "HeroReturnedToOwner",
+                "GameManager",
+                &army::FromSocket<&army::CaptiveEvents::AfterHeroReachedToHisBaseSuccessfullySentToBothAttackerAndDefender>),
+        Feature(sc::WHEN_HERO_IS_SHIFTED_TO_ALTAR, "WHEN_HERO_IS_SHIFTED_TO_ALTAR", "WhenHeroIsShiftedToAltar",
+                "CharachterData::HeroAlterData", "Altar",
+                &army::FromSocket<&army::CaptiveEvents::WhenHeroIsShiftedToAltar>),
+        Feature(sc::WHEN_HERO_IS_EXECUTED, "WHEN_HERO_IS_EXECUTED", "WhenHeroIsExecuted",
+                "CharachterData::HeroExecuteData", "DataManager",
+                &army::FromSocket<&army::CaptiveEvents::WhenHeroIsExecuted>),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

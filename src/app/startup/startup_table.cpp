@@ -1,5 +1,11 @@
 #include "app/startup/startup_table.h"
 
+#include "army/captives/captive_requests.h"
+#include "army/gear/gear_manager.h"
+#include "army/graveyard/graveyard_requests.h"
+#include "army/heroes/hero_manager.h"
+#include "army/hospital/hospital_requests.h"
+#include "army/training/training_requests.h"
 #include "city/buildings/building_requests.h"
 #include "city/resources/resource_manager.h"
 #include "city/treasury/treasury_requests.h"
@@ -23,6 +29,7 @@ using core::StartupTask;
 
 bool SignedInBySavedAccount() { return core::AccountRequests::Instance().forceLoginGetSetDone; }
 bool Connected() { return core::DashboardManager::instance().isConnectedToSocket; }
+bool CaptivesDone() { return army::CaptiveRequests::getsetDone; }
 bool Resources() {
     const auto* resources = city::ResourceManager::instance.TryGet();
     return resources != nullptr && resources->getsetDone;
@@ -67,6 +74,8 @@ void RegisterStartupTable() {
          Call(&progression::ResearchManager::GetUpdatedResearches), DoneOf<progression::ResearchManager>()},
         {"GetSetResourceDataFromBackend", "GetSetResourceDataFromBackendCor", "Collecting resources data from server...",
          "Getting resources from server Timed Out!", StartupStep::Fetch, GetResources, Resources},
+        {"GetCurrentHero", "GetCurrentHeroCor", "Getting current selected hero", "Getting current hero",
+         StartupStep::Fetch, Call(&army::HeroManager::GetCurrentHero), DoneOf<army::HeroManager>()},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
         {"GetUpdatedQuestData", "GetUpdatedQuestDataCor", "Getting Quest Data ...", "Getting Quest Data ",
@@ -86,9 +95,32 @@ void RegisterStartupTable() {
         {"GetRunningVIPTimerStatus", "GetRunningVIPTimerStatusCor", "Getting running vip timer from server",
          "Getting running vip schedule timer from server", StartupStep::Fetch,
          Call(&progression::VIPManager::RefreshLocalVIPTimer), DoneOf<progression::VIPManager>()},
+        {"GetGraveyard", "GetGraveyardCor", "Getting Graveyard Data", "Getting Graveyard", StartupStep::Fetch,
+         [] { army::GraveyardRequests::GetGraveyard(core::DashboardManager::instance().logIn_id); },
+         [] { return army::GraveyardRequests::getsetDone; }},
+        {"GetAllRunningCapturedHeroesInPrison", "GetAllRunningCapturedHeroesInPrisonCor",
+         "Getting all captured heroes in prisons", "Getting all captured heroes in prisons ", StartupStep::Fetch,
+         army::CaptiveRequests::GetAllCapturedPrisonersInYourPrisonTimers, CaptivesDone},
+        {"GetAllRunningToBeExecutedHeroes", "GetAllAltarsCor", "Getting Altar data", "Getting all Altars ",
+         StartupStep::Fetch, army::CaptiveRequests::GetAllHeroesToBeExecutedInAltarTimers, CaptivesDone},
+        {"GetAllRunningBeingPardoned", "GetAllPardonCor", "Getting Pardoning  data", "Getting all Pardoning ",
+         StartupStep::Fetch, army::CaptiveRequests::GetAllPardoningData, CaptivesDone},
+        {"GetUserForgedGears", "GetUserForgedGearsCor", "Getting Forged Gears...", "Getting Forged Gears...",
+         StartupStep::Fetch, Call(&army::GearManager::getUserForgedGears), DoneOf<army::GearManager>()},
+        {"GetRunningForgeGears", "GetRunningForgeGearsCor", "Getting Running Forging Gears...",
+         "Getting Running Forging Gears...", StartupStep::Fetch, Call(&army::GearManager::getRunningForgeGears),
+         DoneOf<army::GearManager>()},
+        {"GetOnGoingTrainings", "GetOnGoingTrainingsCor", "Collecting training data from server...",
+         "Getting Troops training from server Timed Out!", StartupStep::Fetch,
+         army::TrainingRequests::GetRunningBarrackTrainingsFromMainServer,
+         [] { return army::TrainingRequests::runningTroopTrainingGetSetDone; }},
         {"GetTreasuryData", "GetTreasuryDataCor", "Getting Treasury Data....", "Getting Treasury Data Timed Out!",
          StartupStep::Fetch, city::TreasuryRequests::GetTreasuryDataFromMainServer,
          [] { return city::TreasuryRequests::goldActiveTreasuryDataGetSetDone; }},
+        {"OnGoinHealingData", "OnGoinHealingDataCor", "Collecting troop active healing data from server...",
+         "Getting Troops active healing data from server Timed Out!", StartupStep::Fetch,
+         army::HospitalRequests::GetOnGoingTroopHealingData,
+         [] { return army::HospitalRequests::troopActiveHealingDataGetSetDone; }},
         {"OnGoingActiveBoostsData", "OnGoingActiveBoostsDataCor", "Collecting user active boost data from server...",
          "Getting User active boosts data from server Timed Out!", StartupStep::Fetch,
          progression::ShopBoostRequests::GetActiveUserBoosts,

@@ -1,6 +1,9 @@
 #include "army/barracks/barrack_system.h"
 
+#include "army/barracks/adppear_info.h"
 #include "army/barracks/barrack_ui_manager.h"
+#include "army/barracks/hanger_arranger.h"
+#include "army/barracks/troop_line.h"
 #include "art/sounds/game_sounds.h"
 #include "city/buildings/building_manager.h"
 #include "core/frame/make_singleton.h"
@@ -20,6 +23,7 @@ using State = EnumData::CameraStateBarrack;
 
 constexpr float kHallView = 65.0f;
 constexpr float kWallView = 100.0f;
+constexpr float kHallNearPlane = 0.3f;
 
 void SetClickable(const engine::Handle<engine::Button>& button, bool clickable) {
     if (engine::Button* found = button.TryGet()) found->SetInteractable(clickable);
@@ -41,9 +45,19 @@ void MountCamera(engine::Camera& camera, engine::Object& rig, const engine::Hand
 
 void BarrackSystem::SaveCastleCamera() {
     engine::Camera& camera = myTroopCam.Get();
+    // Where the camera hangs in the city view: the castle rig, which its swipes and pinches move. Already in the
+    // hall (entered again without leaving), the saved place stands.
+    engine::Object* parent = camera.Owner().Parent();
+    const BarrackUIManager* manager = barrackManager.TryGet();
+    if (manager != nullptr && parent == &manager->Owner()) return;
+    mainCamParent = engine::Handle<engine::Object>(parent);
+    castleCameraInput = engine::Handle<world::CameraControlMod0>(
+        parent != nullptr ? parent->GetComponent<world::CameraControlMod0>() : nullptr);
     camCastleViewPosition = camera.Owner().LocalPosition();
     camCastleViewQuaternion = camera.Owner().LocalRotation();
     perspectiveVal = camera.fieldOfView;
+    castleNearPlane = camera.nearPlane;
+    camera.nearPlane = kHallNearPlane;
     if (world::CameraControlMod0* input = castleCameraInput.TryGet()) input->isTriggered = false;
 }
 
@@ -52,6 +66,7 @@ void BarrackSystem::HandleCameraForBarrack() {
     engine::Animator& animator = manager.anime.Get();
     SetClickable(viewButton, false);
     manager.camState = State::BarrackScene;
+    manager.camTransitioning = false;  // a move cut short when the scene was last left would lock it
     SaveCastleCamera();
     engine::Camera& camera = myTroopCam.Get();
     MountCamera(camera, animator.Owner(), camOutTransform);
@@ -64,6 +79,7 @@ void BarrackSystem::HandleCameraForWall() {
     engine::Animator& animator = manager.anime.Get();
     SetClickable(viewButton, false);
     manager.camState = State::TroopSelectionWall;
+    manager.camTransitioning = false;
     animator.SetEnabled(false);
     SaveCastleCamera();
     engine::Camera& camera = myTroopCam.Get();
@@ -103,12 +119,22 @@ void BarrackSystem::CloseBarrackSystem() {
 }
 
 void BarrackSystem::CloseTroopScreenUI() {
+    if (const ADppearInfo* info = appearDisAppearText.TryGet(); info != nullptr && info->isOnTransit) {
+        engine::Log("Disappearing and apperaing");
+        return;
+    }
     BarrackUIManager& manager = barrackManager.Get();
     if (ui::UINode* node = closeTroopTrainingScreen.TryGet()) node->GoNextNode();
+    RefreshUnlockLockState();
     manager.camState = State::TroopSelectionWall;
     myTroopCam->projection = engine::Projection::Perspective;
     for (const auto& marker : diamondsGO) {
         if (engine::WorldSprite* shown = marker.TryGet()) shown->Owner().SetActive(false);
+    }
+    if (engine::Object* stage = modelStage.TryGet()) stage->SetActive(false);
+    const TroopLine* line = troopLineOrder.TryGet();
+    if (HangerArranger* hanger = line != nullptr ? GetHangerArrangerForEnum(line->currentTroopTypeEnum) : nullptr) {
+        hanger->TurnOffGOBeforeBack();
     }
 }
 
@@ -122,6 +148,8 @@ void BarrackSystem::LeaveScene() {
     object.SetLocalPosition(camCastleViewPosition);
     object.SetLocalRotation(camCastleViewQuaternion);
     camera.fieldOfView = perspectiveVal;
+    camera.nearPlane = castleNearPlane;
+    camera.projection = engine::Projection::Perspective;
     if (city::BuildingManager* buildings = city::BuildingManager::instance.TryGet()) buildings->ClearPlotData();
     if (ui::SoundManager* sound = core::MakeSingleton::Sound())
         sound->PlaySound(art::AllGameAudioNames::MainBGThemeMusic);
@@ -141,6 +169,7 @@ void BarrackSystem::ManageDimondsGlowInBarracks() {
 }
 
 void BarrackSystem::SetDiamondsInBarracks() {
+    if (engine::Object* stage = modelStage.TryGet()) stage->SetActive(true);
     ManageDimondsGlowInBarracks();
     for (int i = 0; i < diamondCount && i < int(diamondsGO.size()); ++i) {
         if (engine::WorldSprite* marker = diamondsGO[std::size_t(i)].TryGet()) marker->Owner().SetActive(true);

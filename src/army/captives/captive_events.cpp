@@ -2,7 +2,6 @@
 
 #include "army/captives/altar.h"
 #include "army/captives/captive_heroes.h"
-#include "army/graveyard/graveyard_requests.h"
 #include "core/frame/make_singleton.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/timers/time_manager.h"
@@ -143,7 +142,7 @@ void CaptiveEvents::WhenHeroIsExecuted(const std::string& json) {
         time && time->ContainsTimerID(execution.timer_id)) {
         time->DeleteTimerWithID(execution.timer_id);
     }
-    GraveyardRequests::GetGraveyard(Player());
+    if (Hooks().GetGraveyard) Hooks().GetGraveyard(Player());
 }
 
 }  // namespace army

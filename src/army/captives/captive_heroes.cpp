@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "army/captives/altar.h"
-#include "army/graveyard/graveyard.h"
 #include "city/buildings/building_manager.h"
 #include "core/frame/game_manager.h"
 #include "core/frame/make_singleton.h"
@@ -53,14 +52,6 @@ void InstallLookups() {
         Altar* altar = captives != nullptr ? captives->FindAltar() : nullptr;
         CapturedHeroDataUnit* held = altar != nullptr ? altar->Find(id) : nullptr;
         return held != nullptr ? std::any(held) : std::any{};
-    };
-    at(core::ObjectLookup::Graveyards) = [](const std::string& id) -> std::any {
-        for (const auto& entry : Graveyard::graveyards) {
-            if (Graveyard* graveyard = entry.TryGet(); graveyard != nullptr && graveyard->id == id) {
-                return std::any(graveyard);
-            }
-        }
-        return {};
     };
 }
 

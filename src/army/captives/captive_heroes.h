@@ -34,8 +34,9 @@ public:
     // What the captives need of the player's hero, of the map's marches and of the watchtower, filled by
     // those when they land. An empty hook is skipped.
     struct Hooks {
-        std::function<void()> GetCurrentHero;  // fetches the player's hero again
-        std::function<bool()> heroSelected;    // the player has a hero now
+        std::function<void()> GetCurrentHero;                         // fetches the player's hero again
+        std::function<void(const std::string& userid)> GetGraveyard;  // fetches the graveyard again
+        std::function<bool()> heroSelected;                           // the player has a hero now
         std::function<void()> clearSelectedHero;
         // Closes the hero selection screen; nothing while it is closed.
         std::function<void()> closeHeroSelectionScreen;

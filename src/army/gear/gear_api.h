@@ -17,6 +17,6 @@ inline std::string BREAK_GEAR_URL() { return OnBase("api/auth/breakgear"); }
 
 namespace SocketConst {
 
-inline constexpr const char* AFTER_FORGE_COMPLETED = "afterforgecompleted";
+inline constexpr const char* FORGE_COMPLETED = "afterforgecompleted";
 
 }  // namespace SocketConst

@@ -16,8 +16,18 @@
 #include "core/frame/base_manager.h"
 #include "core/timers/castle_view_timer_data_unit.h"
 #include "core/timers/timer_data_unit.h"
+#include "core/timers/timer_row_pool.h"
 #include "engine/base/handle.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/image.h"
+
+namespace core {
+class VHSocketManager;
+}
+namespace engine {
+class SocketIoEvent;
+class Image;
+}  // namespace engine
 
 namespace army {
 
@@ -45,7 +55,7 @@ public:
     engine::Handle<engine::Object> selectedGearTypeParent;
     engine::Handle<engine::Object> forgedGearScreen;
     engine::Handle<engine::Object> forgedGearParent;
-    std::shared_ptr<core::TimerRowPool> forgeBuildingPool;
+    std::shared_ptr<core::TimerRowPool> forgeBuildingPool = std::make_shared<core::TimerRowPool>();
 
     void onInit() override;
     void Start() override;
@@ -86,10 +96,19 @@ public:
     void getUserForgedGears();
     void getRunningForgeGears();
 
-    // The handler of "afterforgecompleted".
-    static void OnForgeCompleted(const std::string& payload);
+    // The handler of "afterforgecompleted": the new gear.
+    static void OnForgeCompleted(core::VHSocketManager& channel, const engine::SocketIoEvent& event);
+    // The speed-up of every forge timer: the slider opens on the chosen item.
+    static void UseSpeedUp(const core::SpeedUpData& data);
+    static void SetIcon(const engine::Handle<engine::Image>& image, const std::string& icon);
+    // The first Forge plot, or empty.
+    static std::string FirstForgePlot();
 
 private:
+    GearElement* MakeRow(std::string_view key, const engine::Handle<engine::Object>& parent) const;
+    void OnRunningForges(const std::string& text);
+    void InstallTimerBuilder();
+
     std::vector<engine::Handle<GearElement>> typeRows_;
     std::vector<std::string> subcats_;
 };

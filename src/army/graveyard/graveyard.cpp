@@ -1,6 +1,7 @@
 #include "army/graveyard/graveyard.h"
 
 #include <algorithm>
+#include <any>
 
 #include "army/graveyard/executed_hero_script.h"
 #include "army/graveyard/graveyard_requests.h"
@@ -34,6 +35,15 @@ void Destroy(const engine::Handle<ExecutedHeroScript>& card) {
 
 void Graveyard::OnEnable() {
     if (!graveyards.empty()) return;
+    core::GameManager::hooks().lookups[static_cast<std::size_t>(core::ObjectLookup::Graveyards)] =
+        [](const std::string& id) -> std::any {
+        for (const auto& entry : graveyards) {
+            if (Graveyard* graveyard = entry.TryGet(); graveyard != nullptr && graveyard->id == id) {
+                return std::any(graveyard);
+            }
+        }
+        return {};
+    };
     graveyards.push_back(engine::Handle<Graveyard>(*this));
     userheros.clear();
     otherHeros.clear();

@@ -15,6 +15,6 @@ inline std::string CHANGE_HERO_NAME_URL() { return OnBase("api/auth/changeherona
 
 namespace SocketConst {
 
-inline constexpr const char* HERO_LEVEL_UPDATE_INFO = "herolevelupdateinfo";
+inline constexpr const char* UPDATE_HERO_LEVEL = "herolevelupdateinfo";
 
 }  // namespace SocketConst

@@ -8,6 +8,7 @@
 #include "core/frame/game_manager.h"
 #include "engine/base/log.h"
 #include "engine/json/json_io.h"
+#include "engine/net/socketio_event.h"
 
 namespace army {
 namespace {
@@ -244,11 +245,20 @@ void HeroManager::GetCurrentHero() {
 void HeroManager::OnCurrentHero(const std::string& text) {
     currentHeroData = std::make_shared<CharachterData::CurrentHeroData>(CharachterData::CurrentHeroData::parse(text));
     setCurrentHero(currentHeroData);
+    setCurrentHeroBoost();
     getsetDone = true;
 }
 
-void HeroManager::OnHeroLevelUpdateInfo(const std::string& payload) {
-    const auto update = HeroUpdateData::RootObject::parse(payload);
+void HeroManager::OnHeroLevelUpdateInfo(core::VHSocketManager& /*channel*/, const engine::SocketIoEvent& event) {
+    ApplyLevelUpdate(std::string(event.Arg(0)));
+}
+
+void HeroManager::ApplyLevelUpdate(const std::string& payload) {
+    HeroUpdateData::RootObject update;
+    if (!engine::ReadJson(payload, update)) {
+        engine::LogWarning("heroes: a level push that does not read: {}", payload);
+        return;
+    }
     HeroManager* heroes = instance.TryGet();
     if (heroes == nullptr) return;
     // The level is the player's hero's, whichever hero the selection screen is showing.

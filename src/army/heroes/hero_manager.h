@@ -24,6 +24,16 @@
 #include "engine/widgets/image.h"
 #include "ui/navigation/ui_node.h"
 
+namespace progression {
+class ShopItemScript;
+}
+namespace core {
+class VHSocketManager;
+}
+namespace engine {
+class SocketIoEvent;
+}
+
 namespace army {
 
 class HeroManager final : public core::BaseManager<HeroManager> {
@@ -92,8 +102,9 @@ public:
     // GET "api/auth/gethero"; `getsetDone` once the record is applied.
     void GetCurrentHero();
 
-    // The handler of "herolevelupdateinfo".
-    static void OnHeroLevelUpdateInfo(const std::string& payload);
+    // The handler of "herolevelupdateinfo": the new level of the player's hero.
+    static void OnHeroLevelUpdateInfo(core::VHSocketManager& channel, const engine::SocketIoEvent& event);
+    static void ApplyLevelUpdate(const std::string& payload);
 
 private:
     void OnCurrentHero(const std::string& text);
@@ -106,6 +117,8 @@ private:
     void FillSelectedHeroPanel(const Hero& hero);
     void FillBoostPanel(const Hero* hero);
     void FillSelectionPanel(const Hero& hero);
+    void PostChangeHero(const std::string& shopId, const std::string& type,
+                        const engine::Handle<progression::ShopItemScript>& owned);
 };
 
 }  // namespace army

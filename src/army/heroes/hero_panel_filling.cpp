@@ -11,6 +11,7 @@
 #include "city/resources/resource_manager.h"
 #include "progression/research/research_enums.h"
 #include "progression/research/research_manager.h"
+#include "ui/kit/kit_parts.h"
 #include "ui/text/shn_converter.h"
 
 namespace army {
@@ -58,11 +59,13 @@ void HeroManager::FillBoostPanel(const Hero* hero) {
         const int level = std::clamp(hero->currentData->data.level, 0, last);
         const auto* resources = city::ResourceManager::instance.TryGet();
         const std::int64_t xp = resources != nullptr ? resources->xpValue : 0;
-        Put(panel.currentXPByRequiredXPText,
+        const std::string text =
             ui::SHNConverter::GetShorthandNotation(xp) + " / " +
-                ui::SHNConverter::GetShorthandNotation(rows[static_cast<std::size_t>(level)].xp_required));
-        if (engine::Slider* slider = panel.heroXPSlider.TryGet()) {
-            slider->SetValue(static_cast<float>(calculateLevelProgressByXP(hero)));
+            ui::SHNConverter::GetShorthandNotation(rows[static_cast<std::size_t>(level)].xp_required);
+        // The bar's figure is drawn over its shadow, which takes the same text.
+        if (engine::Label* label = panel.currentXPByRequiredXPText.TryGet()) kit::SetShadowedText(*label, text);
+        if (kit::ProgressBar* bar = panel.heroXPSlider.TryGet()) {
+            bar->SetFraction(static_cast<float>(calculateLevelProgressByXP(hero)));
         }
     }
     using C = EnumData::GearCategory;

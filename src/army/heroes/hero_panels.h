@@ -4,7 +4,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/slider.h"
+#include "ui/kit/indicators.h"
 
 namespace army {
 
@@ -24,7 +24,7 @@ struct CurrentHeroDescriptionData : HeroDescriptionData {
 
 struct CurrentHeroBoostData {
     engine::Handle<engine::Label> currentXPByRequiredXPText;
-    engine::Handle<engine::Slider> heroXPSlider;  // the progress fraction
+    engine::Handle<kit::ProgressBar> heroXPSlider;  // the progress fraction
     engine::Handle<engine::Label> gearAttackBoostText;
     engine::Handle<engine::Label> gearDefenceBoostText;
     engine::Handle<engine::Label> gearMonsterAttackBoostText;

@@ -116,7 +116,7 @@ void HospitalManagerDeux::OnGetResponseForHospitalisedData(const std::string& js
     // another Hospital, or one that comes after the screen closed, leaves them alone.
     if (!IsScreenShownFor(plotId)) return;
     for (const auto& row : attackObjects) {
-        if (engine::Object* live = row.TryGet()) hospitalPool->Return(*live);
+        if (engine::Object* live = row.TryGet()) woundedRowPool->Return(*live);
     }
     attackObjects.clear();
     for (const auto& label :

@@ -42,8 +42,10 @@ class HospitalManagerDeux : public city::RegistryManager<HospitalManagerDeux> {
 public:
     using city::RegistryManager<HospitalManagerDeux>::RegistryManager;
 
-    // The wounded list's row template and the in-screen timer row, by name.
+    // The in-screen timer row, over the list while a healing runs.
     std::shared_ptr<core::TimerRowPool> hospitalPool = std::make_shared<core::TimerRowPool>();
+    // The wounded list's rows, under the list.
+    std::shared_ptr<core::TimerRowPool> woundedRowPool = std::make_shared<core::TimerRowPool>();
     glm::vec4 levelTint{1.0f};  // the level badge while a healing runs
     engine::Handle<engine::Label> foodText, woodText, oreText, stoneText, silverText;
     engine::Handle<engine::Label> goldText, instantGoldText;

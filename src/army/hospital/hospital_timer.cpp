@@ -6,6 +6,7 @@
 
 #include "army/hospital/hospital_manager_deux.h"
 #include "army/hospital/hospital_rows.h"
+#include "army/troops/troop_panel_reference_holder.h"
 #include "city/buildings/building_manager.h"
 #include "core/timers/castle_speed_up.h"
 #include "core/timers/castle_view_timer_data_unit.h"
@@ -68,6 +69,10 @@ std::string HealingLabel(const std::vector<HealTroopsData>& troops) {
 }  // namespace
 
 void HospitalManagerDeux::InstallTimerHooks() {
+    // Every row of the wounded list tells the hospital when its count changes.
+    TroopPanelReferenceHolder::hooks().hospitalUpdateCumulativeVal = [] {
+        if (HospitalManagerDeux* hospital = instance.TryGet()) hospital->UpdateCumulativeVal();
+    };
     core::TimeManager::builders().GetHospitalTimerData =
         [](const core::TimerRebuild& rebuild) -> std::shared_ptr<core::TimerDataUnit> {
         HospitalManagerDeux* hospital = instance.TryGet();

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "army/troops/troop_inventory.h"
 #include "army/troops/troop_manager.h"
 #include "engine/base/log.h"
 #include "progression/research/research_enums.h"
@@ -42,6 +43,16 @@ TroopDefaultStats& TroopDefaultStats::Shared() {
 void TroopManager::onInit() {
     allTroopDefaultStats = TroopDefaultStats::Shared();
     TroopDefaultCheckSuccess();
+    InstallTimerHooks();
+    const engine::Handle<TroopManager> self(*this);
+    TroopInventory::ReceiverFor(EnumData::GetTrainedTroopsDataFrom::TroopScreen) =
+        [self](const AllTrainedTroopsData& answer) {
+            if (TroopManager* live = self.TryGet()) live->OnResponsereceivedForTroopTrainingScreen(answer);
+        };
+    TroopInventory::ReceiverFor(EnumData::GetTrainedTroopsDataFrom::MasterTroopTraining) =
+        [self](const AllTrainedTroopsData& answer) {
+            if (TroopManager* live = self.TryGet()) live->OnResponsereceivedForTroopMasterTrainer(answer);
+        };
 }
 
 void TroopManager::TroopDefaultCheckSuccess() {

@@ -22,6 +22,12 @@ TroopInventory::Receiver& TroopInventory::ReceiverFor(EnumData::GetTrainedTroops
 }
 
 void TroopInventory::GetTroopDataFromMainServer(EnumData::GetTrainedTroopsDataFrom gettingTrainedDataFrom) {
+    if (!ReceiverFor(gettingTrainedDataFrom)) {
+        // No screen would take the answer.
+        engine::LogWarning("TroopInventory: no screen takes the inventory for {}; not asked",
+                           engine::NameOf(gettingTrainedDataFrom));
+        return;
+    }
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     pipeline.GetRequest(
         APIConst::GET_TRAINED_TROOPS_URL(), pipeline.logInToken, APIConst::TOKEN_HEADER,

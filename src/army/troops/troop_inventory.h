@@ -23,6 +23,7 @@ public:
     static Receiver& ReceiverFor(EnumData::GetTrainedTroopsDataFrom screen);
 
     // GET "api/auth/gettrainedtroops" with the login token; on success the answer goes to OnTrainedTroopsResponse.
+    // Nothing is asked for a screen without a receiver.
     static void GetTroopDataFromMainServer(EnumData::GetTrainedTroopsDataFrom gettingTrainedDataFrom);
     // Reads the inventory and hands it to the screen's receiver. A refusal ("success" false) is logged and
     // reaches no screen.

@@ -26,6 +26,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class InputField;
 class Label;
 class Object;
@@ -37,6 +38,7 @@ struct CastleViewTimerDataUnit;
 }
 
 namespace ui {
+class BuildingPortrait;
 class ObjectPool;
 class ScrollViewMod0;
 }  // namespace ui
@@ -111,11 +113,14 @@ public:
     float goldRequired = 0.0f;
     engine::Handle<engine::Label> foodRequiredText, stoneRequiredText, oreRequiredText, woodRequiredText,
         silverRequiredText, goldRequiredText, totalTimeRequiredText;
-    engine::Handle<engine::Label> troopNameText, troopTierText, troopStatsText, lockedText;
+    engine::Handle<engine::Label> troopNameText, troopTierText, troopOwnedText, troopStatsText, lockedText;
+    engine::Handle<ui::BuildingPortrait> troopPicture;  // the kind's model, close up
+    engine::Handle<engine::Image> troopTierImage;
     engine::Handle<engine::InputField> troopInputField;
     engine::Handle<engine::Slider> troopSlider;
     engine::Handle<engine::Button> trainTroopButton, instantTrainTroopButton;
     engine::Handle<engine::Object> trainingScreen;
+    std::vector<engine::Handle<engine::Object>> buildingScreens;  // closed when the training screen opens
     glm::vec4 levelIndicatorTint{0.55f, 0.85f, 0.45f, 1.0f};
     // The training screen's own timer row ("BuildingScreenTimerPrefab") and where it stands.
     std::shared_ptr<core::TimerRowPool> barrackTimerPool = std::make_shared<core::TimerRowPool>();
@@ -164,7 +169,25 @@ public:
     // Leaves the barracks scene for the castle view.
     void CloseBarrackSystem();
 
+    // Opens the training screen of the selected Barracks or Wall on its first kind (or the kind last shown, when
+    // it is one of that building's), until the barracks scene opens it from its tier windows.
+    void OpenTrainingScreen();
+    // Shows the previous (-1) or next (+1) kind that the selected building trains.
+    void StepTrainingKind(int step);
+
+    // Sets the timer engine's training builder; once, when the manager wakes.
+    void InstallTimerHooks();
+
 private:
+    // The selected plot's training capacity after research, or none without a building row.
+    std::optional<double> TrainingCapacity() const;
+    void ShowCosts(std::int64_t quantity);
+    void UpdateTrainButtons(std::int64_t quantity);
+    // The kind's words on the screen (name, tier, count, stats), where no barracks fader writes them.
+    void ShowKindInfo();
+    // The markers and the kind's words, then quantity 1.
+    void RefreshKind();
+    void SendTraining(EnumData::TypeAction typeAction);
     void ReturnRoster();
     Troopchar* AddTypeHeader(const std::string& troopType, std::int64_t count);
 };

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/base/handle.h"
+#include "engine/render/animator.h"
 
 namespace engine {
 class Animator;
@@ -32,7 +33,7 @@ inline constexpr int kHallTiers = 4;
 inline constexpr int kHallMarkers = 4;
 
 struct BarracksHallWindow {
-    engine::Handle<engine::Object> object;        // "Tier Window N", with a box collider over its face
+    engine::Handle<engine::Object> object;        // "TierWindowN", with a box collider over its face
     engine::Handle<engine::WorldSprite> picture;  // the leading troop's icon, on the window's glass
     engine::Handle<engine::Object> lock;          // the padlock over it, shown while the tier is locked
 };
@@ -41,9 +42,10 @@ struct BarracksHall {
     engine::Handle<engine::Object> root;  // "Barracks Hall", everything of it
     // The object that carries the camera during a move ("Camera Rig"), with the hall's animator: its clips
     // "GoingIn" (hall to tier wall) and "GettingOut" (back) raise "SetTransitOn" at their start and
-    // "SetTransitOff" at their end. Enter() gives its clips to the animator.
+    // "SetTransitOff" at their end.
     engine::Handle<engine::Object> cameraRig;
     engine::Handle<engine::Animator> animator;
+    engine::AnimatorController moves;             // the two clips
     engine::Handle<engine::Object> cameraOut;     // the camera's pose in the hall, facing the type boards
     engine::Handle<engine::Object> cameraInside;  // its pose at the tier wall
     // The type boards on the hall's back wall, in type order: each with a box collider, named for its type
@@ -57,8 +59,8 @@ struct BarracksHall {
     engine::Handle<engine::Object> modelStage;
     // The showcase markers below the stage, hidden, each with a flat sprite.
     std::array<engine::Handle<engine::WorldSprite>, kHallMarkers> markers;
-    // The sprites that fade at each camera move: shown in the hall (the type boards' labels of light) and
-    // hidden at the wall (the windows' glow), in that order; `fadedAtStart` tells which start hidden.
+    // The sprites that fade at each camera move (the type boards' emblems, shown in the hall and faded at the
+    // wall); `fadedAtStart` tells which start hidden.
     std::vector<engine::Handle<engine::WorldSprite>> fading;
     std::vector<bool> fadedAtStart;
     // The tier wall's timber segment (a hidden template) and the object its copies go under, laid out once

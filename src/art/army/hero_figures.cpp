@@ -117,7 +117,7 @@ void MountedLancer(ModelBuilder& b, const HeroLook& hero, HeroPose pose) {
     Horse(b, horse, gait);
     Grip grip = RestingGrip(Stance::Riding);
     grip.right = {0.26f, 0.12f, 0.18f};
-    const glm::vec3 lance = gait == Gait::Gallop ? glm::vec3(-0.05f, 0.12f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.2f);
+    const glm::vec3 lance = gait == Gait::Gallop ? glm::vec3(-0.05f, 0.12f, 1.0f) : glm::vec3(0.0f, 0.55f, 1.0f);
     b.At(SaddleOf(gait), 0.0f, 1.0f, [&] {
         Figure(b, hero.figure, Stance::Riding, grip, [&] {
             Cloak(b, hero.cloak, hero.fur);

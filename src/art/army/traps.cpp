@@ -32,7 +32,7 @@ void SpikedPit(ModelBuilder& b) {
     }
     b.Box({0, 0, 0}, {1.3f, 0.04f, 1.3f}, dark);
     for (int i = 0; i < 9; ++i) {
-        const int row = i / 3, column = i % 3;  // a three by three bed of stakes
+        const int column = i % 3, row = i / 3;
         const float x = -0.45f + 0.45f * float(column), z = -0.45f + 0.45f * float(row);
         const float lean = 0.12f * (b.Random() - 0.5f);
         b.Beam({x, 0.02f, z}, {x + lean, 0.55f + 0.15f * b.Random(), z + lean}, 0.08f, look.wood, 0.0f);
@@ -52,9 +52,9 @@ void Caltrops(ModelBuilder& b) {
     b.Beam({-0.55f, 0.52f, -0.45f}, {-0.5f, 0.66f, -0.4f}, 0.08f, look.dark, 0.12f);
     b.Box({0.45f, 0.04f, -0.5f}, {0.5f, 0.06f, 0.34f}, look.wood);
     for (int i = 0; i < 6; ++i) {
-        const int row = i / 3, column = i % 3;
-        b.Beam({0.3f + 0.1f * float(column), 0.1f, -0.58f + 0.15f * float(row)},
-               {0.3f + 0.1f * float(column), 0.22f, -0.58f + 0.15f * float(row)}, 0.02f, iron, 0.0f);
+        const int column = i % 3, row = i / 3;
+        const glm::vec3 nail{0.3f + 0.1f * float(column), 0.1f, -0.58f + 0.15f * float(row)};
+        b.Beam(nail, nail + glm::vec3(0, 0.12f, 0), 0.02f, iron, 0.0f);
     }
 }
 

@@ -303,7 +303,7 @@ void Shackles(ModelBuilder& b) {
     const Color iron = Linear(kIron);
     for (const float s : {-1.0f, 1.0f}) b.Cylinder({s * 0.08f, -0.02f, -0.2f}, 0.055f, 0.055f, 0.05f, 8, iron);
     // The chain sags from the wrists to a ring on a stake behind, in links drawn as short bars.
-    const glm::vec3 from{0, 0.0f, -0.22f}, to{0, -0.5f, -0.6f};
+    const glm::vec3 from{0, 0.0f, -0.22f}, to{0.5f, -0.5f, -0.45f};
     constexpr int kLinks = 7;
     for (int i = 0; i < kLinks; ++i) {
         const float t0 = float(i) / kLinks, t1 = float(i + 1) / kLinks;

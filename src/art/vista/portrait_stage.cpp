@@ -146,10 +146,16 @@ float StageScale(float height) { return std::clamp(24.0f / (height + 7.0f), 1.0f
 // that the woods behind stay soft.
 constexpr float kFigurePitch = 9.0f;
 constexpr float kFigureView = 24.0f;
-constexpr float kFigureMargin = 1.3f;
+constexpr float kFigureMargin = 1.2f;
+constexpr float kLowPitch = 30.0f;
 constexpr glm::vec2 kFigureFog{14.0f, 70.0f};
-// Figures turn a little less than buildings: three quarters on, facing the viewer's left.
-constexpr float kFigureYaw = 18.0f;
+// Figures turn a little less than buildings: three quarters on, facing the viewer's left; a horse or an engine
+// turns further, so that its length shows.
+constexpr float kFigureYaw = 20.0f;
+constexpr float kLongYaw = 55.0f;
+
+// Whether a kind's model is longer than it is wide: riders and engines.
+bool Long(std::string_view id) { return id.starts_with("calvary_") || id.starts_with("seige_") || id == "hero_dagny"; }
 
 void Aim(PortraitStage& stage, const CameraAim& aim, glm::vec2 fog) {
     engine::Camera& camera = stage.camera.Get();
@@ -170,24 +176,31 @@ void ClearSpot(PortraitStage& stage) {
     while (spot.ChildCount() > 0) spot.GetWorld().DestroyImmediate(spot.Child(0));
 }
 
-// Frames what was just built on the spot: its height from its mesh's bounds.
-void FrameFigure(PortraitStage& stage, engine::Object& model) {
-    float height = 1.8f;
+// Frames what was just built on the spot by its mesh's bounds: the whole of it with a margin, its foot a little
+// above the picture's bottom. A low, wide thing (a trap) is seen more from above.
+void FrameFigure(PortraitStage& stage, engine::Object& model, float yaw) {
+    engine::Bounds bounds;
+    bounds.Grow({-0.5f, 0.0f, -0.5f});
+    bounds.Grow({0.5f, 1.8f, 0.5f});
     if (engine::Object* shown = model.Find("Model")) {
         if (const auto* renderer = shown->GetComponent<engine::MeshRenderer>(); renderer && renderer->mesh) {
-            height = std::max(renderer->mesh->LocalBounds().max.y, 0.6f);
+            if (!renderer->mesh->LocalBounds().Empty()) bounds = renderer->mesh->LocalBounds();
         }
     }
+    const glm::vec3 size = bounds.max - bounds.min;
+    const float height = std::max(size.y, 0.4f), width = std::max(size.x, size.z);
+    const bool low = height < 0.8f * width;
     stage.spot->SetLocalScale(glm::vec3(1.0f));
-    stage.spot->SetLocalEulerAngles({0.0f, kFigureYaw, 0.0f});
-    const float fit = height * kFigureMargin / 2.0f;
-    const float distance = fit / std::tan(glm::radians(kFigureView / 2.0f));
+    stage.spot->SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    const float pitch = low ? kLowPitch : kFigurePitch;
+    const float fit = std::max(height, width * (low ? 0.75f : 0.85f)) * kFigureMargin / 2.0f;
+    const float distance = fit / std::tan(glm::radians(kFigureView / 2.0f)) + width * 0.5f;
     Aim(stage,
-        {.pitch = kFigurePitch,
-         .target = {0.0f, height * 0.48f, 0.0f},
+        {.pitch = pitch,
+         .target = {0.0f, bounds.min.y + height * 0.5f, 0.0f},
          .distance = distance,
          .view = kFigureView,
-         .nearPlane = 0.5f,
+         .nearPlane = 0.3f,
          .farPlane = 200.0f},
         kFigureFog);
 }
@@ -233,14 +246,15 @@ void ShowOnStage(PortraitStage& stage, std::string_view building) {
 
 void ShowTroopOnStage(PortraitStage& stage, std::string_view troopId) {
     ClearSpot(stage);
-    FrameFigure(stage, BuildTroopModel(stage.spot.Get(), troopId));
+    FrameFigure(stage, BuildTroopModel(stage.spot.Get(), troopId), Long(troopId) ? kLongYaw : kFigureYaw);
     stage.building = std::string(troopId);
     stage.shown = StageKey("troop", troopId);
 }
 
 void ShowHeroOnStage(PortraitStage& stage, std::string_view heroId, HeroPose pose) {
     ClearSpot(stage);
-    FrameFigure(stage, BuildHeroModel(stage.spot.Get(), heroId, pose));
+    FrameFigure(stage, BuildHeroModel(stage.spot.Get(), heroId, pose),
+                Long(heroId) && pose != HeroPose::Captured ? kLongYaw : kFigureYaw);
     stage.building = std::string(heroId);
     stage.shown = StageKey("hero", heroId, int(pose));
 }

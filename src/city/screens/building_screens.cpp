@@ -2,6 +2,8 @@
 // a standing one with its own panel, and the upgrade screen of its next level.
 
 #include "alliance/embassy/embassy_manager_deux.h"
+#include "army/gear/gear_manager.h"
+#include "army/graveyard/graveyard_requests.h"
 #include "army/hospital/hospital_manager_deux.h"
 #include "city/buildings/building_manager.h"
 #include "city/buildings/plot_element_3d.h"
@@ -16,6 +18,7 @@
 #include "city/screens/building_selection_element_neo.h"
 #include "city/stronghold/stronghold_manager_deux.h"
 #include "city/treasury/treasury_manager_deux.h"
+#include "core/requests/dashboard_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -278,7 +281,7 @@ void BuildingManager::GenerateBuildingSpecificData(const BuildingInfoDataRarid& 
     const std::string plot = currentlySelected_plot_data != nullptr ? currentlySelected_plot_data->PlotId() : "";
     switch (ValueOfName<B>(row.buildingName).value_or(B::Academy)) {
         case B::Forge:
-            engine::Log("BuildingManager: the forge menu opens with the forge");
+            if (auto* gear = army::GearManager::instance.TryGet()) gear->OpenForgeMenu();
             break;
         case B::Villa:
             ModPanel<VillaManagerDeux>(plot);
@@ -317,7 +320,7 @@ void BuildingManager::GenerateBuildingSpecificData(const BuildingInfoDataRarid& 
             if (auto* stronghold = StrongholdManagerDeux::instance.TryGet()) stronghold->UpdateStrongholdUIData();
             break;
         case B::Graveyard:
-            engine::Log("BuildingManager: the graveyard's heroes come with the graveyard");
+            army::GraveyardRequests::GetGraveyard(core::DashboardManager::instance().logIn_id);
             break;
         default:
             break;

@@ -24,6 +24,10 @@ namespace ui {
 class ObjectPool;
 }
 
+namespace army {
+struct AllTrainedTroopsData;
+}
+
 namespace city {
 
 class ActiveBoostElement;
@@ -87,6 +91,8 @@ public:
     // The heading over the panel's building list.
     void SetBuildingsHeading(std::string_view heading);
     void UpdateUserCastleSkinMenu();
+    // The trained troops asked for by the panel: their food upkeep.
+    void TotalTrainedTroopsResponce(const army::AllTrainedTroopsData& trainedTroopsData);
     void ClearAllCastleSkinElements();
 
     // The time to the next feast at 23:45, in seconds, from a local time of day.

@@ -1,6 +1,7 @@
 // The stronghold's panel: the boost list with the feast countdown, the building list and the skin list.
 #include <cmath>
 
+#include "army/troops/troop_inventory.h"
 #include "city/buildings/building_manager.h"
 #include "city/screens/active_boost_element.h"
 #include "city/skins/castle_skin_element.h"
@@ -113,6 +114,7 @@ void StrongholdManagerDeux::UpdateStrongholdUIData() {
     feastTimerElement = AddBoostRow({});
     feastShown_ = -1;  // the new row takes the countdown at the next frame
     troopUpkeepElement = AddBoostRow("Food Required: " + std::to_string(totalUpkeepCost));
+    army::TroopInventory::GetTroopDataFromMainServer(EnumData::GetTrainedTroopsDataFrom::StrongholdScreen);
 
     // The attack block's heading carries the sum of its rows.
     engine::Object* attackHeading = Row(Pool::BoostsHeadingPrefab);

@@ -1,0 +1,86 @@
+#include "army/hospital/hospital_layout.h"
+
+#include "army/hospital/healing_cover.h"
+#include "army/hospital/hospital_manager_deux.h"
+#include "core/timers/time_manager.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/layout_element.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/toggle.h"
+#include "engine/widgets/widget_factory.h"
+#include "ui/kit/bars.h"
+#include "ui/kit/kit.h"
+
+namespace army {
+
+namespace {
+
+constexpr float kListHeight = 206.0f;  // two rows; more scroll
+constexpr float kCostsHeight = 110.0f;
+
+// The costs of the selection on one ink strip, as the stocks above it.
+engine::Label& CostCell(engine::Object& cells, std::string_view icon) {
+    engine::Label& amount = kit::ResourceCell(cells, icon, "0");
+    engine::RectOf(amount.Owner()).Stretch(kit::theme::kResourceIcon + 20.0f, 0.0f, 0.0f, 0.0f);
+    return amount;
+}
+
+}  // namespace
+
+void BuildHospitalPanel(engine::Object& panel, HospitalManagerDeux& hospital) {
+    engine::Object& column = panel;  // the building screen gives each own panel as a column
+    hospital.hospitalPanel = panel;
+    hospital.troopsSelectedToHealText = kit::InfoRow(column, icons::MarchSize, "Chosen to heal", "0 / 0").figure;
+
+    // The list and its buttons; while a healing runs its countdown row stands over them.
+    engine::Object& body = kit::Column(column, 14.0f);
+    body.SetName("Healing Body");
+    hospital.selectAllToggle =
+        kit::MakeToggle(body, "Select all", false, engine::Bind(hospital, &HospitalManagerDeux::selectAll));
+    kit::ListParts list = kit::List(body, "No wounded troops wait here.", kit::theme::kRowGap, kListHeight);
+    hospital.woundedRowPool->parent = list.rows;
+
+    engine::Object& strip = kit::Panel(body, kit::PanelKind::Ink, kCostsHeight);
+    engine::RectTransform& cellsRect = engine::MakeWidget(strip, "Costs");
+    cellsRect.Stretch();
+    auto& line = cellsRect.Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    line.spacing = 0.0f;
+    line.childForceExpandWidth = line.childForceExpandHeight = true;
+    engine::Object& cells = cellsRect.Owner();
+    hospital.foodText = CostCell(cells, icons::Food);
+    hospital.woodText = CostCell(cells, icons::Wood);
+    hospital.stoneText = CostCell(cells, icons::Stone);
+    hospital.oreText = CostCell(cells, icons::Ore);
+    hospital.silverText = CostCell(cells, icons::Silver);
+    hospital.totalTimeToHealText = CostCell(cells, icons::Time);
+
+    engine::Object& buttons = kit::Row(body);
+    engine::Button& instant =
+        kit::SpendGoldButton(buttons, "0", engine::Bind(hospital, &HospitalManagerDeux::InstantHealButton), "Instant");
+    hospital.instantHealButton = instant;
+    // The gold sum shows on the Instant button; both of the hospital's gold texts are that price.
+    hospital.instantGoldText = instant.Owner().FindComponentNamed<engine::Label>("Amount");
+    hospital.goldText = hospital.instantGoldText;
+    hospital.healButton = kit::PrimaryButton(buttons, "Heal", engine::Bind(hospital, &HospitalManagerDeux::HealButton));
+
+    // The running healing's row, from the timer engine's own row for a building screen. It covers the list
+    // and the buttons, whose rows stay from the last list until the healing ends.
+    engine::RectTransform& cover = engine::MakeWidget(body, "Healing Cover");
+    cover.Owner().AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    cover.Stretch();
+    engine::Object& timer = kit::Column(kit::Panel(cover.Owner(), kit::PanelKind::Parchment), 0.0f, 40.0f);
+    timer.SetName("Healing Timer");
+    hospital.hospitalPool->parent = timer;
+    auto& follow = body.AddComponent<HealingCover>();
+    follow.cover = cover.Owner();
+    follow.rows = timer;
+    cover.Owner().SetActive(false);
+    hospital.hospitalPool->rows["BuildingScreenTimerPrefab"] = [](engine::Object& parent) -> engine::Object& {
+        const core::TimeManager* time = core::TimeManager::instance.TryGet();
+        if (time != nullptr && time->buildingScreenTimer) return time->buildingScreenTimer(parent);
+        return engine::MakeWidget(parent, "BuildingScreenTimerPrefab").Owner();
+    };
+}
+
+}  // namespace army

@@ -1,0 +1,78 @@
+// The hero's gear: a helmet forged in the Forge arrives by the completion push; the cabinet lists the helmets,
+// taking the worn one off and putting it on again shows its boost, and breaking one pays a speed-up item.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+#include "army/gear/gear_manager.h"
+#include "engine/scene/object.h"
+#include "journeys/progression_journey.h"
+#include "progression/shop/shop_item_script.h"
+#include "progression/shop/shop_manager_deux.h"
+#include "support/screen_registry.h"
+
+namespace {
+
+using support::Player;
+using support::ScreenClient;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+const bool kGearScreens = [] {
+    const auto veteran = [](Player& player) { player.Login("veteran@varnholt.test", "varnholt"); };
+    support::RegisterScreen("forge gear types", ScreenClient::Game, [veteran](Player& player) {
+        veteran(player);
+        player.Tap("Forge", "Forge Gear");
+    });
+    support::RegisterScreen("forge gear levels", ScreenClient::Game, [veteran](Player& player) {
+        veteran(player);
+        player.Tap("Forge", "Forge Gear", "Categories", "Levels");
+    });
+    support::RegisterScreen("owned gear", ScreenClient::Game, [veteran](Player& player) {
+        veteran(player);
+        player.Tap("Hero", "Helmet");
+    });
+    return true;
+}();
+
+class HeroGearJourney : public progression_journey::ProgressionJourney {
+protected:
+    army::GearManager& Gear() { return *army::GearManager::instance; }
+    std::size_t Helmets() {
+        return static_cast<std::size_t>(std::count_if(Gear().forgedItems.begin(), Gear().forgedItems.end(),
+                                                      [](const auto& gear) { return gear->stat_key == "Helmet"; }));
+    }
+    std::int64_t SpeedUps() {
+        auto& shop = *progression::ShopManagerDeux::instance;
+        const auto* row = shop.OwnedRow("shop_1_minute_speed_up");
+        return row != nullptr ? row->itemDataUnit.purchasedQuantity : 0;
+    }
+};
+
+TEST_F(HeroGearJourney, AForgedHelmetArrivesAndTheCabinetWearsAndBreaksHelmets) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    ASSERT_EQ(Helmets(), 1u);
+    player.Tap("Forge", "Forge Gear", "Categories", "Levels", "Forge");
+    EXPECT_THAT(LastBody("/api/auth/forgeequipment"), HasSubstr("\"type\":\"usual\""));
+    player.Advance(std::chrono::seconds(6));
+    EXPECT_EQ(Helmets(), 2u);
+
+    player.Tap("Back", "Back", "Back", "Back");  // levels, categories, types, the Forge
+    player.Tap("Hero");
+    const std::string worn =
+        std::to_string(Gear().getGearInfo("Helmet", "Attack")->level_specifics[1].attack_boost) + "%";
+    EXPECT_THAT(player.Texts(), Contains(worn));  // the seeded helmet worn: level 2 of Attack
+    player.Tap("Helmet", "Unequip");
+    EXPECT_THAT(player.Texts(), Contains("0%"));
+    player.Tap("Equip");
+    EXPECT_THAT(LastBody("/api/auth/equipgear"), HasSubstr("\"type\":\"1\""));
+    EXPECT_GT(Gear().getTotalBoost(static_cast<int>(EnumData::GearCategory::Attack)).attack_boost, 0);
+
+    const std::int64_t speedUps = SpeedUps();
+    player.Tap("Break", "YES");
+    EXPECT_EQ(Helmets(), 1u);
+    EXPECT_GT(SpeedUps(), speedUps);
+}
+
+}  // namespace
