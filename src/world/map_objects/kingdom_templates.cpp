@@ -16,12 +16,16 @@
 #include "engine/render/world_sprite.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/indicators.h"
+#include "ui/kit/kit_parts.h"
+#include "ui/kit/theme.h"
 #include "world/kingdom/kingdom_enums.h"
 #include "world/map_objects/assign_lake_script.h"
 #include "world/map_objects/attack_line.h"
@@ -126,6 +130,24 @@ void Castle(engine::Object& root) {
     }
 }
 
+// The icon of a site's resource, as the resource bar shows it.
+std::string_view ResourceIcon(MapModel model) {
+    switch (model) {
+        case MapModel::Quarry:
+            return "stone-block";
+        case MapModel::SilverMine:
+            return "metal-bar";
+        case MapModel::OreMine:
+            return "ore";
+        case MapModel::LumberCamp:
+            return "log";
+        case MapModel::Farm:
+            return "grain";
+        default:
+            return "two-coins";
+    }
+}
+
 void ResourceTile(engine::Object& root, MapModel model) {
     Model(root, model);
     auto& tile = root.AddComponent<ResourceTileScript>();
@@ -136,6 +158,9 @@ void ResourceTile(engine::Object& root, MapModel model) {
     tile.occupancyFlagBlue = art::FlagMaterial(kAllyFlag);
     tile.occupancyFlagGreen = art::FlagMaterial(kOwnFlag);
     if (engine::Object* row = LabelRow(root, {0.0f, 0.0f, 0.5f})) {
+        engine::Image& icon = kit::IconImage(*row, ResourceIcon(model), kit::theme::kIconInline);
+        auto& size = icon.Owner().AddComponent<engine::LayoutElement>();
+        size.preferredWidth = size.preferredHeight = kit::theme::kIconInline;
         tile.resourceTileLevelText = kit::LevelBadge(*row, 0);
         NoTouches(*row);
     }
