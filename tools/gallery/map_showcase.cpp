@@ -8,7 +8,9 @@
 #include "art/icons/icons.h"
 #include "art/kingdom/kingdom_models.h"
 #include "art/kingdom/kingdom_scenery.h"
+#include "art/model/prop_life.h"
 #include "art/model/sky_camera.h"
+#include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_sprite.h"
 #include "engine/scene/object.h"
@@ -83,7 +85,16 @@ void BuildMapShowcase(engine::Scene& scene) {
     const std::uint32_t flags[] = {0x3FBF4A, 0x3A9BE0, 0xD0342C};
     for (int i = 0; i < 6; ++i) {
         engine::Object& site = Put(root, sites[i], {1.0f + i * 2.4f, 6.0f});
-        if (i < 3) art::ShowMapMesh(site, art::TileFlagMesh(), "Flag", art::FlagMaterial(flags[i]));
+        if (i < 3) {
+            engine::Object& pole = art::ShowMapMesh(site, art::TileFlagMesh(), "Flag");
+            engine::Object& top = pole.AddChild("Flag Top");
+            top.SetLocalPosition(art::kTileFlagTop);
+            top.SetLocalScale(glm::vec3(art::kTileFlagClothScale));
+            art::ShowMapMesh(top, art::TileFlagClothMesh(), "Cloth", art::FlagMaterial(flags[i]));
+            auto& wave = top.AddComponent<engine::Animator>();
+            wave.AddClip(art::FlagWaveClip());
+            wave.Play("wave", 0.4f * float(i));
+        }
     }
     Put(root, MapModel::Encampment, {4, 8});
     Put(root, MapModel::Skull, {10, 8});

@@ -7,10 +7,12 @@
 #include "art/icons/icons.h"
 #include "art/kingdom/kingdom_models.h"
 #include "art/kingdom/kingdom_scenery.h"
+#include "art/model/prop_life.h"
 #include "art/palette.h"
 #include "city/skins/castle_skin.h"
 #include "engine/base/log.h"
 #include "engine/json/json_enum_names.h"
+#include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/world_sprite.h"
@@ -151,9 +153,16 @@ std::string_view ResourceIcon(MapModel model) {
 void ResourceTile(engine::Object& root, MapModel model) {
     Model(root, model);
     auto& tile = root.AddComponent<ResourceTileScript>();
-    engine::Object& flag = Hidden(art::ShowMapMesh(root, art::TileFlagMesh(), "Flag", art::FlagMaterial(kOtherFlag)));
+    engine::Object& flag = Hidden(art::ShowMapMesh(root, art::TileFlagMesh(), "Flag"));
+    engine::Object& top = flag.AddChild("Flag Top");
+    top.SetLocalPosition(art::kTileFlagTop);
+    top.SetLocalScale(glm::vec3(art::kTileFlagClothScale));
+    engine::Object& cloth = art::ShowMapMesh(top, art::TileFlagClothMesh(), "Cloth", art::FlagMaterial(kOtherFlag));
+    auto& wave = top.AddComponent<engine::Animator>();
+    wave.AddClip(art::FlagWaveClip());
+    wave.Play("wave", float(NextCopy() % 12) * 0.1f);
     tile.occupancyIndicator = flag;
-    tile.occupancyIndicatorFlag = flag.Require<engine::MeshRenderer>();
+    tile.occupancyIndicatorFlag = cloth.Require<engine::MeshRenderer>();
     tile.occupancyFlagRed = art::FlagMaterial(kOtherFlag);
     tile.occupancyFlagBlue = art::FlagMaterial(kAllyFlag);
     tile.occupancyFlagGreen = art::FlagMaterial(kOwnFlag);

@@ -48,7 +48,7 @@ TEST_F(ResourceTileScriptTest, TheFirstGatheringMarchColoursTheFlag) {
         tile.setFlag(c.marches);
         const engine::Object* flag = object.Find("Flag");
         EXPECT_EQ(Shown(flag), c.flag != nullptr) << c.what;
-        if (c.flag) EXPECT_EQ(flag->Require<engine::MeshRenderer>().material, c.flag) << c.what;
+        if (c.flag) EXPECT_EQ(tile.occupancyIndicatorFlag->material, c.flag) << c.what;
         EXPECT_EQ(tile.mresourcetileattackingby.size(), c.marches.size()) << c.what;
     }
 }
