@@ -12,6 +12,7 @@
 #include "art/model/sky_camera.h"
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/world_sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -66,6 +67,9 @@ void BuildMapShowcase(engine::Scene& scene) {
         .castShadows = false;
     engine::Object& burning = Put(root, MapModel::DarkStoneCastle, {9, 1});
     art::ShowMapMesh(burning, art::CastleFireMesh(), "Fire");
+    engine::Object& smoke = burning.AddChild("Smoke");
+    smoke.SetLocalPosition({0.0f, 0.75f, -0.02f});
+    smoke.AddComponent<engine::ParticleSystem>(art::CastleSmoke(12), 7u).Prewarm(3.0f);
     engine::Object& holding = Put(root, MapModel::Castle, {11, 1});
     art::ShowMapMesh(holding, art::CaptiveCageMesh(), "Captives");
     engine::Object& king = Put(root, MapModel::Castle, {13, 1});
