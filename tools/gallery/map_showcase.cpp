@@ -106,11 +106,12 @@ void BuildMapShowcase(engine::Scene& scene) {
 
     // Woods of the three kinds, each copy turned its own way.
     for (int i = 0; i < 6; ++i) {
-        Put(root, MapModel::ForestTrees, {float(i % 3), 9.0f + float(i / 3)})
+        const int column = i % 3, row = i / 3;
+        Put(root, MapModel::ForestTrees, {float(column), 9.0f + float(row)})
             .SetLocalRotation(glm::angleAxis(float(i) * 1.9f, glm::vec3(0, 1, 0)));
-        Put(root, MapModel::BurntTrees, {float(1 + i % 3), 12.0f + float(i / 3)})
+        Put(root, MapModel::BurntTrees, {float(1 + column), 12.0f + float(row)})
             .SetLocalRotation(glm::angleAxis(float(i) * 2.3f, glm::vec3(0, 1, 0)));
-        Put(root, MapModel::ThornyTrees, {float(12 + i % 3), 11.0f + float(i / 3)})
+        Put(root, MapModel::ThornyTrees, {float(12 + column), 11.0f + float(row)})
             .SetLocalRotation(glm::angleAxis(float(i) * 1.3f, glm::vec3(0, 1, 0)));
     }
     Put(root, MapModel::RockMountain, {14, 4}, 2.0f);

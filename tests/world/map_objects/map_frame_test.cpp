@@ -91,7 +91,8 @@ void BuildMapWindow(engine::Scene& scene) {
     }
     for (int i = 0; i < 100; ++i) {
         engine::Object& line = world::MakeKingdomTemplate(KingdomObjectType::AttackLines, root);
-        const glm::vec3 from{float(i % 20) * 2.0f + 0.5f, 1.0f, float(i / 20) * 8.0f + 0.5f};
+        const int column = i % 20, row = i / 20;
+        const glm::vec3 from{float(column) * 2.0f + 0.5f, 1.0f, float(row) * 8.0f + 0.5f};
         line.Require<world::AttackLine>().SetLine(i % 2 ? world::AttackLineColor::Blue : world::AttackLineColor::Red,
                                                   from, from + glm::vec3(3.0f, 0.0f, 5.0f));
     }
