@@ -5,10 +5,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "art/icons/icons.h"
 #include "art/kingdom/kingdom_models.h"
 #include "art/kingdom/kingdom_scenery.h"
+#include "art/model/prop_life.h"
 #include "art/model/sky_camera.h"
+#include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/world_sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -34,7 +38,9 @@ void Line(engine::Object& root, glm::vec2 from, glm::vec2 to, glm::vec4 color) {
     line.SetLocalRotation(glm::angleAxis(std::atan2(b.x - a.x, b.z - a.z) - 1.5707963f, glm::vec3(0, 1, 0)));
     auto& sprite = line.AddComponent<engine::WorldSprite>();
     sprite.faceCamera = false;
-    sprite.size = {glm::distance(a, b), 0.3f};
+    sprite.size = {glm::distance(a, b), 0.35f};
+    sprite.sprite = art::Icons::Shared().Get("arrow-right", art::IconLook::White);  // the picture runs a to b
+    sprite.tileLength = 0.3f;
     sprite.color = color;
 }
 
@@ -61,6 +67,9 @@ void BuildMapShowcase(engine::Scene& scene) {
         .castShadows = false;
     engine::Object& burning = Put(root, MapModel::DarkStoneCastle, {9, 1});
     art::ShowMapMesh(burning, art::CastleFireMesh(), "Fire");
+    engine::Object& smoke = burning.AddChild("Smoke");
+    smoke.SetLocalPosition({0.0f, 0.75f, -0.02f});
+    smoke.AddComponent<engine::ParticleSystem>(art::CastleSmoke(12), 7u).Prewarm(3.0f);
     engine::Object& holding = Put(root, MapModel::Castle, {11, 1});
     art::ShowMapMesh(holding, art::CaptiveCageMesh(), "Captives");
     engine::Object& king = Put(root, MapModel::Castle, {13, 1});
@@ -80,7 +89,16 @@ void BuildMapShowcase(engine::Scene& scene) {
     const std::uint32_t flags[] = {0x3FBF4A, 0x3A9BE0, 0xD0342C};
     for (int i = 0; i < 6; ++i) {
         engine::Object& site = Put(root, sites[i], {1.0f + i * 2.4f, 6.0f});
-        if (i < 3) art::ShowMapMesh(site, art::TileFlagMesh(), "Flag", art::FlagMaterial(flags[i]));
+        if (i < 3) {
+            engine::Object& pole = art::ShowMapMesh(site, art::TileFlagMesh(), "Flag");
+            engine::Object& top = pole.AddChild("Flag Top");
+            top.SetLocalPosition(art::kTileFlagTop);
+            top.SetLocalScale(glm::vec3(art::kTileFlagClothScale));
+            art::ShowMapMesh(top, art::TileFlagClothMesh(), "Cloth", art::FlagMaterial(flags[i]));
+            auto& wave = top.AddComponent<engine::Animator>();
+            wave.AddClip(art::FlagWaveClip());
+            wave.Play("wave", 0.4f * float(i));
+        }
     }
     Put(root, MapModel::Encampment, {4, 8});
     Put(root, MapModel::Skull, {10, 8});
@@ -88,11 +106,12 @@ void BuildMapShowcase(engine::Scene& scene) {
 
     // Woods of the three kinds, each copy turned its own way.
     for (int i = 0; i < 6; ++i) {
-        Put(root, MapModel::ForestTrees, {float(i % 3), 9.0f + float(i / 3)})
+        const int column = i % 3, row = i / 3;
+        Put(root, MapModel::ForestTrees, {float(column), 9.0f + float(row)})
             .SetLocalRotation(glm::angleAxis(float(i) * 1.9f, glm::vec3(0, 1, 0)));
-        Put(root, MapModel::BurntTrees, {float(1 + i % 3), 12.0f + float(i / 3)})
+        Put(root, MapModel::BurntTrees, {float(1 + column), 12.0f + float(row)})
             .SetLocalRotation(glm::angleAxis(float(i) * 2.3f, glm::vec3(0, 1, 0)));
-        Put(root, MapModel::ThornyTrees, {float(12 + i % 3), 11.0f + float(i / 3)})
+        Put(root, MapModel::ThornyTrees, {float(12 + column), 11.0f + float(row)})
             .SetLocalRotation(glm::angleAxis(float(i) * 1.3f, glm::vec3(0, 1, 0)));
     }
     Put(root, MapModel::RockMountain, {14, 4}, 2.0f);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "art/kingdom/map_model_kit.h"
+#include "art/model/prop_parts.h"
 #include "engine/render/material.h"
 
 namespace art {
@@ -143,6 +144,11 @@ std::shared_ptr<const engine::Material> ShieldMaterial() {
 const std::shared_ptr<engine::Mesh>& TileFlagMesh() {
     static std::shared_ptr<engine::Mesh> mesh;
     return Once(mesh, [] { return Build("Tile Flag", 13, false, TileFlag); });
+}
+
+const std::shared_ptr<engine::Mesh>& TileFlagClothMesh() {
+    static std::shared_ptr<engine::Mesh> mesh;
+    return Once(mesh, [] { return FlagClothMesh(); });
 }
 
 std::shared_ptr<const engine::Material> FlagMaterial(std::uint32_t srgbHex) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 
@@ -60,8 +62,12 @@ const std::shared_ptr<engine::Mesh>& CaptiveCageMesh();
 std::shared_ptr<const engine::Material> ShieldMaterial();
 // The dark smoke over a castle that was sacked, rising from its keep; `capacity` puffs at the most.
 engine::ParticleSettings CastleSmoke(int capacity);
-// The occupancy flag over a resource tile: a white cloth on a pole, coloured by its material.
+// The occupancy flag over a resource tile: a pole, and at its top (kTileFlagTop, in cells) a white cloth that
+// waves (FlagWaveClip), coloured by its material and drawn kTileFlagClothScale of its own size.
 const std::shared_ptr<engine::Mesh>& TileFlagMesh();
+const std::shared_ptr<engine::Mesh>& TileFlagClothMesh();
+inline constexpr glm::vec3 kTileFlagTop{2.2f / 7.2f, 4.3f / 7.2f, 1.6f / 7.2f};
+inline constexpr float kTileFlagClothScale = 1.6f / 7.2f;
 std::shared_ptr<const engine::Material> FlagMaterial(std::uint32_t srgbHex);
 // The looks of the three lake sizes: a pond is shallow and bright, a lagoon deep.
 std::shared_ptr<const engine::Material> LakeMaterial(int size);  // 0 small, 1 medium, 2 large

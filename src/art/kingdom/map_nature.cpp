@@ -46,8 +46,8 @@ glm::vec2 Edge(int i, int sides, float rx, float ry, float lump) {
 
 void ForestTrees(ModelBuilder& b) {
     int broadleaves = 0;
-    Clump(b, 5, 2.9f, 1.5f, [&](int index) {
-        if (index % 5 == 1 || index % 5 == 3) {
+    Clump(b, 4, 2.9f, 1.6f, [&](int index) {
+        if (index % 4 == 1) {
             Broadleaf(b, ++broadleaves % 5 == 0);
         } else {
             Pine(b);

@@ -192,8 +192,9 @@ void Encampment(ModelBuilder& b) {
 }
 
 void TileFlag(ModelBuilder& b) {
-    // White, for the materials to colour: a tall pole with a wide cloth, above the site.
-    Pennant(b, {2.2f, 0, 1.6f}, 4.4f, 0xFFFFFF, 1.6f);
+    // A tall pole beside the site; its cloth waves from the top (kTileFlagTop).
+    b.Cylinder({2.2f, 0, 1.6f}, 0.09f, 0.07f, 4.4f, 5, Linear(colors::Timber));
+    b.Blob({2.2f, 4.4f, 1.6f}, glm::vec3(0.16f), Linear(colors::Gilt), 0, 0.0f);
 }
 
 }  // namespace art::kingdom

@@ -4,23 +4,30 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "art/icons/icons.h"
 #include "art/kingdom/kingdom_models.h"
 #include "art/kingdom/kingdom_scenery.h"
+#include "art/model/prop_life.h"
 #include "art/palette.h"
 #include "city/skins/castle_skin.h"
 #include "engine/base/log.h"
 #include "engine/json/json_enum_names.h"
+#include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/world_sprite.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/indicators.h"
+#include "ui/kit/kit_parts.h"
+#include "ui/kit/theme.h"
 #include "world/kingdom/kingdom_enums.h"
 #include "world/map_objects/assign_lake_script.h"
 #include "world/map_objects/attack_line.h"
@@ -38,7 +45,8 @@ using Kind = KingdomObjectType;
 using art::MapModel;
 
 constexpr float kQuarterTurn = 1.5707963f;
-constexpr float kMonsterSpeed = 0.35f;  // cells a second: a slow prowl round its area
+constexpr float kChevronSpacing = 0.3f;  // cells, as look.md spaces a march's chevrons
+constexpr float kMonsterSpeed = 0.35f;   // cells a second: a slow prowl round its area
 // The flag colours of who gathers on a tile: the player, an ally, anybody else.
 constexpr art::Hex kOwnFlag = 0x3FBF4A, kAllyFlag = 0x3A9BE0, kOtherFlag = 0xD0342C;
 
@@ -124,16 +132,44 @@ void Castle(engine::Object& root) {
     }
 }
 
+// The icon of a site's resource, as the resource bar shows it.
+std::string_view ResourceIcon(MapModel model) {
+    switch (model) {
+        case MapModel::Quarry:
+            return "stone-block";
+        case MapModel::SilverMine:
+            return "metal-bar";
+        case MapModel::OreMine:
+            return "ore";
+        case MapModel::LumberCamp:
+            return "log";
+        case MapModel::Farm:
+            return "grain";
+        default:
+            return "two-coins";
+    }
+}
+
 void ResourceTile(engine::Object& root, MapModel model) {
     Model(root, model);
     auto& tile = root.AddComponent<ResourceTileScript>();
-    engine::Object& flag = Hidden(art::ShowMapMesh(root, art::TileFlagMesh(), "Flag", art::FlagMaterial(kOtherFlag)));
+    engine::Object& flag = Hidden(art::ShowMapMesh(root, art::TileFlagMesh(), "Flag"));
+    engine::Object& top = flag.AddChild("Flag Top");
+    top.SetLocalPosition(art::kTileFlagTop);
+    top.SetLocalScale(glm::vec3(art::kTileFlagClothScale));
+    engine::Object& cloth = art::ShowMapMesh(top, art::TileFlagClothMesh(), "Cloth", art::FlagMaterial(kOtherFlag));
+    auto& wave = top.AddComponent<engine::Animator>();
+    wave.AddClip(art::FlagWaveClip());
+    wave.Play("wave", float(NextCopy() % 12) * 0.1f);
     tile.occupancyIndicator = flag;
-    tile.occupancyIndicatorFlag = flag.Require<engine::MeshRenderer>();
+    tile.occupancyIndicatorFlag = cloth.Require<engine::MeshRenderer>();
     tile.occupancyFlagRed = art::FlagMaterial(kOtherFlag);
     tile.occupancyFlagBlue = art::FlagMaterial(kAllyFlag);
     tile.occupancyFlagGreen = art::FlagMaterial(kOwnFlag);
     if (engine::Object* row = LabelRow(root, {0.0f, 0.0f, 0.5f})) {
+        engine::Image& icon = kit::IconImage(*row, ResourceIcon(model), kit::theme::kIconInline);
+        auto& size = icon.Owner().AddComponent<engine::LayoutElement>();
+        size.preferredWidth = size.preferredHeight = kit::theme::kIconInline;
         tile.resourceTileLevelText = kit::LevelBadge(*row, 0);
         NoTouches(*row);
     }
@@ -172,6 +208,10 @@ void Line(engine::Object& root) {
     auto& sprite = strip.AddComponent<engine::WorldSprite>();
     sprite.faceCamera = false;
     sprite.size = {1.0f, line.notifierTileSize};
+    // Chevrons every so often, pointing the way the march goes: the strip's picture runs from its end back to
+    // its start, so the arrows point to the picture's left.
+    sprite.sprite = art::Icons::Shared().Get("arrow-left", art::IconLook::White);
+    sprite.tileLength = kChevronSpacing;
     line.spriteRenderer = sprite;
 }
 
