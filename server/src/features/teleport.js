@@ -31,8 +31,8 @@ function cellOf(text) {
 /**
  * Teleport: the castle moves to a free cell that admits a castle, paid with an "EliteTeleport" writ that the
  * player uses ("use") or buys at its price ("buy"), or to a free cell the server draws ("random", free). Marches
- * coming at the old cell end with the move; the player's own marches still out refuse it. Trees give way to the
- * castle. Every move tells the map.
+ * coming at the old cell end with the move; the player's own marches still out refuse it. A tree the castle lands
+ * in is cleared. Every move tells the map.
  * @param {import("../context.js").FeatureContext} context
  */
 export function register({ app, state, random, seed, log }) {
@@ -52,9 +52,7 @@ export function register({ app, state, random, seed, log }) {
     for (const march of kingdom.marchesTouching(home.x, home.y)) {
       if (march.owner !== playerId) kingdom.endMarch(march.id);
     }
-    home.x = x;
-    home.y = y;
-    state.changed();
+    kingdom.moveCastle(playerId, x, y);
     kingdom.changed();
     log.info(`${playerId} teleported to ${x}, ${y}`);
   };
@@ -94,6 +92,9 @@ export function register({ app, state, random, seed, log }) {
       res.on("finish", () => pushResources(player.id));
     } else {
       return refuse(res, BAD_TYPE);
+    }
+    if (typeof form.kingdom_view_id === "string" && form.kingdom_view_id !== "") {
+      kingdom.clearTree(form.kingdom_view_id);
     }
     move(player.id, x, y);
     ok(res, { x_axis: String(x), y_axis: String(y) });

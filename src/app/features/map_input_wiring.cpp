@@ -1,11 +1,9 @@
 #include "app/features/feature_wiring.h"
 #include "app/scenes/gameplay_hud.h"
-#include "app/scenes/hud_openers.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "progression/shop/feature_links.h"
-#include "ui/kit/kit_parts.h"
 #include "world/bookmarks/book_mark_handler.h"
 #include "world/cameras/camera_manager.h"
 #include "world/cameras/camera_rigs.h"
@@ -29,22 +27,6 @@ engine::Button* ButtonOf(engine::Label* caption) {
         if (auto* button = at->GetComponent<engine::Button>()) return button;
     }
     return nullptr;
-}
-
-// The bottom bar's Map and City button: the view switch, and its caption naming the view it leads to. Filled anew
-// with each gameplay scene, whose switch it holds.
-void FillViewSwitch(FeatureWiring& wiring) {
-    std::function<void()>& action = OpenerAction(Opener::ViewSwitch);
-    auto* views = wiring.managers.GetComponent<world::ViewSwitch>();
-    if (views == nullptr) return;
-    action = [switcher = engine::Handle<world::ViewSwitch>(*views), caption = wiring.hud.viewSwitchCaption] {
-        world::ViewSwitch* live = switcher.TryGet();
-        if (live == nullptr) return;
-        live->InKingdomView() ? live->CastleViewButton() : live->KingdomViewButton();
-        if (engine::Label* words = caption.TryGet())
-            kit::SetShadowedText(*words, live->InKingdomView() ? "City" : "Map");
-    };
-    if (engine::Button* button = ButtonOf(wiring.hud.viewSwitchCaption.TryGet())) button->Owner().SetActive(true);
 }
 
 }  // namespace
@@ -80,7 +62,6 @@ void WireMapInput(FeatureWiring& wiring) {
     }
     world::BuildPeaceShieldAmbience(wiring.scene, ambience);
     wiring.managers.AddComponent<world::CastleKVManager>().peaceShield = ambience.waterDirColorPeaceShieldOn.objectGO;
-    FillViewSwitch(wiring);
 
     progression::FeatureLinks::Get().ActivatePeaceShield = [] { world::PeaceShieldRequests::ActivatePeaceShield(0); };
 }
