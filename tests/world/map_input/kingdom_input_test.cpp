@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/requests/dashboard_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget_fixture.h"
 #include "progression/shop/feature_links.h"
@@ -224,6 +226,75 @@ TEST_F(KingdomInputTest, AGatheringTimersWithdrawNamesItsOwnTileNotTheOneTappedL
     input->WithdrawArmyFromResourceTile("tile-7");
     input->WithdrawArmyFromResourceTile("");
     EXPECT_EQ(sent, std::vector<std::string>{"tile-7"});
+}
+
+// The tap itself: through the map camera onto the ground, with a threshold between a tap and a drag.
+class KingdomTapTest : public KingdomInputTest {
+protected:
+    void SetUp() override {
+        KingdomInputTest::SetUp();
+        map->isTreesLoaded = map->isElementsLoaded = true;
+        engine::Object& ground = engine::CreateObject("Ground");
+        ground.SetLayer(KingdomInputUI::kGroundLayer);
+        ground.SetLocalPosition({0.0f, -0.5f, 0.0f});
+        ground.AddComponent<engine::BoxCollider>().size = {1000.0f, 1.0f, 1000.0f};
+        boom->SetLocalPosition({0.5f, 40.0f, 0.5f});
+        engine::Object& lens = boom->AddChild("Lens");
+        lens.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // straight down on the middle of cell (0, 0)
+        auto& camera = lens.AddComponent<engine::Camera>();
+        camera.SetScreenSize({1080, 1920});
+        input->kingdomCamera = camera;
+        cube = &engine::CreateObject("Cube");
+        input->gridCube = *cube;
+        input->mapView = engine::CreateObject("Map View");
+        popup->kingdomPopUp->SetActive(false);
+        Frame();
+    }
+    static engine::PointerEventData At(glm::vec2 pixel) {
+        engine::PointerEventData data;
+        data.pixelPosition = pixel;
+        return data;
+    }
+    void Tap(glm::vec2 from, glm::vec2 to) {
+        input->OnPointerDownX(At(from));
+        input->OnPointerUpX(At(to));
+    }
+    bool PopupShown() const { return popup->kingdomPopUp->ActiveSelf(); }
+
+    engine::Object* cube = nullptr;
+    const glm::vec2 middle{540.0f, 960.0f};
+};
+
+TEST_F(KingdomTapTest, AReleaseUnderFivePixelsAwayIsATapAndFiveIsADrag) {
+    Tap(middle, middle + glm::vec2(4.9f, 0.0f));
+    EXPECT_TRUE(PopupShown());
+    EXPECT_TRUE(cube->ActiveSelf());
+    EXPECT_EQ(input->touchCoordinates, glm::ivec2(0, 0));
+
+    Tap(middle, middle + glm::vec2(3.0f, 4.0f));
+    EXPECT_FALSE(PopupShown()) << "a drag closes the popup";
+    EXPECT_FALSE(cube->ActiveSelf());
+}
+
+TEST_F(KingdomTapTest, TheCubeHidesAFifthOfASecondAfterTheLastTap) {
+    Tap(middle, middle);
+    Frame(0.15);
+    Tap(middle + glm::vec2(200.0f, 0.0f), middle + glm::vec2(200.0f, 0.0f));
+    const glm::ivec2 second = input->touchCoordinates;
+    EXPECT_NE(second, glm::ivec2(0, 0));
+    EXPECT_EQ(KingdomInputUI::GetCoordinateByPosition(cube->WorldPosition()), second);
+    Frame(0.1);
+    EXPECT_TRUE(cube->ActiveSelf()) << "the first tap's wait was stopped";
+    Frame(0.15);
+    EXPECT_FALSE(cube->ActiveSelf());
+    EXPECT_TRUE(PopupShown());
+}
+
+TEST_F(KingdomTapTest, TheMapTakesNoTapsWhileAWindowIsOut) {
+    map->isElementsLoaded = false;
+    Tap(middle, middle);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(input->hasTouched);
 }
 
 }  // namespace
