@@ -20,14 +20,12 @@ const PAGE = { data: [], totalmessage: 0 };
  * @type {readonly EmptyAnswer[]}
  */
 export const EMPTY_ANSWERS = [
-  { path: "togetrunningscheduleforpeacesheild", answer: LIST },
   { path: "getuserresearch", answer: { totaldata: [] } },
   { path: "getresources", answer: (player) => ({ data: { user_id: player.id } }) },
   { path: "gethero", answer: (player) => ({ data: { user_id: player.id } }) },
   { path: "getallmessages", answer: PAGE },
   { path: "getsavedmessages", answer: PAGE },
   { path: "getallsystemmessage", answer: PAGE },
-  { path: "getbookmarkedlocation", answer: LIST },
   { path: "getscoutingdetail", answer: LIST },
   { path: "getgatheringreports", answer: LIST },
   { path: "getallattackreports", answer: LIST },

@@ -32,6 +32,8 @@ void WireCityPanels(FeatureWiring& wiring);
 void WireResearch(FeatureWiring& wiring);
 void WireWorld(FeatureWiring& wiring);
 void WireKingdomMap(FeatureWiring& wiring);
+void WireMapObjects(FeatureWiring& wiring);
+void WireMapInput(FeatureWiring& wiring);
 void WireArmy(FeatureWiring& wiring);
 void WireTroops(FeatureWiring& wiring);
 void WireBarracks(FeatureWiring& wiring);

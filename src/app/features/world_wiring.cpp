@@ -31,6 +31,8 @@ void WireWorld(FeatureWiring& wiring) {
     views.rigs = rigs;
     views.castleScenery = {engine::Handle<engine::Object>(wiring.scene.FindRoot("Castle City")), rigs.castleGround};
     WireKingdomMap(wiring);
+    WireMapObjects(wiring);
+    WireMapInput(wiring);
 }
 
 }  // namespace app

@@ -23,6 +23,8 @@
 #include "progression/vip/vip_events.h"
 #include "world/kingdom/kingdom_events.h"
 #include "world/kingdom/kingdom_socket.h"
+#include "world/peace_shield/peace_shield_api.h"
+#include "world/peace_shield/peace_shield_events.h"
 
 namespace app {
 namespace {
@@ -80,6 +82,11 @@ void RegisterEventTable() {
             &V::OnLoggedInSomeOtherDevice),
         Own(sc::ACTION_ON_CONNECT_TO_SOCKET, "ACTION_ON_CONNECT_TO_SOCKET", "OnConnectedWithSocket",
             "OnConnectedToSocket", "channel", &V::OnConnectedWithSocket),
+        Feature(sc::PEACESHIELD_SHIELDONFORUSER, "PEACESHIELD_SHIELDONFORUSER", "PeaceShieldOnForUser", "none",
+                "KingdomObjectHandler", &world::PeaceShieldEvents::PeaceShieldOnForUser),
+        Feature(sc::PEACESHIELD_SHIELDOFFFOROWN, "PEACESHIELD_SHIELDOFFFOROWN", "PeaceShieldOffForUser",
+                "PeacheShieldData::PeaceShieldOffRootObject", "PeaceShieldManager",
+                &world::PeaceShieldEvents::PeaceShieldOffForUser),
         Own(sc::PLAYER_TELEPORTED, "PLAYER_TELEPORTED", "PlayerTeleportedUpdate", "none", "channel (log)",
             &V::PlayerTeleportedUpdate),
         Own(sc::ACTION_RECEIVED_ON_SOME_ONE_TRYING_TO_SEND_YOU_TROOPS,

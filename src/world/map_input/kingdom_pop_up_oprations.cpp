@@ -1,5 +1,6 @@
 #include "world/map_input/kingdom_pop_up_oprations.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -7,6 +8,10 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_factory.h"
+#include "ui/kit/kit_parts.h"
 #include "ui/sound/sound_manager.h"
 
 namespace world {
@@ -25,7 +30,7 @@ KingdomPopUpDataUnit& KingdomPopUpOprations::LoadKingdomPopUp(KingdomPopUpDataUn
     KingdomPopUpDataUnit& shown = kingdomPopUpDataUnit;
     if (engine::Object* popup = kingdomPopUp.TryGet()) popup->SetActive(true);
     if (auto* sound = core::MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::KingdomViewPopUpOpenSound);
-    if (auto* heading = popUpHeadingText.TryGet()) heading->SetText(shown.popUpHeading);
+    if (auto* heading = popUpHeadingText.TryGet()) kit::SetShadowedText(*heading, shown.popUpHeading);
     if (auto* description = descriptionText.TryGet()) description->SetText(shown.description);
     if (auto* cell = selectedCordinatesText.TryGet()) cell->SetText(shown.selectedCordinates);
 
@@ -48,6 +53,27 @@ KingdomPopUpDataUnit& KingdomPopUpOprations::LoadKingdomPopUp(KingdomPopUpDataUn
         shown.popUpButtons[i] = engine::Handle<engine::Button>(button);
     }
     return shown;
+}
+
+void KingdomPopUpOprations::PlaceBeside(glm::vec2 pixel) {
+    engine::Object* card = panel.TryGet();
+    if (card == nullptr) return;
+    const engine::Canvas* canvas = nullptr;
+    for (engine::Object* at = card; at != nullptr && canvas == nullptr; at = at->Parent()) {
+        canvas = at->GetComponent<engine::Canvas>();
+    }
+    if (canvas == nullptr) return;
+    // Clear of the bars at the top and the foot, and of the cell with its object standing on it.
+    constexpr float kTopClear = 360.0f, kFootClear = 340.0f, kGap = 150.0f, kSide = 24.0f;
+    engine::RectTransform& rect = engine::RectOf(*card);
+    const glm::vec2 half = rect.sizeDelta * 0.5f;
+    const glm::vec2 size = canvas->CanvasSize();
+    const glm::vec2 cell = canvas->PixelToCanvas(pixel);
+    const bool above = cell.y < size.y * 0.5f;
+    glm::vec2 at{cell.x, above ? cell.y + kGap + half.y : cell.y - kGap - half.y};
+    at.x = std::clamp(at.x, half.x + kSide, std::max(half.x + kSide, size.x - half.x - kSide));
+    at.y = std::clamp(at.y, kFootClear + half.y, std::max(kFootClear + half.y, size.y - kTopClear - half.y));
+    rect.anchoredPosition = at;
 }
 
 void KingdomPopUpOprations::CloseKingdomPopUpButton() {

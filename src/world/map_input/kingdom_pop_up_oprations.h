@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/base/handle.h"
@@ -31,6 +33,10 @@ public:
     engine::Handle<engine::Object> buttonSpawnner;
     std::array<std::string, kKingdomPopUpButtonIconCount> buttonIcons;  // by KingdomPopUpButtonIcons
     KingdomPopUpDataUnit kingdomPopUpDataUnit;
+    engine::Handle<engine::Object> panel;  // the popup's card, placed beside the tapped cell
+
+    // Places the card above or below a screen point (pixels, y down), inside the screen.
+    void PlaceBeside(glm::vec2 pixel);
 
     // Shows `content` and returns it with its buttons in `popUpButtons`.
     KingdomPopUpDataUnit& LoadKingdomPopUp(KingdomPopUpDataUnit content);

@@ -74,9 +74,13 @@ public:
     // True when this castle is the signed-in player's.
     bool IsOwnCastle() const;
 
+    // A castle set while the map was hidden burns on from its remaining time when the map is shown.
+    void OnEnable() override;
+
 private:
     engine::TaskHandle burning_;
     bool burningEverStarted_ = false;
+    double burningEndsAt_ = 0.0;  // game time
 };
 
 }  // namespace world

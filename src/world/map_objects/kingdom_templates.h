@@ -24,10 +24,10 @@ enum class KingdomObjectType : std::int32_t;
 // built; without one, objects have no labels.
 void SetKingdomLabelCanvas(engine::Object& canvasRoot);
 
-// A new copy of a map object of `kind` under `parent`, named after its kind and shown. Its components are set
-// up: CastleScript (with its skins, fire, smoke, dome, captive mark and labels), ResourceTileScript (level and
-// flag), MonsterScript with FixedPathPatrol, AssignLakeScript, AttackLine. A kind that has no pool gives an
-// empty object named after it, and logs.
+// A new copy of a map object of `kind` under `parent`, named after its kind and hidden (the pool shows it).
+// Its components are set up: CastleScript (with its skins, fire, smoke, dome, captive mark and labels),
+// ResourceTileScript (level and flag), MonsterScript with FixedPathPatrol, AssignLakeScript, AttackLine. A kind
+// that has no pool gives an empty object named after it, and logs.
 engine::Object& MakeKingdomTemplate(KingdomObjectType kind, engine::Object& parent);
 // The kinds the placement takes objects of, each of which has a template.
 const std::vector<KingdomObjectType>& PooledKingdomKinds();

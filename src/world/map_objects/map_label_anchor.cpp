@@ -18,7 +18,7 @@ void MapLabelAnchor::OnDisable() {
 }
 
 void MapLabelAnchor::OnDestroy() {
-    if (engine::Object* shown = label.TryGet()) engine::Destroy(*shown);
+    if (engine::Object* shown = label.TryGet()) shown->GetWorld().Destroy(*shown);
 }
 
 void MapLabelAnchor::LateUpdate() {

@@ -26,7 +26,7 @@ class PeaceShieldManager final : public engine::Component {
 public:
     struct WaterAndDirectionalLightsColors {
         glm::vec3 directionalLightcolor = engine::SceneLight{}.sunColor;
-        glm::vec4 waterColor{1.0f};
+        glm::vec4 waterColor{1.0f, 1.0f, 1.0f, 0.0f};  // no tint
         engine::Handle<engine::Object> objectGO;
     };
 
