@@ -10,7 +10,10 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "world/cameras/camera_x.h"
+#include "engine/widgets/label.h"
 #include "world/kingdom/kingdom_requests.h"
+#include "world/map_input/kingdom_input_ui.h"
+#include "world/map_objects/kingdom_templates.h"
 
 namespace world {
 namespace {
@@ -174,6 +177,7 @@ void KingdomObjectHandler::SetKingdomEndCoordinates() {
                 const glm::ivec2 middle{area.min_x + (area.max_x - area.min_x) / 2,
                                         area.min_y + (area.max_y - area.min_y) / 2};
                 marker->SetWorldPosition(CellCentre(middle, marker->WorldPosition().y));
+                FitRegionMarker(*marker, {area.max_x - area.min_x + 1, area.max_y - area.min_y + 1});
             }
             area.customElementName = std::string(volcanic ? KingdomStrings::VOLCANIC_REGION : KingdomStrings::DESERT);
             area.objectType = volcanic ? KingdomObjectType::VolcanicRegion : KingdomObjectType::DesertRegion;
@@ -302,9 +306,18 @@ void KingdomObjectHandler::ShowViewCell(glm::ivec2 cell) {
     viewCell = cell;
     viewCoordinates = "X : " + std::to_string(cell.x) + ", Y : " + std::to_string(cell.y);
     viewWelcome = "Welcome to " + name;
+    KingdomInputUI* input = KingdomInputUI::instance.TryGet();
+    if (input == nullptr) return;
+    input->currentCoordinateVector2Int = cell;
+    if (engine::Label* label = input->currentCordinates.TryGet()) label->SetText(viewCoordinates);
+    if (engine::Label* label = input->currentKingdomName.TryGet()) label->SetText(viewWelcome);
 }
 
 void KingdomObjectHandler::SendCameraTo(glm::ivec2 cell) {
+    if (KingdomInputUI* input = KingdomInputUI::instance.TryGet()) {
+        input->CameraGoToPositionByKingdomCoord(cell.x, cell.y);
+        return;
+    }
     const CameraX* camera = cameraX.TryGet();
     engine::Object* boom = camera != nullptr ? camera->cameraBoom.TryGet() : nullptr;
     if (boom == nullptr) {

@@ -5,8 +5,10 @@
 #include "engine/scene/object.h"
 #include "world/map_objects/assign_lake_script.h"
 #include "world/map_objects/attack_line.h"
+#include "world/map_objects/castle_script.h"
 #include "world/map_objects/fixed_path_patrol.h"
 #include "world/map_objects/monster_script.h"
+#include "world/map_objects/resource_tile_script.h"
 
 namespace world::setup {
 namespace {
@@ -25,15 +27,15 @@ T* Find(const engine::Object& object) {
 }  // namespace
 
 void Castle(engine::Object& object, const UserKingdomDetails& owner) {
-    (void)object;
-    (void)owner;
+    if (CastleScript* castle = Find<CastleScript>(object)) castle->UpdateCastleUI(owner);
 }
 
 void ResourceTile(engine::Object& object, const std::string& level,
                   const std::vector<marches::ResourceTileAttackingBy>& marches) {
-    (void)object;
-    (void)level;
-    (void)marches;
+    ResourceTileScript* tile = Find<ResourceTileScript>(object);
+    if (tile == nullptr) return;
+    tile->UpdateResourceTileUI(level);
+    tile->setFlag(marches);
 }
 
 void Monster(engine::Object& object, const std::string& level, const std::string& label) {
