@@ -28,22 +28,9 @@ using world::KingdomObjectType;
 constexpr float kGroundMargin = 40.0f;
 constexpr int kMapGroundLayer = 16;
 
-// How many copies of each kind stand ready when the map wakes: about what one window shows.
-int FirstCopies(KingdomObjectType kind) {
-    switch (kind) {
-        case KingdomObjectType::ForestTree:
-            return 160;
-        case KingdomObjectType::BurntTree:
-        case KingdomObjectType::ThornyTree:
-            return 48;
-        case KingdomObjectType::UserCastle:
-            return 24;
-        case KingdomObjectType::AttackLines:
-            return 8;
-        default:
-            return 6;
-    }
-}
+// Copies of each kind made when the map wakes. The first windows are placed during the start, so they make what
+// they need; more would only hold memory.
+constexpr int kFirstCopies = 0;
 
 }  // namespace
 
@@ -80,8 +67,10 @@ void WireKingdomMap(FeatureWiring& wiring) {
         world::KingdomObjectPool::PoolUnit unit;
         unit.type = kind;
         unit.parent = parent;
-        unit.count = FirstCopies(kind);
-        unit.prefab = [kind](engine::Object& under) -> engine::Object& { return world::MakeKingdomTemplate(kind, under); };
+        unit.count = kFirstCopies;
+        unit.prefab = [kind](engine::Object& under) -> engine::Object& {
+            return world::MakeKingdomTemplate(kind, under);
+        };
         pool.pool.push_back(std::move(unit));
     }
 
