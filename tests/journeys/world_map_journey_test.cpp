@@ -60,8 +60,9 @@ TEST_F(WorldMapJourney, TheMapOpensOnTheCastleFollowsTheFingerAndHandsBackToTheC
     EXPECT_THAT(opened, HasSubstr("gettheallelementsfromkingdomview"));
     EXPECT_TRUE(Loaded());
     EXPECT_EQ(Map().viewCell, castle);
-    EXPECT_EQ(Map().viewWelcome, "Welcome to VARNHOLT");
-    EXPECT_EQ(Map().viewCoordinates, "X : " + std::to_string(castle.x) + ", Y : " + std::to_string(castle.y));
+    EXPECT_THAT(player.Texts(), testing::Contains("Welcome to VARNHOLT"));
+    EXPECT_THAT(player.Texts(),
+                testing::Contains("X : " + std::to_string(castle.x) + ", Y : " + std::to_string(castle.y)));
     ASSERT_TRUE(Map().myCastleGameObject.Alive());
     EXPECT_TRUE(Map().myCastleGameObject->ActiveInHierarchy());
     const std::size_t objects = Pool().ObjectCount();
@@ -72,6 +73,16 @@ TEST_F(WorldMapJourney, TheMapOpensOnTheCastleFollowsTheFingerAndHandsBackToTheC
     player.PlayUntil([&] { return Loaded() && !(Map().rangeObj == before); }, "a window further on");
     EXPECT_THAT(NewRequests(), HasSubstr("gettheallelementsfromkingdomview"));
     EXPECT_NE(Map().viewCell, castle);
+
+    // The go-to entry and the home button, at the camera's starting height.
+    player.Tap("Coordinates");
+    player.Type("GoToX", "480");
+    player.Type("GoToY", "120");
+    player.Tap("Go");
+    player.PlayUntil([&] { return Map().viewCell == glm::ivec2(480, 120) && Loaded(); }, "the view on the cell typed");
+    EXPECT_THAT(player.Texts(), testing::Contains("X : 480, Y : 120"));
+    player.Tap("Home");
+    player.PlayUntil([&] { return Map().viewCell == castle && Loaded(); }, "the view home");
 
     // Pinched in and out as far as it goes, the camera stays inside its heights.
     const world::CameraX& camera = *Map().cameraX;
