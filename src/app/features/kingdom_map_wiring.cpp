@@ -1,4 +1,6 @@
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "app/features/feature_wiring.h"
 #include "app/scenes/gameplay_hud.h"
@@ -32,6 +34,35 @@ constexpr int kMapGroundLayer = 16;
 // they need; more would only hold memory.
 constexpr int kFirstCopies = 0;
 
+// The size of a big area's rectangle in cells, or the whole kingdom when it has not come.
+glm::ivec2 AreaCells(const world::KingdomObjectHandler& map, std::string_view id) {
+    if (map.bigAreaData != nullptr) {
+        for (const world::KingdomElementsDataUnit& area : map.bigAreaData->data) {
+            if (area.element_id == id) return {area.max_x - area.min_x + 1, area.max_y - area.min_y + 1};
+        }
+    }
+    return {static_cast<int>(world::kKingdomCells), static_cast<int>(world::kKingdomCells)};
+}
+
+// The map's land, built when the map is first looked at: the city, where the game starts, need not hold it.
+void BuildScenery(world::KingdomObjectHandler& map) {
+    const glm::ivec2 kingdom = AreaCells(map, "kingdom");
+    if (engine::Object* ground = map.ground.TryGet()) world::BuildKingdomGround(*ground, kingdom);
+    const std::pair<engine::Object*, world::KingdomRegion> regions[] = {
+        {map.volcano.TryGet(), world::KingdomRegion::Volcanic}, {map.desert.TryGet(), world::KingdomRegion::Desert}};
+    for (const auto& [marker, region] : regions) {
+        if (marker == nullptr) continue;
+        engine::Object& land = world::BuildRegionMarker(*marker, region);
+        world::FitRegionMarker(land, AreaCells(map, region == world::KingdomRegion::Volcanic ? "volcanic" : "desert"));
+    }
+    if (engine::Object* holder = map.walls.TryGet()) {
+        engine::Object& walls = world::BuildBorderWalls(*holder, kingdom);
+        map.walls = walls;
+        map.wallList.clear();
+        for (std::size_t i = 0; i < walls.ChildCount(); ++i) map.wallList.emplace_back(walls.Child(i));
+    }
+}
+
 }  // namespace
 
 // The kingdom map: its root in the scene (shown only in the kingdom view), the ground that the map's rays
@@ -54,11 +85,10 @@ void WireKingdomMap(FeatureWiring& wiring) {
     box.size = {extent, 1.0f, extent};
     box.center = {world::kKingdomCells * 0.5f, -0.5f, world::kKingdomCells * 0.5f};
 
-    const glm::ivec2 cells{static_cast<int>(world::kKingdomCells), static_cast<int>(world::kKingdomCells)};
-    world::BuildKingdomGround(ground, cells);
-    engine::Object& volcano = world::BuildRegionMarker(root, world::KingdomRegion::Volcanic);
-    engine::Object& desert = world::BuildRegionMarker(root, world::KingdomRegion::Desert);
-    engine::Object& walls = world::BuildBorderWalls(root, cells);
+    // The markers stand where the big areas put them; their land, the grass and the wall come with the first look.
+    engine::Object& volcano = root.AddChild("Volcanic Region");
+    engine::Object& desert = root.AddChild("Desert Region");
+    engine::Object& walls = root.AddChild("Kingdom Walls");
 
     engine::Object& home = wiring.managers.AddChild("Kingdom");
     auto& pool = home.AddComponent<world::KingdomObjectPool>();
@@ -93,6 +123,9 @@ void WireKingdomMap(FeatureWiring& wiring) {
     handler.cameraX = views.rigs.kingdom;
     if (world::CameraManager* cameras = views.rigs.manager.TryGet()) handler.kingdomCamera = cameras->mainCamera;
     views.kingdomMap = root;
+    views.beforeFirstKingdomView = [map = engine::Handle<world::KingdomObjectHandler>(handler)] {
+        if (world::KingdomObjectHandler* live = map.TryGet()) BuildScenery(*live);
+    };
 
     // The bar's view button goes to the map and back, and names the view it leads to.
     engine::Handle<world::ViewSwitch> switchHandle(views);

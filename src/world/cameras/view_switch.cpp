@@ -1,5 +1,7 @@
 #include "world/cameras/view_switch.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "ui/navigation/ui_manager.h"
@@ -19,6 +21,7 @@ void ViewSwitch::KingdomViewButton() {
     CameraManager* cameras = rigs.manager.TryGet();
     if (cameras == nullptr || InKingdomView()) return;
     if (ui::UIManager* manager = menus.TryGet()) manager->ToggleKingdomView();
+    if (beforeFirstKingdomView) std::exchange(beforeFirstKingdomView, {})();
     ShowScenery(true);
     if (engine::Object* boom = rigs.kingdomBoom.TryGet()) boom->SetActive(true);
     if (CameraControlMod0* castle = rigs.castle.TryGet()) castle->SetEnabled(false);

@@ -4,6 +4,7 @@
 // camera reads the touches itself and the map camera would otherwise still take them. The map lies on the same
 // ground as the city, so each view hides the other's scenery; the map, once shown, fetches what lies in view.
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -22,6 +23,8 @@ public:
     CameraRigs rigs;
     engine::Handle<engine::Object> kingdomMap;                  // the map's scenery
     std::vector<engine::Handle<engine::Object>> castleScenery;  // the city's
+    // Run once, before the map is first shown: what the map builds only for a player who looks at it.
+    std::function<void()> beforeFirstKingdomView;
 
     void KingdomViewButton();
     void CastleViewButton();

@@ -177,7 +177,10 @@ void KingdomObjectHandler::SetKingdomEndCoordinates() {
                 const glm::ivec2 middle{area.min_x + (area.max_x - area.min_x) / 2,
                                         area.min_y + (area.max_y - area.min_y) / 2};
                 marker->SetWorldPosition(CellCentre(middle, marker->WorldPosition().y));
-                FitRegionMarker(*marker, {area.max_x - area.min_x + 1, area.max_y - area.min_y + 1});
+                // Its land, once built, takes the region's size.
+                if (marker->ChildCount() > 0) {
+                    FitRegionMarker(marker->Child(0), {area.max_x - area.min_x + 1, area.max_y - area.min_y + 1});
+                }
             }
             area.customElementName = std::string(volcanic ? KingdomStrings::VOLCANIC_REGION : KingdomStrings::DESERT);
             area.objectType = volcanic ? KingdomObjectType::VolcanicRegion : KingdomObjectType::DesertRegion;
