@@ -66,6 +66,27 @@ const rows = [
       return { seen: `p99 ${fixed(run.p99_ms, 3)} ms (median ${fixed(run.median_ms, 3)} ms)`, holds: run.p99_ms <= 2 };
     },
   },
+  {
+    what: "The map with 2,000 elements and 100 marches: the client's own work per frame",
+    budget: "99th percentile at most 2 ms; at most 100 draw calls",
+    measure() {
+      const run = find("MapWithTwoThousandElements");
+      if (!run) return null;
+      return {
+        seen: `p99 ${fixed(run.p99_ms, 3)} ms (median ${fixed(run.median_ms, 3)} ms), ${fixed(run.draw_calls, 0)} draw calls`,
+        holds: run.p99_ms <= 2 && run.draw_calls <= 100,
+      };
+    },
+  },
+  {
+    what: "Placing a fresh window of 2,000 elements on the map",
+    budget: "no frame over 50 ms",
+    measure() {
+      const run = find("MapWithTwoThousandElements");
+      if (!run) return null;
+      return { seen: `slowest ${fixed(run.placing_ms, 1)} ms`, holds: run.placing_ms <= 50 };
+    },
+  },
 ];
 
 let failed = 0;

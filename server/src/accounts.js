@@ -1,4 +1,4 @@
-import { KINGDOM } from "./kingdom.js";
+import { HOME, kingdomOf } from "./kingdom.js";
 
 /**
  * @typedef {Object} Account
@@ -47,7 +47,7 @@ export function accountOf(state, playerId) {
 }
 
 /**
- * A free castle cell for a new player, away from the map's rim.
+ * A free castle cell for a new player: on open ground near the seeded players, further out when that is full.
  * @param {import("./state.js").State} state
  * @param {import("./random.js").Random} random
  */
@@ -55,9 +55,12 @@ export function freeCastleCell(state, random) {
   /** @type {Record<string, Account>} */
   const all = state.slice("accounts", () => ({}));
   const taken = new Set(Object.values(all).map((account) => `${account.x},${account.y}`));
-  for (;;) {
-    const x = random.int(KINGDOM.minX + 20, KINGDOM.maxX - 20);
-    const y = random.int(KINGDOM.minY + 20, KINGDOM.maxY - 20);
-    if (!taken.has(`${x},${y}`)) return { x, y };
+  const kingdom = kingdomOf(state);
+  for (let reach = 3 * HOME.radius; ; reach += HOME.radius) {
+    for (let attempt = 0; attempt < 200; ++attempt) {
+      const x = random.int(HOME.x - reach, HOME.x + reach);
+      const y = random.int(HOME.y - reach, HOME.y + reach);
+      if (!taken.has(`${x},${y}`) && kingdom.isFreeCell(x, y)) return { x, y };
+    }
   }
 }

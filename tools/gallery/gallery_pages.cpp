@@ -17,6 +17,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
 #include "kit_gallery.h"
+#include "map_showcase.h"
 #include "portrait_gallery.h"
 #include "toolkit_effects.h"
 #include "toolkit_input.h"
@@ -53,6 +54,7 @@ constexpr std::array<PageInfo, kGalleryPageCount> kPages = {{
     {"army", "", nullptr},
     {"barracks", "", nullptr},
     {"troops", "Troop Portrait Page", BuildTroopPortraitGalleryPage},
+    {"map", "", nullptr},
 }};
 
 constexpr int kBarRows = 2;
@@ -102,6 +104,8 @@ void BuildPage(engine::Scene& scene, GalleryPage page, bool pageBar) {
         BuildArmyShowcase(scene);
     } else if (page == GalleryPage::Barracks) {
         BuildBarracksShowcase(scene);
+    } else if (page == GalleryPage::Map) {
+        BuildMapShowcase(scene);
     } else {
         art::BuildVillage(scene);
     }

@@ -29,9 +29,10 @@ enum class GalleryPage {
     Portrait,
     Army,
     Barracks,
-    Troops
+    Troops,
+    Map
 };
-inline constexpr int kGalleryPageCount = 15;
+inline constexpr int kGalleryPageCount = 16;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);
 std::string_view GalleryPageName(GalleryPage page);

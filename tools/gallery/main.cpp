@@ -1,6 +1,6 @@
 // The developer gallery: the model parts as a small lit village, the castle city, and every widget of the engine and
 // the screen kit on pages over it. Not part of the shipped game.
-//   varnholt_gallery [--page village|city|widgets|kit|...|portrait|army|barracks|troops] [--shot FILE] [--size WxH]
+//   varnholt_gallery [--page village|city|widgets|kit|...|portrait|army|barracks|troops|map] [--shot FILE] [--size WxH]
 //   [--quality low|medium|high]
 //                    [--frames N] [--report]
 #include <CLI/CLI.hpp>
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     if (!page) {
         std::fprintf(stderr,
                      "gallery: --page is village, city, widgets, kit, scroll, text, effects, sound, input, messages, "
-                     "timers, portrait, army, barracks or troops, not '%s'\n",
+                     "timers, portrait, army, barracks, troops or map, not '%s'\n",
                      pageText.c_str());
         return 2;
     }

@@ -1,4 +1,5 @@
 import * as account from "./account.js";
+import * as bookmarks from "./bookmarks.js";
 import * as buildings from "./buildings.js";
 import * as captives from "./captives.js";
 import * as channel from "./channel.js";
@@ -9,6 +10,8 @@ import * as gift from "./gift.js";
 import * as graveyard from "./graveyard.js";
 import * as heroes from "./heroes.js";
 import * as hospital from "./hospital.js";
+import * as kingdomMap from "./kingdom_map.js";
+import * as peaceShield from "./peace_shield.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
 import * as research from "./research.js";
@@ -16,6 +19,7 @@ import * as shop from "./shop.js";
 import * as skins from "./skins.js";
 import * as startup from "./startup.js";
 import * as statics from "./statics.js";
+import * as teleport from "./teleport.js";
 import * as treasury from "./treasury.js";
 import * as troops from "./troops.js";
 import * as vip from "./vip.js";
@@ -36,6 +40,7 @@ export const features = [
   treasury,
   troops,
   skins,
+  kingdomMap,
   fixtures,
   shop,
   vip,
@@ -47,5 +52,8 @@ export const features = [
   hospital,
   graveyard,
   captives,
+  bookmarks,
+  teleport,
+  peaceShield,
   startup,
 ];

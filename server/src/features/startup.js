@@ -1,5 +1,4 @@
 import { ok, requirePlayer } from "../answers.js";
-import { KINGDOM } from "../kingdom.js";
 
 export const name = "startup";
 
@@ -21,14 +20,12 @@ const PAGE = { data: [], totalmessage: 0 };
  * @type {readonly EmptyAnswer[]}
  */
 export const EMPTY_ANSWERS = [
-  { path: "togetrunningscheduleforpeacesheild", answer: LIST },
   { path: "getuserresearch", answer: { totaldata: [] } },
   { path: "getresources", answer: (player) => ({ data: { user_id: player.id } }) },
   { path: "gethero", answer: (player) => ({ data: { user_id: player.id } }) },
   { path: "getallmessages", answer: PAGE },
   { path: "getsavedmessages", answer: PAGE },
   { path: "getallsystemmessage", answer: PAGE },
-  { path: "getbookmarkedlocation", answer: LIST },
   { path: "getscoutingdetail", answer: LIST },
   { path: "getgatheringreports", answer: LIST },
   { path: "getallattackreports", answer: LIST },
@@ -70,9 +67,6 @@ export const EMPTY_ANSWERS = [
   { path: "getactivehealingdata", answer: LIST },
   { path: "allactiveshopboost", answer: LIST },
   // The map's background requests: the two windows, and the big areas that set the map's bounds.
-  { path: "gettheallelementsfromkingdomview", answer: LIST },
-  { path: "getthetreesfrombigareas", answer: LIST },
-  { path: "getthekingdomviewbigareas", answer: { data: bigAreas() } },
 ];
 
 /**
@@ -92,25 +86,4 @@ export function register({ app }) {
 /** @param {import("../players.js").Player} player */
 function runningGift(player) {
   return { _id: `gift_${player.id}`, user_id: player.id, total_time: 4 * 3600, execution_time: 0, state: 0, __v: 0 };
-}
-
-/** The kingdom itself and its two regions; every other answer keeps inside the kingdom's bounds. */
-function bigAreas() {
-  /** @param {string} id @param {number} minX @param {number} minY @param {number} maxX @param {number} maxY */
-  const area = (id, minX, minY, maxX, maxY) => ({
-    _id: `area_${id}`,
-    element_id: id,
-    kingdom_id: KINGDOM.id,
-    min_x: minX,
-    min_y: minY,
-    max_x: maxX,
-    max_y: maxY,
-    center_x: minX + Math.floor((maxX - minX) / 2),
-    center_y: minY + Math.floor((maxY - minY) / 2),
-  });
-  return [
-    area("kingdom", KINGDOM.minX, KINGDOM.minY, KINGDOM.maxX, KINGDOM.maxY),
-    area("volcanic", 220, 220, 280, 280),
-    area("desert", 380, 40, 460, 120),
-  ];
 }

@@ -33,6 +33,7 @@ const ITEMS = [
   ["AttackBonus", "War", "War Banner", 86400, 120, 10],
   ["DefenceBonus", "War", "Iron Bulwark", 86400, 120, 10],
   ["PeaceSheild", "War", "Peace Shield (8 hours)", 28800, 200, 0],
+  ["PeaceSheild", "War", "Peace Shield (5 minutes)", 300, 20, 0],
   ["MarchSpeed", "War", "Swift March", 0, 50, 25],
   ["RecallTroops", "War", "Recall Horn", 0, 80, 0],
   ["RandomTeleport", "War", "Wanderer's Map", 1, 100, 0],

@@ -29,6 +29,10 @@ void WireWorld(FeatureWiring& wiring) {
     auto& views = wiring.managers.AddComponent<world::ViewSwitch>();
     views.menus = wiring.menus;
     views.rigs = rigs;
+    views.castleScenery = {engine::Handle<engine::Object>(wiring.scene.FindRoot("Castle City")), rigs.castleGround};
+    WireKingdomMap(wiring);
+    WireMapObjects(wiring);
+    WireMapInput(wiring);
 }
 
 }  // namespace app

@@ -21,6 +21,10 @@
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
 #include "progression/vip/vip_events.h"
+#include "world/kingdom/kingdom_events.h"
+#include "world/kingdom/kingdom_socket.h"
+#include "world/peace_shield/peace_shield_api.h"
+#include "world/peace_shield/peace_shield_events.h"
 
 namespace app {
 namespace {
@@ -78,6 +82,11 @@ void RegisterEventTable() {
             &V::OnLoggedInSomeOtherDevice),
         Own(sc::ACTION_ON_CONNECT_TO_SOCKET, "ACTION_ON_CONNECT_TO_SOCKET", "OnConnectedWithSocket",
             "OnConnectedToSocket", "channel", &V::OnConnectedWithSocket),
+        Feature(sc::PEACESHIELD_SHIELDONFORUSER, "PEACESHIELD_SHIELDONFORUSER", "PeaceShieldOnForUser", "none",
+                "KingdomObjectHandler", &world::PeaceShieldEvents::PeaceShieldOnForUser),
+        Feature(sc::PEACESHIELD_SHIELDOFFFOROWN, "PEACESHIELD_SHIELDOFFFOROWN", "PeaceShieldOffForUser",
+                "PeacheShieldData::PeaceShieldOffRootObject", "PeaceShieldManager",
+                &world::PeaceShieldEvents::PeaceShieldOffForUser),
         Own(sc::PLAYER_TELEPORTED, "PLAYER_TELEPORTED", "PlayerTeleportedUpdate", "none", "channel (log)",
             &V::PlayerTeleportedUpdate),
         Own(sc::ACTION_RECEIVED_ON_SOME_ONE_TRYING_TO_SEND_YOU_TROOPS,
@@ -100,6 +109,8 @@ void RegisterEventTable() {
                 "UserBoost::UserBoostSocketListener", "BuildingManager", &CityEvents::OnBoostExpirationListener),
         Feature(sc::ACTION_TROOP_TIMER, "ACTION_TROOP_TIMER", "AfterTroopsTrainingComplete", "SocketInfoTrainedTroops",
                 "TroopManager", &army::TrainingEvents::AfterTroopsTrainingComplete),
+        Feature(sc::UPDATE_KINGDOM_VIEW, "UPDATE_KINGDOM_VIEW", "OnUpdateKingdoView", "none", "KingdomObjectHandler",
+                &world::KingdomEvents::OnUpdateKingdoView),
         ManagerRow(sc::AFTER_COMPLETED_TREASURY, "AFTER_COMPLETED_TREASURY", "AfterCompletedTreasury",
                 "TreasuryCompletedEvent", "TreasuryManagerDeux", &city::TreasuryManagerDeux::OnTreasuryCompleted),
         Feature(sc::FORGE_COMPLETED, "FORGE_COMPLETED", "OnForgeCompleted", "ForgedElementResponse::RootObject",

@@ -20,6 +20,8 @@
 #include "progression/shop/shop_boost_requests.h"
 #include "progression/shop/shop_manager_deux.h"
 #include "progression/vip/vip_manager.h"
+#include "world/bookmarks/book_mark_handler.h"
+#include "world/peace_shield/peace_shield_requests.h"
 
 namespace app {
 namespace {
@@ -59,6 +61,8 @@ std::function<bool()> DoneOf() {
 
 }  // namespace
 
+// The kingdom map is not a task: its handler wakes with the gameplay scene and fetches the big areas, then the
+// trees and elements around the own castle, while the tasks below run (KingdomObjectHandler::Start).
 void RegisterStartupTable() {
     std::vector<StartupTask>& table = core::LoadingManager::Table();
     table = {
@@ -69,6 +73,9 @@ void RegisterStartupTable() {
          "Opening Loading Screen Timed Out!", StartupStep::AuthenticationSuccess, {}, {}},
         {"LoadGameplayScene", "LoadGameplaySceneCor", "Loading world...", "Loading World Timed Out!",
          StartupStep::LoadGameplayScene, {}, {}},
+        {"GetRunningPeaceShield", "GetRunningPeaceShieldCor", "Getting Running Peace Shield....",
+         "Getting Running Peace Shield...", StartupStep::Fetch, world::PeaceShieldRequests::getRunningPeaceShield,
+         [] { return world::PeaceShieldRequests::getsetDone; }},
         {"GetUpdatedResearchData", "GetUpdatedResearchDataCor", "Getting updated researches from server",
          "Getting updated researches from server", StartupStep::Fetch,
          Call(&progression::ResearchManager::GetUpdatedResearches), DoneOf<progression::ResearchManager>()},
@@ -76,6 +83,9 @@ void RegisterStartupTable() {
          "Getting resources from server Timed Out!", StartupStep::Fetch, GetResources, Resources},
         {"GetCurrentHero", "GetCurrentHeroCor", "Getting current selected hero", "Getting current hero",
          StartupStep::Fetch, Call(&army::HeroManager::GetCurrentHero), DoneOf<army::HeroManager>()},
+        {"GetAllBookMarkedLocation", "GetAllBookMarkedLocationCor", "Getting bookMarked location data from server...",
+         "Getting bookMarkedLocation from server ", StartupStep::Fetch, Call(&world::BookMarkHandler::GetAllBookMarks),
+         DoneOf<world::BookMarkHandler>()},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
         {"GetUpdatedQuestData", "GetUpdatedQuestDataCor", "Getting Quest Data ...", "Getting Quest Data ",

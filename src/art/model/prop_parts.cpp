@@ -123,3 +123,26 @@ std::shared_ptr<engine::Mesh> FlagClothMesh() {
 }
 
 }  // namespace art
+
+namespace art {
+
+void Pennant(ModelBuilder& b, glm::vec3 base, float height, Hex color, float scale) {
+    b.Cylinder(base, 0.055f * scale, 0.045f * scale, height, 5, Linear(colors::Timber));
+    b.Blob(base + glm::vec3(0, height, 0), glm::vec3(0.1f * scale), Linear(colors::Gilt), 0, 0.0f);
+    // Four folds streaming along +x, each a little narrower, alternately forward and back.
+    const Color cloth = Linear(color) * 1.15f;
+    for (int i = 0; i < 4; ++i) {
+        const float x0 = i * 0.36f * scale, x1 = x0 + 0.36f * scale;
+        const float z0 = (i % 2) * 0.16f * scale, z1 = ((i + 1) % 2) * 0.16f * scale;
+        const float h0 = (0.34f - i * 0.07f) * scale, h1 = h0 - 0.07f * scale;
+        const float mid = height - 0.46f * scale;
+        const glm::vec3 at = base;
+        const glm::vec3 a[4] = {at + glm::vec3(x0, mid + h0, z0), at + glm::vec3(x0, mid - h0, z0),
+                                at + glm::vec3(x0, mid - h0, z0 + 0.03f), at + glm::vec3(x0, mid + h0, z0 + 0.03f)};
+        const glm::vec3 c[4] = {at + glm::vec3(x1, mid + h1, z1), at + glm::vec3(x1, mid - h1, z1),
+                                at + glm::vec3(x1, mid - h1, z1 + 0.03f), at + glm::vec3(x1, mid + h1, z1 + 0.03f)};
+        b.Loft(a, c, cloth * (1.0f - 0.05f * float(i % 2)));
+    }
+}
+
+}  // namespace art

@@ -6,6 +6,7 @@
 
 #include "art/model/attachments.h"
 #include "art/model/model_builder.h"
+#include "art/palette.h"
 
 namespace art {
 
@@ -19,6 +20,8 @@ void Crate(ModelBuilder& b, glm::vec3 base, float size = 0.6f);
 void Fire(ModelBuilder& b, glm::vec3 base, float scale = 1.0f);
 // A field of wheat sheaves (or green crops) on tilled earth, w x d.
 void Field(ModelBuilder& b, float width, float depth, bool green = false);
+// A pole `height` tall with a cloth that stands still in the wind, for things too small or many to wave.
+void Pennant(ModelBuilder& b, glm::vec3 base, float height, Hex color, float scale = 1.0f);
 // A stone fountain, 2.7 across.
 void Fountain(ModelBuilder& b);
 

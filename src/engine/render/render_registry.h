@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class MeshRenderer;
+struct SceneLight;
 class WorldQuadSource;
 
 class RenderRegistry {
@@ -34,6 +35,10 @@ public:
     void SetScreenSize(glm::ivec2 size);
     glm::ivec2 ScreenSize() const { return screenSize_; }
 
+    // The light of the renderer that draws, for game code that changes the sun's colour; null without one.
+    void SetLight(SceneLight* light) { light_ = light; }
+    SceneLight* Light() const { return light_; }
+
 private:
     template <class T>
     static void Enlist(std::vector<T*>& list, T* item) {
@@ -43,6 +48,7 @@ private:
     std::vector<MeshRenderer*> renderers_;
     std::vector<WorldQuadSource*> quadSources_;
     glm::ivec2 screenSize_{720, 1280};
+    SceneLight* light_ = nullptr;
 };
 
 }  // namespace engine

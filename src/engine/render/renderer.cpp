@@ -58,9 +58,11 @@ std::optional<RenderQuality> ParseQuality(std::string_view name) {
 Renderer::Renderer(platform::Gpu& gpu) : gpu_(gpu), residency_(std::make_shared<Mesh::Residency>()) {
     residency_->gpu = &gpu_;
     SetQuality(quality_);
+    RenderRegistry::Get().SetLight(&light_);
 }
 
 Renderer::~Renderer() {
+    if (RenderRegistry::Get().Light() == &light_) RenderRegistry::Get().SetLight(nullptr);
     if (engine_) engine_->RemoveHook(hook_);
     residency_->gpu = nullptr;  // meshes that outlive the renderer no longer release GPU copies
 }

@@ -1,5 +1,6 @@
 #include "engine/render/world_sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_access.hpp>
@@ -31,9 +32,23 @@ void WorldSprite::EmitQuads(WorldQuads& quads, const Camera& camera) const {
     right *= size.x;
     up *= size.y;
     const glm::vec3 corner = origin - right * pivot.x - up * pivot.y;
-    const glm::vec3 corners[4] = {corner, corner + right, corner + right + up, corner + up};
+    const std::uint32_t packed = PackColor(color);
     quads.UseTexture(sprite.texture);
-    quads.AddQuad(corners, {sprite.uv.x, sprite.uv.w, sprite.uv.z, sprite.uv.y}, PackColor(color));
+    if (tileLength <= 0.0f || size.x <= tileLength) {
+        const glm::vec3 corners[4] = {corner, corner + right, corner + right + up, corner + up};
+        quads.AddQuad(corners, {sprite.uv.x, sprite.uv.w, sprite.uv.z, sprite.uv.y}, packed);
+        return;
+    }
+    constexpr int kMostTiles = 1024;  // a line across the whole kingdom, and no more
+    const float share = tileLength / size.x;
+    const int tiles = std::min(kMostTiles, int(std::ceil(size.x / tileLength - 1e-4f)));
+    for (int i = 0; i < tiles; ++i) {
+        const float from = float(i) * share, to = std::min(1.0f, float(i + 1) * share);
+        const float u1 = sprite.uv.x + (sprite.uv.z - sprite.uv.x) * ((to - from) / share);
+        const glm::vec3 corners[4] = {corner + right * from, corner + right * to, corner + right * to + up,
+                                      corner + right * from + up};
+        quads.AddQuad(corners, {sprite.uv.x, sprite.uv.w, u1, sprite.uv.y}, packed);
+    }
 }
 
 void WorldRing::OnEnable() { RenderRegistry::Get().Add(static_cast<WorldQuadSource&>(*this)); }

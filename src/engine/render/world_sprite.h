@@ -17,6 +17,9 @@ public:
     glm::vec2 pivot{0.5f};  // the share of the quad at the object's origin
     glm::vec4 color{1.0f};  // sRGB with alpha
     bool faceCamera = true;
+    // Above 0: the picture repeats along the width every this many metres (before the object's scale), the
+    // last one cut short, as the chevrons of a line do; 0 stretches one picture over the whole.
+    float tileLength = 0.0f;
 
     void OnEnable() override;
     void OnDisable() override;

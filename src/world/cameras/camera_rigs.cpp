@@ -22,8 +22,6 @@ namespace world {
 namespace {
 
 constexpr float kSwipeTurn = 45.0f;  // degrees: the castle camera's turn inside the space it moves in
-constexpr float kKingdomPitch = 56.0f;
-constexpr float kKingdomHeight = 70.0f;
 constexpr glm::vec3 kSea{0.290f, 0.431f, 0.478f};
 
 // Metres of ground that one pixel of the drawable spans at `distance` in front of the camera.
@@ -33,12 +31,12 @@ float MetresPerPixel(const engine::Camera& camera, float distance) {
 }
 
 // A wide flat collider for the zoom rays, its top at `top`.
-void Ground(engine::Scene& scene, std::string name, glm::vec3 centre, float halfExtent, float top, const char* tag) {
+engine::Object& Ground(engine::Scene& scene, std::string name, glm::vec3 centre, float halfExtent, float top) {
     engine::Object& ground = scene.CreateRoot(std::move(name));
     ground.SetLocalPosition({centre.x, top - 0.5f, centre.z});
-    if (tag != nullptr) ground.SetTag(tag);
     auto& box = ground.AddComponent<engine::BoxCollider>();
     box.size = {halfExtent * 2.0f, 1.0f, halfExtent * 2.0f};
+    return ground;
 }
 
 engine::Object& CastleRig(engine::Scene& scene, engine::Camera& camera, CameraRigs& rigs) {
@@ -88,7 +86,7 @@ engine::Object& CastleRig(engine::Scene& scene, engine::Camera& camera, CameraRi
     bounder.minYBound = focusLocal.z - kCityHalfExtent - behind - top;
     bounder.maxYBound = focusLocal.z + kCityHalfExtent - behind + top;
 
-    Ground(scene, "Castle Ground", focus, kCityHalfExtent * 3.0f, -0.05f, nullptr);
+    rigs.castleGround = Ground(scene, "Castle Ground", focus, kCityHalfExtent * 3.0f, -0.05f);
     return boom;
 }
 
@@ -96,11 +94,16 @@ engine::Object& KingdomRig(engine::Scene& scene, engine::Camera& camera, CameraR
     engine::Object& boom = scene.CreateRoot("Kingdom Camera Boom");
     engine::Object& mount = boom.AddChild("Kingdom Camera Mount");
     // The boom carries the turn and the mount the pitch: pans are turned by the boom alone, so a finger moved up
-    // the screen pans as far as one moved across it.
+    // the screen pans as far as one moved across it. Turned about, the camera looks towards -z.
     boom.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    mount.SetLocalEulerAngles({kKingdomPitch, 0.0f, 0.0f});
-    const float behind = kKingdomHeight / std::tan(glm::radians(kKingdomPitch));
-    boom.SetLocalPosition(kKingdomCentre + glm::vec3(0.0f, kKingdomHeight, behind));
+    mount.SetLocalEulerAngles({kMapPitch, 0.0f, 0.0f});
+    const float height = MapStartHeight();
+    const float behind = kMapDistance * std::cos(glm::radians(kMapPitch));
+    // In the world: the camera stands `behind` towards +z of the middle of its view, which lies the aim offset
+    // on from the boom in x and z. The boom's turn maps local (a, b) to world (-a, -b).
+    mount.SetLocalPosition({-kMapAimOffset, 0.0f, -(kMapAimOffset + behind)});
+    const glm::vec3 middle{kKingdomCells * 0.5f, 0.0f, kKingdomCells * 0.5f};
+    boom.SetLocalPosition({middle.x - kMapAimOffset, height, middle.z - kMapAimOffset});
 
     engine::Object& backdropObject = mount.AddChild("Kingdom Backdrop Camera");
     auto& second = backdropObject.AddComponent<engine::Camera>();
@@ -116,32 +119,29 @@ engine::Object& KingdomRig(engine::Scene& scene, engine::Camera& camera, CameraR
     map.cameraBoom = boom;
     map.realCamera = boom;
     map.thisCamera = camera;
-    map.minZoom = 25.0f;
-    map.maxZoom = 160.0f;
+    map.minZoom = kMapMinHeight;
+    map.maxZoom = kMapMaxHeight;
     // Negative: the boom moves against the finger, so the map follows it.
-    const float distance = kKingdomHeight / std::sin(glm::radians(kKingdomPitch));
-    map.panSpeed = -MetresPerPixel(camera, distance);
-    map.zoomSpeed = 9.0f;
-    const float lowBehind = map.minZoom / std::tan(glm::radians(kKingdomPitch));
-    const float highBehind = map.maxZoom / std::tan(glm::radians(kKingdomPitch));
-    const float e = kKingdomHalfExtent;
-    map.minXMinZoom = kKingdomCentre.x - e;
-    map.maxXMinZoom = kKingdomCentre.x + e;
-    map.minZMinZoom = kKingdomCentre.z - e + lowBehind;
-    map.maxZMinZoom = kKingdomCentre.z + e + lowBehind;
-    // Higher up the view is wider: the camera stays further inside the edge.
-    map.minXMaxZoom = kKingdomCentre.x - e * 0.7f;
-    map.maxXMaxZoom = kKingdomCentre.x + e * 0.7f;
-    map.minZMaxZoom = kKingdomCentre.z - e * 0.7f + highBehind;
-    map.maxZMaxZoom = kKingdomCentre.z + e * 0.7f + highBehind;
+    map.panSpeed = -MetresPerPixel(camera, kMapDistance);
+    map.zoomSpeed = 3.0f;
+    // The middle of the view may go to the kingdom's edge. It lies the aim offset on in x from the boom, and in
+    // z the mount's reach less what the height takes back, so the z bounds move with the height.
+    const float reach = kMapAimOffset + behind;
+    const float slope = 1.0f / std::tan(glm::radians(kMapPitch));
+    map.minXMinZoom = map.minXMaxZoom = -kMapAimOffset;
+    map.maxXMinZoom = map.maxXMaxZoom = kKingdomCells - kMapAimOffset;
+    map.minZMinZoom = -reach + kMapMinHeight * slope;
+    map.maxZMinZoom = kKingdomCells - reach + kMapMinHeight * slope;
+    map.minZMaxZoom = -reach + kMapMaxHeight * slope;
+    map.maxZMaxZoom = kKingdomCells - reach + kMapMaxHeight * slope;
     rigs.kingdom = map;
-
-    Ground(scene, "Kingdom Ground", kKingdomCentre, kKingdomHalfExtent * 1.5f, 0.0f, "KingdomGround");
     boom.SetActive(false);
     return mount;
 }
 
 }  // namespace
+
+float MapStartHeight() { return kMapDistance * std::sin(glm::radians(kMapPitch)); }
 
 CameraRigs BuildCameraRigs(engine::Scene& scene, engine::Object& managers, engine::Object& surfaceCanvas,
                            engine::Camera& mainCamera) {

@@ -5,6 +5,11 @@
 // down, moved by CameraControlMod0. The kingdom rig carries it over the map: a boom that CameraX moves and a
 // pitched mount under it, with the map's backdrop camera. The gesture surface is a full-screen element under
 // every screen, off the "UI" layer, so that the castle camera and the 3D buttons still take its touches.
+//
+// The map lies on the world's cells: cell (X, Y) is the square from (X, Y) to (X + 1, Y + 1) in world x and z,
+// and the kingdom starts at cell (0, 0). The map camera looks towards -z, so X grows to the right of the screen
+// and Y towards the player. Its mount stands off the boom so that, at the starting height, the middle of the
+// view falls 3 cells further on in x and z than the boom: the go-to puts the boom there.
 
 #include <glm/glm.hpp>
 
@@ -23,9 +28,15 @@ class CameraManager;
 class CameraX;
 class GestureController;
 
-// Where the kingdom map lies in the scene, away from the city: its centre and half its width, in metres.
-inline constexpr glm::vec3 kKingdomCentre{4000.0f, 0.0f, 0.0f};
-inline constexpr float kKingdomHalfExtent = 500.0f;
+// The kingdom's cells on each axis, from 0.
+inline constexpr float kKingdomCells = 600.0f;
+// The map camera: its pitch, its distance from the middle of the view at the starting height, the heights it
+// may zoom between, and how far the middle of its view lies from the boom in x and z at the starting height.
+inline constexpr float kMapPitch = 42.0f;
+inline constexpr float kMapDistance = 25.0f;
+inline constexpr float kMapMinHeight = 8.0f;
+inline constexpr float kMapMaxHeight = 30.0f;
+inline constexpr float kMapAimOffset = 3.0f;
 // Half the width of the ground the castle view may look at from its greatest height, around the point the
 // city's camera looks at.
 inline constexpr float kCityHalfExtent = 45.0f;
@@ -37,7 +48,11 @@ struct CameraRigs {
     engine::Handle<CameraX> kingdom;
     engine::Handle<engine::Object> castleBoom;
     engine::Handle<engine::Object> kingdomBoom;
+    engine::Handle<engine::Object> castleGround;  // the city's flat collider, which the map view hides
 };
+
+// The height of the map camera's boom at the start, where the go-to's aim is exact.
+float MapStartHeight();
 
 // Builds both rigs around `mainCamera` (the city's camera, which stays where it looks), the gesture surface on
 // `surfaceCanvas` (a canvas root under the screens), and the switch on `managers`. Starts in the castle view.

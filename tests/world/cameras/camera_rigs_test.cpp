@@ -37,6 +37,10 @@ protected:
         engine::Object& surfaceCanvas = scene.CreateRoot("Gesture Canvas");
         engine::MakeCanvas(surfaceCanvas, 1);
         rigs = world::BuildCameraRigs(scene, managers, surfaceCanvas, *camera);
+        kingdomGround = &scene.CreateRoot("Kingdom Ground");
+        kingdomGround->SetLocalPosition({300.0f, -0.5f, 300.0f});
+        kingdomGround->AddComponent<engine::BoxCollider>().size = {700.0f, 1.0f, 700.0f};
+        kingdomGround->SetActive(false);
         Frame();
         Frame();
     }
@@ -65,6 +69,7 @@ protected:
     }
 
     engine::Camera* camera = nullptr;
+    engine::Object* kingdomGround = nullptr;
     world::CameraRigs rigs;
 };
 
@@ -86,6 +91,8 @@ TEST_F(CameraRigsTest, TheSwitchMovesTheOneCameraAndItsTouchesBetweenTheViews) {
     world::GestureController& hub = *rigs.gestures;
     const glm::vec3 castleWorld = camera->Owner().WorldPosition();
     rigs.kingdomBoom->SetActive(true);
+    rigs.castleGround->SetActive(false);
+    kingdomGround->SetActive(true);
     manager.KingdomViewButton();
     EXPECT_EQ(camera->Owner().Parent(), manager.kingdomCameraParent.TryGet());
     EXPECT_EQ(camera->Owner().LocalPosition(), glm::vec3(0.0f));
@@ -100,6 +107,8 @@ TEST_F(CameraRigsTest, TheSwitchMovesTheOneCameraAndItsTouchesBetweenTheViews) {
 
     manager.CastleViewButton();
     rigs.kingdomBoom->SetActive(false);
+    kingdomGround->SetActive(false);
+    rigs.castleGround->SetActive(true);
     EXPECT_EQ(camera->Owner().Parent(), manager.castleCameraParent.TryGet());
     EXPECT_EQ(camera->clear, engine::ClearMode::Sky);
     EXPECT_FALSE(manager.kingdomCam->Owner().ActiveInHierarchy());
@@ -137,6 +146,26 @@ TEST_F(CameraRigsTest, TheSurfacePressesA3DButtonUnlessAScreenCoversItOrTapsAreO
     Frame();
     Tap(at);
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraRigsTest, AtTheStartingHeightTheMapCameraLooksThreeCellsOnFromItsBoom) {
+    rigs.kingdomBoom->SetActive(true);
+    rigs.castleGround->SetActive(false);
+    kingdomGround->SetActive(true);
+    rigs.manager->KingdomViewButton();
+    for (const glm::ivec2 cell : {glm::ivec2(10, 20), glm::ivec2(412, 288), glm::ivec2(0, 599)}) {
+        // What the go-to does: the boom 3 short of the cell's centre in x and z, its height kept.
+        const glm::vec3 centre{cell.x + 0.5f, 1.0f, cell.y + 0.5f};
+        rigs.kingdomBoom->SetWorldPosition({centre.x - 3.0f, world::MapStartHeight(), centre.z - 3.0f});
+        const glm::ivec4 rect = camera->PixelRect();
+        const auto hit = GroundUnder({rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(glm::ivec2(std::floor(hit->x), std::floor(hit->z)), cell);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// A tap on the map opens the popup of what covers the cell, with that kind's buttons; a rally from a player in no
+// alliance is refused; a drag closes the popup.
+#include <gmock/gmock.h>
+
+#include "journeys/world_popup_journey.h"
+#include "support/screen_registry.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using world::KingdomObjectType;
+
+class PopupJourney : public world_journey::MapJourney {};
+
+const bool kMapScreens = [] {
+    support::RegisterTappedScreen("kingdom map", "veteran@varnholt.test", {"Map"});
+    support::RegisterTappedScreen("map bookmarks", "veteran@varnholt.test", {"Map", "Bookmarks"});
+    support::RegisterTappedScreen("map go-to", "veteran@varnholt.test", {"Map", "Coordinates"});
+    // The tile popup of the own castle, tapped where the map camera shows it.
+    support::RegisterScreen("map tile popup", support::ScreenClient::Game, [](support::Player& player) {
+        player.Login("veteran@varnholt.test", "varnholt");
+        player.Tap("Map");
+        player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map's two windows");
+        const engine::Camera& camera = *world::CameraManager::instance->mainCamera;
+        const glm::vec3 castle = world::KingdomObjectHandler::instance->myCastle;
+        player.TapAt(glm::vec2(camera.WorldToScreen({castle.x, 0.0f, castle.z})));
+    });
+    return true;
+}();
+
+TEST_F(PopupJourney, EachKindOfElementGetsItsOwnButtons) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    OpenMap();
+    const std::string me = core::DashboardManager::instance().logIn_id;
+
+    TapCell(OwnCell());
+    EXPECT_THAT(PopupButtons(), ElementsAre("ActivatePeaceShield"));
+    EXPECT_THAT(player.Texts(), Contains(HasSubstr(core::DashboardManager::instance().userName)));
+
+    const auto* enemy = Find([&](const auto& element) {
+        return element.objectType == KingdomObjectType::UserCastle && element.userkingdomdata.user_id != me;
+    });
+    ASSERT_NE(enemy, nullptr);
+    const glm::ivec2 enemyCell{enemy->center_x, enemy->center_y};
+    TapCell(enemyCell);
+    EXPECT_THAT(PopupButtons(), ElementsAre("Attack", "Scout", "Rally", "PlayerProfile"));
+    player.Tap("Rally");
+    EXPECT_TRUE(Shown("Join an alliance before you start to rally"));
+    player.Tap("OK");
+    EXPECT_FALSE(PopupShown()) << "a button closes the popup";
+
+    struct Kind {
+        KingdomObjectType type;
+        std::vector<std::string> buttons;
+    };
+    const Kind kinds[] = {
+        {KingdomObjectType::Monsters, {"Attack"}},
+        {KingdomObjectType::ResourceTile, {"Attack"}},
+        {KingdomObjectType::Mountain, {"Teleport (off)", "SetEncampment (off)"}},
+    };
+    for (const Kind& kind : kinds) {
+        const auto* element = FindKind(kind.type);
+        ASSERT_NE(element, nullptr) << static_cast<int>(kind.type);
+        const std::string name = element->customElementName;
+        TapCell({element->min_x, element->min_y});
+        EXPECT_EQ(PopupButtons(), kind.buttons) << name;
+        EXPECT_THAT(player.Texts(), Contains(name));
+    }
+
+    // A drag closes it.
+    player.Drag({360.0f, 900.0f}, {360.0f, 700.0f});
+    EXPECT_FALSE(PopupShown());
+}
+
+TEST_F(PopupJourney, TheCentreIsNotYetToBeFoughtFor) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    OpenMap();
+    const glm::ivec2 centre{static_cast<int>(Map().kingdomCentre.x), static_cast<int>(Map().kingdomCentre.y)};
+    TapCell(centre);
+    const auto* pillar = FindKind(KingdomObjectType::DragonPillarPrefab);
+    ASSERT_NE(pillar, nullptr);
+    TapCell({pillar->center_x, pillar->center_y});
+    EXPECT_THAT(PopupButtons(), ElementsAre("Attack (off)"));
+    EXPECT_TRUE(Shown("Centre Battles COMING SOON.."));
+}
+
+}  // namespace
