@@ -38,9 +38,9 @@ army::HeroGearStats Table() {
                 entry.attack_boost = std::string(category) == "Attack" ? 10 * level : 0;
                 entry.defence_boost = std::string(category) == "Defence" ? 10 * level : 0;
                 entry.required_hero_level = 2 * level;
-                entry.ore = 100 * level;
-                entry.silver = 50 * level;
-                entry.gold = 5 * level;
+                entry.ore = std::int64_t{100} * level;
+                entry.silver = std::int64_t{50} * level;
+                entry.gold = std::int64_t{5} * level;
                 row.level_specifics.push_back(entry);
             }
             table.data.push_back(row);
