@@ -143,6 +143,9 @@ void Castle(engine::Object& root) {
     castle.castleOnSmokeObject = Hidden(smoke);
     engine::Object& dome = Hidden(art::ShowMapMesh(root, art::ShieldDomeMesh(), "Shield", art::ShieldMaterial()));
     dome.Require<engine::MeshRenderer>().castShadows = false;
+    auto& pulse = dome.AddComponent<engine::Animator>();
+    pulse.AddClip(art::ShieldPulseClip());
+    pulse.Play("pulse", float(NextCopy() % 8) * 0.3f);
     castle.peaceShield = dome;
     castle.heroCaptureIndicator = Hidden(art::ShowMapMesh(root, art::CaptiveCageMesh(), "Captives"));
     if (engine::Object* row = LabelRow(root, {0.0f, 0.0f, 0.62f})) {
