@@ -6,6 +6,7 @@
 
 #include "art/kingdom/map_model_kit.h"
 #include "art/model/prop_parts.h"
+#include "engine/render/animation_clip.h"
 #include "engine/render/material.h"
 
 namespace art {
@@ -114,6 +115,19 @@ const std::shared_ptr<engine::Mesh>& ShieldDomeMesh() {
         dome->Changed();
         return dome;
     });
+}
+
+std::shared_ptr<const engine::AnimationClip> ShieldPulseClip() {
+    static const std::shared_ptr<const engine::AnimationClip> clip = [] {
+        auto pulse = std::make_shared<engine::AnimationClip>();
+        pulse->name = "pulse";
+        pulse->length = 2.4f;
+        pulse->curves.push_back({"",
+                                 engine::AnimatedProperty::Scale,
+                                 {{0.0f, {1, 1, 1}}, {1.2f, {1.03f, 1.05f, 1.03f}}, {2.4f, {1, 1, 1}}}});
+        return pulse;
+    }();
+    return clip;
 }
 
 engine::ParticleSettings CastleSmoke(int capacity) {

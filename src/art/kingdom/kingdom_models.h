@@ -13,8 +13,9 @@
 #include "engine/render/particle_system.h"
 
 namespace engine {
+struct AnimationClip;
 struct Material;
-}
+}  // namespace engine
 
 namespace art {
 
@@ -60,6 +61,8 @@ const std::shared_ptr<engine::Mesh>& CastleFireMesh();
 const std::shared_ptr<engine::Mesh>& ShieldDomeMesh();
 const std::shared_ptr<engine::Mesh>& CaptiveCageMesh();
 std::shared_ptr<const engine::Material> ShieldMaterial();
+// "pulse": the dome breathes, a little wider and taller and back, in a 2.4 s loop (on the dome's own object).
+std::shared_ptr<const engine::AnimationClip> ShieldPulseClip();
 // The dark smoke over a castle that was sacked, rising from its keep; `capacity` puffs at the most.
 engine::ParticleSettings CastleSmoke(int capacity);
 // The occupancy flag over a resource tile: a pole, and at its top (kTileFlagTop, in cells) a white cloth that

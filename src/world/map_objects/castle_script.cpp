@@ -11,7 +11,6 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/label.h"
 #include "world/kingdom/kingdom_enums.h"
-#include "world/kingdom/kingdom_object_handler.h"
 #include "world/kingdom/kingdom_records.h"
 #include "world/map_objects/kingdom_templates.h"
 #include "world/map_objects/map_object_links.h"
@@ -72,10 +71,7 @@ void CastleScript::UpdateCastleUI(const UserKingdomDetails& userKingdomDetails) 
     if (isKing) {
         SetKingCastle();
     } else if (engine::Object* model = GetCurrentCastleObject(EnumData::CastleSkins::Default)) {
-        const KingdomObjectHandler* handler = KingdomObjectHandler::instance.TryGet();
-        auto material =
-            handler != nullptr && handler->normalCastleMat ? handler->normalCastleMat : NormalCastleMaterial();
-        if (auto* renderer = model->GetComponent<engine::MeshRenderer>()) renderer->material = std::move(material);
+        if (auto* renderer = model->GetComponent<engine::MeshRenderer>()) renderer->material = NormalCastleMaterial();
     }
     StopBurning();
     totalBurningTime = Seconds32(userdetail.total_burning_time);
@@ -125,9 +121,7 @@ void CastleScript::SetKingCastle() {
     SetCastleSkin(EnumData::CastleSkins::Default);
     engine::Object* model = GetCurrentCastleObject(EnumData::CastleSkins::Default);
     if (model == nullptr) return;
-    const KingdomObjectHandler* handler = KingdomObjectHandler::instance.TryGet();
-    auto gold = handler != nullptr && handler->goldCastleMat ? handler->goldCastleMat : GoldCastleMaterial();
-    if (auto* renderer = model->GetComponent<engine::MeshRenderer>()) renderer->material = std::move(gold);
+    if (auto* renderer = model->GetComponent<engine::MeshRenderer>()) renderer->material = GoldCastleMaterial();
 }
 
 engine::Object* CastleScript::GetCurrentCastleObject(EnumData::CastleSkins skin) const {

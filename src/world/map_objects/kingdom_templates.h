@@ -32,7 +32,8 @@ engine::Object& MakeKingdomTemplate(KingdomObjectType kind, engine::Object& pare
 // The kinds the placement takes objects of, each of which has a template.
 const std::vector<KingdomObjectType>& PooledKingdomKinds();
 
-// The castle materials of the map: gold for the king's castle, normal for every other.
+// The castle materials of the map: gold for the king's castle, normal for every other. The map's handler holds
+// these two (goldCastleMat, normalCastleMat); the castles take them from here.
 std::shared_ptr<const engine::Material> GoldCastleMaterial();
 std::shared_ptr<const engine::Material> NormalCastleMaterial();
 
