@@ -77,7 +77,10 @@ TEST_F(WorldMapBudgetJourney, EdgeToEdgeAndBackTwiceLeavesObjectsAndHeapWhereThe
     player.Advance(std::chrono::seconds(1));
     EXPECT_EQ(Pool().ObjectCount(), objects);
     // Answers and labels come and go; the objects are what would grow.
-    EXPECT_LE(static_cast<double>(engine::Heap().liveBytes), static_cast<double>(heap) * 1.02);
+    // Under the sanitizers they own operator new, and the heap is not counted.
+    if (engine::HeapCounting()) {
+        EXPECT_LE(static_cast<double>(engine::Heap().liveBytes), static_cast<double>(heap) * 1.02);
+    }
 }
 
 }  // namespace
