@@ -7,8 +7,10 @@
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/effects/building_portrait.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
+#include "ui/kit/picture.h"
 
 namespace army {
 namespace {
@@ -32,6 +34,13 @@ engine::Object& Card(engine::Object& parent, bool withArrow) {
     engine::RectTransform& tile = engine::MakeWidget(face.Owner(), "Tile");
     tile.Place({0.0f, 0.5f}, {150.0f, 150.0f}, {theme::kRowPadding + 75.0f, 0.0f});
     kit::IconTile(tile.Owner(), "death-skull", kit::TileColour::Ink, 150.0f);
+    ui::BuildingPortrait& picture = kit::HeroPicture(tile.Owner(), "", 0.0f, "Hero Picture");
+    engine::RectOf(picture.Owner()).Stretch();
+    script.heroPicture = picture;
+    // The skull stays on the picture's corner: this hero is dead.
+    engine::RectTransform& mark = engine::MakeWidget(tile.Owner(), "Skull");
+    mark.Place({1.0f, 0.0f}, {56.0f, 56.0f}, {-30.0f, 30.0f});
+    kit::IconImage(mark.Owner(), "death-skull", 52.0f);
 
     engine::RectTransform& words = engine::MakeWidget(face.Owner(), "Words");
     words.Stretch(theme::kRowPadding * 2.0f + 150.0f, 16.0f, withArrow ? 170.0f : theme::kRowPadding, 16.0f);
