@@ -32,6 +32,7 @@ const bool kCaptiveScreens = [] {
     support::RegisterTappedScreen("hospital panel", "ally@varnholt.test", {"Hospital"});
     support::RegisterTappedScreen("prison panel", "veteran@varnholt.test", {"Prison"});
     support::RegisterTappedScreen("altar panel", "veteran@varnholt.test", {"Altar"});
+    support::RegisterTappedScreen("graveyard panel", "veteran@varnholt.test", {"Graveyard"});
     return true;
 }();
 
