@@ -19,6 +19,8 @@ namespace theme = kit::theme;
 
 constexpr float kCardHeight = 196.0f;
 constexpr float kSubCardInset = 60.0f;
+// Each area shows a card and the top of the next: both fit the building screen of a short phone.
+constexpr float kAreaHeight = 270.0f;
 
 // A card: the dead hero's tile, name, kill text and date; a main card also has the group arrow.
 engine::Object& Card(engine::Object& parent, bool withArrow) {
@@ -70,7 +72,7 @@ engine::Object& Card(engine::Object& parent, bool withArrow) {
 
 kit::ListParts Area(engine::Object& panel, std::string_view heading, std::string_view emptyText) {
     kit::Heading(panel, heading);
-    return kit::List(panel, emptyText, theme::kRowGap, 640.0f);
+    return kit::List(panel, emptyText, theme::kRowGap, kAreaHeight);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/effects/building_portrait.h"
@@ -70,10 +71,15 @@ engine::Object& ScreenRoot(engine::Object& screens, std::string_view name) {
     return holder.Owner();
 }
 
-// A scrolling column that fills a screen's body.
+// A scrolling column that fills a screen's body, its rows clear of the screen's edges.
 engine::Object& Scrolling(engine::Object& body) {
     engine::Object* rows = kit::List(body, "").rows.TryGet();
-    return rows != nullptr ? *rows : body;
+    if (rows == nullptr) return body;
+    if (auto* column = rows->GetComponent<engine::VerticalLayoutGroup>()) {
+        column->padding.left = column->padding.right = kit::theme::kRowPadding;
+        column->padding.top = kit::theme::kRowPadding;
+    }
+    return *rows;
 }
 
 ui::UINode& Step(engine::Object& on, engine::Object& show, engine::Object& hide) {
@@ -116,8 +122,13 @@ void BuildHeroPanel(engine::Object& body, HeroManager& heroes, HeroScreens& scre
     boost.currentXPByRequiredXPText = bar.text;
 
     kit::Heading(column, "Gear boosts");
-    engine::Object& slots = kit::Row(column, 24.0f);
+    // The three slots keep their size, centred, so that each one's mark sits on its own disc.
+    engine::Object& slots = kit::Row(column, 96.0f);
     slots.SetName("Gear Cabinet");
+    if (auto* row = slots.GetComponent<engine::HorizontalLayoutGroup>()) {
+        row->childForceExpandWidth = false;
+        row->controlChildWidth = false;
+    }
     screens.gearSlots = slots;
     engine::Object& boosts = kit::Column(column, 8.0f);
     boost.gearAttackBoostText = Figure(boosts, "crossed-swords", "Attack");
