@@ -97,21 +97,24 @@ TEST_F(HeroGearJourney, AForgedHelmetArrivesAndTheCabinetWearsAndBreaksHelmets) 
     EXPECT_GT(SpeedUps(), speedUps);
 }
 
-TEST_F(HeroGearJourney, ALevelFourHelmetForgedAfterALevelUpBreaksForVipPoints) {
+TEST_F(HeroGearJourney, ALevelFourHelmetForgedAfterALevelUpSurvivesARestartAndBreaksForVipPoints) {
     // 3400 XP more lifts the veteran's hero from level 10 to 13, which a level four helmet asks for.
     server.Control().Post("/control/grant-xp", R"({"user":"veteran@varnholt.test","amount":3400})");
     player.Login("veteran@varnholt.test", "varnholt");
     ASSERT_EQ(Helmets(), 1u);
     player.Tap("Forge", "Forge Gear", "Categories", "Levels", "Forge Level 4");
     EXPECT_THAT(LastBody("/api/auth/forgeequipment"), HasSubstr("\"type\":\"usual\""));
-    player.Tap("Back", "Back", "Back");  // levels, categories, types: the Forge's screen with its timer
+    // The running forge comes back after a restart, and its helmet arrives when it ends.
+    player.Restart();
+    player.Login("veteran@varnholt.test", "varnholt");
+    ASSERT_EQ(Helmets(), 1u);
     player.Advance(std::chrono::seconds(40));
     player.PlayUntil([&] { return Helmets() == 2u; }, "the forged helmet");
 
     auto* vip = progression::VIPManager::instance.TryGet();
     ASSERT_NE(vip, nullptr);
     const std::int64_t points = vip->currentVIPPoints;
-    player.Tap("Back", "Hero", "Helmet");
+    player.Tap("Hero", "Helmet");
     TapOnRowOfLevel(4, "Break");
     player.Tap("YES");
     player.PlayUntil([&] { return Helmets() == 1u; }, "the break");
