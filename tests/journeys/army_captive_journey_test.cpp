@@ -134,10 +134,11 @@ TEST_F(CaptiveJourney, OneCaptiveIsSetFreeAndTheOtherExecutedOnTheAltar) {
 
     player.Tap("Prison");
     const std::vector<std::string> rows = player.Texts();
+    // Each row names the captive by its owner and its hero, whom the row pictures in irons.
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
                             [](const std::string& text) {
-                                // Named once the hero is known to the game; by its row's id until then.
-                                return text.find("Altar in") != std::string::npos || text.rfind("Captured ", 0) == 0;
+                                return text.find("rival's ") == 0 &&
+                                       text.find(" is going to shift to Altar in") != std::string::npos;
                             }),
               2);
     TapOption(freed, 0);

@@ -34,14 +34,14 @@ engine::Object& Card(engine::Object& parent, bool withArrow) {
     face.Stretch(withArrow ? 0.0f : kSubCardInset, 0.0f, 0.0f, 0.0f);
     kit::SkinImage(face.Owner(), art::Skin::Row);
     engine::RectTransform& tile = engine::MakeWidget(face.Owner(), "Tile");
-    tile.Place({0.0f, 0.5f}, {150.0f, 150.0f}, {theme::kRowPadding + 75.0f, 0.0f});
+    tile.Place({0.0f, 0.5f}, {150.0f, 150.0f}, {theme::kRowPadding, 0.0f});  // placed by its left edge
     kit::IconTile(tile.Owner(), "death-skull", kit::TileColour::Ink, 150.0f);
     ui::BuildingPortrait& picture = kit::HeroPicture(tile.Owner(), "", 0.0f, "Hero Picture");
     engine::RectOf(picture.Owner()).Stretch();
     script.heroPicture = picture;
     // The skull stays on the picture's corner: this hero is dead.
     engine::RectTransform& mark = engine::MakeWidget(tile.Owner(), "Skull");
-    mark.Place({1.0f, 0.0f}, {56.0f, 56.0f}, {-30.0f, 30.0f});
+    mark.Place({1.0f, 0.0f}, {56.0f, 56.0f}, {-8.0f, 8.0f});
     kit::IconImage(mark.Owner(), "death-skull", 52.0f);
 
     engine::RectTransform& words = engine::MakeWidget(face.Owner(), "Words");
