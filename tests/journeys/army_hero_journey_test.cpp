@@ -117,4 +117,17 @@ TEST_F(HeroJourney, TheHerosScreensWorkAgainAfterARestart) {
     player.Tap("Back");
 }
 
+TEST_F(HeroJourney, APlayerWhoseHeroIsCapturedIsToldAndSeesItInIrons) {
+    // The veteran holds a prison; the rival's hero is taken to it.
+    player.Login("rival@varnholt.test", "varnholt");
+    player.Tap("Hero");
+    EXPECT_EQ(Heroes().heroPicture->Pose(), art::HeroPose::Standing);
+    server.Control().Post("/control/capture", R"({"captor":"veteran","owner":"rival"})");
+    player.Wait("Hero got captured");
+    player.Tap("OK");
+    // The captives refetch the hero, whose record now says it is held.
+    player.PlayUntil([&] { return Heroes().heroPicture->Pose() == art::HeroPose::Captured; }, "the hero in irons");
+    EXPECT_FALSE(Heroes().selectedHero->isAvailable);
+}
+
 }  // namespace
