@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { grantItems, itemsOf } from "../src/items.js";
 import { stocksOf } from "../src/resources.js";
-import { ALTAR_SECONDS, PRISON_SECONDS } from "../src/features/captives.js";
+import { ALTAR_SECONDS, HERO_AT_ALTAR, HERO_AT_HOME, HERO_HELD, PRISON_SECONDS } from "../src/features/captives.js";
 import { SHOP_ITEMS } from "../src/statics/shop.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
@@ -127,5 +127,45 @@ describe("captives: prison, altar, pardon and execution, seen by both players", 
     server.context.timers.advance(ALTAR_SECONDS);
     await captorSocket.waitFor("heroexecutioninformation", (p) => p.timer_id === id);
     assert.deepEqual(await list(veteran, "Altar"), []);
+  });
+});
+
+describe("captives: the owner's hero record follows its capture", () => {
+  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
+  let server;
+  /** @type {{token: string, userId: string}} */
+  let veteran;
+  /** @type {{token: string, userId: string}} */
+  let rival;
+  before(async () => {
+    server = await startTestServer();
+    veteran = await login(server.url, "veteran@varnholt.test");
+    rival = await login(server.url, "rival@varnholt.test");
+  });
+  after(async () => {
+    await server.close();
+  });
+  const heroState = async () => {
+    const data = (await call(server.url, "api/auth/gethero", { token: rival.token })).json.data;
+    return data?.herostatdata === undefined ? "none" : data.state;
+  };
+  const capture = async () =>
+    (await call(server.url, "control/capture", { json: { captor: "veteran", owner: "rival" } })).json.timer_id;
+
+  test("held, on the altar, home again after a pardon; an executed hero is gone", async () => {
+    assert.equal(await heroState(), HERO_AT_HOME);
+    const freed = await capture();
+    assert.equal(await heroState(), HERO_HELD);
+    server.context.timers.advance(PRISON_SECONDS);
+    assert.equal(await heroState(), HERO_AT_ALTAR);
+    const form = { timer_id: freed, other_user_id: rival.userId };
+    assert.equal((await call(server.url, "api/auth/pardonhero", { token: veteran.token, form })).json.success, true);
+    server.context.timers.advance(3600);
+    assert.equal(await heroState(), HERO_AT_HOME);
+
+    await capture();
+    server.context.timers.advance(PRISON_SECONDS);
+    server.context.timers.advance(ALTAR_SECONDS);
+    assert.equal(await heroState(), "none");
   });
 });

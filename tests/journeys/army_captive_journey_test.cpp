@@ -27,11 +27,38 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
+// Drags the city view until the named plot or building stands near the middle of the screen.
+void BringIntoView(support::Player& player, const std::string& name) {
+    for (int drag = 0; drag < 4; ++drag) {
+        const engine::Camera* camera = ui::CastleCamera().TryGet();
+        const engine::Collider* target = nullptr;
+        for (engine::Collider* collider : engine::Physics::Colliders()) {
+            if (collider->Owner().Name() == name) target = collider;
+        }
+        if (camera == nullptr || target == nullptr) return;
+        const glm::vec2 size(player.Host().ScreenSize());
+        const glm::vec2 centre = size * 0.5f;
+        const glm::vec3 at = camera->WorldToScreen(target->Owner().WorldPosition());
+        glm::vec2 step = centre - glm::vec2(at);
+        if (at.z > 0.0f && glm::length(step) < size.x * 0.2f) return;
+        const float longest = size.x * 0.35f;
+        if (glm::length(step) > longest) step *= longest / glm::length(step);
+        player.Drag(centre - step * 0.5f, centre + step * 0.5f);
+    }
+}
+
 // The army's panels in their building screens, for the sweep (the prison and the altar stand in the veteran's city).
 const bool kCaptiveScreens = [] {
     support::RegisterTappedScreen("hospital panel", "ally@varnholt.test", {"Hospital"});
     support::RegisterTappedScreen("prison panel", "veteran@varnholt.test", {"Prison"});
     support::RegisterTappedScreen("altar panel", "veteran@varnholt.test", {"Altar"});
+    // The graveyard is reached through its plot, which lies over the low stones; on a wide phone the player
+    // first drags the city until the plot is in view.
+    support::RegisterScreen("graveyard panel", support::ScreenClient::Game, [](support::Player& player) {
+        player.Login("new@varnholt.test", "varnholt");
+        BringIntoView(player, "special_graveyard");
+        player.Tap("special_graveyard");
+    });
     return true;
 }();
 
@@ -107,10 +134,11 @@ TEST_F(CaptiveJourney, OneCaptiveIsSetFreeAndTheOtherExecutedOnTheAltar) {
 
     player.Tap("Prison");
     const std::vector<std::string> rows = player.Texts();
+    // Each row names the captive by its owner and its hero, whom the row pictures in irons.
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
                             [](const std::string& text) {
-                                // Named once the hero is known to the game; by its row's id until then.
-                                return text.find("Altar in") != std::string::npos || text.rfind("Captured ", 0) == 0;
+                                return text.find("rival's ") == 0 &&
+                                       text.find(" is going to shift to Altar in") != std::string::npos;
                             }),
               2);
     TapOption(freed, 0);

@@ -28,6 +28,11 @@ export const ALTAR_GLOW_SECONDS = 3600;
 const RETURN_PER_CELL = 2;
 const RETURN_MIN = 30;
 
+/** The owner's hero states that a capture sets, as the hero's record carries them. */
+export const HERO_AT_HOME = 1;
+export const HERO_HELD = 2;
+export const HERO_AT_ALTAR = 4;
+
 /**
  * @typedef {Object} Captive
  * @property {string} _id Also the id of its countdown, in the prison, on the altar and on the way home.
@@ -90,6 +95,19 @@ export function register({ app, state, timers, sockets, players, seed, control, 
     sockets.push(captive.captor, event, payload);
     if (captive.owner !== captive.captor) sockets.push(captive.owner, event, payload);
   };
+  /**
+   * The owner's hero as its own record tells it: held in a prison (2), on an altar (4), home again (1); an
+   * executed hero is gone, and its owner has none until another is chosen.
+   * @param {string} ownerId @param {number | undefined} heroState
+   */
+  const setHeroState = (ownerId, heroState) => {
+    /** @type {Record<string, any>} */
+    const heroes = state.slice("heroes", () => ({}));
+    if (!heroes[ownerId]) return;
+    if (heroState === undefined) delete heroes[ownerId];
+    else heroes[ownerId].state = heroState;
+    state.changed();
+  };
   /** @param {Captive} captive @param {string} viewer */
   const record = (captive, viewer) => {
     const timer = timers.get(captive._id);
@@ -122,6 +140,7 @@ export function register({ app, state, timers, sockets, players, seed, control, 
   /** @param {Captive} captive */
   const execute = (captive) => {
     delete captives[captive._id];
+    setHeroState(captive.owner, undefined);
     addDeath(state, {
       attack_type: "SoloAttack",
       killer: captive.captor,
@@ -182,6 +201,7 @@ export function register({ app, state, timers, sockets, players, seed, control, 
     const captive = captives[timer.id];
     if (!captive) return;
     captive.status = "Altar";
+    setHeroState(captive.owner, HERO_AT_ALTAR);
     timers.add({ kind: ALTAR_TIMER, owner: captive.captor, seconds: ALTAR_SECONDS, id: captive._id });
     state.changed();
     pushBoth(captive, "herotoaltarshift", {
@@ -202,6 +222,7 @@ export function register({ app, state, timers, sockets, players, seed, control, 
     const captive = captives[timer.id];
     if (!captive) return;
     delete captives[timer.id];
+    setHeroState(captive.owner, HERO_AT_HOME);
     state.changed();
     const from = cellOf(captive.captor);
     const to = cellOf(captive.owner);
@@ -301,6 +322,7 @@ export function register({ app, state, timers, sockets, players, seed, control, 
     };
     if (hasPrison) {
       captives[id] = captive;
+      setHeroState(ownerId, HERO_HELD);
       timers.add({ kind: PRISON_TIMER, owner: captorId, seconds, id });
       state.changed();
     }

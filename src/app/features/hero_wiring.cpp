@@ -2,6 +2,7 @@
 #include "app/scenes/hud_openers.h"
 #include "army/gear/gear_layout.h"
 #include "army/gear/gear_manager.h"
+#include "army/heroes/hero_captive_hooks.h"
 #include "army/heroes/hero_layout.h"
 #include "army/heroes/hero_manager.h"
 #include "city/buildings/building_manager.h"
@@ -47,6 +48,7 @@ void WireHeroes(FeatureWiring& wiring) {
     heroes.executedHero = "death-skull";
     const army::HeroScreens screens = army::BuildHeroScreens(wiring.screens, heroes);
     WireGear(wiring, screens);
+    army::InstallCaptiveHeroHooks(screens.selection);
     engine::Handle<army::HeroManager> handle(heroes);
     OpenerAction(Opener::Hero) = [screens, handle] {
         if (army::HeroManager* owner = handle.TryGet()) army::OpenHeroScreen(screens, *owner);

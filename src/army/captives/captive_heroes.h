@@ -43,6 +43,8 @@ public:
         // The name of a hero by the `_id` or the `stats_key` of its static row.
         std::function<std::optional<std::string>(const std::string& id)> heroNameByStatId;
         std::function<std::optional<std::string>(const std::string& key)> heroNameByKey;
+        // The `stats_key` of a hero kind by the `_id` of its static row.
+        std::function<std::optional<std::string>(const std::string& id)> heroKeyByStatId;
         // Shows a hero's way home as a march on the map (the march timer is registered by the caller).
         std::function<void(core::KingdomViewTimerDataUnit& timer)> showMarch;
         std::function<void(const std::string& id, const std::string& userName, const std::string& coordinates,

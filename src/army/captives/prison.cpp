@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "army/captives/captive_names.h"
+#include "army/captives/captive_portraits.h"
 #include "army/captives/captive_requests.h"
 #include "core/frame/game_manager.h"
 #include "core/timers/time_manager.h"
@@ -82,6 +83,7 @@ void Prison::CreateTimers(engine::Object* holder, const char* ending, bool withE
             timer->uiData = hero.other_username + "'s " + *name + ending;
         }
         engine::Object* row = timer->timerToDestroy.TryGet();
+        if (row != nullptr) ShowCaptiveOnRow(*row, hero);
         auto* script = row != nullptr ? row->GetComponentInChildren<core::TimerScript>(true) : nullptr;
         if (script != nullptr) {
             const engine::Handle<core::TimerScript> owner(*script);

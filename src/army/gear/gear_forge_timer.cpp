@@ -6,40 +6,13 @@
 
 #include "army/gear/gear_manager.h"
 #include "city/buildings/building_manager.h"
-#include "city/stronghold/stronghold_manager_deux.h"
-#include "core/timers/castle_speed_up.h"
 #include "core/timers/time_manager.h"
-#include "core/timers/timer_options_bar.h"
 #include "core/timers/timer_rebuild.h"
-#include "core/timers/timer_script.h"
 #include "engine/base/log.h"
 #include "engine/json/json_enum_names.h"
-#include "engine/widgets/button.h"
-#include "progression/shop/feature_links.h"
-#include "progression/shop/shop_item_script.h"
-#include "progression/shop/shop_slider_script.h"
+#include "progression/shop/city_timer_options.h"
 
 namespace army {
-namespace {
-
-constexpr std::size_t kMaxHelpsParameter = 1;  // of the stronghold's modifying parameters
-
-int MaxHelps() {
-    const city::BuildingManager* city = city::BuildingManager::instance.TryGet();
-    const city::StrongholdManagerDeux* stronghold = city::StrongholdManagerDeux::instance.TryGet();
-    if (city == nullptr || stronghold == nullptr) return 0;
-    const auto* row = city->GetBuildingInfoFromLevelAndBuildingID(stronghold->GetMaxLevelAvailable(), "Stronghold");
-    if (row == nullptr || row->modParamList.size() <= kMaxHelpsParameter) return 0;
-    return row->modParamList[kMaxHelpsParameter].value;
-}
-
-void ShowButton(const engine::Handle<engine::Button>& button, bool shown) {
-    if (engine::Button* live = button.TryGet(); live != nullptr && live->Owner().ActiveSelf() != shown) {
-        live->Owner().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 std::string GearManager::FirstForgePlot() {
     const city::BuildingManager* city = city::BuildingManager::instance.TryGet();
@@ -48,23 +21,7 @@ std::string GearManager::FirstForgePlot() {
     return plots.empty() ? std::string() : plots.front();
 }
 
-void GearManager::UseSpeedUp(const core::SpeedUpData& data) {
-    progression::ShopSliderScript* slider = progression::ShopSliderScript::Instance();
-    const auto* row = std::any_cast<engine::Handle<progression::ShopItemScript>>(&data.packData);
-    progression::ShopItemScript* item = row != nullptr ? row->TryGet() : nullptr;
-    if (slider == nullptr || item == nullptr) {
-        engine::LogError("gear: no item or slider for the speed-up of {}", data.timerID);
-        return;
-    }
-    slider->onItemUsed = [data](std::int32_t quantity) {
-        core::SpeedUpData chosen = data;
-        chosen.quantity = quantity;
-        if (core::CastleSpeedUp* speedUp = core::CastleSpeedUp::instance.TryGet()) {
-            speedUp->castleViewSpeedUp(core::CastleSpeedUp::createKingdomViewSpeedUpData(chosen));
-        }
-    };
-    slider->SetUpSlideVal(*item);
-}
+void GearManager::UseSpeedUp(const core::SpeedUpData& data) { progression::UseCitySpeedUp(data); }
 
 void GearManager::InstallTimerBuilder() {
     core::TimeManager::builders().GetForgeTimerData =
@@ -100,30 +57,7 @@ std::shared_ptr<core::CastleViewTimerDataUnit> GearManager::GetForgeTimerData(
     if (engine::Object* holder = timers->forgeParentTimerHolder.TryGet(); holder != nullptr && timers->ProgressBar) {
         timer->timerToDestroy = timers->ProgressBar(*holder);
     }
-    engine::Object* bar = timer->timerToDestroy.TryGet();
-    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>(true) : nullptr;
-    if (script != nullptr) {
-        const engine::Handle<core::TimerScript> row(*script);
-        script->AddTimerOptionButtons({timers->speedUpButtonSprite, timers->helpButtonSprite},
-                                      {[row] {
-                                           if (core::TimerScript* live = row.TryGet()) live->TimerSpeedUp("SpeedUp");
-                                       },
-                                       [timerDicID] {
-                                           // Alliance help reaches the alliance's request when it is part of the game.
-                                           engine::Log("gear: help asked for {}", timerDicID);
-                                       }});
-        if (script->buttons.size() == 2) {
-            timer->speedUpTimerOptions = script->buttons[0];
-            timer->allianceTimerOptions = script->buttons[1];
-            core::ShowHelpState(timer->allianceTimerOptions.TryGet(), is_helped, receive_help_count, MaxHelps());
-        }
-    }
-    if (is_helped) core::ListRequestedForHelp(timerDicID);
-    const std::weak_ptr<core::CastleViewTimerDataUnit> weak = timer;
-    timer->onEventCheckForInAlliance = [weak] {
-        const auto& inAlliance = progression::FeatureLinks::Get().inAlliance;
-        if (const auto live = weak.lock()) ShowButton(live->allianceTimerOptions, inAlliance && inAlliance());
-    };
+    progression::AddSpeedUpAndHelp(timer, "gear");
     timer->functionToInvokeIfScreenOpen.Add(*this, [this] { OpenForgeMenu(); });
     timer->uiData = "Forging " + gearStatKey;
     timer->onUseSeedUp = std::move(onSpeedUp);

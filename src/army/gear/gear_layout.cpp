@@ -235,7 +235,8 @@ void BuildGearCabinet(engine::Object& slots, GearManager& gear) {
         slot.SetName(kind);
         auto& cabinet = slot.AddComponent<GearCabinet>();
         cabinet.type = kind;
-        cabinet.cabinetImage = slot.GetComponent<engine::Image>();
+        // The level's colour tints the disc itself; the slot's own image is its touch area, kept clear.
+        cabinet.cabinetImage = dynamic_cast<engine::Image*>(button.targetGraphic.TryGet());
         engine::Object& none = kit::IconTile(slot, icons::Cross, kit::TileColour::Ink, 48.0f);
         engine::RectOf(none).Place({1.0f, 0.0f}, glm::vec2(48.0f));
         none.SetName("No Gear Worn");

@@ -67,6 +67,12 @@ void GearSpecificElement::applyData() {
     const auto* stock = city::ResourceManager::instance.TryGet();
     const bool affordable = stock != nullptr && stock->oreValue >= level.ore && stock->silverValue >= level.silver;
     const bool goldEnough = stock != nullptr && stock->goldValue >= level.gold;
+    // Each level's buttons carry its number, so that a level is found by name.
+    if (engine::Button* button = forgeButton.TryGet())
+        button->Owner().SetName("Forge Level " + std::to_string(level.level));
+    if (engine::Button* button = instantForgeButton.TryGet()) {
+        button->Owner().SetName("Instant Level " + std::to_string(level.level));
+    }
     Clickable(forgeButton, heroReady && affordable);
     Clickable(instantForgeButton, heroReady && goldEnough);
     if (const GearManager* gear = GearManager::instance.TryGet()) {

@@ -3,6 +3,7 @@
 #include "core/frame/date_time_getter.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/label.h"
+#include "ui/effects/building_portrait.h"
 
 namespace army {
 namespace {
@@ -18,6 +19,12 @@ void ExecutedHeroScript::onLoad() {
     Write(heroNameText, data.heroinfo.hero_name);
     Write(heroMartyrDate, core::DateTimeGetter::GetDateFromDateTimeString(data.Created_date) + " " +
                               core::DateTimeGetter::GetTimeFromDateTimeString(data.Created_date));
+    // A hero of a kind the game does not know keeps the bare skull.
+    if (ui::BuildingPortrait* picture = heroPicture.TryGet()) {
+        const std::string& key = data.heroinfo.stats_key;
+        picture->Owner().SetActive(!key.empty());
+        if (!key.empty()) picture->ShowHero(key);
+    }
 }
 
 void ExecutedHeroScript::setHeroState() {

@@ -14,6 +14,10 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+class BuildingPortrait;
+}
+
 namespace army {
 
 class ExecutedHeroScript : public core::Identity {
@@ -22,7 +26,8 @@ public:
 
     std::vector<engine::Handle<ExecutedHeroScript>> executedSimilarHero;  // hidden sub-cards of the group
     engine::Handle<engine::Image> heroImage;
-    engine::Handle<engine::Object> arrowScreenImage;  // the group arrow; absent on a sub-card
+    engine::Handle<ui::BuildingPortrait> heroPicture;  // the dead hero's figure, over the skull
+    engine::Handle<engine::Object> arrowScreenImage;   // the group arrow; absent on a sub-card
     engine::Handle<engine::Label> killDescriptionText;
     engine::Handle<engine::Label> heroMartyrDate;
     engine::Handle<engine::Label> heroNameText;

@@ -86,6 +86,7 @@ ExecutedHeroScript* Graveyard::MakeCard(std::string_view templateId, engine::Obj
     card->data.userinfo.username = name;
     card->data.userinfo.usernameText = killText;
     card->data.heroinfo.hero_name = entry.heroinfo.hero_name;
+    card->data.heroinfo.stats_key = entry.heroinfo.stats_key;  // for the hero's picture
     card->data.Created_date = entry.Created_date;
     card->onLoad();
     return card;

@@ -7,8 +7,10 @@
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/effects/building_portrait.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
+#include "ui/kit/picture.h"
 
 namespace army {
 namespace {
@@ -17,6 +19,8 @@ namespace theme = kit::theme;
 
 constexpr float kCardHeight = 196.0f;
 constexpr float kSubCardInset = 60.0f;
+// Each area shows a card and the top of the next: both fit the building screen of a short phone.
+constexpr float kAreaHeight = 270.0f;
 
 // A card: the dead hero's tile, name, kill text and date; a main card also has the group arrow.
 engine::Object& Card(engine::Object& parent, bool withArrow) {
@@ -30,8 +34,15 @@ engine::Object& Card(engine::Object& parent, bool withArrow) {
     face.Stretch(withArrow ? 0.0f : kSubCardInset, 0.0f, 0.0f, 0.0f);
     kit::SkinImage(face.Owner(), art::Skin::Row);
     engine::RectTransform& tile = engine::MakeWidget(face.Owner(), "Tile");
-    tile.Place({0.0f, 0.5f}, {150.0f, 150.0f}, {theme::kRowPadding + 75.0f, 0.0f});
+    tile.Place({0.0f, 0.5f}, {150.0f, 150.0f}, {theme::kRowPadding, 0.0f});  // placed by its left edge
     kit::IconTile(tile.Owner(), "death-skull", kit::TileColour::Ink, 150.0f);
+    ui::BuildingPortrait& picture = kit::HeroPicture(tile.Owner(), "", 0.0f, "Hero Picture");
+    engine::RectOf(picture.Owner()).Stretch();
+    script.heroPicture = picture;
+    // The skull stays on the picture's corner: this hero is dead.
+    engine::RectTransform& mark = engine::MakeWidget(tile.Owner(), "Skull");
+    mark.Place({1.0f, 0.0f}, {56.0f, 56.0f}, {-8.0f, 8.0f});
+    kit::IconImage(mark.Owner(), "death-skull", 52.0f);
 
     engine::RectTransform& words = engine::MakeWidget(face.Owner(), "Words");
     words.Stretch(theme::kRowPadding * 2.0f + 150.0f, 16.0f, withArrow ? 170.0f : theme::kRowPadding, 16.0f);
@@ -61,7 +72,7 @@ engine::Object& Card(engine::Object& parent, bool withArrow) {
 
 kit::ListParts Area(engine::Object& panel, std::string_view heading, std::string_view emptyText) {
     kit::Heading(panel, heading);
-    return kit::List(panel, emptyText, theme::kRowGap, 640.0f);
+    return kit::List(panel, emptyText, theme::kRowGap, kAreaHeight);
 }
 
 }  // namespace

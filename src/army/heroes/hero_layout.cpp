@@ -5,13 +5,17 @@
 
 #include "army/heroes/hero_manager.h"
 #include "army/heroes/hero_view_screen.h"
+#include "art/army/army_models.h"
 #include "art/icons/icon_catalogue.h"
 #include "engine/base/event.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/effects/building_portrait.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/picture.h"
 
 namespace army {
 namespace {
@@ -29,6 +33,14 @@ constexpr std::array<HeroKind, 4> kHeroKinds = {{
 }};
 
 constexpr float kPortrait = 360.0f;
+
+// The template of a hero's figure in one pose, as the march markers make it.
+core::Prefab HeroModel(std::string_view statsKey, art::HeroPose pose, std::string_view suffix) {
+    return {std::string(statsKey) + std::string(suffix),
+            [key = std::string(statsKey), pose](engine::Object& parent) -> engine::Object& {
+                return art::BuildHeroModel(parent, key, pose);
+            }};
+}
 constexpr float kStatus = 96.0f;
 
 engine::Handle<engine::Label> Figure(engine::Object& column, std::string_view icon, std::string_view name) {
@@ -59,10 +71,15 @@ engine::Object& ScreenRoot(engine::Object& screens, std::string_view name) {
     return holder.Owner();
 }
 
-// A scrolling column that fills a screen's body.
+// A scrolling column that fills a screen's body, its rows clear of the screen's edges.
 engine::Object& Scrolling(engine::Object& body) {
     engine::Object* rows = kit::List(body, "").rows.TryGet();
-    return rows != nullptr ? *rows : body;
+    if (rows == nullptr) return body;
+    if (auto* column = rows->GetComponent<engine::VerticalLayoutGroup>()) {
+        column->padding.left = column->padding.right = kit::theme::kRowPadding;
+        column->padding.top = kit::theme::kRowPadding;
+    }
+    return *rows;
 }
 
 ui::UINode& Step(engine::Object& on, engine::Object& show, engine::Object& hide) {
@@ -75,9 +92,14 @@ ui::UINode& Step(engine::Object& on, engine::Object& show, engine::Object& hide)
 void BuildHeroPanel(engine::Object& body, HeroManager& heroes, HeroScreens& screens) {
     engine::Object& column = Scrolling(body);
     engine::Object& head = kit::Row(column, 24.0f);
-    engine::Object& portrait = kit::IconTile(head, icons::Hero, kit::TileColour::Ink, kPortrait);
-    portrait.SetName("Hero Portrait");
-    heroes.heroImage = IconIn(portrait);
+    // The figure of the player's hero, with its kind's icon on the lower corner.
+    ui::BuildingPortrait& picture = kit::HeroPicture(head, "", kPortrait, "Hero Portrait");
+    heroes.heroPicture = picture;
+    engine::Object& portrait = picture.Owner();
+    engine::Object& kind = kit::IconTile(portrait, icons::Hero, kit::TileColour::Ink, kStatus);
+    engine::RectOf(kind).Place({0.0f, 0.0f}, glm::vec2(kStatus), {12.0f, 12.0f});
+    kind.SetName("Hero Kind");
+    heroes.heroImage = IconIn(kind);
     engine::Object& rip = kit::IconTile(portrait, "skull-crossed-bones", kit::TileColour::Purple, kPortrait);
     rip.SetName("Hero RIP");
     rip.SetActive(false);
@@ -100,8 +122,13 @@ void BuildHeroPanel(engine::Object& body, HeroManager& heroes, HeroScreens& scre
     boost.currentXPByRequiredXPText = bar.text;
 
     kit::Heading(column, "Gear boosts");
-    engine::Object& slots = kit::Row(column, 24.0f);
+    // The three slots keep their size, centred, so that each one's mark sits on its own disc.
+    engine::Object& slots = kit::Row(column, 96.0f);
     slots.SetName("Gear Cabinet");
+    if (auto* row = slots.GetComponent<engine::HorizontalLayoutGroup>()) {
+        row->childForceExpandWidth = false;
+        row->controlChildWidth = false;
+    }
     screens.gearSlots = slots;
     engine::Object& boosts = kit::Column(column, 8.0f);
     boost.gearAttackBoostText = Figure(boosts, "crossed-swords", "Attack");
@@ -120,12 +147,15 @@ void BuildSelection(engine::Object& body, HeroManager& heroes, engine::Object& f
         .SetName("Previous Hero");
     engine::Object& figures = engine::MakeWidget(stage, "Hero Figures", {kPortrait, kPortrait}).Owner();
     for (const HeroKind& kind : kHeroKinds) {
-        engine::Object& figure = kit::IconTile(figures, kind.icon, kit::TileColour::Blue, kPortrait);
-        figure.SetName(std::string(kind.statsKey));
+        ui::BuildingPortrait& picture = kit::HeroPicture(figures, kind.statsKey, 0.0f, std::string(kind.statsKey));
+        engine::Object& figure = picture.Owner();
+        engine::RectOf(figure).Stretch();
         figure.SetActive(false);
         Hero& hero = figure.AddComponent<Hero>();
         hero.id = std::string(kind.statsKey);
         hero.heroIconSprite = std::string(kind.icon);
+        hero.runModel = HeroModel(kind.statsKey, art::HeroPose::Running, "_run");
+        hero.capturedModel = HeroModel(kind.statsKey, art::HeroPose::Captured, "_captured");
         heroes.sceneHeroes.emplace_back(hero);
     }
     kit::RoundButton(stage, kit::ButtonKind::Plain, icons::Forward, engine::Bind(heroes, &HeroManager::onNextItem))

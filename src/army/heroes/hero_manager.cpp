@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/json/json_io.h"
 #include "engine/net/socketio_event.h"
+#include "ui/effects/building_portrait.h"
 
 namespace army {
 namespace {
@@ -173,7 +174,26 @@ void HeroManager::ApplyState(int state) {
         }
     }
     if (engine::Object* rip = imageHeroRip.TryGet()) rip->SetActive(false);
-    if (Hero* found = selectedHero.TryGet()) selectedHeroDetails(found);
+    if (Hero* found = selectedHero.TryGet()) {
+        // The portrait shows the hero as it is: in irons while held, on the road while away.
+        if (ui::BuildingPortrait* picture = heroPicture.TryGet()) {
+            art::HeroPose pose = art::HeroPose::Standing;
+            switch (static_cast<HeroState>(state)) {
+                case HeroState::Captured:
+                case HeroState::AtAltar:
+                    pose = art::HeroPose::Captured;
+                    break;
+                case HeroState::OnMarch:
+                case HeroState::OutOnTile:
+                    pose = art::HeroPose::Running;
+                    break;
+                default:
+                    break;
+            }
+            picture->ShowHero(found->data.stats_key, pose);
+        }
+        selectedHeroDetails(found);
+    }
 }
 
 void HeroManager::ResetHeros() {
@@ -265,6 +285,9 @@ void HeroManager::ApplyLevelUpdate(const std::string& payload) {
     Hero* hero = heroes->selectedHero.TryGet();
     if (hero == nullptr || hero->currentData == nullptr) return;
     hero->currentData->data.level = update.data.level;
+    // The hero's screen shows the new level and the XP bar measured from it.
+    if (heroes->selectedHeroDetails) heroes->selectedHeroDetails(hero);
+    if (heroes->selectedHeroBoostDetails) heroes->setCurrentHeroBoost();
 }
 
 }  // namespace army

@@ -27,6 +27,9 @@
 namespace progression {
 class ShopItemScript;
 }
+namespace ui {
+class BuildingPortrait;
+}
 namespace core {
 class VHSocketManager;
 }
@@ -52,8 +55,9 @@ public:
     std::shared_ptr<CharachterData::CurrentHeroData> currentHeroData;
 
     // Scene parts.
-    engine::Handle<engine::Image> heroImage;      // the player's hero icon
-    engine::Handle<engine::Object> imageHeroRip;  // shown while the player has no hero
+    engine::Handle<engine::Image> heroImage;           // the player's hero icon
+    engine::Handle<ui::BuildingPortrait> heroPicture;  // the player's hero's figure
+    engine::Handle<engine::Object> imageHeroRip;       // shown while the player has no hero
     engine::Handle<engine::Image> currentHeroStatusImage;
     std::string heroAvailable;  // the status icons
     std::string capturedHero;

@@ -41,7 +41,8 @@ void HeroManager::FillSelectedHeroPanel(const Hero& hero) {
     const CharachterData::LevelSpecifics& row = record.herostatdata.level_specifics;
     CurrentHeroDescriptionData& panel = currentHeroDescriptionData;
     Put(panel.heroNameText, record.custom_hero_name.empty() ? hero.data.hero_name : record.custom_hero_name);
-    Put(panel.heroLevelText, std::to_string(row.level));
+    // The record's level is the one a level push raises; the row's is the level the record was fetched at.
+    Put(panel.heroLevelText, std::to_string(record.level > 0 ? record.level : row.level));
     using L = EnumData::ResearchLesson;
     Put(panel.heroHealthText, Researched(row.health_power, L::HERO_HEALTH));
     Put(panel.heroAttackPowerText, Researched(row.attack_power, L::HERO_ATTACK));

@@ -11,12 +11,13 @@
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/bars.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/kit_parts.h"
 
 namespace army {
 
 namespace {
 
-constexpr float kListHeight = 206.0f;  // two rows; more scroll
+constexpr float kListHeight = 316.0f;  // most of a row, with room for the buttons on a short phone; more scroll
 constexpr float kCostsHeight = 110.0f;
 
 // The costs of the selection on one ink strip, as the stocks above it.
@@ -31,13 +32,19 @@ engine::Label& CostCell(engine::Object& cells, std::string_view icon) {
 void BuildHospitalPanel(engine::Object& panel, HospitalManagerDeux& hospital) {
     engine::Object& column = panel;  // the building screen gives each own panel as a column
     hospital.hospitalPanel = panel;
-    hospital.troopsSelectedToHealText = kit::InfoRow(column, icons::MarchSize, "Chosen to heal", "0 / 0").figure;
+    // How many are chosen beside the switch that chooses them all, on one line, so that a whole row of the
+    // list fits above the costs and buttons.
+    engine::Object& top = kit::Row(column, 24.0f);
+    kit::FixSize(top, kit::theme::kTouchMinimum);
+    top.GetComponent<engine::HorizontalLayoutGroup>()->childForceExpandHeight = true;
+    hospital.troopsSelectedToHealText = kit::InfoRow(top, icons::MarchSize, "To heal", "0 / 0").figure;
 
     // The list and its buttons; while a healing runs its countdown row stands over them.
     engine::Object& body = kit::Column(column, 14.0f);
     body.SetName("Healing Body");
     hospital.selectAllToggle =
-        kit::MakeToggle(body, "Select all", false, engine::Bind(hospital, &HospitalManagerDeux::selectAll));
+        kit::MakeToggle(top, "Select all", false, engine::Bind(hospital, &HospitalManagerDeux::selectAll));
+    hospital.selectAllToggle->Owner().SetName("Select all");  // the switch goes by its line's words
     kit::ListParts list = kit::List(body, "No wounded troops wait here.", kit::theme::kRowGap, kListHeight);
     hospital.woundedRowPool->parent = list.rows;
 

@@ -7,54 +7,15 @@
 #include "army/hospital/hospital_manager_deux.h"
 #include "army/hospital/hospital_rows.h"
 #include "army/troops/troop_panel_reference_holder.h"
-#include "city/buildings/building_manager.h"
-#include "core/timers/castle_speed_up.h"
 #include "core/timers/castle_view_timer_data_unit.h"
 #include "core/timers/time_manager.h"
-#include "core/timers/timer_options_bar.h"
 #include "core/timers/timer_rebuild.h"
-#include "core/timers/timer_script.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
-#include "engine/widgets/button.h"
-#include "progression/shop/feature_links.h"
-#include "progression/shop/shop_item_script.h"
-#include "progression/shop/shop_slider_script.h"
+#include "progression/shop/city_timer_options.h"
 
 namespace army {
 namespace {
-
-void ShowButton(const engine::Handle<engine::Button>& button, bool shown) {
-    if (engine::Button* live = button.TryGet(); live != nullptr && live->Owner().ActiveSelf() != shown) {
-        live->Owner().SetActive(shown);
-    }
-}
-
-// How many alliance helps a timer may take: the city's limit, from the stronghold's row at its level.
-int MaxHelps() {
-    const city::BuildingManager* city = city::BuildingManager::instance.TryGet();
-    return city != nullptr ? city->HelpLimit() : 0;
-}
-
-// The speed-up target of every healing timer: the slider opens on the chosen item, and its quantity goes to
-// the city's speed-up.
-void UseSpeedUp(const core::SpeedUpData& data) {
-    progression::ShopSliderScript* slider = progression::ShopSliderScript::Instance();
-    const auto* row = std::any_cast<engine::Handle<progression::ShopItemScript>>(&data.packData);
-    progression::ShopItemScript* item = row != nullptr ? row->TryGet() : nullptr;
-    if (slider == nullptr || item == nullptr) {
-        engine::LogError("hospital: no item or slider for the speed-up of {}", data.timerID);
-        return;
-    }
-    slider->onItemUsed = [data](std::int32_t quantity) {
-        core::SpeedUpData chosen = data;
-        chosen.quantity = quantity;
-        if (core::CastleSpeedUp* speedUp = core::CastleSpeedUp::instance.TryGet()) {
-            speedUp->castleViewSpeedUp(core::CastleSpeedUp::createKingdomViewSpeedUpData(chosen));
-        }
-    };
-    slider->SetUpSlideVal(*item);
-}
 
 // "Healing " and each kind with its count, separated by commas; a kind the catalogue lacks shows its id.
 std::string HealingLabel(const std::vector<HealTroopsData>& troops) {
@@ -110,31 +71,8 @@ std::shared_ptr<core::CastleViewTimerDataUnit> HospitalManagerDeux::GetHospitalT
     } else {
         engine::LogError("hospital: no healing timer list to show {} in", timerDicID);
     }
-    engine::Object* bar = timer->timerToDestroy.TryGet();
-    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>(true) : nullptr;
-    if (script != nullptr) {
-        const engine::Handle<core::TimerScript> row(*script);
-        script->AddTimerOptionButtons({timers->speedUpButtonSprite, timers->helpButtonSprite},
-                                      {[row] {
-                                           if (core::TimerScript* live = row.TryGet()) live->TimerSpeedUp("SpeedUp");
-                                       },
-                                       [timerDicID] {
-                                           // Alliance help reaches the alliance's request when it is part of the game.
-                                           engine::Log("hospital: help asked for {}", timerDicID);
-                                       }});
-        if (script->buttons.size() == 2) {
-            timer->speedUpTimerOptions = script->buttons[0];
-            timer->allianceTimerOptions = script->buttons[1];
-            core::ShowHelpState(timer->allianceTimerOptions.TryGet(), is_helped, _received_help_count, MaxHelps());
-        }
-    }
-    if (is_helped) core::ListRequestedForHelp(timerDicID);
-    const std::weak_ptr<core::CastleViewTimerDataUnit> weak = timer;
-    timer->onEventCheckForInAlliance = [weak] {
-        const auto& inAlliance = progression::FeatureLinks::Get().inAlliance;
-        if (const auto live = weak.lock()) ShowButton(live->allianceTimerOptions, inAlliance && inAlliance());
-    };
-    timer->onUseSeedUp = &UseSpeedUp;
+    progression::AddSpeedUpAndHelp(timer, "hospital");
+    timer->onUseSeedUp = &progression::UseCitySpeedUp;
     return timer;
 }
 

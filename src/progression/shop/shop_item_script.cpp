@@ -137,6 +137,12 @@ void ShopItemScript::RouteUse() {
         shop->CloseShop();
         return;
     }
+    if (kind == "ChangeHero") {
+        // The voucher is spent on the hero chosen there, not here.
+        fromTimer = false;
+        if (shop->openScreenForVoucher) shop->openScreenForVoucher("Other", "Shop", "Change Hero", {});
+        return;
+    }
     if (kind == "PeaceSheild" && itemDataUnit.subCat == "War") {
         const auto& activate = FeatureLinks::Get().ActivatePeaceShield;
         if (!activate) {

@@ -20,7 +20,8 @@ void ProgressBar::SetFraction(float fraction) {
 }
 
 void ProgressBar::SetText(std::string_view words) {
-    if (auto* label = text.TryGet()) label->SetText(words);
+    // The shadow under the words changes with them, or the old time shows through beside the new.
+    if (auto* label = text.TryGet()) SetShadowedText(*label, words);
 }
 
 ProgressBar& MakeProgressBar(engine::Object& parent, float fraction, std::string_view words, float width) {

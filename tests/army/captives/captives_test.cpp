@@ -14,6 +14,7 @@
 #include "core/requests/dashboard_manager.h"
 #include "core/timers/timer_rows.h"
 #include "core/timers/timer_script.h"
+#include "ui/effects/building_portrait.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ protected:
         army::CaptiveHeroes::hooks() = {};
         army::CaptiveHeroes::hooks().heroNameByStatId = [](const std::string& id) -> std::optional<std::string> {
             if (id == "h1") return "Aldric";
+            return std::nullopt;
+        };
+        army::CaptiveHeroes::hooks().heroKeyByStatId = [](const std::string& id) -> std::optional<std::string> {
+            if (id == "h1") return "hero_aldric";
             return std::nullopt;
         };
         army::CaptiveHeroes::hooks().closeHeroSelectionScreen = [this] { ++selectionClosed; };
@@ -65,6 +70,15 @@ protected:
         const auto timer = timers->Find(id);
         return timer != nullptr ? timer->uiData : "(no countdown)";
     }
+    // The hero a countdown row pictures, or "" while it shows its plain icon.
+    std::string Pictured(const std::string& id) const {
+        const auto timer = timers->Find(id);
+        engine::Object* row = timer != nullptr ? timer->timerToDestroy.TryGet() : nullptr;
+        const auto* picture = row != nullptr ? row->GetComponentInChildren<ui::BuildingPortrait>(true) : nullptr;
+        if (picture == nullptr) return "";
+        EXPECT_EQ(picture->Pose(), art::HeroPose::Captured);
+        return picture->Building();
+    }
     std::size_t Buttons(const std::string& id) const {
         const auto timer = timers->Find(id);
         engine::Object* row = timer != nullptr ? timer->timerToDestroy.TryGet() : nullptr;
@@ -95,6 +109,10 @@ TEST_F(CaptivesTest, TheListsKeepTheirCaptivesAndCountDownOnlyThoseStillRunning)
     EXPECT_EQ(Label("a1"), "rival's Aldric is to be Executed in");
     EXPECT_EQ(Buttons("c1"), 1u);  // Pardon
     EXPECT_EQ(Buttons("a1"), 2u);  // Pardon, Execute
+    // Each row shows its captive kneeling in irons; one the game does not know keeps the plain icon.
+    EXPECT_EQ(Pictured("c1"), "hero_aldric");
+    EXPECT_EQ(Pictured("a1"), "hero_aldric");
+    EXPECT_EQ(Pictured("c2"), "");
 
     // A list fetched again replaces the prison; a countdown already running gets no second row.
     const engine::Handle<army::Prison> old(*prison);

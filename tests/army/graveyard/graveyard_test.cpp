@@ -16,6 +16,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget_factory.h"
 #include "engine/widgets/widget_fixture.h"
+#include "ui/effects/building_portrait.h"
 
 namespace {
 
@@ -98,6 +99,23 @@ TEST_F(GraveyardTest, DeathsGroupByTheOtherPlayerAndMonsterKillsStandAlone) {
     EXPECT_EQ(grouped, (std::vector<std::string>{"Sigrid", "Bjorn"}));
     EXPECT_EQ(graveyard.userheros.back()->heroNameText->Text(), "Harald");
     EXPECT_FALSE(ally.heroMartyrDate->Text().empty());
+}
+
+TEST_F(GraveyardTest, ACardPicturesItsHeroAndAnUnknownHeroKeepsTheSkull) {
+    army::Graveyard& graveyard = Shown();
+    army::GraveyardRequests::OnGraveyard(Answer({
+        R"({"attack_type":"SoloAttack","userinfo":{"username":"rival"},"otheruserinfo":{"username":"me"},)"
+        R"("heroinfo":{"hero_name":"Brenna","stats_key":"hero_brenna"}})",
+        Death("MonsterAttack", "", "me", "Nobody"),
+    }));
+    ASSERT_EQ(graveyard.otherHeros.size(), 2u);
+    const ui::BuildingPortrait* known = graveyard.otherHeros[0]->heroPicture.TryGet();
+    const ui::BuildingPortrait* unknown = graveyard.otherHeros[1]->heroPicture.TryGet();
+    ASSERT_NE(known, nullptr);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(known->Building(), "hero_brenna");
+    EXPECT_TRUE(known->Owner().ActiveSelf());
+    EXPECT_FALSE(unknown->Owner().ActiveSelf());
 }
 
 TEST_F(GraveyardTest, TheArrowOpensAndClosesTheGroupAndANewAnswerReplacesEveryCard) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "army/captives/captive_heroes.h"
+#include "army/heroes/hero_captive_hooks.h"
 #include "army/heroes/hero_manager.h"
 #include "art/icons/icons.h"
 #include "city/resources/resource_manager.h"
@@ -13,6 +15,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget_factory.h"
 #include "engine/widgets/widget_fixture.h"
+#include "ui/navigation/ui_node.h"
 
 namespace {
 
@@ -157,14 +160,58 @@ TEST_F(HeroManagerTest, BrowsingShowsTheNextLevelOfEachHeroAndStopsAtTheEnds) {
 }
 
 TEST_F(HeroManagerTest, ALevelPushRaisesThePlayersHeroEvenWhileAnotherIsBrowsed) {
+    heroes->currentHeroDescriptionData.heroLevelText = engine::MakeLabel(*screen, "");
     heroes->ApplyLevelUpdate(R"({"message":"up","data":{"level":3}})");  // no record yet: nothing to change
     Fetch("hero_aldric", 1, 1);
+    EXPECT_EQ(heroes->currentHeroDescriptionData.heroLevelText->Text(), "1");
     heroes->onNextItem();
     ASSERT_EQ(heroes->currentHero.TryGet(), &Slot(1));
     heroes->ApplyLevelUpdate(R"({"message":"up","data":{"level":3}})");
     EXPECT_EQ(Slot(0).currentData->data.level, 3);
+    EXPECT_EQ(heroes->currentHeroDescriptionData.heroLevelText->Text(), "3") << "the hero's screen shows it";
     heroes->ApplyLevelUpdate("not json");
     EXPECT_EQ(Slot(0).currentData->data.level, 3);
+}
+
+TEST_F(HeroManagerTest, TheCaptivesFindThePlayersHeroAndItsKindsThroughTheirHooks) {
+    engine::Object& selection = screen->AddChild("Selection");
+    engine::Object& hero = screen->AddChild("Hero Screen");
+    auto& close = hero.AddComponent<ui::UINode>();
+    close.objects2Enable = {engine::Handle<engine::Object>(hero)};
+    close.objects2Disable = {engine::Handle<engine::Object>(selection)};
+    heroes->closeHeroSelectionScreen = close;
+    hero.SetActive(false);
+    const army::CaptiveHeroes::Hooks before = army::CaptiveHeroes::hooks();
+    army::InstallCaptiveHeroHooks(engine::Handle<engine::Object>(selection));
+    const army::CaptiveHeroes::Hooks& hooks = army::CaptiveHeroes::hooks();
+
+    EXPECT_EQ(hooks.heroNameByStatId("h2"), "brenna");
+    EXPECT_EQ(hooks.heroNameByKey("hero_corwin"), "corwin");
+    EXPECT_EQ(hooks.heroKeyByStatId("h1"), "hero_aldric");
+    EXPECT_EQ(hooks.heroNameByStatId("h9"), std::nullopt);
+    EXPECT_EQ(hooks.heroKeyByStatId(""), std::nullopt);
+
+    Fetch("hero_brenna", 1, 1);
+    EXPECT_TRUE(hooks.heroSelected());
+    hooks.clearSelectedHero();
+    EXPECT_FALSE(hooks.heroSelected());
+
+    // A captive push closes the selection screen when it is shown, and changes nothing when it is not.
+    selection.SetActive(false);
+    hooks.closeHeroSelectionScreen();
+    EXPECT_FALSE(hero.ActiveSelf());
+    selection.SetActive(true);
+    hooks.closeHeroSelectionScreen();
+    EXPECT_TRUE(hero.ActiveSelf());
+    EXPECT_FALSE(selection.ActiveSelf());
+
+    // Hooks left by a scene that is gone find no hero and do nothing.
+    screen->GetWorld().Destroy(heroes->Owner());
+    Frame();
+    EXPECT_FALSE(hooks.heroSelected());
+    EXPECT_EQ(hooks.heroNameByStatId("h2"), std::nullopt);
+    hooks.GetCurrentHero();
+    army::CaptiveHeroes::hooks() = before;
 }
 
 }  // namespace

@@ -236,6 +236,10 @@ TEST_F(KitTest, ProgressIsClampedAndAnEmptyBarShowsNoFill) {
     }
     bar.SetText("00:59");
     EXPECT_EQ(bar.text->Text(), "00:59");
+    // The shadow follows, or the first time stays drawn under the new one.
+    engine::Object* shadow = bar.Owner().Find("TextShadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->GetComponent<engine::Label>()->Text(), "00:59");
 }
 
 TEST_F(KitTest, APopupOpensWithItsMotionAndKeepsTouchesFromWhatLiesBelow) {
