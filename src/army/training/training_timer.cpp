@@ -7,44 +7,22 @@
 #include "army/training/training_records.h"
 #include "army/troops/troop_manager.h"
 #include "city/buildings/building_manager.h"
-#include "city/stronghold/stronghold_manager_deux.h"
 #include "core/frame/make_singleton.h"
 #include "core/timers/castle_speed_up.h"
 #include "core/timers/castle_view_timer_data_unit.h"
 #include "core/timers/time_manager.h"
-#include "core/timers/timer_options_bar.h"
 #include "core/timers/timer_rebuild.h"
 #include "core/timers/timer_related_items.h"
-#include "core/timers/timer_script.h"
 #include "engine/base/log.h"
 #include "engine/json/json_io.h"
 #include "engine/scene/object.h"
-#include "engine/widgets/button.h"
-#include "progression/shop/feature_links.h"
+#include "progression/shop/city_timer_options.h"
 #include "progression/shop/shop_item_script.h"
 #include "progression/shop/shop_slider_script.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
 
 namespace army {
 namespace {
-
-constexpr std::size_t kMaxHelpsParameter = 1;  // of the stronghold's building parameters
-
-void ShowButton(const engine::Handle<engine::Button>& button, bool shown) {
-    if (engine::Button* live = button.TryGet(); live != nullptr && live->Owner().ActiveSelf() != shown) {
-        live->Owner().SetActive(shown);
-    }
-}
-
-// How many alliance helps a timer may take: the stronghold's row at its highest level.
-int MaxHelps() {
-    const city::BuildingManager* city = city::BuildingManager::instance.TryGet();
-    const city::StrongholdManagerDeux* stronghold = city::StrongholdManagerDeux::instance.TryGet();
-    if (city == nullptr || stronghold == nullptr) return 0;
-    const auto* row = city->GetBuildingInfoFromLevelAndBuildingID(stronghold->GetMaxLevelAvailable(), "Stronghold");
-    if (row == nullptr || row->modParamList.size() <= kMaxHelpsParameter) return 0;
-    return row->modParamList[kMaxHelpsParameter].value;
-}
 
 // The speed-up target of every training timer: the slider opens on the chosen item, and its quantity goes to
 // the city's speed-up.
@@ -104,37 +82,14 @@ std::shared_ptr<core::CastleViewTimerDataUnit> TroopManager::GetTroopTimerData(
     if (engine::Object* holder = timers->troopParentTimerHolder.TryGet(); holder != nullptr && timers->ProgressBar) {
         timer->timerToDestroy = timers->ProgressBar(*holder);
     }
-    engine::Object* bar = timer->timerToDestroy.TryGet();
-    core::TimerScript* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>(true) : nullptr;
-    if (script != nullptr) {
-        const engine::Handle<core::TimerScript> row(*script);
-        script->AddTimerOptionButtons(
-            {timers->speedUpButtonSprite, timers->helpButtonSprite, timers->cancelButtonSprite},
-            {[row] {
-                 if (core::TimerScript* live = row.TryGet()) live->TimerSpeedUp("SpeedUp");
-             },
-             [timerDicID] {
-                 // Alliance help reaches the alliance's request when it is part of the game.
-                 engine::Log("TroopManager: help asked for {}", timerDicID);
-             },
-             [timerDicID] {
-                 if (core::TimeManager* live = core::TimeManager::instance.TryGet()) {
-                     live->CancelTimer(timerDicID, "TroopTraining");
-                 }
-             }});
-        if (script->buttons.size() == 3) {
-            timer->speedUpTimerOptions = script->buttons[0];
-            timer->allianceTimerOptions = script->buttons[1];
-            timer->cancelTimerOptions = script->buttons[2];
-            core::ShowHelpState(timer->allianceTimerOptions.TryGet(), is_helped, receive_help_count, MaxHelps());
-        }
-    }
-    if (is_helped) core::ListRequestedForHelp(timerDicID);
-    const std::weak_ptr<core::CastleViewTimerDataUnit> weak = timer;
-    timer->onEventCheckForInAlliance = [weak] {
-        const auto& inAlliance = progression::FeatureLinks::Get().inAlliance;
-        if (const auto live = weak.lock()) ShowButton(live->allianceTimerOptions, inAlliance && inAlliance());
-    };
+    const progression::TimerOption cancelOption{
+        timers->cancelButtonSprite, [timerDicID] {
+            if (core::TimeManager* live = core::TimeManager::instance.TryGet()) {
+                live->CancelTimer(timerDicID, "TroopTraining");
+            }
+        }};
+    const auto cancel = progression::AddSpeedUpAndHelp(timer, "TroopManager", {cancelOption});
+    if (!cancel.empty()) timer->cancelTimerOptions = cancel.front();
     timer->functionToInvokeIfScreenOpen.Add(*this, engine::Bind(*this, &TroopManager::OpenTroopScreenUI));
     const std::shared_ptr<TroopDataUnit> kind = GetTroopDataUnit(troopStatsID);
     timer->uiData =
