@@ -8,10 +8,10 @@
 #include "army/gear/gear_forged_element.h"
 #include "army/gear/gear_manager.h"
 #include "engine/scene/object.h"
-#include "journeys/progression_journey.h"
 #include "progression/shop/shop_item_script.h"
 #include "progression/shop/shop_manager_deux.h"
 #include "progression/vip/vip_manager.h"
+#include "support/journey.h"
 #include "support/screen_registry.h"
 
 namespace {
@@ -38,7 +38,7 @@ const bool kGearScreens = [] {
     return true;
 }();
 
-class HeroGearJourney : public progression_journey::ProgressionJourney {
+class HeroGearJourney : public support::Journey {
 protected:
     army::GearManager& Gear() { return *army::GearManager::instance; }
     std::size_t Helmets() {

@@ -6,7 +6,7 @@
 #include "army/heroes/hero_manager.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/label.h"
-#include "journeys/progression_journey.h"
+#include "support/journey.h"
 #include "support/screen_registry.h"
 #include "ui/effects/building_portrait.h"
 
@@ -34,7 +34,7 @@ const bool kHeroScreens = [] {
     return true;
 }();
 
-class HeroJourney : public progression_journey::ProgressionJourney {
+class HeroJourney : public support::Journey {
 protected:
     army::HeroManager& Heroes() { return *army::HeroManager::instance; }
     bool GraveShown() { return Heroes().imageHeroRip->ActiveSelf(); }

@@ -2,8 +2,6 @@
 // kept across a restart, cancelled, built again and taken down.
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "city/buildings/building_manager.h"
 #include "city/buildings/plot_element_3d.h"
 #include "city/production/farm_manager_deux.h"
@@ -57,17 +55,6 @@ protected:
             }
         }
         FAIL() << "the option button is not on screen";
-    }
-
-    // The last form the server received on a path.
-    std::string LastBody(const std::string& path) {
-        const std::string body = server.Control().Get("/control/requests?since=0").body;
-        const std::regex pattern("\"path\":\"" + path + "\",\"query\":\\{[^}]*\\},\"body\":(\\{[^}]*\\})");
-        std::string last;
-        for (auto it = std::sregex_iterator(body.begin(), body.end(), pattern); it != std::sregex_iterator(); ++it) {
-            last = (*it)[1].str();
-        }
-        return last;
     }
 
     void LoginAlly() { player.Login("ally@varnholt.test", "varnholt"); }

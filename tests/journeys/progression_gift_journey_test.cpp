@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/button.h"
-#include "journeys/progression_journey.h"
 #include "progression/gift/gift_system_manager.h"
 #include "progression/shop/shop_manager_deux.h"
+#include "support/journey.h"
 
 namespace {
 
-class GiftJourney : public progression_journey::ProgressionJourney {};
+class GiftJourney : public support::Journey {};
 
 TEST_F(GiftJourney, AGiftWhoseTimerEndedIsClaimedOwnedAndFollowedByTheNext) {
     player.Login("new@varnholt.test", "varnholt");

@@ -7,11 +7,11 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "journeys/progression_journey.h"
 #include "progression/packs/iap_manager.h"
 #include "progression/packs/individual_pack_data_populator.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/quests/quest_script.h"
+#include "support/journey.h"
 #include "support/screen_registry.h"
 
 namespace {
@@ -40,7 +40,7 @@ const bool kQuestScreens = [] {
     return true;
 }();
 
-class QuestJourney : public progression_journey::ProgressionJourney {
+class QuestJourney : public support::Journey {
 protected:
     progression::QuestManager& Quests() { return *progression::QuestManager::instance; }
     progression::QuestScript* DailyRow(const std::string& id) {

@@ -8,19 +8,19 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
-#include "journeys/progression_journey.h"
 #include "progression/research/lesson_ui_data.h"
 #include "progression/research/research_manager.h"
 #include "progression/research/tier_children_script.h"
 #include "progression/research_book/book_of_knowledge1.h"
 #include "progression/research_screen/research_screen.h"
+#include "support/journey.h"
 #include "support/screen_registry.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-class ResearchJourney : public progression_journey::ProgressionJourney {
+class ResearchJourney : public support::Journey {
 protected:
     progression::ResearchScreen& Screen() { return *progression::ResearchScreen::instance; }
 

@@ -4,15 +4,15 @@
 #include "city/buildings/building_manager.h"
 #include "city/registries/level_registry.h"
 #include "engine/scene/object.h"
-#include "journeys/progression_journey.h"
 #include "progression/shop/shop_item_script.h"
 #include "progression/shop/shop_manager_deux.h"
+#include "support/journey.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-class ShopJourney : public progression_journey::ProgressionJourney {};
+class ShopJourney : public support::Journey {};
 
 TEST_F(ShopJourney, ThreeUnitsBoughtShowAsThreeAndOneUsedLeavesTwo) {
     player.Login("new@varnholt.test", "varnholt");

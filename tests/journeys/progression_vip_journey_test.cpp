@@ -2,17 +2,17 @@
 // the server's word that VIP ran out puts it out.
 #include <gmock/gmock.h>
 
-#include "journeys/progression_journey.h"
 #include "progression/research/research_enums.h"
 #include "progression/research/research_manager.h"
 #include "progression/shop/feature_links.h"
 #include "progression/vip/vip_manager.h"
+#include "support/journey.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-class VipJourney : public progression_journey::ProgressionJourney {};
+class VipJourney : public support::Journey {};
 
 TEST_F(VipJourney, PointsRaiseTheLevelAndValidityLightsTheBenefitsUntilItRunsOut) {
     player.Login("veteran@varnholt.test", "varnholt");

@@ -18,12 +18,6 @@ constexpr const char* kSignedInElsewhere = "Your account has been logged in on a
 
 class SocketJourney : public support::Journey {
 protected:
-    bool Shown(const std::string& text) {
-        for (const std::string& shown : player.Texts()) {
-            if (shown.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
     void PlayUntilShown(const std::string& text) {
         player.PlayUntil([&] { return Shown(text); }, "'" + text + "' to show");
     }

@@ -15,12 +15,6 @@ using ::testing::ElementsAre;
 
 class StartupJourney : public support::Journey {
 protected:
-    bool Shown(const std::string& text) {
-        for (const std::string& shown : player.Texts()) {
-            if (shown.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
     void PlayUntilShown(const std::string& text) {
         player.PlayUntil([&] { return Shown(text); }, "'" + text + "' to show");
     }

@@ -86,27 +86,6 @@ protected:
         const auto& popup = *world::KingdomInputUI::instance->kingdomPopUpOprationsInstance;
         return popup.kingdomPopUp->ActiveSelf();
     }
-
-    // The body of the last request on `path` ("/api/auth/bookmarktolocation"), as the server logged it.
-    std::string LastBody(const std::string& path) {
-        const std::string log = server.Control().Get("/control/requests?since=0").body;
-        const std::string key = "\"path\":\"" + path + "\"";
-        std::string last;
-        for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + key.size())) {
-            const std::size_t body = log.find("\"body\":", at);
-            if (body == std::string::npos) break;
-            const std::size_t open = body + 7;
-            const std::size_t close = log.find('}', open);
-            last = log[open] == '{' && close != std::string::npos ? log.substr(open, close - open + 1) : std::string();
-        }
-        return last;
-    }
-    bool Shown(const std::string& text) {
-        for (const std::string& shown : player.Texts()) {
-            if (shown.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
 };
 
 }  // namespace world_journey
