@@ -47,7 +47,8 @@ protected:
         popup = &managers.AddComponent<world::KingdomPopUpOprations>();
         popup->kingdomPopUp = engine::CreateObject("Popup");
         popup->buttonSpawnner = engine::CreateObject("Buttons");
-        popup->buttonPrefab = [](engine::Object& parent, const std::string&) -> engine::Button& {
+        popup->buttonPrefab = [](engine::Object& parent, world::KingdomPopUpButtonIcons, const std::string&,
+                                 const std::string&) -> engine::Button& {
             return parent.AddChild("Button").AddComponent<engine::Button>();
         };
         input->kingdomPopUpOprationsInstance = *popup;
