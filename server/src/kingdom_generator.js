@@ -38,11 +38,15 @@ import { Random } from "./random.js";
 
 export const MONSTERS = ["Angel_of_Death", "Anubis", "Fire_Monster", "Titan", "Werewolf"];
 export const RESOURCES = ["stone", "silver", "ore", "wood", "food", "gold"];
-/** The lakes' sizes as the client knows them: (max - min) on each axis. */
+/**
+ * The lakes' sizes as the client knows them: (max - min) on each axis. The client draws a lake, a mountain or a
+ * lava lake that many cells across, centred on the element's centre cell; an even (max - min) puts that centre in
+ * the middle of the rectangle, so the land drawn fills the cells that a tap finds it on.
+ */
 export const LAKE_SIZES = [
   [2, 2],
-  [3, 3],
-  [5, 4],
+  [4, 4],
+  [6, 4],
 ];
 
 const NAME_START = ["Ald", "Bren", "Cor", "Dun", "Eld", "Fen", "Gar", "Hal", "Isen", "Jor", "Kel", "Lor", "Mar", "Nor"];
@@ -220,8 +224,9 @@ export function generateKingdom({ seed, bounds, busyAt, busyRadius, keepFree }) 
     const [w, h] = LAKE_SIZES[random.int(0, LAKE_SIZES.length - 1)];
     return /** @type {[string, number, number, Partial<GeneratedElement>]} */ (["lakes", w + 1, h + 1, {}]);
   };
+  // Drawn (max - min) across on its centre cell, so an odd number of cells: mostly 3, one in three 5.
   const hill = (/** @type {string} */ kind) => () => {
-    const size = random.int(2, 4);
+    const size = random.int(2, 4) < 4 ? 3 : 5;
     return /** @type {[string, number, number, Partial<GeneratedElement>]} */ ([kind, size, size, {}]);
   };
   const single = (/** @type {string} */ kind) => () =>
@@ -262,11 +267,12 @@ export function generateKingdom({ seed, bounds, busyAt, busyRadius, keepFree }) 
   scatter(per(bounds, 260), bounds, "grass", castle);
   scatter(per(volcanic, 350), volcanic, "volcanic", monster("volcanicmonsters"));
   scatter(per(volcanic, 220), volcanic, "volcanic", () => {
-    const w = random.int(2, 4);
-    const h = random.int(2, 4);
+    const w = random.int(2, 4) < 4 ? 2 : 4;
+    const h = random.int(2, 4) < 4 ? 2 : 4;
     return ["lava_lakes", w + 1, h + 1, {}];
   });
-  scatter(per(volcanic, 400), volcanic, "volcanic", hill("volcano"));
+  // A volcano is drawn at its own size on its one cell.
+  scatter(per(volcanic, 400), volcanic, "volcanic", single("volcano"));
   scatter(per(volcanic, 250), volcanic, "volcanic", tile);
   scatter(per(desert, 350), desert, "desert", monster("desertmonsters"));
   scatter(per(desert, 200), desert, "desert", hill("sand_mountains"));

@@ -133,6 +133,24 @@ describe("bookmarks, teleport and the peace shield", () => {
     assert.deepEqual([relog.json.x_axis, relog.json.y_axis], [target.x, target.y]);
   });
 
+  test("a castle clears the forest it lands in, and no other that the form names", async () => {
+    const kingdom = kingdomOf(server.context.state);
+    const cleared = () => kingdom.saved.clearedTrees;
+    const [landing, far] = kingdom.land.trees.filter((tree) => kingdom.isFreeCell(tree.minX, tree.minY)).slice(-2);
+    const moved = await send(veteran, "updateowncoordinates", {
+      type: "manual",
+      x_axis: String(landing.minX),
+      y_axis: String(landing.minY),
+      kingdom_id: "k1",
+      shop_id: WRIT,
+      shop_type: "use",
+      kingdom_view_id: far.id,
+    });
+    assert.equal(moved.success, true, moved.message);
+    assert.ok(cleared().includes(landing.id));
+    assert.ok(!cleared().includes(far.id));
+  });
+
   test("a bought writ is paid in the coin of its shop; the player's own marches out refuse the move", async () => {
     // The rival has marches out from the start: the ally, at home, moves.
     const stocks = () => stocksOf(server.context.state, ally.userId);

@@ -95,6 +95,13 @@ describe("the kingdom map", () => {
         )
       )
         assert.ok(w > 0 && h > 0, row._id);
+      // Drawn (max - min) across on the centre cell, or at their own size on it: the land drawn fills the cells
+      // that a tap finds it on.
+      if (["mountains", "sand_mountains", "lakes", "lava_lakes"].includes(row.element_id)) {
+        assert.ok(w % 2 === 0 && h % 2 === 0, `${row._id} ${w} x ${h}`);
+        assert.deepEqual([row.center_x - row.min_x, row.center_y - row.min_y], [w / 2, h / 2], row._id);
+      }
+      if (row.element_id === "volcano") assert.deepEqual([w, h], [0, 0], row._id);
       if (row.element_id === "lakes")
         assert.ok(
           LAKE_SIZES.some(([lw, lh]) => lw === w && lh === h),

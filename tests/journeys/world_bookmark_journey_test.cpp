@@ -26,6 +26,14 @@ protected:
         }
         return names;
     }
+    // Whether the shown button with this caption takes presses.
+    bool Pressable(const std::string& caption) {
+        for (const support::ScreenControl& control : player.Look().controls) {
+            if (control.caption == caption) return control.interactable;
+        }
+        ADD_FAILURE() << "no button '" << caption << "' is shown";
+        return false;
+    }
 };
 
 TEST_F(BookmarkJourney, ATappedTileIsMarkedFollowedKeptAndDeleted) {
@@ -34,8 +42,8 @@ TEST_F(BookmarkJourney, ATappedTileIsMarkedFollowedKeptAndDeleted) {
     EXPECT_THAT(Rows(), ElementsAre("Centre road", "[ASH] Torvald"));
 
     // Before any tap there is nothing to mark.
-    player.Tap("Bookmarks", "Mark tap");
-    EXPECT_EQ(LastBody("/api/auth/bookmarktolocation"), "");
+    player.Tap("Bookmarks");
+    EXPECT_FALSE(Pressable("Mark tapped"));
     player.Tap("CloseBookmarks");
 
     const auto* tile = FindKind(KingdomObjectType::ResourceTile);
@@ -43,7 +51,7 @@ TEST_F(BookmarkJourney, ATappedTileIsMarkedFollowedKeptAndDeleted) {
     const glm::ivec2 cell{tile->center_x, tile->center_y};
     const std::string name = tile->customElementName;
     TapCell(cell);
-    player.Tap("Bookmarks", "Mark tap");
+    player.Tap("Bookmarks", "Mark tapped");
     EXPECT_THAT(LastBody("/api/auth/bookmarktolocation"),
                 HasSubstr("\"x\":\"" + std::to_string(cell.x) + "\",\"y\":\"" + std::to_string(cell.y) + "\""));
     EXPECT_THAT(Rows(), ElementsAre(name, "Centre road", "[ASH] Torvald"));
@@ -85,7 +93,7 @@ TEST_F(BookmarkJourney, OpenGroundIsMarkedByTheTappedCell) {
     }
     ASSERT_TRUE(open.has_value());
     TapCell(*open);
-    player.Tap("Bookmarks", "Mark tap");
+    player.Tap("Bookmarks", "Mark tapped");
     EXPECT_THAT(LastBody("/api/auth/bookmarktolocation"),
                 HasSubstr("\"x\":\"" + std::to_string(open->x) + "\",\"y\":\"" + std::to_string(open->y) + "\""));
     EXPECT_THAT(Rows().front(), ::testing::AnyOf("Plains", "Volcanic Region", "Desert Region"));

@@ -27,6 +27,29 @@ const bool kMapScreens = [] {
         const glm::vec3 castle = world::KingdomObjectHandler::instance->myCastle;
         player.TapAt(glm::vec2(camera.WorldToScreen({castle.x, 0.0f, castle.z})));
     });
+    // The largest tile popup: another player's castle, with its four buttons in two rows.
+    support::RegisterScreen("map castle popup", support::ScreenClient::Game, [](support::Player& player) {
+        player.Login("veteran@varnholt.test", "varnholt");
+        player.Tap("Map");
+        player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map's two windows");
+        const std::string me = core::DashboardManager::instance().logIn_id;
+        glm::ivec2 cell{0};
+        for (const auto& element : world::KingdomRequests::kingdomElementsData->data) {
+            if (element.objectType == KingdomObjectType::UserCastle && element.userkingdomdata.user_id != me) {
+                cell = {element.center_x, element.center_y};
+                break;
+            }
+        }
+        player.Tap("Coordinates");
+        player.Type("GoToX", std::to_string(cell.x));
+        player.Type("GoToY", std::to_string(cell.y));
+        player.Tap("Go");
+        player.Advance(std::chrono::seconds(1));
+        player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map around the castle");
+        const engine::Camera& camera = *world::CameraManager::instance->mainCamera;
+        player.TapAt(
+            glm::vec2(camera.WorldToScreen(world::KingdomInputUI::GetCellPositionFromCoordinates(cell, 0.0f))));
+    });
     return true;
 }();
 

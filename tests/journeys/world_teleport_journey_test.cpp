@@ -13,14 +13,14 @@ using ::testing::HasSubstr;
 
 class TeleportJourney : public world_journey::MapJourney {
 protected:
-    // A cell of a tree rectangle in view that a castle may take, with nothing else on it.
+    // A cell of a tree rectangle in the window that a castle may take, with nothing else on it.
     std::optional<glm::ivec2> TreeCell() {
         const auto& trees = world::KingdomRequests::treesData;
         for (const auto& row : trees->data) {
             for (int x = row.min_x; x <= row.max_x; ++x) {
                 for (int y = row.min_y; y <= row.max_y; ++y) {
                     if (world::KingdomInputUI::IsInKingdomCordinares(x, y) &&
-                        !Map().GetElementObjectAtPosition({x, y}) && PixelOf({x, y})) {
+                        !Map().GetElementObjectAtPosition({x, y})) {
                         return glm::ivec2(x, y);
                     }
                 }

@@ -53,6 +53,9 @@ export function register({ app, state, random, seed, log }) {
       if (march.owner !== playerId) kingdom.endMarch(march.id);
     }
     kingdom.moveCastle(playerId, x, y);
+    // The castle clears the forest it lands in, whichever way it came and whatever tree the client named.
+    const tree = kingdom.treeAt(x, y);
+    if (tree) kingdom.clearTree(tree.id);
     kingdom.changed();
     log.info(`${playerId} teleported to ${x}, ${y}`);
   };
@@ -92,9 +95,6 @@ export function register({ app, state, random, seed, log }) {
       res.on("finish", () => pushResources(player.id));
     } else {
       return refuse(res, BAD_TYPE);
-    }
-    if (typeof form.kingdom_view_id === "string" && form.kingdom_view_id !== "") {
-      kingdom.clearTree(form.kingdom_view_id);
     }
     move(player.id, x, y);
     ok(res, { x_axis: String(x), y_axis: String(y) });

@@ -111,9 +111,11 @@ void WireKingdomMap(FeatureWiring& wiring) {
     handler.volcano = volcano;
     handler.desert = desert;
     handler.walls = walls;
+    // The server's three sizes, each drawn that many cells across on the lake's centre cell: even, so that the
+    // water stands in the middle of the lake's cells.
     handler.smallLakeSize = {2.0f, 2.0f};
-    handler.mediumLakeSize = {3.0f, 3.0f};
-    handler.largeLakeSize = {5.0f, 4.0f};
+    handler.mediumLakeSize = {4.0f, 4.0f};
+    handler.largeLakeSize = {6.0f, 4.0f};
     handler.treeLoadRangeX = handler.treeLoadRangeY = 60;
     handler.elementsLoadRangeX = handler.elementsLoadRangeY = 40;
     handler.treeLoadDistanceDiff = 8.0f;

@@ -74,4 +74,10 @@ void BookMarkHandler::GoToBookMark(int x, int y) {
     if (KingdomInputUI* input = KingdomInputUI::instance.TryGet()) input->GoToPosition(x, y);
 }
 
+void BookMarkHandler::OnListShown() {
+    const KingdomInputUI* input = KingdomInputUI::instance.TryGet();
+    if (engine::Button* button = touchBookmarkButton.TryGet())
+        button->SetInteractable(input != nullptr && input->hasTouched);
+}
+
 }  // namespace world

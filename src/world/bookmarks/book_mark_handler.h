@@ -11,6 +11,7 @@
 
 #include "core/frame/base_manager.h"
 #include "engine/base/handle.h"
+#include "engine/widgets/button.h"
 #include "world/bookmarks/book_mark_records.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     std::int32_t bookMarkPerPage = 100;
     RowTemplate bookMarkPrefab;
     engine::Handle<engine::Object> bookMarkContentParent;
+    // The button that marks what was tapped last: it waits for a first tap.
+    engine::Handle<engine::Button> touchBookmarkButton;
 
     // The start-up fetch of the first page; `getsetDone` once its rows stand.
     void GetAllBookMarks();
@@ -38,6 +41,8 @@ public:
     // Runs `onDoWork` once the server has deleted it.
     void DeleteBookMark(const std::string& id, std::function<void()> onDoWork);
     void GoToBookMark(int x, int y);
+    // The list has been opened: the button for the tapped place takes presses once something was tapped.
+    void OnListShown();
 
 private:
     void SendBookMark(int x, int y, const std::string& name);

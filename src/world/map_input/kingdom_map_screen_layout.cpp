@@ -1,6 +1,8 @@
 #include "world/map_input/kingdom_map_screen_layout.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/scene/object.h"
@@ -27,9 +29,19 @@ using kit::theme::kResourceBar;
 using kit::theme::kTopBar;
 using kit::theme::kTouchMinimum;
 
+// Everything here hangs from the top, under the bars: the plate, the welcome under it, and under those the go-to
+// entry or the bookmarks.
 constexpr float kUnderBars = kTopBar + kResourceBar + 24.0f;
 constexpr glm::vec2 kPlate{640.0f, kit::theme::kTouchMinimum};
+constexpr glm::vec2 kWelcome{700.0f, 60.0f};
+constexpr float kUnderWelcome = kUnderBars + kPlate.y + 8.0f + kWelcome.y + 16.0f;
+// The round buttons down the right, and the room the panels leave them.
+constexpr float kSideColumn = kTouchMinimum + 2.0f * 16.0f;
 constexpr float kMarkRow = 150.0f;
+// The tile popup: wide enough for two worded buttons side by side.
+constexpr float kTileWidth = 760.0f;
+constexpr float kTilePadding = 24.0f;
+constexpr float kTileGap = 16.0f;
 
 // Shows or hides `panel` at each tap.
 std::function<void()> Toggle(engine::Object& panel) {
@@ -38,29 +50,51 @@ std::function<void()> Toggle(engine::Object& panel) {
     };
 }
 
+// The go-to entry and the bookmarks take the same place under the plate: opening one closes the other, and the
+// tile popup, which would stand over it.
+struct MapPanels {
+    engine::Handle<engine::Object> goTo, bookmarks;
+    engine::Handle<KingdomPopUpOprations> popup;
+};
+
+std::function<void()> OpenPanel(const std::shared_ptr<MapPanels>& panels, bool bookmarks) {
+    return [panels, bookmarks] {
+        engine::Object* panel = (bookmarks ? panels->bookmarks : panels->goTo).TryGet();
+        if (panel == nullptr) return;
+        const bool open = !panel->ActiveSelf();
+        panel->SetActive(open);
+        if (!open) return;
+        if (engine::Object* other = (bookmarks ? panels->goTo : panels->bookmarks).TryGet()) other->SetActive(false);
+        if (KingdomPopUpOprations* popup = panels->popup.TryGet()) popup->CloseKingdomPopUpButton();
+        if (BookMarkHandler* marks = BookMarkHandler::instance.TryGet(); bookmarks && marks != nullptr) {
+            marks->OnListShown();
+        }
+    };
+}
+
 // The plate with the cell the view looks at; a tap opens the go-to entry under it.
-void CoordinatePlate(engine::Object& root, KingdomInputUI& input) {
+void CoordinatePlate(engine::Object& root, KingdomInputUI& input, const std::shared_ptr<MapPanels>& panels) {
     engine::RectTransform& plate = engine::MakeWidget(root, "Coordinates", kPlate);
-    plate.Place({0.5f, 1.0f}, kPlate, {0.0f, -kUnderBars - kPlate.y / 2.0f});
+    plate.Place({0.5f, 1.0f}, kPlate, {0.0f, -kUnderBars});
     kit::SkinImage(plate.Owner(), art::Skin::PanelInk);
     engine::RectOf(engine::MakeColorRect(plate.Owner(), glm::vec4(0.0f), "Hit").Owner()).Stretch();
     engine::Button& open = plate.Owner().AddComponent<engine::Button>();
     engine::RectTransform& mark = kit::Block(plate.Owner(), "Marker", {86.0f, 86.0f});
-    mark.Place({0.0f, 0.5f}, {86.0f, 86.0f}, {64.0f, 0.0f});
+    mark.Place({0.0f, 0.5f}, {86.0f, 86.0f}, {34.0f, 0.0f});
     kit::IconImage(mark.Owner(), icons::Location, 80.0f);
     engine::RectTransform& words = kit::Block(plate.Owner(), "Cell", kPlate);
     words.Stretch(120.0f, 0.0f, 40.0f, 0.0f);
     input.currentCordinates =
         kit::Text(words.Owner(), "X : 0, Y : 0", kit::theme::text::kWellFigure, engine::HorizontalAlign::Center);
 
-    engine::RectTransform& welcome = engine::MakeWidget(root, "Welcome", {1000.0f, 60.0f});
-    welcome.Place({0.5f, 1.0f}, {1000.0f, 60.0f}, {0.0f, -kUnderBars - kPlate.y - 44.0f});
+    engine::RectTransform& welcome = engine::MakeWidget(root, "Welcome", kWelcome);
+    welcome.Place({0.5f, 1.0f}, kWelcome, {0.0f, -(kUnderBars + kPlate.y + 8.0f)});
     input.currentKingdomName =
         kit::ShadowedText(welcome.Owner(), "", kit::theme::text::kStatus, art::Colour::Hex(0x000000, 0.7f));
 
     // The go-to entry: two cells of the kingdom and Go.
     engine::RectTransform& entry = engine::MakeWidget(root, "GoTo", {760.0f, 380.0f});
-    entry.Place({0.5f, 1.0f}, {760.0f, 380.0f}, {0.0f, -kUnderBars - kPlate.y - 80.0f - 190.0f});
+    entry.Place({0.5f, 1.0f}, {760.0f, 380.0f}, {0.0f, -kUnderWelcome});
     engine::Object& panel = kit::Panel(entry.Owner(), kit::PanelKind::Parchment);
     engine::Object& column = kit::Column(panel, 14.0f);
     // Each field a touch high under its caption.
@@ -86,14 +120,15 @@ void CoordinatePlate(engine::Object& root, KingdomInputUI& input) {
                        }));
     kit::PlainButton(buttons, "Close", Toggle(entry.Owner()));
     entry.Owner().SetActive(false);
-    open.onClick.Add(input, Toggle(entry.Owner()));
+    panels->goTo = entry.Owner();
+    open.onClick.Add(input, OpenPanel(panels, false));
 }
 
 // The bookmark list: the newest on top, and the two ways to add one.
-void BookmarkPanel(engine::Object& root, BookMarkHandler& bookmarks, engine::Object*& opened) {
+void BookmarkPanel(engine::Object& root, BookMarkHandler& bookmarks, const std::shared_ptr<MapPanels>& panels) {
     const float bottom = kBottomBar + kChatBar + 24.0f;
     engine::RectTransform& frame = engine::MakeWidget(root, "Bookmarks");
-    frame.Stretch(40.0f, bottom, 40.0f, kUnderBars + kPlate.y + 80.0f);
+    frame.Stretch(40.0f, bottom, kSideColumn, kUnderWelcome);
     engine::Object& panel = kit::Panel(frame.Owner(), kit::PanelKind::Parchment);
     engine::Object& column = kit::Column(panel, 14.0f);
     engine::Object& head = kit::Row(column, 16.0f);
@@ -112,7 +147,7 @@ void BookmarkPanel(engine::Object& root, BookMarkHandler& bookmarks, engine::Obj
         kit::SkinImage(row.Owner(), art::Skin::Row);
         auto& unit = row.Owner().AddComponent<BookMarkHandlerUnit>();
         engine::RectTransform& words = kit::Block(row.Owner(), "Words", {400.0f, kMarkRow});
-        words.Stretch(28.0f, 0.0f, 2.0f * kTouchMinimum + 48.0f, 0.0f);
+        words.Stretch(28.0f, 0.0f, 2.0f * kTouchMinimum + 24.0f, 0.0f);
         engine::RectTransform& name = kit::Block(words.Owner(), "Name", {400.0f, 60.0f});
         name.Stretch(0.0f, kMarkRow / 2.0f, 0.0f, 10.0f);
         unit.bookmarkName = kit::Text(name.Owner(), "", kit::theme::text::kName);
@@ -122,26 +157,25 @@ void BookmarkPanel(engine::Object& root, BookMarkHandler& bookmarks, engine::Obj
         engine::Button& go = kit::RoundButton(row.Owner(), kit::ButtonKind::Go, icons::Location,
                                               engine::Bind(unit, &BookMarkHandlerUnit::GoToBookMark));
         go.Owner().SetName("GoToBookmark");
-        engine::RectOf(go.Owner())
-            .Place({1.0f, 0.5f}, glm::vec2(kTouchMinimum), {-2.0f * kTouchMinimum / 2.0f - 44.0f, 0.0f});
+        engine::RectOf(go.Owner()).Place({1.0f, 0.5f}, glm::vec2(kTouchMinimum), {-12.0f - kTouchMinimum, 0.0f});
         engine::Button& remove = kit::RoundButton(row.Owner(), kit::ButtonKind::Stop, icons::Cross,
                                                   engine::Bind(unit, &BookMarkHandlerUnit::DeleteBookMark));
         remove.Owner().SetName("DeleteBookmark");
-        engine::RectOf(remove.Owner())
-            .Place({1.0f, 0.5f}, glm::vec2(kTouchMinimum), {-kTouchMinimum / 2.0f - 12.0f, 0.0f});
+        engine::RectOf(remove.Owner()).Place({1.0f, 0.5f}, glm::vec2(kTouchMinimum), {-6.0f, 0.0f});
         return unit;
     };
 
     engine::Object& add = kit::Row(column, 24.0f);
     kit::FixSize(add, kTouchMinimum);
     kit::PrimaryButton(add, "Mark centre", engine::Bind(bookmarks, &BookMarkHandler::SetCurrentCoordiantesAsBookmark));
-    kit::PrimaryButton(add, "Mark tap", engine::Bind(bookmarks, &BookMarkHandler::SetTouchCoordiantesAsBookmark));
+    bookmarks.touchBookmarkButton = kit::PrimaryButton(
+        add, "Mark tapped", engine::Bind(bookmarks, &BookMarkHandler::SetTouchCoordiantesAsBookmark));
     frame.Owner().SetActive(false);
-    opened = &frame.Owner();
+    panels->bookmarks = frame.Owner();
 }
 
 // The round buttons down the right: home, the bookmarks, a random teleport.
-void SideButtons(engine::Object& root, KingdomInputUI& input, engine::Object& bookmarks) {
+void SideButtons(engine::Object& root, KingdomInputUI& input, const std::shared_ptr<MapPanels>& panels) {
     engine::RectTransform& side = engine::MakeWidget(root, "MapButtons");
     side.anchorMin = {1.0f, 0.0f};
     side.anchorMax = {1.0f, 1.0f};
@@ -155,7 +189,7 @@ void SideButtons(engine::Object& root, KingdomInputUI& input, engine::Object& bo
                      engine::Bind(input, &KingdomInputUI::GoToCastle))
         .Owner()
         .SetName("Home");
-    kit::RoundButton(side.Owner(), kit::ButtonKind::Plain, icons::Bookmark, Toggle(bookmarks))
+    kit::RoundButton(side.Owner(), kit::ButtonKind::Plain, icons::Bookmark, OpenPanel(panels, true))
         .Owner()
         .SetName("Bookmarks");
     kit::RoundButton(side.Owner(), kit::ButtonKind::Plain, "teleport", &TeleportRequests::RandomTeleportPlayer)
@@ -163,16 +197,64 @@ void SideButtons(engine::Object& root, KingdomInputUI& input, engine::Object& bo
         .SetName("RandomTeleport");
 }
 
-// The map's own spinner, up on the left, while a window is out.
+// The map's own spinner, up on the left beside the plate, while a window is out.
 void Spinner(engine::Object& root, KingdomInputUI& input) {
-    engine::RectTransform& place = engine::MakeWidget(root, "MapLoading", {180.0f, 180.0f});
-    place.Place({0.0f, 1.0f}, {180.0f, 180.0f}, {110.0f, -kUnderBars - 90.0f});
+    constexpr glm::vec2 kSize{150.0f, 150.0f};
+    engine::RectTransform& place = engine::MakeWidget(root, "MapLoading", kSize);
+    place.Place({0.0f, 1.0f}, kSize, {24.0f, -kUnderBars});
     ui::BuildProgressSpinner(place.Owner());
     place.Owner().SetActive(false);
     input.circularProgressBarForKingdom = place.Owner();
 }
 
-// The tile popup: no dimmed backdrop, so that the map stays in reach; a press on the ground closes it.
+// How each of the popup's buttons looks: the marches out in green, the rest plain.
+kit::ButtonKind KindOf(KingdomPopUpButtonIcons button) {
+    using Icon = KingdomPopUpButtonIcons;
+    switch (button) {
+        case Icon::ActivatePeaceShieldButtonIcon:
+        case Icon::AttackButtonIcon:
+        case Icon::RallyButtonIcon:
+        case Icon::SendTroopsButtonIcon:
+        case Icon::SetEncampmentButtonIcon:
+        case Icon::TeleportButtonIcon:
+            return kit::ButtonKind::Go;
+        default:
+            return kit::ButtonKind::Plain;
+    }
+}
+
+// One of the popup's buttons, two to a row: its icon, then its caption, which shrinks rather than overflow.
+engine::Button& PopupButton(engine::Object& column, KingdomPopUpButtonIcons kind, const std::string& icon,
+                            const std::string& caption) {
+    // The last row still open; the last popup's rows are hidden, on their way out.
+    engine::Object* row = nullptr;
+    for (engine::Object& child : column.Children()) {
+        if (child.ActiveSelf()) row = &child;
+    }
+    if (row == nullptr || row->ChildCount() >= 2) {
+        row = &kit::Row(column, kTileGap);
+        kit::FixSize(*row, kit::theme::kButtonHeight);
+    }
+    engine::Button& button = kit::MakeButton(*row, KindOf(kind), caption, {});
+    constexpr float kIcon = 56.0f;
+    if (engine::Object* face = button.Owner().Find("Face")) {
+        engine::RectTransform& words = engine::RectOf(*face);
+        words.Stretch(kit::theme::kButtonPadding + kIcon, kit::theme::kButtonLipLift * 2.0f, 20.0f, 0.0f);
+        std::vector<engine::Label*> labels;
+        face->GetComponentsInChildren(labels, true);
+        for (engine::Label* label : labels) {
+            label->style.bestFit = true;
+            label->style.minSize = kit::theme::text::kBody.size;
+        }
+        engine::RectTransform& mark = kit::Block(button.Owner(), "ButtonIcon", glm::vec2(kIcon));
+        mark.Place({0.0f, 0.5f}, glm::vec2(kIcon), {kit::theme::kButtonPadding - 8.0f, kit::theme::kButtonLipLift});
+        kit::IconImage(mark.Owner(), icon, kIcon, art::IconLook::White);
+    }
+    return button;
+}
+
+// The tile popup: no dimmed backdrop, so that the map stays in reach; a press on the ground closes it. Its
+// height follows what it holds.
 void TilePopup(engine::Object& root, KingdomPopUpOprations& popup) {
     const kit::PopupFrame frame = kit::TilePopup(root, "Plains", {540.0f, 1100.0f});
     engine::Object& backdrop = *frame.root;
@@ -181,28 +263,37 @@ void TilePopup(engine::Object& root, KingdomPopUpOprations& popup) {
     shade.color.a = 0.0f;
     shade.raycastTarget = false;
     if (engine::Object* panel = backdrop.Find("Panel")) {
-        engine::RectOf(*panel).sizeDelta.x = 4.0f * kTouchMinimum + 3.0f * 16.0f + 2.0f * 24.0f;
+        engine::RectOf(*panel).sizeDelta.x = kTileWidth;
+        panel->AddComponent<engine::ContentSizeFitter>().vertical = engine::ContentSizeFitter::Fit::PreferredSize;
         popup.panel = *panel;
     }
     popup.kingdomPopUp = backdrop;
     popup.popUpHeadingText = frame.title;
     engine::Object& body = *frame.body;
-    engine::RectTransform& description = kit::Block(body, "Description", {500.0f, 48.0f});
-    kit::FixSize(description.Owner(), 48.0f);
-    popup.descriptionText = kit::Text(description.Owner(), "", kit::theme::text::kRow);
-    engine::RectTransform& cell = kit::Block(body, "SelectedCell", {500.0f, 44.0f});
+    if (auto* column = body.GetComponent<engine::VerticalLayoutGroup>()) {
+        column->padding = {kTilePadding, kTilePadding, kTilePadding, kTilePadding};
+        column->spacing = kTileGap;
+    }
+    if (auto* element = body.GetComponent<engine::LayoutElement>()) element->flexibleHeight = 0.0f;
+    engine::RectTransform& description = kit::Block(body, "Description", {kTileWidth, 52.0f});
+    kit::FixSize(description.Owner(), 52.0f);
+    popup.descriptionText = kit::Text(description.Owner(), "", kit::theme::text::kName);
+    popup.descriptionRow = description.Owner();
+    engine::RectTransform& cell = kit::Block(body, "SelectedCell", {kTileWidth, 44.0f});
     kit::FixSize(cell.Owner(), 44.0f);
     popup.selectedCordinatesText = kit::Text(cell.Owner(), "", kit::theme::text::kMuted);
-    engine::Object& buttons = kit::Row(body, 16.0f);
-    buttons.SetName("PopupButtons");
-    kit::FixSize(buttons, kTouchMinimum);
-    popup.buttonSpawnner = buttons;
-    popup.buttonPrefab = [](engine::Object& parent, const std::string& icon) -> engine::Button& {
-        return kit::RoundButton(parent, kit::ButtonKind::Plain, icon, {});
-    };
+    engine::RectTransform& buttons = engine::MakeWidget(body, "PopupButtons");
+    auto& rows = buttons.Owner().AddComponent<engine::VerticalLayoutGroup>();
+    rows.spacing = kTileGap;
+    rows.childForceExpandWidth = true;
+    rows.controlChildWidth = rows.controlChildHeight = true;
+    popup.buttonSpawnner = buttons.Owner();
+    popup.buttonPrefab = &PopupButton;
     popup.buttonIcons = {"checked-shield", "crossed-swords", "visored-helm", "rally-the-troops",
                          "return-arrow",   "swap-bag",       "spyglass",     "flag-objective",
                          "knight-banner",  "teleport",       "shaking-hands"};
+    popup.buttonCaptions = {"Peace Shield", "Attack",      "Profile", "Rally",    "Recall",   "Resources",
+                            "Scout",        "Send Troops", "Occupy",  "Teleport", "Reinforce"};
     backdrop.SetActive(false);
 }
 
@@ -214,11 +305,12 @@ void BuildKingdomMapScreen(engine::Object& kingdomView, KingdomInputUI& input, K
     root.Stretch();
     input.mapView = root.Owner();
     input.kingdomViewScreen = root.Owner();
-    CoordinatePlate(root.Owner(), input);
+    auto panels = std::make_shared<MapPanels>();
+    panels->popup = popup;
+    CoordinatePlate(root.Owner(), input, panels);
     Spinner(root.Owner(), input);
-    engine::Object* marks = nullptr;
-    BookmarkPanel(root.Owner(), bookmarks, marks);
-    SideButtons(root.Owner(), input, *marks);
+    BookmarkPanel(root.Owner(), bookmarks, panels);
+    SideButtons(root.Owner(), input, panels);
     TilePopup(root.Owner(), popup);
     input.kingdomPopUpOprationsInstance = popup;
 }

@@ -32,6 +32,7 @@ KingdomPopUpDataUnit& KingdomPopUpOprations::LoadKingdomPopUp(KingdomPopUpDataUn
     if (auto* sound = core::MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::KingdomViewPopUpOpenSound);
     if (auto* heading = popUpHeadingText.TryGet()) kit::SetShadowedText(*heading, shown.popUpHeading);
     if (auto* description = descriptionText.TryGet()) description->SetText(shown.description);
+    if (engine::Object* row = descriptionRow.TryGet()) row->SetActive(!shown.description.empty());
     if (auto* cell = selectedCordinatesText.TryGet()) cell->SetText(shown.selectedCordinates);
 
     shown.popUpButtons.assign(static_cast<std::size_t>(std::max(shown.noOfButtons, 0)), {});
@@ -42,9 +43,12 @@ KingdomPopUpDataUnit& KingdomPopUpOprations::LoadKingdomPopUp(KingdomPopUpDataUn
             engine::LogError("KingdomPopUpOprations: popup button {} has no place, icon or action", i);
             continue;
         }
-        const auto icon = static_cast<std::size_t>(shown.buttonNames[i]);
-        engine::Button& button = buttonPrefab(*spawner, icon < buttonIcons.size() ? buttonIcons[icon] : std::string());
-        if (icon < buttonIcons.size()) button.Owner().SetName(std::string(kKingdomPopUpButtonNames[icon]));
+        const KingdomPopUpButtonIcons kind = shown.buttonNames[i];
+        const auto icon = static_cast<std::size_t>(kind);
+        const bool known = icon < buttonIcons.size();
+        engine::Button& button = buttonPrefab(*spawner, kind, known ? buttonIcons[icon] : std::string(),
+                                              known ? buttonCaptions[icon] : std::string());
+        if (known) button.Owner().SetName(std::string(kKingdomPopUpButtonNames[icon]));
         std::function<void()> action = shown.onOKButtonPressed[i];
         button.onClick.Add(*this, [this, action] {
             if (action) action();
@@ -63,16 +67,23 @@ void KingdomPopUpOprations::PlaceBeside(glm::vec2 pixel) {
         canvas = at->GetComponent<engine::Canvas>();
     }
     if (canvas == nullptr) return;
-    // Clear of the bars at the top and the foot, and of the cell with its object standing on it.
+    // Clear of the bars at the top and the foot, and of the cell with its object standing on it. The card hangs
+    // from its edge nearest the cell, so that its height, which follows its content, grows away from the cell.
     constexpr float kTopClear = 360.0f, kFootClear = 340.0f, kGap = 150.0f, kSide = 24.0f;
     engine::RectTransform& rect = engine::RectOf(*card);
-    const glm::vec2 half = rect.sizeDelta * 0.5f;
+    const glm::vec2 whole = rect.sizeDelta;
     const glm::vec2 size = canvas->CanvasSize();
     const glm::vec2 cell = canvas->PixelToCanvas(pixel);
     const bool above = cell.y < size.y * 0.5f;
-    glm::vec2 at{cell.x, above ? cell.y + kGap + half.y : cell.y - kGap - half.y};
-    at.x = std::clamp(at.x, half.x + kSide, std::max(half.x + kSide, size.x - half.x - kSide));
-    at.y = std::clamp(at.y, kFootClear + half.y, std::max(kFootClear + half.y, size.y - kTopClear - half.y));
+    rect.pivot = {0.5f, above ? 0.0f : 1.0f};
+    glm::vec2 at{cell.x, above ? cell.y + kGap : cell.y - kGap};
+    const float half = whole.x * 0.5f;
+    at.x = std::clamp(at.x, half + kSide, std::max(half + kSide, size.x - half - kSide));
+    if (above) {
+        at.y = std::clamp(at.y, kFootClear, std::max(kFootClear, size.y - kTopClear - whole.y));
+    } else {
+        at.y = std::clamp(at.y, kFootClear + whole.y, std::max(kFootClear + whole.y, size.y - kTopClear));
+    }
     rect.anchoredPosition = at;
 }
 

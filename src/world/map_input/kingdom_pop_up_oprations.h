@@ -1,6 +1,7 @@
 #pragma once
-// The map's tile popup: a heading, a description, the tapped cell and one to four icon buttons. Each opening
-// replaces every button; a button runs its action and then closes the popup.
+// The map's tile popup: a heading, a description, the tapped cell and one to four buttons, each with its icon and
+// caption. Each opening replaces every button; a button runs its action and then closes the popup. An empty
+// description takes no room.
 
 #include <array>
 #include <functional>
@@ -22,8 +23,10 @@ namespace world {
 
 class KingdomPopUpOprations final : public engine::Component {
 public:
-    // Makes one popup button under `parent` showing `icon` (a name of the icon catalogue).
-    using ButtonTemplate = std::function<engine::Button&(engine::Object& parent, const std::string& icon)>;
+    // Makes one popup button under `parent` for `kind`, showing `icon` (a name of the icon catalogue) and
+    // `caption`.
+    using ButtonTemplate = std::function<engine::Button&(engine::Object& parent, KingdomPopUpButtonIcons kind,
+                                                         const std::string& icon, const std::string& caption)>;
 
     engine::Handle<engine::Object> kingdomPopUp;
     engine::Handle<engine::Label> popUpHeadingText;
@@ -31,7 +34,9 @@ public:
     engine::Handle<engine::Label> selectedCordinatesText;
     ButtonTemplate buttonPrefab;
     engine::Handle<engine::Object> buttonSpawnner;
-    std::array<std::string, kKingdomPopUpButtonIconCount> buttonIcons;  // by KingdomPopUpButtonIcons
+    std::array<std::string, kKingdomPopUpButtonIconCount> buttonIcons;     // by KingdomPopUpButtonIcons
+    std::array<std::string, kKingdomPopUpButtonIconCount> buttonCaptions;  // the same
+    engine::Handle<engine::Object> descriptionRow;                         // shown only with a description
     KingdomPopUpDataUnit kingdomPopUpDataUnit;
     engine::Handle<engine::Object> panel;  // the popup's card, placed beside the tapped cell
 

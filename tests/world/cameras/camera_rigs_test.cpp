@@ -3,6 +3,7 @@
 // city's 3D buttons only where no screen covers them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/physics/collider.h"
@@ -165,6 +166,48 @@ TEST_F(CameraRigsTest, AtTheStartingHeightTheMapCameraLooksThreeCellsOnFromItsBo
         const auto hit = GroundUnder({rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f});
         ASSERT_TRUE(hit.has_value());
         EXPECT_EQ(glm::ivec2(std::floor(hit->x), std::floor(hit->z)), cell);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A tap finds the cell drawn under the finger: the ray through a pixel meets the ground where a pinhole camera
+// with the drawn view and lens sees that pixel, at every height the map zooms to and out to the screen's corners.
+TEST_F(CameraRigsTest, ATapRayMeetsTheGroundWhereThatPixelIsDrawnAtAnyZoomAndCorner) {
+    rigs.kingdomBoom->SetActive(true);
+    rigs.castleGround->SetActive(false);
+    kingdomGround->SetActive(true);
+    rigs.manager->KingdomViewButton();
+    const glm::ivec4 rect = camera->PixelRect();
+    const glm::vec2 size{static_cast<float>(rect.z), static_cast<float>(rect.w)};
+    const glm::vec2 pixels[] = {size * 0.5f,
+                                {40.0f, 40.0f},
+                                {size.x - 40.0f, 40.0f},
+                                {40.0f, size.y - 40.0f},
+                                {size.x - 40.0f, size.y - 40.0f},
+                                {size.x * 0.3f, size.y * 0.8f}};
+    for (const float height : {world::kMapMinHeight + 0.5f, world::MapStartHeight(), world::kMapMaxHeight - 0.5f}) {
+        rigs.kingdomBoom->SetWorldPosition({250.0f, height, 320.0f});
+        const engine::Object& lens = camera->Owner();
+        const glm::vec3 eye = lens.WorldPosition();
+        const glm::vec3 forward = glm::normalize(lens.Forward());
+        const glm::vec3 up = glm::normalize(lens.Up());
+        const glm::vec3 right = glm::normalize(glm::cross(forward, up));
+        const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+        for (const glm::vec2 pixel : pixels) {
+            // Screen y grows downwards; the lens's up is the top of the picture.
+            const glm::vec2 ndc{pixel.x / size.x * 2.0f - 1.0f, 1.0f - pixel.y / size.y * 2.0f};
+            const glm::vec3 along = forward + right * (ndc.x * tanHalf * camera->Aspect()) + up * (ndc.y * tanHalf);
+            ASSERT_LT(along.y, 0.0f) << "the corner looks at the ground";
+            const glm::vec3 expected = eye + along * (-eye.y / along.y);
+            const auto hit = GroundUnder(pixel);
+            ASSERT_TRUE(hit.has_value()) << height << " at " << pixel.x << ", " << pixel.y;
+            EXPECT_LT(glm::distance(*hit, expected), 0.02f) << height << " at " << pixel.x << ", " << pixel.y;
+            const glm::vec3 drawn = camera->WorldToScreen(expected);
+            EXPECT_LT(glm::distance(glm::vec2(drawn), pixel), 0.5f) << height << " at " << pixel.x << ", " << pixel.y;
+        }
     }
 }
 

@@ -47,7 +47,8 @@ protected:
         popup = &managers.AddComponent<world::KingdomPopUpOprations>();
         popup->kingdomPopUp = engine::CreateObject("Popup");
         popup->buttonSpawnner = engine::CreateObject("Buttons");
-        popup->buttonPrefab = [](engine::Object& parent, const std::string&) -> engine::Button& {
+        popup->buttonPrefab = [](engine::Object& parent, world::KingdomPopUpButtonIcons, const std::string&,
+                                 const std::string&) -> engine::Button& {
             return parent.AddChild("Button").AddComponent<engine::Button>();
         };
         input->kingdomPopUpOprationsInstance = *popup;
@@ -192,6 +193,32 @@ TEST_F(KingdomInputTest, TheDescriptionsNameTheOccupantAndTheTilesStock) {
     held.encampmentbyuserdetail.attackinfo.username = "Brand";
     PopupFor(&held, {3, 3});
     EXPECT_EQ(popup->kingdomPopUpDataUnit.description, "OCCUPANT: Brand");
+}
+
+TEST_F(KingdomInputTest, EachButtonCarriesItsIconAndCaptionAndAnEmptyDescriptionTakesNoRoom) {
+    std::vector<std::string> made;
+    popup->buttonPrefab = [&made](engine::Object& parent, world::KingdomPopUpButtonIcons, const std::string& icon,
+                                  const std::string& caption) -> engine::Button& {
+        made.push_back(icon + " " + caption);
+        return parent.AddChild("Button").AddComponent<engine::Button>();
+    };
+    popup->buttonIcons[1] = "crossed-swords";
+    popup->buttonCaptions[1] = "Attack";
+    popup->buttonIcons[6] = "spyglass";
+    popup->buttonCaptions[6] = "Scout";
+    engine::Object& row = engine::CreateObject("Description");
+    popup->descriptionRow = row;
+
+    KingdomElementsDataUnit tile = Element(KingdomObjectType::ResourceTile);
+    PopupFor(&tile, {3, 3});
+    EXPECT_TRUE(row.ActiveSelf());
+    made.clear();
+    const KingdomElementsDataUnit foe = Element(KingdomObjectType::UserCastle, "foe");
+    PopupFor(&foe, {3, 3});
+    EXPECT_FALSE(row.ActiveSelf()) << "a castle has no description";
+    ASSERT_GE(made.size(), 2u);
+    EXPECT_EQ(made[0], "crossed-swords Attack");
+    EXPECT_EQ(made[1], "spyglass Scout");
 }
 
 TEST_F(KingdomInputTest, AMarchOperationAimsKingdomInfoAndLeavesTheSetOutButtons) {
