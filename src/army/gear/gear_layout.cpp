@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "army/gear/forge_timer_row.h"
 #include "army/gear/gear_cabinet.h"
 #include "army/gear/gear_element.h"
 #include "army/gear/gear_forged_element.h"
@@ -251,8 +252,12 @@ void BuildForgePanel(engine::Object& panel, GearManager& gear, const GearScreens
     gear.forgeBuildingPool->parent = timer;
     gear.forgeBuildingPool->rows["BuildingScreenTimerPrefab"] = [](engine::Object& parent) -> engine::Object& {
         const core::TimeManager* time = core::TimeManager::instance.TryGet();
-        if (time != nullptr && time->buildingScreenTimer) return time->buildingScreenTimer(parent);
-        return engine::MakeWidget(parent, "BuildingScreenTimerPrefab").Owner();
+        if (time == nullptr || !time->buildingScreenTimer) {
+            return engine::MakeWidget(parent, "BuildingScreenTimerPrefab").Owner();
+        }
+        engine::Object& row = time->buildingScreenTimer(parent);
+        ForgeTimerRow::AddOptions(row);
+        return row;
     };
     kit::PrimaryButton(panel, "Forge Gear", [forge = screens.forge] {
         if (engine::Object* shown = forge.TryGet()) shown->SetActive(true);
