@@ -59,14 +59,15 @@ engine::Object& ListScreen(engine::Object& root, const char* title, const char* 
     return *kit::List(*screen.body, empty).rows;
 }
 
-// A row's head: the tile (whose skin takes the level colour) and a column of texts beside it.
+// A row's head: the tile (its drawing takes the level colour) and a column of texts beside it.
 engine::Object& Head(engine::Object& column, engine::Handle<engine::Image>& icon, engine::Handle<engine::Image>* colour,
                      float right = 0.0f) {
     engine::RectTransform& head = kit::Block(column, "Head", {0.0f, kTile});
     engine::Object& tile = kit::IconTile(head.Owner(), icons::Hero, kit::TileColour::Ink, kTile);
     engine::RectOf(tile).Place({0.0f, 0.5f}, glm::vec2(kTile));
     icon = IconIn(tile);
-    if (colour != nullptr) *colour = tile.GetComponent<engine::Image>();
+    // The level's colour tints the drawing, which is light enough to take it; the ink tile is not.
+    if (colour != nullptr) *colour = icon;
     engine::RectTransform& texts = engine::MakeWidget(head.Owner(), "Texts");
     texts.Stretch(kTile + 24.0f, 0.0f, right, 0.0f);
     return kit::Column(texts.Owner(), 4.0f);
