@@ -31,6 +31,11 @@ const bool kGearScreens = [] {
         veteran(player);
         player.Tap("Forge", "Forge Gear", "Categories", "Levels");
     });
+    support::RegisterScreen("forge at work", ScreenClient::Game, [veteran](Player& player) {
+        veteran(player);
+        player.Tap("Forge", "Forge Gear", "Categories", "Levels", "Forge Level 2");
+        player.Tap("Back", "Back", "Back");  // the Forge's own screen, its running forge on it
+    });
     support::RegisterScreen("owned gear", ScreenClient::Game, [veteran](Player& player) {
         veteran(player);
         player.Tap("Hero", "Helmet");
