@@ -31,6 +31,11 @@ const bool kGearScreens = [] {
         veteran(player);
         player.Tap("Forge", "Forge Gear", "Categories", "Levels");
     });
+    support::RegisterScreen("forge at work", ScreenClient::Game, [veteran](Player& player) {
+        veteran(player);
+        player.Tap("Forge", "Forge Gear", "Categories", "Levels", "Forge Level 2");
+        player.Tap("Back", "Back", "Back");  // the Forge's own screen, its running forge on it
+    });
     support::RegisterScreen("owned gear", ScreenClient::Game, [veteran](Player& player) {
         veteran(player);
         player.Tap("Hero", "Helmet");
@@ -121,14 +126,17 @@ TEST_F(HeroGearJourney, ALevelFourHelmetForgedAfterALevelUpSurvivesARestartAndBr
     EXPECT_GT(vip->currentVIPPoints, points) << "a level four gear pays VIP points";
 }
 
-TEST_F(HeroGearJourney, AForgeHurriedWithASpeedUpEndsAtOnce) {
+TEST_F(HeroGearJourney, AForgeHurriedFromTheForgesOwnScreenEndsAtOnce) {
     player.Login("ally@varnholt.test", "varnholt");
     ASSERT_EQ(Helmets(), 0u);
     player.Tap("Forge", "Forge Gear", "Categories", "Levels", "Forge Level 2");
-    player.Tap("Back", "Back", "Back", "Back");  // levels, categories, types, the Forge: the city and its timers
-    player.Tap("fast-forward-button", "Use 5 Minute Speed-up", "Use Amount");
+    player.Tap("Back", "Back", "Back");  // levels, categories, types: the Forge, its running forge on it
+    EXPECT_THAT(player.Texts(), Contains("Forging gear_helmet_attack"));
+    // The items open over the Forge, and the Forge is there again once one is used.
+    player.Tap("Speed Up Forge", "Use 5 Minute Speed-up", "Use Amount");
     EXPECT_THAT(LastBody("/api/auth/speedupcitytimers"), HasSubstr("\"shop_id\":\"shop_5_minute_speed_up\""));
     player.PlayUntil([&] { return Helmets() == 1u; }, "the hurried helmet");
+    player.Tap("Forge Gear");
 }
 
 }  // namespace

@@ -114,7 +114,11 @@ TEST_F(HeroJourney, TheHerosScreensWorkAgainAfterARestart) {
     EXPECT_EQ(PictureShown(), "hero_aldric");
     player.Tap("Change Hero", "Next Hero");
     EXPECT_THAT(player.Texts(), Contains("Brenna"));
-    player.Tap("Back");
+    player.Tap("Back");  // back to the player's hero, unchanged
+    EXPECT_THAT(player.Texts(), Contains("Sir Aldric"));
+    EXPECT_EQ(Heroes().selectedHero->data.stats_key, "hero_aldric");
+    player.Tap("Rename");
+    EXPECT_THAT(player.Texts(), Contains("Sir Aldric")) << "the rename shows the name the hero goes by";
 }
 
 TEST_F(HeroJourney, APlayerWhoseHeroIsCapturedIsToldAndSeesItInIrons) {

@@ -41,7 +41,8 @@ std::shared_ptr<core::CastleViewTimerDataUnit> GearManager::GetForgeTimerData(
     engine::Log("gear: forge timer {} on {}: {} of {} s, {} helps{}", timerDicID, plot_id, executionTime, totalTime,
                 receive_help_count, is_helped ? ", help asked" : "");
     core::TimeManager* timers = core::TimeManager::instance.TryGet();
-    if (timers == nullptr) return nullptr;
+    // A timer already running under that id keeps its row; a second one would leave an empty bar behind.
+    if (timers == nullptr || timers->ContainsTimerID(timerDicID)) return nullptr;
     auto timer = std::make_shared<core::CastleViewTimerDataUnit>();
     timer->timeDuration = totalTime;
     timer->executedTime = executionTime;

@@ -57,18 +57,32 @@ void Reward(const BreakGearResponse::Data& reward) {
     }
 }
 
+// A row's place in the registry's notices: told that a gear is being equipped, a row whose gear is of the same
+// type frees it. Named, so that a row going away can find its own among the others.
+struct EquipNotice {
+    engine::Handle<GearForgedElement> row;
+    void operator()(const std::any& data) const {
+        GearForgedElement* live = row.TryGet();
+        const auto* other = std::any_cast<ForgedGear>(&data);
+        if (live == nullptr || other == nullptr || *other == nullptr || live->forgedGearData == nullptr) return;
+        if ((*other)->stat_key == live->forgedGearData->stat_key) live->onUnEquiped();
+    }
+};
+
 }  // namespace
 
 void GearForgedElement::Start() {
-    // Told that a gear is being equipped: a gear of the same type is freed.
-    updateData = engine::BindTo(*this, [this](const std::any& data) {
-        const auto* other = std::any_cast<ForgedGear>(&data);
-        if (other != nullptr && *other != nullptr && forgedGearData != nullptr &&
-            (*other)->stat_key == forgedGearData->stat_key) {
-            onUnEquiped();
-        }
-    });
+    updateData = EquipNotice{engine::Handle<GearForgedElement>(*this)};
     if (auto* registry = core::GameManager::GetInstance()) registry->dataNoftify.push_back(updateData);
+}
+
+void GearForgedElement::OnDestroy() {
+    auto* registry = core::GameManager::GetInstance();
+    if (registry == nullptr) return;
+    std::erase_if(registry->dataNoftify, [this](const core::OnDoWork& notice) {
+        const auto* mine = notice.target<EquipNotice>();
+        return mine != nullptr && (mine->row.TryGet() == this || !mine->row.Alive());
+    });
 }
 
 void GearForgedElement::applyData() {

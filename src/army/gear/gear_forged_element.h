@@ -23,7 +23,9 @@ public:
     engine::Handle<engine::Label> xpText;
     ForgedGear forgedGearData;  // the very record of the owned gear
 
+    // Joins the registry's notices when it first starts, and leaves them when it is destroyed.
     void Start() override;
+    void OnDestroy() override;
     void applyData() override;
     void setGearStatus();
     void equip();

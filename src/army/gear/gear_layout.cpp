@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "army/gear/forge_timer_row.h"
 #include "army/gear/gear_cabinet.h"
 #include "army/gear/gear_element.h"
 #include "army/gear/gear_forged_element.h"
@@ -24,6 +25,7 @@ namespace {
 namespace text = kit::theme::text;
 
 constexpr float kTile = 150.0f;
+constexpr float kLock = 96.0f;
 
 // The gear types the cabinet has a slot for, with their icons.
 constexpr std::array<std::array<std::string_view, 2>, 3> kSlots = {{
@@ -57,16 +59,17 @@ engine::Object& ListScreen(engine::Object& root, const char* title, const char* 
     return *kit::List(*screen.body, empty).rows;
 }
 
-// A row's head: the tile (whose skin takes the level colour) and a column of texts beside it.
-engine::Object& Head(engine::Object& column, engine::Handle<engine::Image>& icon,
-                     engine::Handle<engine::Image>* colour) {
+// A row's head: the tile (its drawing takes the level colour) and a column of texts beside it.
+engine::Object& Head(engine::Object& column, engine::Handle<engine::Image>& icon, engine::Handle<engine::Image>* colour,
+                     float right = 0.0f) {
     engine::RectTransform& head = kit::Block(column, "Head", {0.0f, kTile});
     engine::Object& tile = kit::IconTile(head.Owner(), icons::Hero, kit::TileColour::Ink, kTile);
     engine::RectOf(tile).Place({0.0f, 0.5f}, glm::vec2(kTile));
     icon = IconIn(tile);
-    if (colour != nullptr) *colour = tile.GetComponent<engine::Image>();
+    // The level's colour tints the drawing, which is light enough to take it; the ink tile is not.
+    if (colour != nullptr) *colour = icon;
     engine::RectTransform& texts = engine::MakeWidget(head.Owner(), "Texts");
-    texts.Stretch(kTile + 24.0f, 0.0f, 0.0f, 0.0f);
+    texts.Stretch(kTile + 24.0f, 0.0f, right, 0.0f);
     return kit::Column(texts.Owner(), 4.0f);
 }
 
@@ -95,9 +98,11 @@ engine::Object& TypeRow(engine::Object& parent, const char* button, bool seeCate
 engine::Object& LevelEntry(engine::Object& parent) {
     engine::Object* column = nullptr;
     auto& entry = RowOf<GearSpecificElement>(parent, 900.0f, column);
-    engine::Object& texts = Head(*column, entry.gearIcon, &entry.gearLevelColor);
+    // The texts keep clear of the lock in the corner.
+    engine::Object& texts = Head(*column, entry.gearIcon, &entry.gearLevelColor, kLock + 24.0f);
     entry.gearLevel = kit::Text(texts, "", text::kName);
     entry.gearDescription = kit::Text(texts, "", text::kBody);
+    kit::FixSize(entry.gearDescription->Owner(), 92.0f);  // two lines
     entry.silverRequired = kit::InfoRow(*column, icons::Silver, "Silver", "").figure;
     entry.oreRequired = kit::InfoRow(*column, icons::Ore, "Ore", "").figure;
     entry.heroLevelRequired = kit::InfoRow(*column, icons::Hero, "Hero level needed", "").figure;
@@ -124,9 +129,9 @@ engine::Object& LevelEntry(engine::Object& parent) {
     for (engine::Label* label : labels) {
         if (label->Text() == "0") entry.instantButtonGoldPrice = *label;
     }
-    engine::Object& lock = kit::IconTile(entry.Owner(), icons::Lock, kit::TileColour::Purple, 96.0f);
+    engine::Object& lock = kit::IconTile(entry.Owner(), icons::Lock, kit::TileColour::Purple, kLock);
     lock.SetName("Gear Lock");
-    engine::RectOf(lock).Place({1.0f, 1.0f}, glm::vec2(96.0f), {-24.0f, -24.0f});
+    engine::RectOf(lock).Place({1.0f, 1.0f}, glm::vec2(kLock), {-24.0f, -24.0f});
     entry.lockGearForging = lock;
     return entry.Owner();
 }
@@ -135,7 +140,9 @@ engine::Object& OwnedRow(engine::Object& parent) {
     engine::Object* column = nullptr;
     auto& row = RowOf<GearForgedElement>(parent, kTile + 260.0f, column);
     engine::Object& texts = Head(*column, row.gearIcon, &row.gearLevelColor);
-    row.gearName = kit::Text(texts, "", text::kName);
+    // The name is the gear's description and its category: room for two lines of it.
+    row.gearName = kit::Text(texts, "", text::kFigure);
+    kit::FixSize(row.gearName->Owner(), 96.0f);
     row.gearLevel = kit::Text(texts, "", text::kBody);
     row.xpText = kit::InfoRow(*column, icons::Up, "XP", "").figure;
     engine::Object& buttons = kit::Row(*column);
@@ -251,8 +258,12 @@ void BuildForgePanel(engine::Object& panel, GearManager& gear, const GearScreens
     gear.forgeBuildingPool->parent = timer;
     gear.forgeBuildingPool->rows["BuildingScreenTimerPrefab"] = [](engine::Object& parent) -> engine::Object& {
         const core::TimeManager* time = core::TimeManager::instance.TryGet();
-        if (time != nullptr && time->buildingScreenTimer) return time->buildingScreenTimer(parent);
-        return engine::MakeWidget(parent, "BuildingScreenTimerPrefab").Owner();
+        if (time == nullptr || !time->buildingScreenTimer) {
+            return engine::MakeWidget(parent, "BuildingScreenTimerPrefab").Owner();
+        }
+        engine::Object& row = time->buildingScreenTimer(parent);
+        ForgeTimerRow::AddOptions(row);
+        return row;
     };
     kit::PrimaryButton(panel, "Forge Gear", [forge = screens.forge] {
         if (engine::Object* shown = forge.TryGet()) shown->SetActive(true);

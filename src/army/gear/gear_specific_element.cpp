@@ -108,7 +108,9 @@ void GearSpecificElement::Forge(bool instant) {
                                                             &GearManager::UseSpeedUp));
             return;
         }
-        // An instant forge shows a short countdown among the prison's timers until the gear arrives.
+        // An instant forge shows a short countdown among the prison's timers until the gear arrives; one of the
+        // same plot still counting keeps its bar.
+        if (timers->ContainsTimerID(plot)) return;
         auto timer = std::make_shared<core::TimerDataUnit>();
         timer->timeDuration = answer.data.total_time;
         timer->executedTime = answer.data.execution_time;
@@ -119,6 +121,7 @@ void GearSpecificElement::Forge(bool instant) {
             holder != nullptr && timers->ProgressBar) {
             timer->timerToDestroy = timers->ProgressBar(*holder);
         }
+        timers->AddTimerMaster(timer);
         engine::Object* bar = timer->timerToDestroy.TryGet();
         if (auto* script = bar != nullptr ? bar->GetComponentInChildren<core::TimerScript>(true) : nullptr) {
             const engine::Handle<core::TimerScript> handle(*script);
@@ -126,8 +129,8 @@ void GearSpecificElement::Forge(bool instant) {
                                               if (core::TimerScript* live = handle.TryGet())
                                                   live->TimerSpeedUp("SpeedUp");
                                           }});
+            script->callbackdata = answer;
         }
-        timers->AddTimerMaster(timer);
     };
     gear->PostData(APIConst::FORGE_EQUIPMENT_URL(), {{"gear_id", row->_id},
                                                      {"hero_id", hero->data._id},

@@ -202,8 +202,15 @@ HeroScreens BuildHeroScreens(engine::Object& screens, HeroManager& heroes) {
         if (HeroManager* owner = handle.TryGet()) OpenHeroSelection(*owner);
     });
 
-    kit::ScreenFrame selection = kit::FullScreen(selectionRoot, "Choose a Hero", [selectionHandle] {
+    const engine::Handle<HeroManager> owner(heroes);
+    // Back from the choice is back to the player's hero, as closing it after a change is.
+    kit::ScreenFrame selection = kit::FullScreen(selectionRoot, "Choose a Hero", [owner, selectionHandle, heroHandle] {
         if (auto* root = selectionHandle.TryGet()) root->SetActive(false);
+        if (auto* root = heroHandle.TryGet()) root->SetActive(true);
+        if (HeroManager* live = owner.TryGet()) {
+            if (Hero* hero = live->selectedHero.TryGet()) live->selectedHeroDetails(hero);
+            live->setCurrentHeroBoost();
+        }
     });
     BuildSelection(*selection.body, heroes, kit::Footer(selection));
     heroes.changeHeroUINodeArr = {Step(selectionRoot, selectionRoot, heroRoot)};
@@ -214,11 +221,20 @@ HeroScreens BuildHeroScreens(engine::Object& screens, HeroManager& heroes) {
         if (auto* root = renameHandle.TryGet()) root->SetActive(false);
         if (auto* root = heroHandle.TryGet()) root->SetActive(true);
     });
-    BuildRename(*rename.body, renameRoot.AddComponent<HeroViewScreen>());
-    kit::FooterButton(heroFooter, kit::ButtonKind::Plain, "Rename", [renameHandle, heroHandle] {
-        if (auto* root = heroHandle.TryGet()) root->SetActive(false);
-        if (auto* root = renameHandle.TryGet()) root->SetActive(true);
-    });
+    HeroViewScreen& view = renameRoot.AddComponent<HeroViewScreen>();
+    BuildRename(*rename.body, view);
+    kit::FooterButton(heroFooter, kit::ButtonKind::Plain, "Rename",
+                      [renameHandle, heroHandle, owner, screen = engine::Handle<HeroViewScreen>(view)] {
+                          // The plate shows the name the hero goes by now.
+                          const HeroManager* live = owner.TryGet();
+                          const engine::Label* name =
+                              live != nullptr ? live->currentHeroDescriptionData.heroNameText.TryGet() : nullptr;
+                          const HeroViewScreen* shown = screen.TryGet();
+                          engine::Label* plate = shown != nullptr ? shown->heroName.TryGet() : nullptr;
+                          if (name != nullptr && plate != nullptr) plate->SetText(name->Text());
+                          if (auto* root = heroHandle.TryGet()) root->SetActive(false);
+                          if (auto* root = renameHandle.TryGet()) root->SetActive(true);
+                      });
 
     heroRoot.SetActive(false);
     selectionRoot.SetActive(false);

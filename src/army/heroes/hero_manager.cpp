@@ -173,7 +173,8 @@ void HeroManager::ApplyState(int state) {
                 break;
         }
     }
-    if (engine::Object* rip = imageHeroRip.TryGet()) rip->SetActive(false);
+    // The grave stays while there is no hero to show instead.
+    if (engine::Object* rip = imageHeroRip.TryGet(); rip != nullptr && hero != nullptr) rip->SetActive(false);
     if (Hero* found = selectedHero.TryGet()) {
         // The portrait shows the hero as it is: in irons while held, on the road while away.
         if (ui::BuildingPortrait* picture = heroPicture.TryGet()) {

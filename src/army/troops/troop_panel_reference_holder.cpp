@@ -97,7 +97,9 @@ void TroopPanelReferenceHolder::OnSliderValue() {
 void TroopPanelReferenceHolder::OnTextEditEnd(const std::string& troopCount) {
     const auto typed = ParseWhole(troopCount);
     if (!typed) {
+        // The count stays, and the input shows it again rather than the text that was not taken.
         engine::Log("TroopPanelReferenceHolder: {} is no whole number; the count stays", troopCount);
+        UpdateTroopCountSeletedText(std::to_string(mTroopCountSelected));
         return;
     }
     const std::int64_t available = Available();

@@ -76,11 +76,13 @@ engine::Object& KindTemplate(engine::Object& parent) {
     kit::SkinImage(row.Owner(), art::Skin::Row);
     auto& script = row.Owner().AddComponent<TroopStatsHolder>();
     script.troopIconImage = LeftIcon(row.Owner(), "infantry_peasants", kIcon, kit::theme::kRowPadding, "Kind Icon");
-    engine::RectTransform& tier = kit::Block(row.Owner(), "Tier", {48.0f, 48.0f});
-    tier.Place({0.0f, 0.0f}, {48.0f, 48.0f}, {kit::theme::kRowPadding + kIcon, 30.0f});
-    script.troopTierNumberImage = kit::IconImage(tier.Owner(), "troop-tier-1", 44.0f);
-    script.troopNameText = Words(row.Owner(), kit::theme::kRowPadding + kIcon + 70.0f, 300.0f, kit::theme::text::kRow,
-                                 engine::HorizontalAlign::Left, "Name");
+    // The tier's mark stands beside the picture, clear of it.
+    constexpr float kTier = 60.0f;
+    engine::RectTransform& tier = kit::Block(row.Owner(), "Tier", glm::vec2(kTier));
+    tier.Place({0.0f, 0.5f}, glm::vec2(kTier), {kit::theme::kRowPadding + kIcon + 16.0f + kTier / 2.0f, 0.0f});
+    script.troopTierNumberImage = kit::IconImage(tier.Owner(), "troop-tier-1", kTier);
+    script.troopNameText = Words(row.Owner(), kit::theme::kRowPadding + kIcon + kTier + 72.0f, 300.0f,
+                                 kit::theme::text::kRow, engine::HorizontalAlign::Left, "Name");
     script.troopCountText = Words(row.Owner(), 300.0f, kit::theme::kRowPadding, kit::theme::text::kFigure,
                                   engine::HorizontalAlign::Right, "Count");
     return row.Owner();

@@ -165,7 +165,11 @@ engine::Object& BuildShopScreens(engine::Object& canvasRoot, ShopManagerDeux& sh
     };
     shop.openShopScreen = [manager] {
         if (auto* owner = manager.TryGet()) {
-            if (auto* shown = owner->shopRoot.TryGet()) shown->SetActive(true);
+            if (auto* shown = owner->shopRoot.TryGet()) {
+                // Over the screen it is opened from (a building's running timer, say), which its back shows again.
+                shown->SetAsLastSibling();
+                shown->SetActive(true);
+            }
         }
     };
     BuildSlider(root, shop);

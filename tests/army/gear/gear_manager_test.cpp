@@ -11,6 +11,8 @@
 #include "army/gear/gear_specific_element.h"
 #include "army/heroes/hero_manager.h"
 #include "city/resources/resource_manager.h"
+#include "core/frame/game_manager.h"
+#include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -155,6 +157,22 @@ TEST_F(GearTest, EquippingFreesTheOtherGearOfItsTypeOnlyWhenTheServerAgrees) {
     EXPECT_EQ(armour->status, 1);
     EXPECT_TRUE(wornRow.equipButton->Interactable());
     EXPECT_FALSE(otherRow.equipButton->Interactable());
+}
+
+TEST_F(GearTest, AnOwnedGearRowLeavesTheRegistrysNoticesWhenItGoes) {
+    auto& registry = screen->AddChild("Registry").AddComponent<core::GameManager>();
+    Frame();
+    const std::size_t before = registry.dataNoftify.size();
+    army::GearForgedElement& first = Row(Own("g1", "Helmet_Attack", 1, 0));
+    Row(Own("g2", "Helmet_Defence", 1, 1));
+    Frame();
+    ASSERT_EQ(registry.dataNoftify.size(), before + 2);
+    engine::Destroy(first.Owner());
+    Frame();
+    EXPECT_EQ(registry.dataNoftify.size(), before + 1);
+    // The row still there is told as before.
+    registry.onNotifyUpdate(gear->forgedItems.front());
+    EXPECT_EQ(gear->forgedItems.back()->status, 0);
 }
 
 TEST_F(GearTest, ALevelMayBeForgedWithTheHeroLevelAndTheCostsItAsks) {

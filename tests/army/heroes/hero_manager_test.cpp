@@ -2,6 +2,7 @@
 // browsing, and where a level push lands.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 
@@ -93,6 +94,9 @@ TEST_F(HeroManagerTest, AKeyThatMatchesNoHeroShowsTheGraveAndLetsEveryHeroBeChos
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Slot(i).canBeUse);
     // The hero objects took their rows' ids when the list was built.
     EXPECT_EQ(Slot(1).id, "h2");
+    // A state given while there is no hero leaves the grave in view.
+    army::HeroManager::setSelectedHeroState(std::any(1));
+    EXPECT_TRUE(heroes->imageHeroRip->ActiveSelf());
 }
 
 TEST_F(HeroManagerTest, EachStateSetsTheStatusPictureAndWhatTheHeroMayDo) {

@@ -68,8 +68,10 @@ TEST_F(TroopSelectorTest, TypingIsHeldToTheCountAndTheStepsReapplyIt) {
 
     row->OnTextEditEnd("10");
     EXPECT_EQ(row->mTroopCountSelected, 10);
-    row->OnTextEditEnd("ten");  // no whole number: the row keeps its counts
+    row->troopCountSelected->SetText("");
+    row->OnTextEditEnd("");  // no whole number: the row keeps its counts, and shows them again
     EXPECT_EQ(row->mTroopCountSelected, 10);
+    EXPECT_EQ(Input(), "10");
     EXPECT_FLOAT_EQ(row->sliderVal->Value(), 0.25f);
     row->OnTextEditEnd("-3");  // fewer than none comes up to none
     EXPECT_EQ(row->mTroopCountSelected, 0);
