@@ -1,5 +1,4 @@
-// The More menu's settings survive a restart; the back key closes the screen on top, and in the city asks before
-// quitting.
+// The More menu's settings survive a restart, and the back key asks before quitting.
 #include <gmock/gmock.h>
 
 #include "core/frame/make_singleton.h"
@@ -52,22 +51,6 @@ TEST_F(SettingsJourney, QuieterMusicAndSoundOffAreKeptAcrossARestart) {
     ASSERT_NE(more, nullptr);
     EXPECT_FLOAT_EQ(more->musicVolumeSlider->Value(), quieter) << "the menu shows what was stored";
     EXPECT_FALSE(more->soundStatus->IsOn());
-}
-
-TEST_F(SettingsJourney, TheBackKeyClosesTheScreenOnTopAndOnlyInTheCityAsksToQuit) {
-    player.Login("veteran@varnholt.test", "varnholt");
-    player.Tap("TroopRoster");
-    EXPECT_THAT(player.Texts(), Contains("INFANTRY"));
-    player.Back();
-    EXPECT_THAT(player.Texts(), Not(Contains("INFANTRY")));
-    player.Tap("Forge", "Forge Gear");
-    player.Back();  // the gear types, back to the Forge's screen
-    EXPECT_THAT(player.Texts(), Contains("Forge Gear"));
-    player.Back();  // the Forge's screen
-    EXPECT_THAT(player.Texts(), Not(Contains("Forge Gear")));
-    EXPECT_THAT(player.Texts(), Not(Contains("Are you sure you want to quit!")));
-    player.Back();
-    EXPECT_THAT(player.Texts(), Contains("Are you sure you want to quit!"));
 }
 
 TEST_F(SettingsJourney, TheBackKeyAsksBeforeQuittingAndNoPlaysOn) {

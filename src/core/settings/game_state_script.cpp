@@ -4,7 +4,6 @@
 #include "core/frame/make_singleton.h"
 #include "engine/input/touch_input.h"
 #include "engine/net/url_encode.h"
-#include "ui/kit/screens.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
 
 namespace core {
@@ -16,8 +15,6 @@ void GameStateScript::Start() {
 }
 
 void GameStateScript::OnBackKey() {
-    // A screen that is open closes as its back button would; only from the city or the map does the key quit.
-    if (kit::PressTopScreenBack()) return;
     ui::PopUpAndProgressScreenManager* popups = MakeSingleton::Popups();
     if (popups == nullptr) return;
     popups->LoadConfirmPopUp("Are you sure you want to quit!", "Yes", "No", [] {

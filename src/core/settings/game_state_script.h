@@ -1,6 +1,6 @@
 #pragma once
-// On the object kept for the whole run: it sets the frame rate, closes the top screen or asks before quitting
-// when the back key is pressed, and writes the support mail.
+// On the object kept for the whole run: it sets the frame rate, asks before quitting when the back key is
+// pressed, and writes the support mail.
 
 #include <string>
 #include <string_view>

@@ -1,14 +1,10 @@
 #include "ui/kit/screens.h"
 
-#include <vector>
-
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
-#include "engine/widgets/rect_transform.h"
-#include "engine/widgets/ui_system.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/kit_parts.h"
@@ -16,29 +12,6 @@
 
 namespace kit {
 namespace {
-
-// Every full screen's back button made so far; the gone ones are dropped as the back key looks.
-std::vector<engine::Handle<engine::Button>>& BackButtons() {
-    static std::vector<engine::Handle<engine::Button>> buttons;
-    return buttons;
-}
-
-// Whether a tap on the button's centre would reach it.
-bool WithinReach(engine::Button& button, const engine::UiSystem& ui) {
-    if (!button.Owner().ActiveInHierarchy() || !button.IsInteractable()) return false;
-    const engine::Canvas* canvas = nullptr;
-    for (const engine::Object* at = &button.Owner(); at != nullptr; at = at->Parent()) {
-        if (const auto* found = at->GetComponent<engine::Canvas>()) canvas = found;
-    }
-    if (canvas == nullptr) return false;
-    glm::vec2 corners[4];
-    engine::RectOf(button.Owner()).CanvasCorners(corners);
-    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
-    const glm::vec2 pixel(canvas->CanvasToPixels() * glm::vec4(centre, 0.0f, 1.0f));
-    engine::UiHit hit;
-    if (!ui.RaycastTop(pixel, hit) || hit.object == nullptr) return false;
-    return hit.object == &button.Owner() || hit.object->IsChildOf(button.Owner());
-}
 
 // A brass line across the foot (or head) of a bar, its stud in the middle when asked.
 void BrassEdge(engine::Object& bar, bool atFoot, bool stud) {
@@ -136,7 +109,6 @@ ScreenFrame FullScreen(engine::Object& canvasRoot, std::string_view title, std::
     screen.back = &RoundButton(bar.Owner(), ButtonKind::Plain, icons::Back, std::move(onBack));
     engine::RectOf(screen.back->Owner()).Place({0.0f, 0.5f}, glm::vec2(theme::kTouchMinimum), {16.0f, 0.0f});
     screen.back->Owner().SetName("Back");
-    BackButtons().emplace_back(*screen.back);
 
     engine::RectTransform& right = engine::MakeWidget(bar.Owner(), "Right", {236.0f, 72.0f});
     right.Place({1.0f, 0.5f}, {236.0f, 72.0f}, {-18.0f, 0.0f});
@@ -159,18 +131,6 @@ engine::Object& Footer(ScreenFrame& screen) {
     row.childForceExpandWidth = true;
     row.childAlignment = engine::LayoutAlignment::MiddleCenter;
     return footer.Owner();
-}
-
-bool PressTopScreenBack() {
-    const engine::UiSystem* ui = engine::UiSystem::TryCurrent();
-    if (ui == nullptr) return false;
-    auto& buttons = BackButtons();
-    std::erase_if(buttons, [](const engine::Handle<engine::Button>& button) { return button.TryGet() == nullptr; });
-    for (const auto& handle : buttons) {
-        engine::Button* button = handle.TryGet();
-        if (button != nullptr && WithinReach(*button, *ui)) return button->Click();
-    }
-    return false;
 }
 
 PopupFrame Popup(engine::Object& canvasRoot, std::string_view title) { return MakePopup(canvasRoot, title, false, {}); }

@@ -23,11 +23,8 @@ struct ScreenFrame {
     engine::Handle<engine::Object> titleRight;  // the title bar's right end (a gold well, say)
 };
 
-// Fills `canvasRoot`. `onBack` runs on the back button, and on the back key while this screen is the top one.
+// Fills `canvasRoot`. `onBack` runs on the back button; the system back key always asks before quitting.
 ScreenFrame FullScreen(engine::Object& canvasRoot, std::string_view title, std::function<void()> onBack);
-// The back key: presses the back button of the full screen on top, as a finger could (not one covered by another
-// screen or a popup); false when no full screen's back button is within reach.
-bool PressTopScreenBack();
 // An ink strip at the foot of `screen` for its main buttons, side by side; returns the row to put them in.
 engine::Object& Footer(ScreenFrame& screen);
 
