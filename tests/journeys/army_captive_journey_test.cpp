@@ -172,4 +172,24 @@ TEST_F(CaptiveJourney, OneCaptiveIsSetFreeAndTheOtherExecutedOnTheAltar) {
     EXPECT_THAT(player.Texts(), Contains("Killed rival's Hero"));
 }
 
+TEST_F(CaptiveJourney, AWritThePlayerOwnsIsUsedForTheExecutionAndIsOfferedNoMore) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("Items", "Shop", "Other", "Buy Headsman's Writ", "Buy Amount", "Items");
+    EXPECT_TRUE(Shown("Headsman's Writ"));
+    const std::string doomed = Capture();
+    player.Wait("Hero is captured in Prison");
+    player.Tap("OK");
+    Advance(std::chrono::seconds(600));  // to the altar
+
+    player.Tap("Back", "Altar");
+    TapOption(doomed, 1);
+    EXPECT_THAT(player.Texts(), Contains("Do you want to use: Headsman's Writ"));
+    player.Tap("YES");
+    EXPECT_THAT(LastBody("/api/auth/executehero"), HasSubstr(R"("type":"use")"));
+    EXPECT_EQ(Held(army::CaptiveHeroes::instance->FindAltar()), 0u);
+    // The writ is spent: the inventory holds it no more.
+    player.Tap("Back", "Items");
+    EXPECT_FALSE(Shown("Headsman's Writ"));
+}
+
 }  // namespace

@@ -95,6 +95,8 @@ void CaptiveEvents::WhenHeroIsShiftedToAltar(const std::string& json) {
         time->ClearBaseParentTimers(shift.timer_id);
     }
     if (shift.sender_id == Player()) {
+        // Told twice, the altar still holds the captive once: a second entry would outlive the execution.
+        altar->removeHero(record);
         altar->addHero(record);
         altar->onStart();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "army/captives/altar.h"
+#include "army/captives/captive_requests.h"
 #include "city/buildings/building_manager.h"
 #include "core/frame/game_manager.h"
 #include "core/frame/make_singleton.h"
@@ -65,6 +66,10 @@ CaptiveHeroes::Hooks& CaptiveHeroes::hooks() {
 void CaptiveHeroes::Awake() {
     core::BaseManager<CaptiveHeroes>::Awake();
     InstallLookups();
+    // A timer row's own pardon sends the captive it carries, when it carries one.
+    core::TimerScript::hooks().PardonHero = [](const std::any& capturedHero) {
+        if (const auto* hero = std::any_cast<CapturedHeroDataUnit>(&capturedHero)) CaptiveRequests::PardonHero(*hero);
+    };
 }
 
 Prison* CaptiveHeroes::FindPrison() const { return prisons.TryGet(); }

@@ -15,8 +15,8 @@ namespace army {
 // its `hero_stat_id` names; empty when neither is known.
 std::string HeroKeyOf(const CharachterData::CapturedHeroDataUnit& hero);
 
-// Puts the captive's picture into the icon slot of a timer row; a row without one, or an unknown hero, keeps
-// its icon.
-void ShowCaptiveOnRow(engine::Object& row, const CharachterData::CapturedHeroDataUnit& hero);
+// Puts the captive's picture into the icon slot of a timer row, as tall as the row, and gives its words and bar
+// the width that its `options` buttons leave; a row without a slot, or an unknown hero, keeps its icon.
+void ShowCaptiveOnRow(engine::Object& row, const CharachterData::CapturedHeroDataUnit& hero, int options);
 
 }  // namespace army

@@ -83,7 +83,7 @@ void Prison::CreateTimers(engine::Object* holder, const char* ending, bool withE
             timer->uiData = hero.other_username + "'s " + *name + ending;
         }
         engine::Object* row = timer->timerToDestroy.TryGet();
-        if (row != nullptr) ShowCaptiveOnRow(*row, hero);
+        if (row != nullptr) ShowCaptiveOnRow(*row, hero, withExecute ? 2 : 1);
         auto* script = row != nullptr ? row->GetComponentInChildren<core::TimerScript>(true) : nullptr;
         if (script != nullptr) {
             const engine::Handle<core::TimerScript> owner(*script);

@@ -27,6 +27,15 @@ bool HasCardNamed(const std::vector<engine::Handle<ExecutedHeroScript>>& cards, 
     });
 }
 
+// A card's arrow opens its group: a card that stands for one death alone has none.
+void ShowArrowIfGrouped(const std::vector<engine::Handle<ExecutedHeroScript>>& cards) {
+    for (const auto& card : cards) {
+        ExecutedHeroScript* live = card.TryGet();
+        engine::Object* arrow = live != nullptr ? live->arrowScreenImage.TryGet() : nullptr;
+        if (arrow != nullptr) arrow->SetActive(!live->executedSimilarHero.empty());
+    }
+}
+
 void Destroy(const engine::Handle<ExecutedHeroScript>& card) {
     if (ExecutedHeroScript* live = card.TryGet()) live->Owner().GetWorld().Destroy(live->Owner());
 }
@@ -161,6 +170,8 @@ void Graveyard::onSetData(const GraveyardInfo::RootObject& graveYardData) {
             engine::Log("Graveyard: a death of kind '{}' is not shown", death.attack_type);
         }
     }
+    ShowArrowIfGrouped(userheros);
+    ShowArrowIfGrouped(otherHeros);
 }
 
 }  // namespace army

@@ -4,12 +4,12 @@
 #include "army/hospital/hospital_manager_deux.h"
 #include "core/timers/time_manager.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/widget_factory.h"
-#include "ui/kit/bars.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
 
@@ -17,14 +17,25 @@ namespace army {
 
 namespace {
 
-constexpr float kListHeight = 316.0f;  // most of a row, with room for the buttons on a short phone; more scroll
-constexpr float kCostsHeight = 110.0f;
+constexpr float kListHeight = 310.0f;  // one whole row, with room for the buttons on a short phone; more scroll
+constexpr float kCostsHeight = 116.0f;
+constexpr float kCostIcon = 44.0f;
+constexpr float kCostFigure = 48.0f;
+constexpr float kTimerRowHeight = 150.0f;  // the timer engine's row for a building screen
 
-// The costs of the selection on one ink strip, as the stocks above it.
+// One cost of the selection: its icon over its figure, so that six share one ink strip and a figure of seven
+// characters still fits its cell.
 engine::Label& CostCell(engine::Object& cells, std::string_view icon) {
-    engine::Label& amount = kit::ResourceCell(cells, icon, "0");
-    engine::RectOf(amount.Owner()).Stretch(kit::theme::kResourceIcon + 20.0f, 0.0f, 0.0f, 0.0f);
-    return amount;
+    engine::RectTransform& cell = engine::MakeWidget(cells, std::string(icon));
+    kit::ShareWidth(cell.Owner());
+    engine::Image& mark = kit::IconImage(cell.Owner(), icon, kCostIcon);
+    engine::RectOf(mark.Owner()).Place({0.5f, 1.0f}, glm::vec2(kCostIcon));
+    engine::RectTransform& figure = engine::MakeWidget(cell.Owner(), "Figure");
+    figure.anchorMin = {0.0f, 0.0f};
+    figure.anchorMax = {1.0f, 0.0f};
+    figure.pivot = {0.5f, 0.0f};
+    figure.sizeDelta = {0.0f, kCostFigure};
+    return kit::Text(figure.Owner(), "0", kit::theme::text::kResourceFigure, engine::HorizontalAlign::Center);
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ void BuildHospitalPanel(engine::Object& panel, HospitalManagerDeux& hospital) {
 
     engine::Object& strip = kit::Panel(body, kit::PanelKind::Ink, kCostsHeight);
     engine::RectTransform& cellsRect = engine::MakeWidget(strip, "Costs");
-    cellsRect.Stretch();
+    cellsRect.Stretch(0.0f, -12.0f, 0.0f, -12.0f);  // into the strip's padding, inside its rim
     auto& line = cellsRect.Owner().AddComponent<engine::HorizontalLayoutGroup>();
     line.spacing = 0.0f;
     line.childForceExpandWidth = line.childForceExpandHeight = true;
@@ -76,8 +87,13 @@ void BuildHospitalPanel(engine::Object& panel, HospitalManagerDeux& hospital) {
     engine::RectTransform& cover = engine::MakeWidget(body, "Healing Cover");
     cover.Owner().AddComponent<engine::LayoutElement>().ignoreLayout = true;
     cover.Stretch();
-    engine::Object& timer = kit::Column(kit::Panel(cover.Owner(), kit::PanelKind::Parchment), 0.0f, 40.0f);
+    engine::Object& inside = kit::Column(kit::Panel(cover.Owner(), kit::PanelKind::Parchment), 24.0f, 40.0f);
+    engine::Object& timer = kit::Column(inside, 0.0f);
     timer.SetName("Healing Timer");
+    kit::FixSize(timer, kTimerRowHeight);
+    kit::Text(kit::Block(inside, "Healing Note", {0.0f, 2.0f * kit::theme::kRowHeight}).Owner(),
+              "The healed troops rejoin your army when the time is up.", kit::theme::text::kBody,
+              engine::HorizontalAlign::Center);
     hospital.hospitalPool->parent = timer;
     auto& follow = body.AddComponent<HealingCover>();
     follow.cover = cover.Owner();

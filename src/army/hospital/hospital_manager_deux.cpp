@@ -17,6 +17,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/toggle.h"
 #include "progression/research/research_manager.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/text/shn_converter.h"
@@ -119,6 +120,8 @@ void HospitalManagerDeux::OnGetResponseForHospitalisedData(const std::string& js
         if (engine::Object* live = row.TryGet()) woundedRowPool->Return(*live);
     }
     attackObjects.clear();
+    // The new rows start at none chosen, so the switch that chose them all is off again.
+    if (engine::Toggle* all = selectAllToggle.TryGet()) all->SetIsOnWithoutNotify(false);
     for (const auto& label :
          {foodText, woodText, oreText, stoneText, silverText, goldText, instantGoldText, totalTimeToHealText}) {
         Write(label, "0");

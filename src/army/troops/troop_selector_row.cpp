@@ -12,33 +12,47 @@
 
 namespace army {
 
+namespace {
+
+constexpr float kPicture = 120.0f;
+constexpr float kGap = 30.0f;  // between the picture and what stands beside it
+constexpr float kNameLine = 60.0f;
+constexpr float kChooser = 52.0f + kit::theme::kTouchMinimum;  // a caption over a control a finger can take
+// The picture at the left, and beside it the name line over the chooser: a whole row fits a short list.
+constexpr float kRowHeight = kNameLine + 6.0f + kChooser + kit::theme::kPopupPadding;
+
+}  // namespace
+
 TroopPanelReferenceHolder& BuildTroopSelectorRow(engine::Object& parent) {
-    engine::Object& row = kit::Panel(parent, kit::PanelKind::Parchment, 360.0f);
+    engine::Object& row = kit::Panel(parent, kit::PanelKind::Parchment, kRowHeight);
     engine::Object& card = row.Parent() != nullptr ? *row.Parent() : row;
     card.SetName("TroopSelectionPrefab");
     auto& holder = card.AddComponent<TroopPanelReferenceHolder>();
-    engine::Object& column = kit::Column(row, 6.0f);
 
-    // The kind: its picture with the tier at its corner, its name, and how many there are to choose from.
-    constexpr float kPicture = 120.0f;
-    engine::RectTransform& head = kit::Block(column, "Head", {0.0f, kPicture});
-    engine::RectTransform& picture = kit::Block(head.Owner(), "Picture", glm::vec2(kPicture));
-    picture.Place({0.0f, 0.5f}, glm::vec2(kPicture), {kPicture / 2.0f, 0.0f});
+    // The kind's picture with the tier at its corner, at the row's top left.
+    engine::RectTransform& picture = kit::Block(row, "Picture", glm::vec2(kPicture));
+    picture.Place({0.0f, 1.0f}, glm::vec2(kPicture));
     engine::Object& tile = kit::IconTile(picture.Owner(), "infantry_peasants", kit::TileColour::Ink, kPicture);
     if (engine::Object* icon = tile.Find("Icon")) holder.iconImage = icon->GetComponent<engine::Image>();
     engine::RectTransform& tierCorner = kit::Block(picture.Owner(), "Tier", {52.0f, 52.0f});
     tierCorner.Place({1.0f, 0.0f}, {52.0f, 52.0f}, {-14.0f, 14.0f});
     holder.tierIcon = kit::IconImage(tierCorner.Owner(), "troop-tier-1", 48.0f);
+
+    // Beside it, the name and how many there are to choose from, over the chooser.
+    engine::RectTransform& beside = engine::MakeWidget(row, "Beside");
+    beside.Stretch(kPicture + kGap, 0.0f, 0.0f, 0.0f);
+    engine::Object& column = kit::Column(beside.Owner(), 6.0f);
+    engine::RectTransform& head = kit::Block(column, "Head", {0.0f, kNameLine});
     engine::RectTransform& name = engine::MakeWidget(head.Owner(), "Name");
-    name.Stretch(kPicture + 30.0f, 0.0f, 260.0f, 0.0f);
+    name.Stretch(0.0f, 0.0f, 220.0f, 0.0f);
     holder.troopName = kit::Text(name.Owner(), "", kit::theme::text::kName);
     engine::RectTransform& available = engine::MakeWidget(head.Owner(), "Available");
-    available.Place({1.0f, 0.5f}, {240.0f, kPicture}, {-120.0f, 0.0f});
+    available.Place({1.0f, 0.5f}, {200.0f, kNameLine});
     holder.totalTroops = kit::Text(available.Owner(), "0", kit::theme::text::kFigure, engine::HorizontalAlign::Right);
 
     // The chooser: the steps round the slider, and the count typed beside them.
     engine::Object& steps = kit::Row(column, 16.0f);
-    kit::FixSize(steps, 52.0f + kit::theme::kTouchMinimum);
+    kit::FixSize(steps, kChooser);
     const engine::Handle<TroopPanelReferenceHolder> self(holder);
     kit::RoundButton(steps, kit::ButtonKind::Plain, "minus", [self] {
         if (TroopPanelReferenceHolder* live = self.TryGet()) live->SubtractOnMinus(live->decreaseBy);
@@ -53,7 +67,7 @@ TroopPanelReferenceHolder& BuildTroopSelectorRow(engine::Object& parent) {
     count.Owner().SetName("Selected Troops");
     // A field a finger can take: the caption over a control as tall as a round button.
     if (engine::Object* control = count.Owner().Parent(); control != nullptr && control->Parent() != nullptr) {
-        kit::FixSize(*control->Parent(), 52.0f + kit::theme::kTouchMinimum);
+        kit::FixSize(*control->Parent(), kChooser);
     }
     count.onEndEdit.Add(holder, [&holder](const std::string& text) { holder.OnTextEditEnd(text); });
     holder.troopCountSelected = count;

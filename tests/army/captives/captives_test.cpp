@@ -142,11 +142,12 @@ TEST_F(CaptivesTest, ACaptureFillsTheCaptorsPrisonAndTheAltarShiftMovesIt) {
 
     army::CaptiveEvents::WhenHeroIsShiftedToAltar(R"({"timer_id":"unknown","sender_id":"me","total_time":300})");
     army::CaptiveEvents::WhenHeroIsShiftedToAltar(R"({"timer_id":"c7","sender_id":"me","total_time":300})");
+    army::CaptiveEvents::WhenHeroIsShiftedToAltar(R"({"timer_id":"c7","sender_id":"me","total_time":300})");
     EXPECT_TRUE(captives->FindPrison()->capturedHeros.empty());
-    EXPECT_EQ(Ids(*captives->FindAltar()), (std::vector<std::string>{"c7"}));
+    EXPECT_EQ(Ids(*captives->FindAltar()), (std::vector<std::string>{"c7"}));  // told twice: held once
     EXPECT_EQ(Label("c7"), "rival's Aldric is to be Executed in");
     EXPECT_EQ(timers->Find("c7")->timeDuration, 300);
-    EXPECT_EQ(selectionClosed, 6);  // every captive push closes the hero selection first
+    EXPECT_EQ(selectionClosed, 7);  // every captive push closes the hero selection first
 }
 
 TEST_F(CaptivesTest, AnExecutionThatTheServerRanItselfLeavesTheAltarAndItsCountdown) {

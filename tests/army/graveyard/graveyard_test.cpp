@@ -121,10 +121,14 @@ TEST_F(GraveyardTest, ACardPicturesItsHeroAndAnUnknownHeroKeepsTheSkull) {
 TEST_F(GraveyardTest, TheArrowOpensAndClosesTheGroupAndANewAnswerReplacesEveryCard) {
     army::Graveyard& graveyard = Shown();
     army::GraveyardRequests::OnGraveyard(
-        Answer({Death("SoloAttack", "rival", "me", "Aldric"), Death("SoloAttack", "rival", "me", "Brenna")}));
-    ASSERT_EQ(graveyard.otherHeros.size(), 1u);
+        Answer({Death("SoloAttack", "rival", "me", "Aldric"), Death("SoloAttack", "rival", "me", "Brenna"),
+                Death("MonsterAttack", "", "me", "Corwin")}));
+    ASSERT_EQ(graveyard.otherHeros.size(), 2u);
     army::ExecutedHeroScript& card = *graveyard.otherHeros[0];
     ASSERT_EQ(card.executedSimilarHero.size(), 1u);
+    // Only a card with a group under it has an arrow to open it.
+    EXPECT_TRUE(card.arrowScreenImage->ActiveSelf());
+    EXPECT_FALSE(graveyard.otherHeros[1]->arrowScreenImage->ActiveSelf());
     army::ExecutedHeroScript& sub = *card.executedSimilarHero[0];
     EXPECT_EQ(sub.heroNameText->Text(), "Brenna");
     card.setHeroState();

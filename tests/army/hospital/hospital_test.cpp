@@ -14,6 +14,7 @@
 #include "core/timers/timer_script.h"
 #include "engine/render/animator.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
 
 namespace {
 
@@ -131,9 +132,12 @@ TEST_F(HospitalTest, AWoundedListLightsItsHospitalButTouchesTheScreenOnlyWhileTh
     hospital->rowsPlotId = "urban_1";
     hospital->OnGetResponseForHospitalisedData(list, "urban_2");
     EXPECT_EQ(hospital->foodText->Text(), "1.2K");
-    // Its own screen is shown: the sums start again. A record of no troops lights the Hospital all the same.
+    // Its own screen is shown: the sums start again, and so does the choice of all. A record of no troops
+    // lights the Hospital all the same.
+    hospital->selectAllToggle->SetIsOnWithoutNotify(true);
     hospital->OnGetResponseForHospitalisedData(list, "urban_1");
     EXPECT_EQ(hospital->foodText->Text(), "0");
+    EXPECT_FALSE(hospital->selectAllToggle->IsOn());
     EXPECT_TRUE(Waiting("urban_1"));
     EXPECT_TRUE(hospital->attackObjects.empty());
     // The plot stays selected after the screen closes: that is not enough.
