@@ -110,7 +110,7 @@ void Region(ModelBuilder& b, bool volcanic) {
     const auto edge = [](float angle) {
         const float c = std::cos(angle), s = std::sin(angle);
         const float square = 1.0f / std::max(std::abs(c), std::abs(s));
-        const float ragged = 1.01f + 0.05f * PeriodicNoise(angle * 8.0f / kPi + 4.0f, 1.5f, 16);
+        const float ragged = 1.005f + 0.03f * PeriodicNoise(angle * 8.0f / kPi + 4.0f, 1.5f, 16);
         return glm::vec2(c, s) * 0.5f * square * ragged;
     };
     const auto shade = [&](glm::vec2 p, float share) {
