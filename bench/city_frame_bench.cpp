@@ -1,6 +1,6 @@
 // The city at its fullest, played frame by frame: a building on every plot and fifty constructions counting
 // down, flags, smoke and the glows moving. The figure is the client's own work in a frame (no GPU drawing: this
-// machine draws by software), and the heap the client holds in the city.
+// machine draws by software), and the heap the client holds in the city, before and after a look at the map.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,6 +35,12 @@ void FullCityWithFiftyTimers(benchmark::State& state) {
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["timers"] = static_cast<double>(timers.timerDataDic.size());
     state.counters["heap_mb"] = static_cast<double>(engine::Heap().liveBytes) / (1024.0 * 1024.0);
+    // The map's land is built the first time it is looked at, and stays for the way back.
+    player.Tap("Map");
+    player.Advance(std::chrono::seconds(2));
+    player.Tap("City");
+    player.Advance(std::chrono::seconds(2));
+    state.counters["heap_after_map_mb"] = static_cast<double>(engine::Heap().liveBytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(FullCityWithFiftyTimers)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -58,6 +58,15 @@ const rows = [
     },
   },
   {
+    what: "Heap in the city, back from a look at the map",
+    budget: "at most 64 MB",
+    measure() {
+      const run = find("FullCityWithFiftyTimers");
+      if (!run || run.heap_after_map_mb === undefined) return null;
+      return { seen: `${fixed(run.heap_after_map_mb, 1)} MB`, holds: run.heap_after_map_mb <= 64 };
+    },
+  },
+  {
     what: "A 200-row list scrolling: the client's own work per frame",
     budget: "99th percentile at most 2 ms",
     measure() {

@@ -1,5 +1,6 @@
 // The kingdom's ground: grassland tiles that repeat without a seam, the cell lines over them, the two regions'
 // land, the border wall, the peace shield's dome and the tapped cell's mark.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -99,15 +100,17 @@ void GridLines(ModelBuilder& b) {
 }
 
 void Region(ModelBuilder& b, bool volcanic) {
-    // Rings from the middle out to a ragged, rounded-square edge, shaded smoothly from vertex to vertex: dunes
-    // in bands of sand, or black rock in patches. It is a unit square; the region's object scales it to its cells.
+    // Rings from the middle out to a ragged edge, shaded smoothly from vertex to vertex: dunes in bands of sand,
+    // or black rock in patches. It is a unit square; the region's object scales it to its cells. The edge runs
+    // round the whole square, corners too, and frays outwards a little onto the grass, so that whatever stands
+    // in the region stands on its land.
     constexpr int kRings = 14, kSides = 64;
     const glm::vec3 below{0, -1, 0};
     constexpr float y = 0.012f;
     const auto edge = [](float angle) {
         const float c = std::cos(angle), s = std::sin(angle);
-        const float square = std::pow(std::pow(std::abs(c), 5.0f) + std::pow(std::abs(s), 5.0f), -0.2f);
-        const float ragged = 0.88f + 0.12f * PeriodicNoise(angle * 8.0f / kPi + 4.0f, 1.5f, 16);
+        const float square = 1.0f / std::max(std::abs(c), std::abs(s));
+        const float ragged = 1.005f + 0.03f * PeriodicNoise(angle * 8.0f / kPi + 4.0f, 1.5f, 16);
         return glm::vec2(c, s) * 0.5f * square * ragged;
     };
     const auto shade = [&](glm::vec2 p, float share) {
@@ -144,23 +147,31 @@ void Region(ModelBuilder& b, bool volcanic) {
     }
     if (!volcanic) {
         // Dry tufts and pale stones scattered over the sand.
-        for (int k = 0; k < 40; ++k) {
-            const glm::vec2 at = edge(b.Random(0.0f, 2 * kPi)) * std::sqrt(b.Random()) * 0.9f;
-            b.Blob({at.x, y, at.y}, {0.003f, 0.002f, 0.003f}, Linear(k % 3 ? 0xB8A060 : 0xE8DCC0), 0, 0.3f);
+        for (int k = 0; k < 90; ++k) {
+            const glm::vec2 at{b.Random(-0.48f, 0.48f), b.Random(-0.48f, 0.48f)};
+            b.Blob({at.x, y, at.y}, {0.0012f, 0.002f, 0.0012f}, Linear(k % 3 ? 0xB8A060 : 0xE8DCC0), 0, 0.3f);
         }
         return;
     }
-    // Glowing cracks across the rock.
+    // Glowing cracks across the rock, close enough that any stretch of it in view shows a few: a region of 180
+    // cells has one every dozen cells or so, each a jagged line a few cells long and a tenth of a cell wide.
+    const Color ember = Linear(0xC2401C), fire = Linear(colors::Fire);
     b.Unlit([&] {
-        for (int k = 0; k < 36; ++k) {
-            glm::vec2 at = edge(b.Random(0.0f, 2 * kPi)) * std::sqrt(b.Random()) * 0.85f;
+        for (int k = 0; k < 240; ++k) {
+            glm::vec2 at{b.Random(-0.48f, 0.48f), b.Random(-0.48f, 0.48f)};
             float heading = b.Random(0.0f, 6.28f);
-            for (int s = 0; s < 5; ++s) {
-                const glm::vec2 next = at + glm::vec2(std::cos(heading), std::sin(heading)) * b.Random(0.01f, 0.025f);
-                b.Beam({at.x, y + 0.001f, at.y}, {next.x, y + 0.001f, next.y}, 0.0025f,
-                       Linear(s % 2 ? colors::Fire : colors::FireCore));
+            for (int s = 0; s < 6; ++s) {
+                // A flat strip on the rock: seen from above, a box's sides would only cost memory.
+                const glm::vec2 along{std::cos(heading), std::sin(heading)};
+                const glm::vec2 next = at + along * b.Random(0.002f, 0.006f);
+                const glm::vec2 side = glm::vec2(-along.y, along.x) * 0.0003f;
+                const glm::vec3 strip[4] = {{at.x - side.x, y + 0.001f, at.y - side.y},
+                                            {next.x - side.x, y + 0.001f, next.y - side.y},
+                                            {next.x + side.x, y + 0.001f, next.y + side.y},
+                                            {at.x + side.x, y + 0.001f, at.y + side.y}};
+                b.Face(strip, s % 2 ? fire : ember, below, 0.0f);
                 at = next;
-                heading += b.Random(-0.9f, 0.9f);
+                heading += b.Random(-1.1f, 1.1f);
             }
         }
     });
@@ -169,7 +180,10 @@ void Region(ModelBuilder& b, bool volcanic) {
 void BorderWall(ModelBuilder& b, int length) {
     const float metres = float(length) * kCellMetres;
     b.At({0, 0, 0}, 0.0f, kToCells, [&] {
-        Masonry(b, {metres / 2, -0.3f, 0}, {metres, 3.4f, 1.8f}, colors::Stone);
+        // Plain courses: from the map's height, raised bricks are too small to see and only cost memory.
+        b.Box({metres / 2, -0.3f, 0}, {metres, 3.4f, 1.8f}, Linear(colors::Stone));
+        b.Box({metres / 2, -0.3f, 0}, {metres + 0.1f, 0.8f, 1.95f}, Linear(colors::Stone) * 0.8f);
+        b.Box({metres / 2, 1.6f, 0}, {metres + 0.04f, 0.12f, 1.86f}, Linear(colors::Stone) * 0.9f);
         Crenellation(b, {metres / 2, 3.1f, 0}, metres - 3.0f, 1.8f);
         Attachments unused;
         TowerStyle style;

@@ -153,7 +153,8 @@ void MinotaurShape(ModelBuilder& b) {
 void WerewolfShape(ModelBuilder& b) {
     const Color fur = Linear(0x6E6A70), back = Linear(0x45414A), light = Linear(0xA8A2A6);
     const Color claw = Linear(0xEDE4CC);
-    Lair(b, 3.0f, colors::GrassDark);
+    // Trampled earth: monsters roam every land, and a green lair would stand out on sand or rock.
+    Lair(b, 3.0f, 0x76664A);
     // Crooked hind legs, a hunched body leaning forward, long arms nearly to the ground.
     for (const float side : {-1.0f, 1.0f}) {
         Limb(b, {side * 0.55f, 1.7f, -0.5f}, {side * 0.65f, 0.9f, 0.1f}, {side * 0.6f, 0.2f, -0.4f}, 0.45f, fur);

@@ -43,13 +43,22 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspective(glm::radians(glm::clamp(fieldOfView, 0.1f, 179.0f)), Aspect(), nearest, farthest);
 }
 
-glm::vec3 Camera::WorldToScreen(const glm::vec3& world) const {
-    const glm::vec4 clip = ProjectionMatrix() * ViewMatrix() * glm::vec4(world, 1.0f);
-    const glm::vec3 eye = glm::vec3(ViewMatrix() * glm::vec4(world, 1.0f));
+glm::vec3 Camera::WorldToScreen(const glm::vec3& world) const { return Projector().ToScreen(world); }
+
+Camera::ScreenProjection Camera::Projector() const {
+    ScreenProjection projector;
+    projector.view = ViewMatrix();
+    projector.viewProjection = ProjectionMatrix() * projector.view;
+    projector.rect = PixelRect();
+    return projector;
+}
+
+glm::vec3 Camera::ScreenProjection::ToScreen(const glm::vec3& world) const {
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+    const float depth = -(view[0][2] * world.x + view[1][2] * world.y + view[2][2] * world.z + view[3][2]);
     const float w = glm::abs(clip.w) < 1e-6f ? 1e-6f : clip.w;
     const glm::vec2 ndc = glm::vec2(clip) / w;
-    const glm::ivec4 rect = PixelRect();
-    return {rect.x + (ndc.x * 0.5f + 0.5f) * rect.z, rect.y + (0.5f - ndc.y * 0.5f) * rect.w, -eye.z};
+    return {rect.x + (ndc.x * 0.5f + 0.5f) * rect.z, rect.y + (0.5f - ndc.y * 0.5f) * rect.w, depth};
 }
 
 Ray Camera::ScreenToRay(const glm::vec2& screen) const {

@@ -58,6 +58,14 @@ public:
     glm::mat4 ProjectionMatrix() const;
     // Screen pixels (y down) and the distance in front of the camera; z < 0 means behind it.
     glm::vec3 WorldToScreen(const glm::vec3& world) const;
+    // WorldToScreen for many points while the camera stands still: its matrices worked out once.
+    struct ScreenProjection {
+        glm::mat4 view{1.0f};
+        glm::mat4 viewProjection{1.0f};
+        glm::ivec4 rect{0, 0, 1, 1};
+        glm::vec3 ToScreen(const glm::vec3& world) const;
+    };
+    ScreenProjection Projector() const;
     // The ray from the camera through a screen pixel (y down).
     Ray ScreenToRay(const glm::vec2& screen) const;
 

@@ -47,16 +47,20 @@ LayoutSizes Label::Measure(int axis, float width) {
     UiSystem* ui = UiSystem::TryCurrent();
     if (ui == nullptr) return {};
     if (axis != 0 && axis != 1) return {};
-    const float box = axis == 0 ? 0.0f : width;
-    Measured& measured = measured_[static_cast<std::size_t>(axis)];
-    if (measured.version != version_ || measured.style != style || measured.width != box) {
-        TextSettings settings = ForLayout(style);
-        settings.bestFit = false;
-        measure_.Build(ui->Fonts(), text_, settings, {box, 0.0f});
-        measured = {version_, style, box, std::ceil(measure_.Measured()[axis])};
+    TextSettings settings = ForLayout(style);
+    settings.bestFit = false;
+    if (oneLine_.version != version_ || oneLine_.style != style) {
+        measure_.Build(ui->Fonts(), text_, settings, {0.0f, 0.0f});
+        oneLine_ = {version_, style, glm::ceil(measure_.Measured())};
         ++layoutCount_;
     }
-    return {0.0f, measured.size, 0.0f};
+    if (axis == 0 || width <= 0.0f || width >= oneLine_.size.x) return {0.0f, oneLine_.size[axis], 0.0f};
+    if (wrapped_.version != version_ || wrapped_.style != style || wrapped_.width != width) {
+        measure_.Build(ui->Fonts(), text_, settings, {width, 0.0f});
+        wrapped_ = {version_, style, width, std::ceil(measure_.Measured().y)};
+        ++layoutCount_;
+    }
+    return {0.0f, wrapped_.height, 0.0f};
 }
 
 void Label::Fill(UiPainter& painter, const RectTransform& rect) {

@@ -6,7 +6,6 @@
 // the size it covers on screen, snapped to whole pixels, so text stays crisp at any canvas scale. Scaled or
 // turned on its own, it draws those same glyphs transformed.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,16 +46,24 @@ private:
     std::uint64_t laidVersion_ = 0;
     TextSettings laidStyle_;
     glm::vec2 laidBox_{-1.0f};
-    // A layout group asks for both axes every pass, the width on one line and the height wrapped within a
-    // width, so each keeps its own answer: alternating them would lay the text out twice a frame.
-    struct Measured {
+    // A layout group asks for both axes every pass: the width on one line, and the height wrapped within a
+    // width, which one pass may ask at no width and at the width it then gives. The text on one line answers
+    // the width, and the height at no width or at any width it fits in; only a narrower width lays it out
+    // wrapped. Each keeps its answer until the text, its style or that width change.
+    struct OneLine {
+        std::uint64_t version = 0;
+        TextSettings style;
+        glm::vec2 size{0.0f};
+    };
+    struct Wrapped {
         std::uint64_t version = 0;
         TextSettings style;
         float width = -1.0f;
-        float size = 0.0f;
+        float height = 0.0f;
     };
     TextLayout measure_;
-    std::array<Measured, 2> measured_;
+    OneLine oneLine_;
+    Wrapped wrapped_;
     std::vector<const AtlasGlyph*> atlasGlyphs_;
     float atlasScale_ = 0.0f;
     bool atlasDirty_ = true;

@@ -24,7 +24,7 @@ public:
     engine::Handle<engine::WorldSprite> spriteRenderer;
     glm::vec3 startPoint{0.0f};
     glm::vec3 endPoint{0.0f};
-    float notifierTileSize = 0.35f;  // the strip's width across the line, cells
+    float notifierTileSize = 0.24f;  // the strip's width across the line, cells
     float troopHeight = 0.04f;       // how far above its ends it lies
     bool isActive = false;           // drawn in the placement's current pass
 

@@ -43,8 +43,8 @@ namespace {
 using art::MapModel;
 
 constexpr float kQuarterTurn = 1.5707963f;
-constexpr float kChevronSpacing = 0.3f;  // cells, as look.md spaces a march's chevrons
-constexpr float kMonsterSpeed = 0.35f;   // cells a second: a slow prowl round its area
+constexpr float kChevronSpacing = 0.24f;  // cells: a chevron every 1.7 m of a 7.2 m cell
+constexpr float kMonsterSpeed = 0.35f;    // cells a second: a slow prowl round its area
 // The flag colours of who gathers on a tile: the player, an ally, anybody else.
 constexpr art::Hex kOwnFlag = 0x3FBF4A, kAllyFlag = 0x3A9BE0, kOtherFlag = 0xD0342C;
 

@@ -205,4 +205,32 @@ TEST_F(LayoutTest, ALabelInARowIsMeasuredOnceWhileNothingChanges) {
     EXPECT_GT(label.LayoutCount(), laidOut) << "a new text is measured again";
 }
 
+TEST_F(LayoutTest, ALabelInARowThatFitsItIsLaidOutOnceWhileTheRowMovesAndWrapsOnlyInANarrowerColumn) {
+    // A name plate over a walking figure: the row takes its label's size and moves every frame. The row asks the
+    // label's height at no width and again at the width it then gives it, which is the width of its one line.
+    RectTransform& holder = MakeWidget(*screen, "Holder", glm::vec2(0.0f));
+    RectTransform& rect = MakeWidget(holder.Owner(), "Row", glm::vec2(0.0f));
+    rect.Owner().AddComponent<HorizontalLayoutGroup>();
+    auto& fitter = rect.Owner().AddComponent<ContentSizeFitter>();
+    fitter.horizontal = fitter.vertical = ContentSizeFitter::Fit::PreferredSize;
+    Label& label = MakeLabel(rect.Owner(), "Angel of Death (Level : 3)", {});
+    Frame();
+    Frame();
+    const float oneLine = RectOf(label.Owner()).Size().y;
+    const int laidOut = label.LayoutCount();
+    for (int i = 0; i < 5; ++i) {
+        holder.anchoredPosition += glm::vec2(3.0f, 1.0f);
+        Frame();
+    }
+    EXPECT_EQ(label.LayoutCount(), laidOut);
+
+    // In a column narrower than its one line, the same text wraps onto more lines.
+    RectTransform& column = MakeWidget(*screen, "Column", {RectOf(label.Owner()).Size().x * 0.6f, 400.0f});
+    column.Owner().AddComponent<VerticalLayoutGroup>();
+    Label& wrapped = MakeLabel(column.Owner(), label.Text(), {});
+    Frame();
+    Frame();
+    EXPECT_GT(RectOf(wrapped.Owner()).Size().y, oneLine * 1.5f);
+}
+
 }  // namespace
