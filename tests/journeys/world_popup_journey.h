@@ -2,6 +2,7 @@
 // What the map journeys share: opening the map, finding what the server put near the player, tapping a cell where
 // the map camera shows it, the popup's buttons and the forms the server received.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,16 @@
 #include "world/map_input/kingdom_pop_up_oprations.h"
 
 namespace world_journey {
+
+// Moves the map camera to a cell through the go-to entry and waits for the windows around it.
+inline void GoToCell(support::Player& player, glm::ivec2 cell, const char* what) {
+    player.Tap("Coordinates");
+    player.Type("GoToX", std::to_string(cell.x));
+    player.Type("GoToY", std::to_string(cell.y));
+    player.Tap("Go");
+    player.Advance(std::chrono::seconds(1));
+    player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, what);
+}
 
 class MapJourney : public support::Journey {
 protected:
@@ -45,14 +56,7 @@ protected:
 
     // Brings the cell under the view through the go-to entry, unless it shows already, and taps it.
     void TapCell(glm::ivec2 cell) {
-        if (!PixelOf(cell)) {
-            player.Tap("Coordinates");
-            player.Type("GoToX", std::to_string(cell.x));
-            player.Type("GoToY", std::to_string(cell.y));
-            player.Tap("Go");
-            player.Advance(std::chrono::seconds(1));
-            player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map around the cell");
-        }
+        if (!PixelOf(cell)) GoToCell(player, cell, "the map around the cell");
         const std::optional<glm::vec2> pixel = PixelOf(cell);
         ASSERT_TRUE(pixel.has_value()) << "cell " << cell.x << ", " << cell.y << " stays off screen";
         player.TapAt(*pixel);

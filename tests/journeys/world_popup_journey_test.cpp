@@ -40,12 +40,7 @@ const bool kMapScreens = [] {
                 break;
             }
         }
-        player.Tap("Coordinates");
-        player.Type("GoToX", std::to_string(cell.x));
-        player.Type("GoToY", std::to_string(cell.y));
-        player.Tap("Go");
-        player.Advance(std::chrono::seconds(1));
-        player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map around the castle");
+        world_journey::GoToCell(player, cell, "the map around the castle");
         const engine::Camera& camera = *world::CameraManager::instance->mainCamera;
         player.TapAt(
             glm::vec2(camera.WorldToScreen(world::KingdomInputUI::GetCellPositionFromCoordinates(cell, 0.0f))));

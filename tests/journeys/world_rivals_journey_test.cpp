@@ -72,12 +72,7 @@ TEST_F(WorldRivalsJourney, AFightInViewIsRedThenCyanOnTheWayHomeThenGoneAndTheLo
     OpenMap();
     const glm::ivec2 maren = CastleCell("Maren"), brand = CastleCell("Brand");
     const glm::ivec2 between = (maren + brand) / 2;
-    player.Tap("Coordinates");
-    player.Type("GoToX", std::to_string(between.x));
-    player.Type("GoToY", std::to_string(between.y));
-    player.Tap("Go");
-    player.Advance(std::chrono::seconds(1));
-    player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map between the two castles");
+    world_journey::GoToCell(player, between, "the map between the two castles");
     ASSERT_EQ(LineBetween(maren, brand), nullptr);
     world::CastleScript* loser = CastleOn(brand);
     ASSERT_NE(loser, nullptr);
