@@ -23,7 +23,7 @@ TroopPanelReferenceHolder& BuildTroopSelectorRow(engine::Object& parent) {
     constexpr float kPicture = 120.0f;
     engine::RectTransform& head = kit::Block(column, "Head", {0.0f, kPicture});
     engine::RectTransform& picture = kit::Block(head.Owner(), "Picture", glm::vec2(kPicture));
-    picture.Place({0.0f, 0.5f}, glm::vec2(kPicture), {kPicture / 2.0f, 0.0f});
+    picture.Place({0.0f, 0.5f}, glm::vec2(kPicture));  // at the row's left edge, clear of the name
     engine::Object& tile = kit::IconTile(picture.Owner(), "infantry_peasants", kit::TileColour::Ink, kPicture);
     if (engine::Object* icon = tile.Find("Icon")) holder.iconImage = icon->GetComponent<engine::Image>();
     engine::RectTransform& tierCorner = kit::Block(picture.Owner(), "Tier", {52.0f, 52.0f});
