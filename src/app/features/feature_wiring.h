@@ -39,5 +39,6 @@ void WireTroops(FeatureWiring& wiring);
 void WireBarracks(FeatureWiring& wiring);
 void WireHeroes(FeatureWiring& wiring);
 void WireHospital(FeatureWiring& wiring);
+void WireMarches(FeatureWiring& wiring);
 
 }  // namespace app
