@@ -133,6 +133,11 @@ export class KingdomStore {
     this.listeners = [];
     /** @type {() => Array<{id: string, x: number, y: number}>} */
     this.playerCastles = () => [];
+    /**
+     * The marches that the games' own records keep (attacks, scouts), listed beside the standing ones.
+     * @type {Array<() => March[]>}
+     */
+    this.liveMarches = [];
   }
 
   /** The seeded players' cells and the rivals around them, which the land leaves free. */
@@ -305,9 +310,11 @@ export class KingdomStore {
     return this.saved.marches.length !== before;
   }
 
-  /** The marches with an end on the cell. @param {number} x @param {number} y */
+  /** The marches with an end on the cell: the standing ones, then those under way. @param {number} x @param {number} y */
   marchesTouching(x, y) {
-    return this.saved.marches.filter((m) => (m.from.x === x && m.from.y === y) || (m.to.x === x && m.to.y === y));
+    return [...this.saved.marches, ...this.liveMarches.flatMap((list) => list())].filter(
+      (m) => (m.from.x === x && m.from.y === y) || (m.to.x === x && m.to.y === y),
+    );
   }
 
   /** Something on the map changed: every listener hears it (the map feature pushes the alert). */
