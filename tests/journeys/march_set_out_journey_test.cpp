@@ -2,6 +2,12 @@
 // the player's own peace shield warned of, and the attack as it leaves.
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include "army/heroes/hero.h"
+#include "army/heroes/hero_manager.h"
+#include "army/troops/troop_data_unit.h"
+#include "army/troops/troop_panel_reference_holder.h"
 #include "journeys/world_popup_journey.h"
 #include "marches/set_out/troop_attack_set_out.h"
 #include "support/screen_registry.h"
@@ -88,8 +94,26 @@ TEST_F(SetOutJourney, AnAttackWithEveryTroopAndTheHeroAsksBeforeItBreaksTheOwnSh
     EXPECT_TRUE(ScreenShown()) << "Cancel sends nothing and keeps the choice";
     EXPECT_EQ(LastBody("/api/auth/scheduleforattacktonotheruser"), "");
 
+    // What leaves: every chosen kind, and the hero by its record and key.
+    const army::Hero& hero = *army::HeroManager::instance->selectedHero;
+    std::string troops;
+    for (const auto& row : SetOut().attackObjects) {
+        if (row->mTroopCountSelected <= 0) continue;
+        troops +=
+            (troops.empty() ? "" : ",") + fmt::format(R"({{"troop_statistics_id":"{}","troop_trained_id":"{}",)"
+                                                      R"("troops_count":{}}})",
+                                                      row->troopDataUnit->troopID, row->troopDataUnit->trainedTroopsID,
+                                                      row->mTroopCountSelected);
+    }
     player.Tap("Attack");
     player.Tap("Continue");
+    EXPECT_EQ(LastBody("/api/auth/scheduleforattacktonotheruser"),
+              fmt::format(R"({{"other_user_id":"{}","user_hero_id":"{}","hero_stat_key":"{}","attackresources":[{}]}})",
+                          rivalId, hero.currentData->data._id, hero.currentData->data.herostatdata.stats_key, troops));
+    EXPECT_FALSE(ScreenShown()) << "the march has started: back to the map";
+    EXPECT_TRUE(world::KingdomInputUI::instance->kingdomViewScreen->ActiveInHierarchy());
+    EXPECT_FALSE(hero.isAvailable);
+    EXPECT_FALSE(world::PeaceShieldManager::OwnShieldUp()) << "attacking breaks the shield";
 }
 
 TEST_F(SetOutJourney, TheBackButtonLeadsToTheMap) {

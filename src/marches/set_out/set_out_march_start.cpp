@@ -2,6 +2,7 @@
 // timer table (the requests report a refusal to the player themselves and tell their caller nothing). A refusal
 // leaves the player on the screen to change the march.
 #include <any>
+#include <optional>
 
 #include "army/heroes/hero.h"
 #include "army/heroes/hero_manager.h"
@@ -9,42 +10,45 @@
 #include "core/timers/kingdom_view_timer_data_unit.h"
 #include "core/timers/time_manager.h"
 #include "engine/scene/object.h"
+#include "marches/march_requests/march_request_table.h"
 #include "marches/set_out/troop_attack_set_out.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
 
 namespace marches {
 namespace {
 
-// The kind of the march each target's reply starts.
-std::int32_t StartedKind(SetOutTarget target) {
+// The request each target sends; its row names the kind of march its reply starts.
+std::optional<MarchRequest> RequestOf(SetOutTarget target) {
     switch (target) {
         case SetOutTarget::CastleAttack:
-            return 5;  // AttackTimerForAttacker
+            return MarchRequest::AttackingEnemy;
         case SetOutTarget::CastleRally:
-            return 22;  // ScheduledRally
+            return MarchRequest::ScheduleRally;
         case SetOutTarget::JoinRally:
-            return 27;  // JoinRally
+            return MarchRequest::JoinRally;
         case SetOutTarget::Encampment:
-            return 8;  // EncampmentCaptureType
+            return MarchRequest::ScheduleEncampment;
         case SetOutTarget::Monster:
-            return 31;  // towardsMonster
+            return MarchRequest::AttackingMonster;
         case SetOutTarget::ResourceTile:
-            return 10;  // ResourceTileSendTroops
+            return MarchRequest::GrabResourceTile;
         case SetOutTarget::None:
             break;
     }
-    return -1;
+    return std::nullopt;
 }
 
 // How many of the player's marches of the target's kind run.
 std::size_t MarchesOf(SetOutTarget target) {
     const core::TimeManager* timers = core::TimeManager::instance.TryGet();
     if (timers == nullptr) return 0;
-    const std::int32_t kind = StartedKind(target);
+    const std::optional<MarchRequest> request = RequestOf(target);
+    if (!request) return 0;
+    const EnumData::MarchTimerTypes kind = RowOf(*request).kind;
     std::size_t count = 0;
     for (const auto& [id, timer] : timers->timerDataDic) {
         const auto* march = dynamic_cast<const core::KingdomViewTimerDataUnit*>(timer.get());
-        if (march != nullptr && static_cast<std::int32_t>(march->marchType) == kind) ++count;
+        if (march != nullptr && march->marchType == kind) ++count;
     }
     return count;
 }

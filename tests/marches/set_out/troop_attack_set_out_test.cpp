@@ -18,6 +18,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
+#include "marches/march_timers/march_enums.h"
 #include "marches/set_out/set_out_screen_layout.h"
 #include "marches/set_out/troop_attack_set_out.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
@@ -315,7 +316,7 @@ TEST_F(SetOutTest, AReplyThatStartsTheMarchTakesTheHeroAndGoesBackToTheMap) {
         auto march = std::make_shared<core::KingdomViewTimerDataUnit>();
         march->timerDicID = "m_1";
         march->timeDuration = 60;
-        march->marchType = static_cast<EnumData::MarchTimerTypes>(8);  // capturing an encampment
+        march->marchType = EnumData::MarchTimerTypes::EncampmentCaptureType;
         timers->AddTimerMaster(march);
     };
     Open(KingdomObjectType::Encampment, ActionType::CastleAttack, {{"infantry_peasants", 10}});
