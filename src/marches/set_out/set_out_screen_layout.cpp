@@ -4,6 +4,7 @@
 #include "army/troops/troop_selector_row.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/layout_element.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
 #include "marches/set_out/troop_attack_set_out.h"
@@ -17,10 +18,14 @@ namespace {
 using kit::theme::kRowGap;
 using kit::theme::kRowHeight;
 
-// Two totals, one over the other, sharing the width with their neighbours.
+// Two totals, one over the other, sharing the width with their neighbours; a total put away leaves its place
+// at the foot empty.
 engine::Object& TotalsColumn(engine::Object& totals) {
     engine::Object& column = kit::Column(totals, kRowGap);
     kit::ShareWidth(column);
+    if (auto* stack = column.GetComponent<engine::VerticalLayoutGroup>()) {
+        stack->childAlignment = engine::LayoutAlignment::UpperCenter;
+    }
     return column;
 }
 
@@ -77,6 +82,7 @@ engine::Object& BuildSetOutScreen(engine::Object& canvasRoot, TroopAttackSetOut&
     // What the chosen troops carry and strike with, how long they march, and how much of the army goes.
     engine::Object& totals = kit::Row(column, 24.0f);
     kit::FixSize(totals, 2.0f * kRowHeight + kRowGap);
+    totals.GetComponent<engine::HorizontalLayoutGroup>()->childForceExpandHeight = true;
     engine::Object& left = TotalsColumn(totals);
     engine::Object& right = TotalsColumn(totals);
     setOut.totalStealingCapacityText = kit::InfoRow(left, icons::Items, "Load", "0").figure;
