@@ -47,6 +47,7 @@ void RallyTimePanel(engine::Object& column, TroopAttackSetOut& setOut) {
     engine::InputField& field = kit::NumberField(lines, "Rally starts in (seconds)", "300");
     field.Owner().SetName("Rally Start Time");
     field.SetText(std::to_string(setOut.minRallyStartTime));
+    field.onEndEdit.Add(setOut, [&setOut](const std::string& typed) { setOut.RallyTimeImputField(typed); });
     setOut.rallyStartTimeField = field;
     setOut.minRallyStartTimeText = kit::InfoRow(lines, icons::Time, "Shortest start", "300 sec").figure;
     setOut.inputRallyTimePanel = card;

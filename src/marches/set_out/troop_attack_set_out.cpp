@@ -117,7 +117,8 @@ void TroopAttackSetOut::OnResponsereceivedInattackScreen(const army::AllTrainedT
         const std::shared_ptr<army::TroopDataUnit> kind = troops->GetTroopDataUnit(entry.troop_statistics_id);
         if (kind == nullptr) continue;  // logged by the catalogue; a row needs its kind
         if (entry.total_trained_troops_count <= 0 || kind->troopType == "TRAPS") continue;
-        engine::Object* row = pool->GetObjectFromPool("TroopSelectionPrefab");
+        engine::Object* row =
+            pool->GetObjectFromPool(engine::NameOf(EnumData::AttackTroopUIPool::TroopSelectionPrefab));
         auto* holder = row != nullptr ? row->GetComponent<army::TroopPanelReferenceHolder>() : nullptr;
         if (holder == nullptr) continue;
         holder->InitialiseAttackCanvas(entry.total_trained_troops_count, entry._id, entry.troop_statistics_id,

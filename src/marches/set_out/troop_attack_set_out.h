@@ -18,6 +18,8 @@
 
 #include "core/frame/base_manager.h"
 #include "engine/base/handle.h"
+#include "engine/json/json_enum_names.h"
+#include "engine/json/json_fields.h"
 #include "engine/tasks/task.h"
 #include "marches/set_out/set_out_effects.h"
 #include "marches/set_out/set_out_send.h"
@@ -47,10 +49,15 @@ class TroopPanelReferenceHolder;
 struct AllTrainedTroopsData;
 }  // namespace army
 
-namespace marches {
+namespace EnumData {
 
-// The row template of the troop pool.
+// The row template of the set-out screen's troop pool.
 enum class AttackTroopUIPool : std::int32_t { TroopSelectionPrefab = 0 };
+VH_JSON_ENUM(AttackTroopUIPool, TroopSelectionPrefab)
+
+}  // namespace EnumData
+
+namespace marches {
 
 class TroopAttackSetOut final : public core::BaseManager<TroopAttackSetOut> {
 public:
@@ -66,7 +73,6 @@ public:
     engine::Handle<engine::Label> minRallyStartTimeText;
     std::int32_t minRallyStartTime = 300;
     std::int32_t maxRallyStartTime = 28800;
-    std::int32_t scoutingPageSizeForActiveScouts = 100;  // the scouting restore's page
 
     engine::Handle<ui::ObjectPool> attackTroopObjectPool;
     std::vector<engine::Handle<army::TroopPanelReferenceHolder>> attackObjects;  // in the server's order
