@@ -138,7 +138,7 @@ export function register(context) {
     const player = requirePlayer(req);
     const data = engine.list({ family: FAMILY, player: player.id }).map((march) => ({
       ...row(march),
-      recall_xy: march.recall_xy ?? { x: 0, y: 0 },
+      recall_xy: march.recall_xy,
       attackerkingdomview: { center_x: march.from.x, center_y: march.from.y },
       defenderkingdomview: { center_x: march.to.x, center_y: march.to.y },
       attackeruserdetail: { username: engine.nameOf(march.owner) },
