@@ -84,16 +84,14 @@ protected:
         heroes->heros.emplace_back(hero);
     }
 
-    static core::Prefab Figure(std::string name) {
+    static core::Prefab Figure(const std::string& name) {
         return {name, [name](engine::Object& parent) -> engine::Object& { return parent.AddChild(name); }};
     }
 
-    std::shared_ptr<core::KingdomViewTimerDataUnit> Make(EnumData::MarchTimerTypes kind,
-                                                         EnumData::MarchMasterTypes family,
-                                                         const std::string& id = "m1", glm::ivec2 from = {0, 0},
-                                                         glm::ivec2 to = {10, 20}, std::int32_t total = 100,
-                                                         std::int32_t elapsed = 0,
-                                                         std::optional<std::vector<std::string>> keys = std::nullopt) {
+    std::shared_ptr<core::KingdomViewTimerDataUnit> Make(
+        EnumData::MarchTimerTypes kind, EnumData::MarchMasterTypes family, const std::string& id = "m1",
+        glm::ivec2 from = {0, 0}, glm::ivec2 to = {10, 20}, std::int32_t total = 100, std::int32_t elapsed = 0,
+        const std::optional<std::vector<std::string>>& keys = std::nullopt) {
         return factory->GetKingdomViewTimer(from, to, "Torvald", total, elapsed, id, kind, family, keys);
     }
 
