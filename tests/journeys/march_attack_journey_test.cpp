@@ -52,7 +52,7 @@ TEST_F(MarchAttackJourney, TheArmyAndTheHeroTakeTheRivalsCastleAndComeHomeAcross
 
     const std::vector<std::string> ids = MarchIds();
     ASSERT_EQ(ids.size(), 1u);
-    const std::string id = ids.front();
+    const std::string& id = ids.front();
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::AttackTimerForAttacker);
     EXPECT_EQ(March(id)->uiData, "Attacking rival");
     EXPECT_EQ(March(id)->user_hero_stats_key_arr, std::vector<std::string>{body.hero_stat_key});

@@ -29,7 +29,7 @@ TEST_F(MarchScoutJourney, TheRivalsCastleIsScoutedByACrowThatFliesOutAndHomeAcro
 
     const std::vector<std::string> ids = MarchIds();
     ASSERT_EQ(ids.size(), 1u);
-    const std::string id = ids.front();
+    const std::string& id = ids.front();
     const core::KingdomViewTimerDataUnit* crow = March(id);
     EXPECT_EQ(crow->marchType, MarchTimerTypes::ScoutingTimerForAttacker);
     EXPECT_EQ(crow->uiData, "Scouting rival");
