@@ -51,6 +51,8 @@ const HOMEWARD = "homeward";
 export function register(context) {
   const { app, state, sockets, clock, control, players, timers } = context;
   const engine = marchEngineOf(context);
+  /** The battles fought, for both players' report lists. @type {{list: Array<Record<string, any>>}} */
+  const reports = state.slice("attackReports", () => ({ list: [] }));
   const kinds = troopTable().data;
   /** @param {string} id */
   const kindOf = (id) => kinds.find((kind) => kind._id === id);
@@ -163,11 +165,24 @@ export function register(context) {
       : `You lost the battle against ${other}.`;
   };
 
+  engine.nameMarches(FAMILY, "SoloAttackMarch");
   engine.onStageEnd(FAMILY, (march) => {
     if (march.stage === MARCHING) {
       const { winner, troops, loot } = fight(march);
       // The army comes home when something of it lived, and a hero always does.
       const returnTroop = troops.length > 0 || march.hero !== null ? 1 : 0;
+      reports.list.push({
+        _id: state.nextId("ar"),
+        attacker_id: march.owner,
+        defender_id: march.target,
+        winner,
+        troops_sent: march.troops,
+        troops_back: troops,
+        loot,
+        x: march.to.x,
+        y: march.to.y,
+        Created_date: new Date(clock.now()).toISOString(),
+      });
       march.troops = troops;
       march.result = { winner, returnTroop, loot };
       if (returnTroop === 1) engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: march.total_time });
