@@ -131,6 +131,11 @@ export class KingdomStore {
     for (const tree of this.land.trees) this.bucket(this.treeBuckets, tree);
     /** @type {Array<() => void>} */
     this.listeners = [];
+    /**
+     * Told when a player's castle moves, with its new cell: marches aimed at it turn towards it.
+     * @type {Array<(playerId: string, cell: {x: number, y: number}) => void>}
+     */
+    this.moveListeners = [];
     /** @type {() => Array<{id: string, x: number, y: number}>} */
     this.playerCastles = () => [];
     /**
@@ -255,6 +260,7 @@ export class KingdomStore {
     account.x = x;
     account.y = y;
     this.state.changed();
+    for (const listener of this.moveListeners) listener(playerId, { x, y });
     return true;
   }
 

@@ -167,6 +167,13 @@ describe("marches: scouting and attacks between two players, on the server's clo
     assert.deepEqual([won.winner, won.return_troop, won.return_time], ["Attacker", 1, reply.total_time]);
     assert.equal(told.message, "You lost the battle against veteran.");
     assert.ok(stocksOf(server.context.state, rival.userId).food < rivalFood, "the rival was plundered");
+    /** @type {{list: any[]}} */
+    const reports = server.context.state.slice("attackReports", () => ({ list: [] }));
+    assert.deepEqual(
+      reports.list.map((r) => [r.attacker_id, r.defender_id, r.winner]),
+      [[veteran.userId, rival.userId, "Attacker"]],
+      "the battle is written down for both players' reports",
+    );
     const [homeward] = (await get(veteran, "api/auth/getattackeddata")).data;
     assert.deepEqual([homeward.state, homeward.return_time, homeward.total_return_time], [3, 0, reply.total_time]);
 
@@ -236,5 +243,30 @@ describe("marches: scouting and attacks between two players, on the server's clo
     const again = await call(server.url, "control/marches/scout", { json: { from: "rival", to: "veteran" } });
     assert.equal(again.json.success, true, again.json.message);
     await seen(veteranSocket, "informtoscoutinguser", (p) => p.type === "JustStartedScounting");
+  });
+
+  test("a march whose target moves is re-aimed at the new cell, and both players are told", async () => {
+    const reply = await attack({ other_user_id: rival.userId, attackresources: sending(await army(veteran), 5) });
+    assert.equal(reply.success, true, reply.message);
+    await advance(2);
+    const kingdom = kingdomOf(server.context.state);
+    const cell = { x: reply.defender_x + 6, y: reply.defender_y + 8 };
+    kingdom.moveCastle(rival.userId, cell.x, cell.y);
+    const notice = await seen(veteranSocket, "onteleportation", (p) => p.timer_id === reply.data._id);
+    await seen(rivalSocket, "onteleportation", (p) => p.timer_id === reply.data._id);
+    assert.deepEqual(
+      [notice.defender_x, notice.defender_y, notice.type, notice.execution_time],
+      [cell.x, cell.y, "SoloAttackMarch", 2],
+    );
+    assert.ok(notice.total_time > reply.total_time, "a longer way");
+    const [row] = (await get(veteran, "api/auth/getattackeddata")).data;
+    assert.deepEqual(
+      [row.defenderkingdomview.center_x, row.execution_time, row.total_time],
+      [cell.x, 2, notice.total_time],
+    );
+    await advance(notice.total_time - 2);
+    await seen(veteranSocket, "informtoattacker", (p) => p.timer_id === reply.data._id && p.defender_x === cell.x);
+    await advance(notice.total_time + 1);
+    kingdom.moveCastle(rival.userId, reply.defender_x, reply.defender_y);
   });
 });

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "army/captives/captive_heroes.h"
 #include "army/heroes/hero.h"
 #include "army/heroes/hero_manager.h"
 #include "core/frame/game_manager.h"
+#include "core/frame/make_singleton.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/timers/timer_fixture.h"
 #include "engine/json/json_enum_names.h"
@@ -20,6 +22,8 @@
 #include "marches/march_timers/troop_attack_manager.h"
 #include "marches/watchtower/watch_tower_manager.h"
 #include "ui/navigation/object_pool.h"
+#include "ui/popups/pop_up_and_progress_screen_manager.h"
+#include "ui/popups/popup_service_layout.h"
 
 namespace marches_test {
 
@@ -55,6 +59,17 @@ protected:
         }
         factory->troopAttackNotifierPool = pool;
         tower = &home.AddComponent<marches::WatchTowerManager>();
+        army::CaptiveHeroes::hooks() = {};
+        army::CaptiveHeroes::hooks().showMarch = [this](core::KingdomViewTimerDataUnit& timer) {
+            factory->ShowMarch(timer);
+        };
+        home.AddComponent<army::CaptiveHeroes>();
+
+        engine::Object& kept = engine.GetWorld().KeptScene().CreateRoot("[Persistent]");
+        auto& singleton = kept.AddComponent<core::MakeSingleton>();
+        popups = &ui::BuildPopupService(kept);
+        singleton.popUpAndProgressScreenManager = popups;
+        popups->onInfoShown.Add([this](std::string_view text) { shown.emplace_back(text); });
 
         registry = &home.AddComponent<core::GameManager>();
         registry->prefabSpawnnerObject = screen->AddChild("Spawned");
@@ -69,16 +84,14 @@ protected:
         heroes->heros.emplace_back(hero);
     }
 
-    static core::Prefab Figure(std::string name) {
+    static core::Prefab Figure(const std::string& name) {
         return {name, [name](engine::Object& parent) -> engine::Object& { return parent.AddChild(name); }};
     }
 
-    std::shared_ptr<core::KingdomViewTimerDataUnit> Make(EnumData::MarchTimerTypes kind,
-                                                         EnumData::MarchMasterTypes family,
-                                                         const std::string& id = "m1", glm::ivec2 from = {0, 0},
-                                                         glm::ivec2 to = {10, 20}, std::int32_t total = 100,
-                                                         std::int32_t elapsed = 0,
-                                                         std::optional<std::vector<std::string>> keys = std::nullopt) {
+    std::shared_ptr<core::KingdomViewTimerDataUnit> Make(
+        EnumData::MarchTimerTypes kind, EnumData::MarchMasterTypes family, const std::string& id = "m1",
+        glm::ivec2 from = {0, 0}, glm::ivec2 to = {10, 20}, std::int32_t total = 100, std::int32_t elapsed = 0,
+        const std::optional<std::vector<std::string>>& keys = std::nullopt) {
         return factory->GetKingdomViewTimer(from, to, "Torvald", total, elapsed, id, kind, family, keys);
     }
 
@@ -96,7 +109,15 @@ protected:
         return count;
     }
 
+    // The march timer under an id, or null.
+    core::KingdomViewTimerDataUnit* March(const std::string& id) const {
+        std::shared_ptr<core::TimerDataUnit> found = timers->Find(id);
+        return found != nullptr ? core::AsMarch(*found) : nullptr;
+    }
+
     marches::TroopAttackManager* factory = nullptr;
+    ui::PopUpAndProgressScreenManager* popups = nullptr;
+    std::vector<std::string> shown;  // the info popups' texts, in order
     marches::WatchTowerManager* tower = nullptr;
     core::GameManager* registry = nullptr;
     army::HeroManager* heroes = nullptr;

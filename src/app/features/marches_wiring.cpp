@@ -52,6 +52,7 @@ void WireCaptives() {
         holder.arrivalTime = std::to_string(arrivalTime);
         tower->AddNotificationInWatchTower(holder);
     };
+    captives.heroReturnSpeedUp = marches::TroopAttackManager::SpeedUpHookOf(EnumData::MarchTimerTypes::heroReturning);
     captives.deleteWatchTowerWarning = [](const std::string& id) {
         if (marches::WatchTowerManager* tower = WatchTower()) tower->DeleteWatchTowerNotification(id);
     };

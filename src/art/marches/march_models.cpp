@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "art/city/city_assembly.h"
-#include "art/model/creature_parts.h"
 #include "art/model/figure_parts.h"
 #include "art/palette.h"
 #include "engine/render/mesh.h"
@@ -70,10 +69,29 @@ void Porter(ModelBuilder& b) {
     });
 }
 
+// A bird's wing spread from the shoulder: a broad inner arm, then the long primaries fanning to the tip, each a
+// flat feather with its top and underside.
+void BirdWing(ModelBuilder& b, glm::vec3 shoulder, float side, float span, Color top, Color under) {
+    const glm::vec3 wrist = shoulder + glm::vec3(side * span * 0.45f, span * 0.12f, -span * 0.05f);
+    const std::array<glm::vec3, 4> arm = {shoulder + glm::vec3(0, 0, 0.18f), wrist + glm::vec3(0, 0, 0.12f),
+                                          wrist + glm::vec3(0, 0, -0.3f), shoulder + glm::vec3(0, 0, -0.35f)};
+    b.Face(arm, top, shoulder + glm::vec3(0, -1, 0));
+    b.Face(arm, under, shoulder + glm::vec3(0, 1, 0));
+    for (int i = 0; i < 4; ++i) {
+        const float fan = 0.15f + i * 0.12f;
+        const glm::vec3 tip =
+            wrist + glm::vec3(side * span * (0.55f - i * 0.05f), span * (0.02f - i * 0.03f), -span * fan);
+        const std::array<glm::vec3, 3> feather = {wrist + glm::vec3(0, 0, 0.1f - i * 0.1f),
+                                                  wrist + glm::vec3(0, 0, -0.02f - i * 0.1f), tip};
+        b.Face(feather, top, wrist + glm::vec3(0, -1, 0));
+        b.Face(feather, under, wrist + glm::vec3(0, 1, 0));
+    }
+}
+
 void Crow(ModelBuilder& b) {
     const Color feather = Linear(kFeather), sheen = Linear(0x3A3850), beak = Linear(0x2A2420);
     const Color eye = Linear(colors::Gilt);
-    b.At({0.0f, 1.7f, 0.0f}, 0.0f, 1.0f, [&] {
+    b.At({0.0f, 0.9f, 0.0f}, 0.0f, 1.0f, [&] {
         b.Blob({0, 0, 0}, {0.26f, 0.22f, 0.5f}, feather, 1, 0.08f, &sheen);
         b.Blob({0, 0.12f, 0.5f}, {0.17f, 0.16f, 0.18f}, feather, 0, 0.05f, &sheen);
         const std::array<glm::vec3, 3> bill = {glm::vec3(-0.06f, 0.1f, 0.62f), glm::vec3(0.06f, 0.1f, 0.62f),
@@ -82,7 +100,7 @@ void Crow(ModelBuilder& b) {
         b.Face(bill, beak, {0, 1, 0.6f});
         for (const float side : {-1.0f, 1.0f}) {
             b.Blob({side * 0.11f, 0.17f, 0.6f}, {0.03f, 0.03f, 0.03f}, eye);
-            Wing(b, {side * 0.18f, 0.05f, 0.05f}, side, 1.1f, feather, sheen);
+            BirdWing(b, {side * 0.18f, 0.06f, 0.05f}, side, 1.3f, feather, sheen);
         }
         const std::array<glm::vec3, 4> tail = {glm::vec3(-0.1f, 0.02f, -0.4f), glm::vec3(0.1f, 0.02f, -0.4f),
                                                glm::vec3(0.22f, 0.0f, -0.85f), glm::vec3(-0.22f, 0.0f, -0.85f)};

@@ -18,7 +18,7 @@ namespace art {
 enum class MarchFigure : std::uint8_t {
     Battalion,    // three soldiers running behind a standard-bearer
     SingleTroop,  // a porter trotting under a laden pack
-    Crow,         // a black bird on the wing, its belly a man's height above the ground
+    Crow,         // a black bird on the wing, low over the ground
     Prison,       // a small wagon of iron bars with a captive kneeling inside
 };
 

@@ -60,6 +60,8 @@ engine::Object& BuildMarchLine(engine::Object& parent, TroopAttackPool kind) {
     armies.SetLocalScale(glm::vec3(kMarchFigureScale));
     marker.armies = armies;
     engine::Object& army = art::ShowMarchFigure(armies, FigureOf(kind), "Army");
+    // The crow is a bird among men: drawn larger than life, so that it reads at the map's scale.
+    if (kind == TroopAttackPool::ScoutingCrow) army.SetLocalScale(glm::vec3(kCrowScale));
     army.Require<engine::MeshRenderer>().castShadows = kind != TroopAttackPool::ScoutingCrow;
     marker.armiesgo = army;
     // The moving side's hero runs at the front beside the army; a captive kneels by the wagon behind it.

@@ -16,5 +16,6 @@ engine::Object& BuildMarchLine(engine::Object& parent, EnumData::TroopAttackPool
 // How the figures stand on a line: the map's scale of their metres, and the strip's spacing of its chevrons.
 inline constexpr float kMarchFigureScale = 0.22f;
 inline constexpr float kMarchChevronSpacing = 0.3f;
+inline constexpr float kCrowScale = 1.6f;
 
 }  // namespace marches

@@ -53,10 +53,10 @@ struct ScoutingUserDataUnit {
     std::int32_t total_return_time = 0;
     std::int32_t state = 0;
     engine::RawJson Created_date;
-    std::int32_t __v = 0;
+    std::int32_t v = 0;  // "__v": a name the language keeps for itself
 };
 VH_JSON_FIELDS(ScoutingUserDataUnit, execution_time, return_time, _id, user_id, other_user_id, kingdom_view_id,
-               other_kingdom_view_id, total_time, total_return_time, state, Created_date, __v)
+               other_kingdom_view_id, total_time, total_return_time, state, Created_date, (v, "__v"))
 
 // The reply of a scouting.
 struct ScoutingUserData {

@@ -73,7 +73,7 @@ struct ActiveAttackArmyUnit {
     std::int32_t state = 0;
     std::string defender_hero_stat_key;
     std::string winner;
-    std::int32_t __v = 0;
+    std::int32_t v = 0;  // "__v": a name the language keeps for itself
     std::optional<RecallXY> recall_xy;
     KingdomViewCell attackerkingdomview;
     KingdomViewCell defenderkingdomview;
@@ -84,7 +84,7 @@ struct ActiveAttackArmyUnit {
     AttackerAllianceInfo attackerallianceinfo;
 };
 VH_JSON_FIELDS(ActiveAttackArmyUnit, _id, user_hero_id, execution_time, total_time, return_time, total_return_time,
-               Created_date, attacker_id, defender_id, state, defender_hero_stat_key, winner, __v, recall_xy,
+               Created_date, attacker_id, defender_id, state, defender_hero_stat_key, winner, (v, "__v"), recall_xy,
                attackerkingdomview, defenderkingdomview, defenderuserdetail, attackeruserdetail,
                usersattackingtroopsdata, userherodetails, attackerallianceinfo)
 
@@ -105,7 +105,7 @@ struct ActiveScoutingDataUnit {
     std::int32_t total_time = 0;
     std::int32_t total_return_time = 0;
     std::int32_t state = 0;
-    std::int32_t __v = 0;
+    std::int32_t v = 0;  // "__v": a name the language keeps for itself
     std::optional<RecallXY> recall_xy;
     KingdomViewCell attackerkingdomview;
     KingdomViewCell defenderkingdomview;
@@ -114,7 +114,7 @@ struct ActiveScoutingDataUnit {
     AttackerAllianceInfo attackerallianceinfo;
 };
 VH_JSON_FIELDS(ActiveScoutingDataUnit, _id, execution_time, return_time, Created_date, user_id, other_user_id,
-               total_time, total_return_time, state, __v, recall_xy, attackerkingdomview, defenderkingdomview,
+               total_time, total_return_time, state, (v, "__v"), recall_xy, attackerkingdomview, defenderkingdomview,
                defenderuserdetail, attackeruserdetail, attackerallianceinfo)
 
 struct ActiveScoutingData {

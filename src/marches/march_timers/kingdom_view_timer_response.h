@@ -22,12 +22,12 @@ struct Data {
     std::string other_kingdom_view_id;
     std::int32_t state = 0;
     std::string user_hero_id;
-    std::int32_t __v = 0;
+    std::int32_t v = 0;  // "__v": a name the language keeps for itself
     bool showSpeedUp = false;
     bool showRecall = false;
 };
 VH_JSON_FIELDS(Data, execution_time, total_time, gathering_time, gathering_execution_time, gathered_resources,
-               Created_date, _id, user_id, kingdom_view_id, other_kingdom_view_id, state, user_hero_id, __v,
+               Created_date, _id, user_id, kingdom_view_id, other_kingdom_view_id, state, user_hero_id, (v, "__v"),
                showSpeedUp, showRecall)
 
 struct RootObject {

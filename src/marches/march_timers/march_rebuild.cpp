@@ -28,8 +28,7 @@ void MarchRebuild::updateKingdomViewTimer(const std::string& answer) {
     }
     auto* march = core::AsMarch(*found);
     if (march == nullptr || factory == nullptr) return;
-    // What the new timer keeps of the old; the record itself outlives its removal.
-    const std::shared_ptr<core::TimerDataUnit> kept = found;
+    // `found` keeps the old record alive past its removal: the new timer takes its route and hooks.
     timers->DeleteTimerWithID(data._id);
     if (data.execution_time >= data.total_time) return;
 

@@ -198,6 +198,11 @@ AttackScoutNotificationUnit* TroopAttackManager::InitialArmyToEnemyPos(glm::ivec
     return marker;
 }
 
+core::OnSpeedUp TroopAttackManager::SpeedUpHookOf(MarchTimerTypes kind) {
+    const MarchKind* row = KindOf(kind);
+    return row != nullptr && row->speedUp != SpeedUpPath::None ? SpeedUpHook(*row) : core::OnSpeedUp{};
+}
+
 core::SpeedUpData TroopAttackManager::createKingdomViewSpeedUpData(const core::SpeedUpData& data) {
     core::SpeedUpData copy;
     copy.timerID = data.timerID;

@@ -59,6 +59,9 @@ public:
     AttackScoutNotificationUnit* InitialArmyToEnemyPos(glm::ivec2 attacker, glm::ivec2 defender,
                                                        const std::string& guideLinePoolElementName, glm::vec4 color);
 
+    // The speed-up hook the table gives a kind (empty for a kind without one), for a march whose record its
+    // creator built.
+    static core::OnSpeedUp SpeedUpHookOf(EnumData::MarchTimerTypes kind);
     // A copy of a speed-up request without its answer's action.
     static core::SpeedUpData createKingdomViewSpeedUpData(const core::SpeedUpData& data);
 };

@@ -51,6 +51,8 @@ const HOMEWARD = "homeward";
 export function register(context) {
   const { app, state, sockets, clock, control, players, timers } = context;
   const engine = marchEngineOf(context);
+  /** The battles fought, for both players' report lists. @type {{list: Array<Record<string, any>>}} */
+  const reports = state.slice("attackReports", () => ({ list: [] }));
   const kinds = troopTable().data;
   /** @param {string} id */
   const kindOf = (id) => kinds.find((kind) => kind._id === id);
@@ -163,11 +165,24 @@ export function register(context) {
       : `You lost the battle against ${other}.`;
   };
 
+  engine.nameMarches(FAMILY, "SoloAttackMarch");
   engine.onStageEnd(FAMILY, (march) => {
     if (march.stage === MARCHING) {
       const { winner, troops, loot } = fight(march);
       // The army comes home when something of it lived, and a hero always does.
       const returnTroop = troops.length > 0 || march.hero !== null ? 1 : 0;
+      reports.list.push({
+        _id: state.nextId("ar"),
+        attacker_id: march.owner,
+        defender_id: march.target,
+        winner,
+        troops_sent: march.troops,
+        troops_back: troops,
+        loot,
+        x: march.to.x,
+        y: march.to.y,
+        Created_date: new Date(clock.now()).toISOString(),
+      });
       march.troops = troops;
       march.result = { winner, returnTroop, loot };
       if (returnTroop === 1) engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: march.total_time });
@@ -292,7 +307,7 @@ export function register(context) {
       defender_hero_stat_key: "",
       winner: march.result.winner ?? "",
       __v: 0,
-      recall_xy: march.recall_xy ?? { x: 0, y: 0 },
+      recall_xy: march.recall_xy,
       attackerkingdomview: { center_x: march.from.x, center_y: march.from.y },
       defenderkingdomview: { center_x: march.to.x, center_y: march.to.y },
       defenderuserdetail: { username: engine.nameOf(march.target) },
@@ -317,18 +332,18 @@ export function register(context) {
     ok(res, { data });
   });
 
-  // A player's army attacks as that player would from the set-out screen: {from, to, share?, hero?}. `share` of
-  // each kind at home (1: all), within the march size; `hero` sends the hero along.
-  control?.post("/marches/attack", (req, res) => {
-    const from = players.find(req.body?.from);
-    const to = players.find(req.body?.to) ?? { id: String(req.body?.to ?? "") };
-    if (!from) return res.status(404).json({ success: false, message: "no such attacker" });
-    const share = typeof req.body?.share === "number" ? Math.min(1, Math.max(0, req.body.share)) : 1;
-    let room = engine.marchSize(from.id);
-    const attackresources = garrisonOf(from.id)
+  /**
+   * The body of an attack that sends `share` of each kind the player has at home (1: all), within the march size,
+   * with the hero when asked and at home: what the set-out screen would send.
+   * @param {string} playerId @param {unknown} share @param {unknown} withHero
+   */
+  const armyBody = (playerId, share, withHero) => {
+    const part = typeof share === "number" ? Math.min(1, Math.max(0, share)) : 1;
+    let room = engine.marchSize(playerId);
+    const attackresources = garrisonOf(playerId)
       .filter((troop) => kindOf(troop.troop_statistics_id)?.troop_type !== "TRAPS")
       .map((troop) => {
-        const count = Math.min(room, Math.floor(troop.troop_count * share));
+        const count = Math.min(room, Math.floor(troop.troop_count * part));
         room -= count;
         return {
           troop_statistics_id: troop.troop_statistics_id,
@@ -337,13 +352,31 @@ export function register(context) {
         };
       })
       .filter((row) => row.troops_count > 0);
-    const hero = req.body?.hero ? engine.heroOf(from.id) : undefined;
-    const sent = attack(from.id, {
-      other_user_id: to.id,
-      user_hero_id: hero?.hero_id ?? "",
-      hero_stat_key: hero?.stats_key ?? "",
-      attackresources,
+    const hero = withHero ? engine.heroOf(playerId) : undefined;
+    const going = hero?.atHome ? hero : undefined;
+    return { user_hero_id: going?.hero_id ?? "", hero_stat_key: going?.stats_key ?? "", attackresources };
+  };
+
+  if (!control) return;
+  // What the player would send: ?user=&to=&share=&hero=1, as a RootAttack.
+  control.get("/marches/army", (req, res) => {
+    const from = players.find(req.query.user);
+    const to = players.find(req.query.to);
+    if (!from) return res.status(404).json({ success: false, message: "no such player" });
+    const share = Number(req.query.share ?? 1);
+    res.json({
+      success: true,
+      message: "",
+      other_user_id: to?.id ?? "",
+      ...armyBody(from.id, share, req.query.hero === "1"),
     });
+  });
+  // A player's army attacks as that player would from the set-out screen: {from, to, share?, hero?}.
+  control.post("/marches/attack", (req, res) => {
+    const from = players.find(req.body?.from);
+    const to = players.find(req.body?.to) ?? { id: String(req.body?.to ?? "") };
+    if (!from) return res.status(404).json({ success: false, message: "no such attacker" });
+    const sent = attack(from.id, { other_user_id: to.id, ...armyBody(from.id, req.body?.share, req.body?.hero) });
     if ("refusal" in sent) return res.status(400).json({ success: false, message: sent.refusal });
     res.json({ success: true, message: "", timer_id: sent.march.id, total_time: sent.march.total_time });
   });

@@ -17,6 +17,9 @@ export const RECALLING = 4;
 export const HERO_AT_HOME = 1;
 export const HERO_AWAY = 5;
 
+/** The push that re-aims a march whose target moved. */
+export const TELEPORT_NOTICE = "onteleportation";
+
 /** No stage is shorter than this, in seconds: a march between neighbours still takes a while. */
 export const SHORTEST_STAGE = 10;
 
@@ -75,7 +78,7 @@ export const SHORTEST_STAGE = 10;
  */
 export class MarchEngine {
   /** @param {import("../../context.js").FeatureContext} context */
-  constructor({ state, timers, clock, players, log }) {
+  constructor({ state, timers, clock, players, sockets, log }) {
     this.state = state;
     this.timers = timers;
     this.clock = clock;
@@ -85,7 +88,15 @@ export class MarchEngine {
     this.saved = state.slice("marches", () => ({ list: [] }));
     /** @type {Map<string, StageHandler>} */
     this.families = new Map();
+    /** @type {Map<string, string>} */
+    this.marchWords = new Map();
+    this.sockets = sockets;
     this.kingdom = kingdomOf(state);
+    this.kingdom.moveListeners.push((playerId, cell) => {
+      for (const march of this.list({ player: playerId })) {
+        if (march.target === playerId && march.state === GOING) this.reaim(march, cell);
+      }
+    });
     timers.onComplete(MARCH_TIMER, (timer) => {
       const march = this.get(timer.id);
       const handler = march && this.families.get(march.family);
@@ -107,6 +118,14 @@ export class MarchEngine {
         owner: march.owner,
       })),
     );
+  }
+
+  /**
+   * A family's word for its march on the way, in the notice that re-aims it ("SoloAttackMarch", "ScoutingMarch").
+   * @param {string} family @param {string} word
+   */
+  nameMarches(family, word) {
+    this.marchWords.set(family, word);
   }
 
   /** @param {string} family @param {StageHandler} handler */
@@ -178,6 +197,39 @@ export class MarchEngine {
     this.kingdom.changed();
   }
 
+  /**
+   * The target's castle moved while the march was on its way: it goes on from where it set out towards the new
+   * cell, its way longer or shorter by the same measure, and both players hear of it ("onteleportation").
+   * @param {MarchRecord} march @param {{x: number, y: number}} cell
+   */
+  reaim(march, cell) {
+    const before = Math.hypot(march.to.x - march.from.x, march.to.y - march.from.y);
+    const after = Math.hypot(cell.x - march.from.x, cell.y - march.from.y);
+    const done = this.executed(march);
+    const total = Math.max(done + SHORTEST_STAGE, Math.round((march.total_time * after) / Math.max(1, before)));
+    march.to = { ...cell };
+    march.total_time = total;
+    march.stageLength = total;
+    march.stageStart = this.clock.now() - done * 1000;
+    if (this.timers.get(march.id)) this.timers.cancel(march.id);
+    this.timers.add({ kind: MARCH_TIMER, owner: march.owner, seconds: total - done, id: march.id });
+    this.state.changed();
+    this.kingdom.changed();
+    const notice = {
+      timer_id: march.id,
+      attacker_id: march.owner,
+      defender_id: march.target,
+      defender_x: cell.x,
+      defender_y: cell.y,
+      state: march.state,
+      type: this.marchWords.get(march.family) ?? "",
+      total_time: total,
+      execution_time: done,
+    };
+    this.sockets.push(march.owner, TELEPORT_NOTICE, notice);
+    this.sockets.push(march.target, TELEPORT_NOTICE, notice);
+  }
+
   /** The march is over: it leaves the list and the map. @param {MarchRecord} march */
   end(march) {
     if (this.timers.get(march.id)) this.timers.cancel(march.id);
@@ -189,7 +241,9 @@ export class MarchEngine {
   /** Seconds of the running stage already done. @param {MarchRecord} march */
   executed(march) {
     const timer = this.timers.get(march.id);
-    return timer ? this.timers.executed(timer) : march.stageLength;
+    if (!timer) return march.stageLength;
+    const passed = Math.floor((this.clock.now() - march.stageStart) / 1000) + timer.reduced;
+    return Math.min(march.stageLength, Math.max(0, passed));
   }
 
   /**

@@ -23,7 +23,7 @@ const HOMEWARD = "homeward";
 export function register(context) {
   const { app, state, sockets, clock, control, players } = context;
   const engine = marchEngineOf(context);
-  /** @type {{list: Array<Record<string, any>>}} */
+  /** The castles scouted, for the scout's report list. @type {{list: Array<Record<string, any>>}} */
   const reports = state.slice("scoutReports", () => ({ list: [] }));
 
   /** @param {import("./march.js").MarchRecord} march @param {string} type */
@@ -57,6 +57,7 @@ export function register(context) {
     if (march.target !== march.owner) sockets.push(march.target, SCOUT_EVENT, event);
   };
 
+  engine.nameMarches(FAMILY, "ScoutingMarch");
   engine.onStageEnd(FAMILY, (march) => {
     if (march.stage === FLYING) {
       reports.list.push({
@@ -138,7 +139,7 @@ export function register(context) {
     const player = requirePlayer(req);
     const data = engine.list({ family: FAMILY, player: player.id }).map((march) => ({
       ...row(march),
-      recall_xy: march.recall_xy ?? { x: 0, y: 0 },
+      recall_xy: march.recall_xy,
       attackerkingdomview: { center_x: march.from.x, center_y: march.from.y },
       defenderkingdomview: { center_x: march.to.x, center_y: march.to.y },
       attackeruserdetail: { username: engine.nameOf(march.owner) },
