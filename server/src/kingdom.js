@@ -131,8 +131,18 @@ export class KingdomStore {
     for (const tree of this.land.trees) this.bucket(this.treeBuckets, tree);
     /** @type {Array<() => void>} */
     this.listeners = [];
+    /**
+     * Told when a player's castle moves, with its new cell: marches aimed at it turn towards it.
+     * @type {Array<(playerId: string, cell: {x: number, y: number}) => void>}
+     */
+    this.moveListeners = [];
     /** @type {() => Array<{id: string, x: number, y: number}>} */
     this.playerCastles = () => [];
+    /**
+     * The marches that the games' own records keep (attacks, scouts), listed beside the standing ones.
+     * @type {Array<() => March[]>}
+     */
+    this.liveMarches = [];
   }
 
   /** The seeded players' cells and the rivals around them, which the land leaves free. */
@@ -250,6 +260,7 @@ export class KingdomStore {
     account.x = x;
     account.y = y;
     this.state.changed();
+    for (const listener of this.moveListeners) listener(playerId, { x, y });
     return true;
   }
 
@@ -305,9 +316,11 @@ export class KingdomStore {
     return this.saved.marches.length !== before;
   }
 
-  /** The marches with an end on the cell. @param {number} x @param {number} y */
+  /** The marches with an end on the cell: the standing ones, then those under way. @param {number} x @param {number} y */
   marchesTouching(x, y) {
-    return this.saved.marches.filter((m) => (m.from.x === x && m.from.y === y) || (m.to.x === x && m.to.y === y));
+    return [...this.saved.marches, ...this.liveMarches.flatMap((list) => list())].filter(
+      (m) => (m.from.x === x && m.from.y === y) || (m.to.x === x && m.to.y === y),
+    );
   }
 
   /** Something on the map changed: every listener hears it (the map feature pushes the alert). */

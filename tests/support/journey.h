@@ -34,11 +34,32 @@ protected:
         for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + key.size())) {
             const std::size_t body = log.find("\"body\":", at);
             if (body == std::string::npos) break;
-            const std::size_t open = body + 7;
-            const std::size_t close = log.find('}', open);
-            last = log[open] == '{' && close != std::string::npos ? log.substr(open, close - open + 1) : std::string();
+            last = ObjectAt(log, body + 7);
         }
         return last;
+    }
+
+    // The JSON object that starts at `open`, nested lists and objects and all; empty when none starts there.
+    static std::string ObjectAt(const std::string& text, std::size_t open) {
+        if (open >= text.size() || text[open] != '{') return {};
+        int depth = 0;
+        bool quoted = false;
+        for (std::size_t at = open; at < text.size(); ++at) {
+            const char c = text[at];
+            if (quoted) {
+                if (c == '\\')
+                    ++at;
+                else if (c == '"')
+                    quoted = false;
+            } else if (c == '"') {
+                quoted = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return text.substr(open, at - open + 1);
+            }
+        }
+        return {};
     }
 
     // Whether some text on the screen holds `text`.

@@ -11,6 +11,8 @@ import * as graveyard from "./graveyard.js";
 import * as heroes from "./heroes.js";
 import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
+import * as attacks from "./marches/attacks.js";
+import * as scouting from "./marches/scouting.js";
 import * as peaceShield from "./peace_shield.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
@@ -55,5 +57,7 @@ export const features = [
   bookmarks,
   teleport,
   peaceShield,
+  scouting,
+  attacks,
   startup,
 ];

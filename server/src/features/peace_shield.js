@@ -12,6 +12,28 @@ export const SHIELD_ON = "A peace shield has been raised.";
 export const SHIELD_OFF = "Your peace shield has ended.";
 
 const KIND = "PeaceShield";
+
+/**
+ * Ends the player's peace shield early, as an attack the player sends does: its timer goes and the owner hears that
+ * it ended, as at its natural end. Answers whether a shield stood.
+ * @param {Pick<import("../context.js").FeatureContext, "state" | "timers" | "sockets">} context
+ * @param {string} playerId
+ */
+export function breakShield({ state, timers, sockets }, playerId) {
+  const kingdom = kingdomOf(state);
+  const timer = timers.list({ owner: playerId, kind: KIND })[0];
+  if (!timer && !kingdom.flagsOf(playerId).shield) return false;
+  if (timer) timers.cancel(timer.id);
+  kingdom.setFlags(playerId, { shield: 0 });
+  sockets.push(playerId, "informedtoowneraboutpeacesheildwhenitsoff", {
+    _id: timer?.id ?? "",
+    user_id: playerId,
+    message: SHIELD_OFF,
+    timer_id: timer?.id ?? "",
+  });
+  kingdom.changed();
+  return true;
+}
 const ITEM = "PeaceSheild";
 
 /**

@@ -62,8 +62,6 @@ export const EMPTY_ANSWERS = [
   { path: "getmonsterattackrunningschedule", answer: LIST },
   { path: "getallencampmentsofuser", answer: LIST },
   { path: "getresourcerunningschedule", answer: LIST },
-  { path: "getattackeddata", answer: LIST },
-  { path: "getrunningscoutingdetail", answer: LIST },
   { path: "getactivehealingdata", answer: LIST },
   { path: "allactiveshopboost", answer: LIST },
   // The map's background requests: the two windows, and the big areas that set the map's bounds.

@@ -39,5 +39,7 @@ void WireTroops(FeatureWiring& wiring);
 void WireBarracks(FeatureWiring& wiring);
 void WireHeroes(FeatureWiring& wiring);
 void WireHospital(FeatureWiring& wiring);
+void WireMarches(FeatureWiring& wiring);
+void WireSetOut(FeatureWiring& wiring);
 
 }  // namespace app

@@ -17,6 +17,10 @@
 #include "city/treasury/treasury_manager_deux.h"
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
+#include "marches/march_api.h"
+#include "marches/march_events/battle_events.h"
+#include "marches/march_events/scout_timer_master.h"
+#include "marches/march_lines/teleport_notice.h"
 #include "progression/quests/quest_api.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
@@ -142,6 +146,13 @@ void RegisterEventTable() {
         Feature(sc::WHEN_HERO_IS_EXECUTED, "WHEN_HERO_IS_EXECUTED", "WhenHeroIsExecuted",
                 "CharachterData::HeroExecuteData", "DataManager",
                 &army::FromSocket<&army::CaptiveEvents::WhenHeroIsExecuted>),
+        Feature(sc::WAR_JUST_STARTED_TO_COME_TOWARDS_DEFENDER, "WAR_JUST_STARTED_TO_COME_TOWARDS_DEFENDER", "WarJustStartedToComeTowardsDefender", "DefenderAttackData", "TimeManager", &army::FromSocket<&marches::BattleEvents::WarJustStartedToComeTowardsDefender>),
+        Feature(sc::WAR_OVER_FOR_ATTACKER, "WAR_OVER_FOR_ATTACKER", "WarOverForAttacker", "AttackerTimerResponse", "TimeManager", &army::FromSocket<&marches::BattleEvents::WarOverForAttacker>),
+        Feature(sc::WAR_OVER_FOR_DEFENDER, "WAR_OVER_FOR_DEFENDER", "WarOverForDefender", "AttackerTimerResponse", "TimeManager", &army::FromSocket<&marches::BattleEvents::WarOverForDefender>),
+        Feature(sc::TROOPS_RETURNED_FROM_WAR_FOR_ATTACKER, "TROOPS_RETURNED_FROM_WAR_FOR_ATTACKER", "TroopsReturnedFromWarForAttacker", "AttackerTimerResponse", "TimeManager", &army::FromSocket<&marches::BattleEvents::TroopsReturnedFromWarForAttacker>),
+        Feature(sc::TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER, "TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER", "TroopsReturnedFromWarForDefender", "AttackerTimerResponse", "TimeManager", &army::FromSocket<&marches::BattleEvents::TroopsReturnedFromWarForDefender>),
+        Feature(sc::USER_GETTING_SCOUTED, "USER_GETTING_SCOUTED", "UserGettingScoutedResponse", "ScoutTimerResponse", "TimeManager", &army::FromSocket<&marches::ScoutEvents::UserGettingScoutedResponse>),
+        Feature(sc::ON_DEFENDER_TELEPORTING, "ON_DEFENDER_TELEPORTING", "OnDefenderTeloportingListener", "TeleportDefenderData::RootObject", "GameManager", &army::FromSocket<&marches::TeleportNotice::OnDefenderTeloportingListener>),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

@@ -13,6 +13,7 @@
 #include "core/loading/loading_manager.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/socket/vh_socket_manager.h"
+#include "marches/march_restores/march_restores.h"
 #include "progression/gift/gift_system_manager.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_manager.h"
@@ -135,6 +136,8 @@ void RegisterStartupTable() {
          "Getting User active boosts data from server Timed Out!", StartupStep::Fetch,
          progression::ShopBoostRequests::GetActiveUserBoosts,
          [] { return progression::ShopBoostRequests::userActiveBoostDataGetSetDone; }},
+        {"GetTroopsActiveAttackDataFromMainServer", "GetTroopsActiveAttackDataFromMainServerCor", "Collecting troop active attack data from server...", "Getting Troops active attack data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetTroopsActiveAttackDataFromMainServer, [] { return marches::MarchRestores::troopActiveAttackDataGetSetDone; }},
+        {"GetTroopsActiveScoutingDataFromMainServer", "GetTroopsActiveScoutingDataFromMainServerCor", "Collecting troop active scout data from server...", "Getting Troops active scout data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetTroopsActiveScoutingDataFromMainServer, [] { return marches::MarchRestores::troopActiveScoutingDataGetSetDone; }},
         // clang-format on
     };
 }

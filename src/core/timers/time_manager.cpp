@@ -245,6 +245,11 @@ void TimeManager::ClearBaseParentTimers(const std::string& timer_id) {
     }
     if (TimerCoroutiner* runner = TimerCoroutiner::instance.TryGet()) runner->StopThisCoroutine(found->runningCor);
     if (engine::Object* view = found->timerToDestroy.TryGet()) engine::Destroy(*view);
+    // A march's line goes with it, or it would stay on the map for good.
+    KingdomViewTimerDataUnit* march = AsMarch(*found);
+    if (MarchMarker* marker = march != nullptr ? march->attackNotificationScript.TryGet() : nullptr) {
+        engine::Destroy(marker->Owner());
+    }
     timerDataDic.erase(timer_id);
 }
 

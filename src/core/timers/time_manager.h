@@ -113,7 +113,7 @@ public:
     void ClearTimerMaster(const std::string& timerDicID);
     // Removal of any timer; what a countdown calls at zero.
     void DeleteTimerWithID(const std::string& timerId);
-    // Bare removal: countdown, view and registry entry only.
+    // Bare removal: countdown, view (and a march's line) and registry entry only.
     void ClearBaseParentTimers(const std::string& timer_id);
     void CloseTimerScreenIfNeeded(const engine::Handle<engine::Object>& nodeExpanded);
     // Asks the server to cancel the activity; `type` is a CancelTimerTypes name.

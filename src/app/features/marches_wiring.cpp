@@ -1,0 +1,95 @@
+#include "app/features/feature_wiring.h"
+#include "army/captives/captive_heroes.h"
+#include "core/timers/kingdom_view_timer_data_unit.h"
+#include "engine/base/log.h"
+#include "engine/json/json_enum_names.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "marches/march_lines/march_line_templates.h"
+#include "marches/march_requests/march_requests.h"
+#include "marches/march_timers/troop_attack_manager.h"
+#include "marches/watchtower/watch_tower_manager.h"
+#include "ui/navigation/object_pool.h"
+#include "world/map_input/map_operation_hooks.h"
+
+namespace app {
+namespace {
+
+using EnumData::TroopAttackPool;
+
+// The marches' line colours, one for each family, and the king's, whatever the family.
+constexpr glm::vec4 Colour(std::uint32_t hex) {
+    return {float((hex >> 16) & 0xFF) / 255.0f, float((hex >> 8) & 0xFF) / 255.0f, float(hex & 0xFF) / 255.0f, 1.0f};
+}
+
+void Colours(marches::TroopAttackManager& marches) {
+    marches.attackAndRallyLinesColor = Colour(0xE0483C);
+    marches.scoutLineColor = Colour(0x6CC0F0);
+    marches.sendResourcesColor = Colour(0xDB7A3C);
+    marches.troopDonationColor = Colour(0x3FBF4A);
+    marches.heroReturnMarchColor = Colour(0xFFF4DA);
+    marches.kingMarchColor = Colour(0xF7C43F);
+}
+
+marches::WatchTowerManager* WatchTower() { return marches::WatchTowerManager::instance.TryGet(); }
+
+// What the captives ask of the marches: the hero's way home drawn on the map, and the watchtower's warning of a
+// hero coming home.
+void WireCaptives() {
+    army::CaptiveHeroes::Hooks& captives = army::CaptiveHeroes::hooks();
+    captives.showMarch = [](core::KingdomViewTimerDataUnit& timer) {
+        if (auto* factory = marches::TroopAttackManager::instance.TryGet()) factory->ShowMarch(timer);
+    };
+    captives.addWatchTowerWarning = [](const std::string& id, const std::string& userName,
+                                       const std::string& coordinates, std::int64_t arrivalTime) {
+        marches::WatchTowerManager* tower = WatchTower();
+        if (tower == nullptr) return;
+        marches::WatchTowerDataHolder holder;
+        holder.id = id;
+        holder.userName = userName;
+        holder.marchPurpose = "Returning";
+        holder.userCoordinates = coordinates;
+        holder.arrivalTime = std::to_string(arrivalTime);
+        tower->AddNotificationInWatchTower(holder);
+    };
+    captives.heroReturnSpeedUp = marches::TroopAttackManager::SpeedUpHookOf(EnumData::MarchTimerTypes::heroReturning);
+    captives.deleteWatchTowerWarning = [](const std::string& id) {
+        if (marches::WatchTowerManager* tower = WatchTower()) tower->DeleteWatchTowerNotification(id);
+    };
+}
+
+}  // namespace
+
+// The marches: the factory of march timers with the line templates it lays on the map (under the map's root, so
+// they show only with the map), and the map popup's march buttons.
+void WireMarches(FeatureWiring& wiring) {
+    engine::Object& home = wiring.managers.AddChild("Marches");
+    auto& factory = home.AddComponent<marches::TroopAttackManager>();
+    Colours(factory);
+    factory.notifierTileSize = 0.3f;
+    factory.troopHeight = 0.04f;
+
+    engine::Object* map = wiring.scene.FindRoot("Kingdom Map");
+    engine::Object& lines = map != nullptr ? map->AddChild("March Lines") : wiring.scene.CreateRoot("March Lines");
+    if (map == nullptr) {
+        engine::LogError("WireMarches: no kingdom map; the march lines stand hidden");
+        lines.SetActive(false);
+    }
+    auto& pool = home.AddComponent<ui::ObjectPool>();
+    for (const TroopAttackPool kind :
+         {TroopAttackPool::AttackBattalion, TroopAttackPool::SingleTroopMarch, TroopAttackPool::ScoutingCrow}) {
+        ui::PoolUnit unit;
+        unit.name = std::string(engine::NameOf(kind));
+        unit.parent = lines;
+        unit.objectToPool = [kind](engine::Object& under) -> engine::Object& {
+            return marches::BuildMarchLine(under, kind);
+        };
+        pool.Pool.push_back(std::move(unit));
+    }
+    factory.troopAttackNotifierPool = pool;
+
+    world::MapOperationHooks::Get().ScoutingEnemy = [] { marches::MarchRequests::ScoutingEnemy(); };
+    WireCaptives();
+}
+
+}  // namespace app

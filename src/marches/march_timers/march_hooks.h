@@ -1,0 +1,24 @@
+#pragma once
+// What the march timers and events ask of the topics that land after them: the ten speed-up requests and the
+// recall that a march's item pays for, and the scouting reports that a scout's homecoming refreshes. Each is
+// filled by its topic when it lands; an empty hook is logged and skipped, so a march still runs without it.
+
+#include <functional>
+
+#include "core/timers/speed_up_data.h"
+#include "marches/march_timers/march_kinds.h"
+
+namespace marches {
+
+struct MarchHooks {
+    // One of the ten speed-ups of a march, with the request the hook copied.
+    std::function<void(SpeedUpPath path, const core::SpeedUpData& data)> speedUp;
+    // The recall of a march, with the item chosen.
+    core::OnRecall onRecallMarching;
+    // Reloads the scouting reports, so that the one a scout brought home is listed.
+    std::function<void()> RefreshScoutingData;
+
+    static MarchHooks& Get();
+};
+
+}  // namespace marches

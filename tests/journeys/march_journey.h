@@ -1,0 +1,96 @@
+#pragma once
+// What the march journeys share: the server's players by name, the march timers the client runs and the lines on
+// its map, the watchtower's warnings, and a restart that waits for the world again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/timers/kingdom_view_timer_data_unit.h"
+#include "core/timers/time_manager.h"
+#include "core/timers/timer_script.h"
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "journeys/world_popup_journey.h"
+#include "marches/march_lines/attack_scout_notification_unit.h"
+#include "marches/march_timers/march_hooks.h"
+#include "marches/watchtower/watch_tower_manager.h"
+
+namespace march_journey {
+
+class MarchJourney : public world_journey::MapJourney {
+protected:
+    void TearDown() override {
+        marches::MarchHooks::Get() = {};
+        MapJourney::TearDown();
+    }
+
+    // A field of a control answer's JSON, as text ("timer_id": "mr1" gives mr1, a number its digits).
+    static std::string Field(const std::string& body, const std::string& key) {
+        const std::string marker = "\"" + key + "\":";
+        const std::size_t at = body.find(marker);
+        if (at == std::string::npos) return {};
+        std::size_t from = at + marker.size();
+        if (body[from] == '"') {
+            const std::size_t close = body.find('"', from + 1);
+            return body.substr(from + 1, close - from - 1);
+        }
+        const std::size_t close = body.find_first_of(",}", from);
+        return body.substr(from, close - from);
+    }
+    std::string UserId(const std::string& name) {
+        return Field(server.Control().Post("/control/as", R"({"user":")" + name + R"("})").body, "user_id");
+    }
+    // Posts to /control/ and answers the body, failing the test on a refusal.
+    std::string Control(const std::string& path, const std::string& json) {
+        const support::ControlAnswer answer = server.Control().Post(path, json);
+        EXPECT_EQ(answer.status, 200) << path << ": " << answer.body;
+        return answer.body;
+    }
+
+    static core::KingdomViewTimerDataUnit* March(const std::string& id) {
+        const core::TimeManager* timers = core::TimeManager::instance.TryGet();
+        std::shared_ptr<core::TimerDataUnit> found = timers != nullptr ? timers->Find(id) : nullptr;
+        return found != nullptr ? core::AsMarch(*found) : nullptr;
+    }
+    static std::vector<std::string> MarchIds() {
+        std::vector<std::string> ids;
+        for (const auto& [id, timer] : core::TimeManager::instance->timerDataDic) {
+            if (core::AsMarch(*timer) != nullptr) ids.push_back(id);
+        }
+        return ids;
+    }
+    static std::int64_t Left(const std::string& id) {
+        const core::KingdomViewTimerDataUnit* march = March(id);
+        return march != nullptr ? march->timeDuration - march->executedTime : -1;
+    }
+    static std::size_t Buttons(const std::string& id) {
+        const core::KingdomViewTimerDataUnit* march = March(id);
+        const engine::Object* row = march != nullptr ? march->timerToDestroy.TryGet() : nullptr;
+        const auto* bar = row != nullptr ? row->GetComponent<core::TimerScript>() : nullptr;
+        return bar != nullptr ? bar->buttons.size() : 0;
+    }
+    // The march lines standing on the map, their template's names.
+    std::vector<std::string> Lines() {
+        std::vector<std::string> names;
+        engine::Object* lines = player.Host().Engine().GetWorld().FindByName("March Lines");
+        if (lines == nullptr) return names;
+        for (std::size_t i = 0; i < lines->ChildCount(); ++i) {
+            if (!lines->Child(i).PendingDestroy()) names.push_back(lines->Child(i).Name());
+        }
+        return names;
+    }
+    static std::vector<std::string> Warnings() {
+        std::vector<std::string> ids;
+        for (const auto& [id, warning] : marches::WatchTowerManager::instance->watchTowerDataHolder) ids.push_back(id);
+        return ids;
+    }
+    void RestartIntoTheWorld() {
+        player.Restart();
+        player.PlayUntil([&] { return player.InWorld(); }, "the world again");
+    }
+};
+
+}  // namespace march_journey
