@@ -13,6 +13,7 @@
 #include "army/troops/troop_panel_reference_holder.h"
 #include "army/troops/troop_records.h"
 #include "core/frame/make_singleton.h"
+#include "core/requests/dashboard_manager.h"
 #include "core/timers/kingdom_view_timer_data_unit.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
@@ -23,6 +24,7 @@
 #include "marches/set_out/troop_attack_set_out.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
 #include "ui/popups/popup_service_layout.h"
+#include "world/kingdom/kingdom_object_handler.h"
 #include "world/map_input/kingdom_info.h"
 #include "world/map_input/map_operation_hooks.h"
 #include "world/peace_shield/peace_shield_manager.h"
@@ -281,6 +283,40 @@ TEST_F(SetOutTest, TheOwnShieldIsWarnedOfAndCancelSendsNothing) {
     setOut->SetOutTroops();
     EXPECT_FALSE(popups->ConfirmShown()) << "a monster breaks no shield";
     EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST_F(SetOutTest, AnEncampmentWarnsOfTheShieldOnlyWhenAnotherPlayerHoldsIt) {
+    // The map's elements alone: its object stays asleep, so it fetches nothing.
+    engine::Object& asleep = screen->AddChild("Map");
+    asleep.SetActive(false);
+    auto& map = asleep.AddComponent<world::KingdomObjectHandler>();
+    world::KingdomObjectHandler::instance = map;
+    core::DashboardManager::instance().logIn_id = "u_me";
+    shield->SetOwnShieldUp(true);
+    struct Case {
+        const char* holder;
+        bool warned;
+    };
+    for (const Case& c : {Case{"", false}, Case{"u_me", false}, Case{"u_other", true}}) {
+        // The encampment on the touched cell (no tap yet: the first cell).
+        auto elements = std::make_shared<world::KingdomElementsData>();
+        world::KingdomElementsDataUnit camp;
+        camp.objectType = KingdomObjectType::Encampment;
+        camp.encampmentbyuserdetail.attackinfo._id = c.holder;
+        elements->data.push_back(camp);
+        map.kingdomElementsData = elements;
+        Open(KingdomObjectType::Encampment, ActionType::CastleAttack, {{"infantry_peasants", 10}});
+        Choose(0, 10);
+        const std::size_t before = sent.size();
+        setOut->SetOutTroops();
+        EXPECT_EQ(popups->ConfirmShown(), c.warned) << "held by '" << c.holder << "'";
+        if (c.warned) {
+            EXPECT_EQ(popups->confirmPopUpText->Text(),
+                      "Peace Shield is On. If you continue to attack then Peace Shield will break Off !");
+            popups->confirmNegetiveButton->Click();
+        }
+        EXPECT_EQ(sent.size(), before + (c.warned ? 0 : 1));
+    }
 }
 
 TEST_F(SetOutTest, TheHeroGoesWhenFreeAndIsNotMarkedBusyByTheScreen) {
