@@ -24,17 +24,7 @@ TEST_F(MarchBudgetJourney, AHundredMarchesOverTwoThousandElementsDrawInAHundredC
     player.Login("veteran@varnholt.test", "varnholt");
     OpenMap();
     const glm::ivec2 at = Map().viewCell;
-    Map().elementsLoadRangeX = Map().elementsLoadRangeY = 50;
-    const std::string crowd = support::MapCrowd(at);
-    world::KingdomRequests::send = [crowd](const std::string& address, core::ResponseHandlerDelegate onAnswer) {
-        if (address.find("gettheallelementsfromkingdomview") != std::string::npos) {
-            onAnswer(crowd);
-            return;
-        }
-        world::KingdomRequests::SendThroughPipeline(address, std::move(onAnswer));
-    };
-    Map().UpdateResources();
-    player.PlayUntil([&] { return Map().isTreesLoaded && Map().isElementsLoaded; }, "the crowded window");
+    support::ServeMapCrowd(player);
 
     // Attacks, scouts and donations in view, coming from all round, half with a hero, a few with a captive.
     struct Kind {

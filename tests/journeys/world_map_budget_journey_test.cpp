@@ -38,18 +38,7 @@ protected:
 };
 
 TEST_F(WorldMapBudgetJourney, TwoThousandElementsAndAHundredMarchesDrawInAHundredCalls) {
-    const glm::ivec2 at = Map().viewCell;
-    Map().elementsLoadRangeX = Map().elementsLoadRangeY = 50;
-    const std::string crowd = support::MapCrowd(at);
-    world::KingdomRequests::send = [crowd](const std::string& address, core::ResponseHandlerDelegate onAnswer) {
-        if (address.find("gettheallelementsfromkingdomview") != std::string::npos) {
-            onAnswer(crowd);
-            return;
-        }
-        world::KingdomRequests::SendThroughPipeline(address, std::move(onAnswer));
-    };
-    Map().UpdateResources();
-    player.PlayUntil([&] { return Map().isTreesLoaded && Map().isElementsLoaded; }, "the crowded window");
+    support::ServeMapCrowd(player);
     ASSERT_EQ(Map().kingdomElementsData->data.size(), 2000u);
     EXPECT_EQ(Pool().UnitOf(world::KingdomObjectType::AttackLines)->activeObjects.size(), 100u);
     player.Advance(std::chrono::seconds(1));

@@ -1,8 +1,28 @@
 #include "support/map_crowd.h"
 
 #include <string>
+#include <utility>
+
+#include "support/player.h"
+#include "world/kingdom/kingdom_object_handler.h"
+#include "world/kingdom/kingdom_requests.h"
 
 namespace support {
+
+void ServeMapCrowd(Player& player) {
+    world::KingdomObjectHandler& map = *world::KingdomObjectHandler::instance;
+    map.elementsLoadRangeX = map.elementsLoadRangeY = 50;
+    const std::string crowd = MapCrowd(map.viewCell);
+    world::KingdomRequests::send = [crowd](const std::string& address, core::ResponseHandlerDelegate onAnswer) {
+        if (address.find("gettheallelementsfromkingdomview") != std::string::npos) {
+            onAnswer(crowd);
+            return;
+        }
+        world::KingdomRequests::SendThroughPipeline(address, std::move(onAnswer));
+    };
+    map.UpdateResources();
+    player.PlayUntil([&map] { return map.isTreesLoaded && map.isElementsLoaded; }, "the crowded window");
+}
 
 std::string MapCrowd(glm::ivec2 around) {
     const int x0 = around.x, y0 = around.y;

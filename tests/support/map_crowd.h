@@ -8,6 +8,11 @@
 
 namespace support {
 
+class Player;
+
 std::string MapCrowd(glm::ivec2 around);
+// Widens the open map's window to 50 by 50 cells, answers its next elements fetch with the crowd around the view
+// and waits until it is placed. The caller puts `KingdomRequests::send` back when its test ends.
+void ServeMapCrowd(Player& player);
 
 }  // namespace support

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "army/heroes/hero_records.h"
 #include "engine/json/json_fields.h"
 #include "marches/march_requests/march_request_records.h"
 
@@ -31,19 +32,8 @@ struct UserNameDetail {
 };
 VH_JSON_FIELDS(UserNameDetail, username)
 
-struct Herostatdata {
-    std::string stats_key;
-    std::string hero_name;
-    std::int32_t hero_level = 0;
-};
-VH_JSON_FIELDS(Herostatdata, stats_key, hero_name, hero_level)
-
-struct UserHeroDetails {
-    std::int32_t level = 0;
-    std::string hero_stat_id;
-    Herostatdata herostatdata;
-};
-VH_JSON_FIELDS(UserHeroDetails, level, hero_stat_id, herostatdata)
+// The hero summary of a march, as the army reads it in its own records.
+using army::UserHeroDetails;
 
 struct AllianceNameAndTag {
     std::string alliance_name;

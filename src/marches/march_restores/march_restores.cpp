@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "core/frame/api_const.h"
 #include "core/requests/dashboard_manager.h"
@@ -88,6 +89,28 @@ struct RestoredRow {
     bool elapsedTest;  // attacks make no timer once their time is up
     WatchTowerDataHolder warning;
 };
+
+// What a running attack and a running scouting list alike: the march's id, cells, names, times and turning cell.
+template <class Unit>
+RestoredRow RowOf(const Unit& unit, MarchMasterTypes family, std::optional<Side> side,
+                  std::optional<std::vector<std::string>> heroKeys, bool elapsedTest) {
+    return {&unit._id,
+            family,
+            unit.state,
+            side,
+            {unit.attackerkingdomview.center_x, unit.attackerkingdomview.center_y},
+            {unit.defenderkingdomview.center_x, unit.defenderkingdomview.center_y},
+            unit.attackeruserdetail.username,
+            unit.defenderuserdetail.username,
+            unit.execution_time,
+            unit.total_time,
+            unit.return_time,
+            unit.total_return_time,
+            unit.recall_xy,
+            std::move(heroKeys),
+            elapsedTest,
+            {}};
+}
 
 void SetReached(const core::KingdomViewTimerDataUnit& timer, const RecallXY& at) {
     if (AttackScoutNotificationUnit* marker = MarkerOf(timer)) {
@@ -184,22 +207,7 @@ void MarchRestores::ActiveAttackData(const std::string& json) {
         const std::optional<Side> side = SideOf(unit.attacker_id, unit.defender_id);
         const RestoreRule* rule = side ? RuleOf(kAttackRules, unit.state, *side) : nullptr;
         if (rule == nullptr) continue;
-        RestoredRow row{&unit._id,
-                        MarchMasterTypes::Attack,
-                        unit.state,
-                        side,
-                        {unit.attackerkingdomview.center_x, unit.attackerkingdomview.center_y},
-                        {unit.defenderkingdomview.center_x, unit.defenderkingdomview.center_y},
-                        unit.attackeruserdetail.username,
-                        unit.defenderuserdetail.username,
-                        unit.execution_time,
-                        unit.total_time,
-                        unit.return_time,
-                        unit.total_return_time,
-                        unit.recall_xy,
-                        std::vector<std::string>{},
-                        true,
-                        {}};
+        RestoredRow row = RowOf(unit, MarchMasterTypes::Attack, side, std::vector<std::string>{}, true);
         // The keys of one character are none.
         for (const std::string* key : {&unit.userherodetails.herostatdata.stats_key, &unit.defender_hero_stat_key}) {
             if (key->size() > 1) row.heroKeys->push_back(*key);
@@ -224,22 +232,7 @@ void MarchRestores::ActiveScoutData(const std::string& json) {
         const std::optional<Side> side = SideOf(unit.user_id, unit.other_user_id);
         const RestoreRule* rule = side ? RuleOf(kScoutRules, unit.state, *side) : nullptr;
         if (rule == nullptr) continue;
-        RestoredRow row{&unit._id,
-                        MarchMasterTypes::Scout,
-                        unit.state,
-                        side,
-                        {unit.attackerkingdomview.center_x, unit.attackerkingdomview.center_y},
-                        {unit.defenderkingdomview.center_x, unit.defenderkingdomview.center_y},
-                        unit.attackeruserdetail.username,
-                        unit.defenderuserdetail.username,
-                        unit.execution_time,
-                        unit.total_time,
-                        unit.return_time,
-                        unit.total_return_time,
-                        unit.recall_xy,
-                        std::nullopt,
-                        false,
-                        {}};
+        RestoredRow row = RowOf(unit, MarchMasterTypes::Scout, side, std::nullopt, false);
         row.warning = Warned(unit._id, unit.attackerallianceinfo, unit.attackeruserdetail.username,
                              unit.attackerkingdomview, unit.total_time - unit.execution_time, "Scouting");
         Restore(row, *rule);
