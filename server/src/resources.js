@@ -1,4 +1,5 @@
 import { rowId } from "./statics/common.js";
+import { powerOf } from "./power.js";
 
 /**
  * The players' stocks, by player id, in their own state slice so that whoever spends (a purchase) and whoever
@@ -71,12 +72,7 @@ export function resourceRecord(state, playerId, now) {
     silver: stocks.silver,
     gold: stocks.gold,
     xp: heroXpOf(state)[playerId] ?? 0,
-    power: 0,
-    troop_power: 0,
-    building_power: 0,
-    quest_power: 0,
-    research_power: 0,
-    gear_power: 0,
+    ...powerOf(state, playerId),
     legend_coins: stocks.legend_coins,
     prison_keys: 0,
     bloody_skulls: 0,
