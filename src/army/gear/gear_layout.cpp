@@ -56,7 +56,10 @@ engine::Object& ListScreen(engine::Object& root, const char* title, const char* 
         if (auto* shown = self.TryGet()) shown->SetActive(false);
     });
     root.SetActive(false);
-    return *kit::List(*screen.body, empty).rows;
+    // The cards keep the page's margin on both sides.
+    engine::RectTransform& page = engine::MakeWidget(*screen.body, "Page Margin");
+    page.Stretch(kit::theme::kScreenMargin - 4.0f, 0.0f, kit::theme::kScreenMargin - 4.0f, 0.0f);
+    return *kit::List(page.Owner(), empty).rows;
 }
 
 // A row's head: the tile (its drawing takes the level colour) and a column of texts beside it.
@@ -138,7 +141,7 @@ engine::Object& LevelEntry(engine::Object& parent) {
 
 engine::Object& OwnedRow(engine::Object& parent) {
     engine::Object* column = nullptr;
-    auto& row = RowOf<GearForgedElement>(parent, kTile + 260.0f, column);
+    auto& row = RowOf<GearForgedElement>(parent, kTile + 290.0f, column);
     engine::Object& texts = Head(*column, row.gearIcon, &row.gearLevelColor);
     // The name is the gear's description and its category: room for two lines of it.
     row.gearName = kit::Text(texts, "", text::kFigure);
