@@ -1,5 +1,7 @@
 #include "app/features/feature_wiring.h"
+#include "app/scenes/hud_openers.h"
 #include "army/captives/captive_heroes.h"
+#include "city/buildings/building_manager.h"
 #include "core/timers/kingdom_view_timer_data_unit.h"
 #include "engine/base/log.h"
 #include "engine/json/json_enum_names.h"
@@ -8,6 +10,7 @@
 #include "marches/march_lines/march_line_templates.h"
 #include "marches/march_requests/march_requests.h"
 #include "marches/march_timers/troop_attack_manager.h"
+#include "marches/watchtower/watch_tower_layout.h"
 #include "marches/watchtower/watch_tower_manager.h"
 #include "ui/navigation/object_pool.h"
 #include "world/map_input/map_operation_hooks.h"
@@ -58,6 +61,32 @@ void WireCaptives() {
     };
 }
 
+// The watchtower's warning list, opened by its icon on the bar (shown while warnings stand) and from its panel in
+// the building screen; the glow over the bars; the benefit list in that panel.
+void WireWatchTower(FeatureWiring& wiring) {
+    auto* tower = wiring.managers.GetComponentInChildren<marches::WatchTowerManager>(true);
+    if (tower == nullptr) {
+        engine::LogError("WireWatchTower: the city has no watchtower registry; warnings are kept without a screen");
+        return;
+    }
+    const engine::Handle<engine::Object> screen(marches::BuildWatchTowerScreen(wiring.screens, *tower));
+    marches::BuildWatchTowerGlow(wiring.bars, *tower);
+    const auto open = [screen] {
+        if (engine::Object* shown = screen.TryGet()) shown->SetActive(true);
+    };
+    OpenerAction(Opener::Watchtower) = open;
+    // The bars are laid out before the features fill their openers; the icon stays hidden until a warning.
+    if (engine::Object* side = wiring.bars.FindDeep("SideOpeners")) {
+        if (engine::Object* icon = side->Find("Watchtower")) tower->notificationIcon = *icon;
+    }
+    auto* buildings = wiring.managers.GetComponentInChildren<city::BuildingManager>(true);
+    if (buildings == nullptr) return;
+    for (const auto& entry : buildings->buildingIdToSpriteAndSpecificUIElementList) {
+        engine::Object* panel = entry.specificGameObjectUIElement.TryGet();
+        if (panel != nullptr && entry.building_id == "Watchtower") marches::BuildWatchTowerPanel(*panel, *tower, open);
+    }
+}
+
 }  // namespace
 
 // The marches: the factory of march timers with the line templates it lays on the map (under the map's root, so
@@ -90,6 +119,7 @@ void WireMarches(FeatureWiring& wiring) {
 
     world::MapOperationHooks::Get().ScoutingEnemy = [] { marches::MarchRequests::ScoutingEnemy(); };
     WireCaptives();
+    WireWatchTower(wiring);
 }
 
 }  // namespace app
