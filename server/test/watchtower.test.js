@@ -26,8 +26,8 @@ describe("watchtower: its levels, and the warning a rival's attack gives", () =>
     assert.equal(tower.level_specifics.length, 24);
     const told = tower.level_specifics.map((level) => level.modifying_params[1].description);
     assert.ok(told.every((text) => text.length > 0));
-    assert.equal(told[0], "A warning of every march coming towards your city");
-    assert.equal(told[9], "A rough count of the troops coming");
+    assert.equal(told[0], "A warning of every march");
+    assert.equal(told[9], "A rough count of troops");
     assert.equal(told[17], told[23], "from 18 on every level reveals all");
     assert.ok(tower.level_specifics.every((level) => level.building_requirements.every((r) => r.building_level <= 10)));
   });

@@ -65,7 +65,19 @@ const bool kWatchTowerScreen = [] {
     return true;
 }();
 
-class MarchWatchTowerJourney : public march_journey::MarchJourney {};
+class MarchWatchTowerJourney : public march_journey::MarchJourney {
+protected:
+    // The back button of the screen whose object has this name, where two screens lie one over the other.
+    void TapBackOf(const std::string& screen) {
+        for (const support::ScreenControl& control : player.Look().controls) {
+            if (control.name == "Back" && control.object->Path().find(screen + "/") != std::string::npos) {
+                player.TapAt(control.rect.Center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no back button on " << screen;
+    }
+};
 
 TEST_F(MarchWatchTowerJourney, AnAttackGlowsSoundsTheAlarmAndTellsAllAHighWatchtowerSees) {
     Control("/control/marches/watchtower", R"({"user":"veteran","level":22})");
@@ -73,6 +85,14 @@ TEST_F(MarchWatchTowerJourney, AnAttackGlowsSoundsTheAlarmAndTellsAllAHighWatcht
     EXPECT_EQ(Tower().GetMaxLevelAvailable(), 22);
     EXPECT_FALSE(IconShown()) << "no warning yet";
     EXPECT_FALSE(GlowShown());
+    // The watchtower's own panel lists what each level reveals, and leads to the warnings, none yet.
+    player.Tap("Watchtower");
+    EXPECT_TRUE(Shown("A warning of every march"));
+    EXPECT_TRUE(Shown("Why a march comes"));
+    player.Tap("Warnings");
+    EXPECT_TRUE(Shown("No marches are coming towards your castle."));
+    TapBackOf("Watchtower Warnings");
+    player.Tap("Back");
 
     const std::string body =
         Control("/control/marches/attack", R"({"from":"rival","to":"veteran","share":0.1,"hero":true})");

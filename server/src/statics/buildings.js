@@ -31,15 +31,15 @@ export const LEVELS = /** @type {Record<string, number>} */ ({ Watchtower: 24 })
 
 /** What a watchtower of each level reveals first, from its lowest level up: [lowest level, words]. */
 const WATCHTOWER_REVEALS = /** @type {const} */ ([
-  [1, "A warning of every march coming towards your city"],
-  [2, "Why a march is coming"],
-  [4, "Who sends a march, and where it comes from"],
+  [1, "A warning of every march"],
+  [2, "Why a march comes"],
+  [4, "The sender and its cell"],
   [6, "When a march arrives"],
   [8, "The sender's alliance tag"],
-  [10, "A rough count of the troops coming"],
-  [13, "A rough count of each troop type coming"],
-  [15, "The name of the hero coming"],
-  [18, "The exact count of each troop type, and the hero's level"],
+  [10, "A rough count of troops"],
+  [13, "A rough count by troop type"],
+  [15, "The coming hero's name"],
+  [18, "Exact troops and hero level"],
 ]);
 /** @param {number} level */
 const revealedAt = (level) => WATCHTOWER_REVEALS.filter(([lowest]) => lowest <= level).at(-1)?.[1] ?? "";

@@ -1,5 +1,6 @@
 #include "app/features/feature_wiring.h"
 #include "app/scenes/hud_openers.h"
+#include "app/scenes/scene_orders.h"
 #include "army/captives/captive_heroes.h"
 #include "city/buildings/building_manager.h"
 #include "core/timers/kingdom_view_timer_data_unit.h"
@@ -7,11 +8,13 @@
 #include "engine/json/json_enum_names.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/widget_factory.h"
 #include "marches/march_lines/march_line_templates.h"
 #include "marches/march_requests/march_requests.h"
 #include "marches/march_timers/troop_attack_manager.h"
 #include "marches/watchtower/watch_tower_layout.h"
 #include "marches/watchtower/watch_tower_manager.h"
+#include "ui/input/ui_layers.h"
 #include "ui/navigation/object_pool.h"
 #include "world/map_input/map_operation_hooks.h"
 
@@ -62,7 +65,7 @@ void WireCaptives() {
 }
 
 // The watchtower's warning list, opened by its icon on the bar (shown while warnings stand) and from its panel in
-// the building screen; the glow over the bars; the benefit list in that panel.
+// the building screen; the glow over the bars and screens; the benefit list in that panel.
 void WireWatchTower(FeatureWiring& wiring) {
     auto* tower = wiring.managers.GetComponentInChildren<marches::WatchTowerManager>(true);
     if (tower == nullptr) {
@@ -70,7 +73,10 @@ void WireWatchTower(FeatureWiring& wiring) {
         return;
     }
     const engine::Handle<engine::Object> screen(marches::BuildWatchTowerScreen(wiring.screens, *tower));
-    marches::BuildWatchTowerGlow(wiring.bars, *tower);
+    engine::Object& glow = wiring.scene.CreateRoot("Watchtower Glow");
+    engine::MakeCanvas(glow, kWatchTowerGlowOrder);
+    glow.SetLayer(ui::kUILayer);
+    marches::BuildWatchTowerGlow(glow, *tower);
     const auto open = [screen] {
         if (engine::Object* shown = screen.TryGet()) shown->SetActive(true);
     };

@@ -28,7 +28,9 @@ namespace text = kit::theme::text;
 constexpr float kBarHeight = 64.0f;
 constexpr float kLineHeight = 56.0f;
 constexpr float kBarIcon = 48.0f;
-constexpr float kSplit = 0.6f;  // where a bar's right-hand words begin, as a share of its width
+constexpr float kSplit = 0.6f;
+constexpr float kBenefitLevel =
+    220.0f;  // "Level: 24" before the benefit  // where a bar's right-hand words begin, as a share of its width
 
 struct BarParts {
     engine::Object* bar = nullptr;
@@ -54,7 +56,7 @@ BarParts Bar(engine::Object& parent, std::string name, std::string_view icon, co
     mark.Place({0.0f, 0.5f}, glm::vec2(kBarIcon), {kBarIcon / 2.0f, 0.0f});
     kit::IconImage(mark.Owner(), icon, kBarIcon);
     engine::RectTransform& leftPlace = engine::MakeWidget(bar.Owner(), "Left");
-    Span(leftPlace, 0.0f, kSplit, kBarIcon + 20.0f, 8.0f);
+    Span(leftPlace, 0.0f, kSplit, kBarIcon + 28.0f, 8.0f);
     engine::RectTransform& rightPlace = engine::MakeWidget(bar.Owner(), "Right");
     Span(rightPlace, kSplit, 1.0f, 8.0f, 0.0f);
     return {&bar.Owner(), &kit::Text(leftPlace.Owner(), "", leftStyle),
@@ -104,15 +106,19 @@ engine::Object& WarningRow(engine::Object& parent) {
     return row.Owner();
 }
 
-// A level of the watchtower and what it reveals.
+// A level of the watchtower and what it reveals from that level on.
 engine::Object& BenefitRow(engine::Object& parent) {
-    kit::InfoRowParts parts = kit::InfoRow(parent, icons::Shield, "");
-    engine::Object& row = parts.row.Get();
-    row.SetName(std::string(engine::NameOf(WatchtowerPool::WatchTowerBenefitsPrefab)));
-    auto& script = row.AddComponent<city::BuildingBenefitsScript>();
-    script.benefitsText = parts.text;
-    script.levelText = parts.figure;
-    return row;
+    engine::RectTransform& row = kit::Block(
+        parent, std::string(engine::NameOf(WatchtowerPool::WatchTowerBenefitsPrefab)), {0.0f, kit::theme::kRowHeight});
+    kit::SkinImage(row.Owner(), art::Skin::Row);
+    auto& script = row.Owner().AddComponent<city::BuildingBenefitsScript>();
+    engine::RectTransform& level = engine::MakeWidget(row.Owner(), "Level");
+    Span(level, 0.0f, 0.0f, kit::theme::kRowPadding, -kBenefitLevel - kit::theme::kRowPadding);
+    script.levelText = kit::Text(level.Owner(), "", text::kFigure);
+    engine::RectTransform& words = engine::MakeWidget(row.Owner(), "Benefit");
+    Span(words, 0.0f, 1.0f, kit::theme::kRowPadding + kBenefitLevel + 16.0f, kit::theme::kRowPadding);
+    script.benefitsText = kit::Text(words.Owner(), "", text::kRow);
+    return row.Owner();
 }
 
 }  // namespace
@@ -150,8 +156,7 @@ void BuildWatchTowerGlow(engine::Object& canvasRoot, WatchTowerManager& tower) {
 }
 
 void BuildWatchTowerPanel(engine::Object& panel, WatchTowerManager& tower, std::function<void()> openWarnings) {
-    engine::Button& warnings = kit::PlainButton(panel, "Warnings", std::move(openWarnings));
-    warnings.Owner().SetName("Watchtower Warnings");
+    kit::PlainButton(panel, "Warnings", std::move(openWarnings));
     kit::Heading(panel, "Benefits");
     kit::ListParts list = kit::List(panel, "The watchtower's levels are not known yet.", kit::theme::kRowGap, 620.0f);
     ui::ObjectPool* pool = tower.watchTowerObjectPool.TryGet();

@@ -37,11 +37,11 @@ public:
     engine::Handle<ui::ObjectPool> watchTowerObjectPool;
     // The glow round the screen's edge; it never takes a touch.
     engine::Handle<engine::Graphic> screenColorGlowImage;
-    glm::vec4 attackingMarch{0.90f, 0.18f, 0.14f, 0.85f};
-    glm::vec4 scoutingMarch{0.42f, 0.75f, 0.94f, 0.85f};
-    glm::vec4 troopDonationMarch{0.25f, 0.75f, 0.29f, 0.85f};
-    glm::vec4 resourceDonationMarch{0.86f, 0.48f, 0.24f, 0.85f};
-    glm::vec4 heroReturningMarch{0.97f, 0.77f, 0.25f, 0.85f};
+    glm::vec4 attackingMarch{0.90f, 0.18f, 0.14f, 0.7f};
+    glm::vec4 scoutingMarch{0.42f, 0.75f, 0.94f, 0.7f};
+    glm::vec4 troopDonationMarch{0.25f, 0.75f, 0.29f, 0.7f};
+    glm::vec4 resourceDonationMarch{0.86f, 0.48f, 0.24f, 0.7f};
+    glm::vec4 heroReturningMarch{0.97f, 0.77f, 0.25f, 0.7f};
 
     // The highest watchtower level owned when the last warning came, -1 without a watchtower.
     std::int32_t currentWatchTowerLevel = -1;
