@@ -1,7 +1,7 @@
 // The rival attacks a veteran whose watchtower stands at level 22: the screen's edge glows in the attack's colour,
 // the alarm plays, and the warning row tells all a high watchtower reveals; a tap through the glow opens the list.
 // A restart brings the line, the warning and the alarm back; when the attack is over the warning goes, the glow
-// and the icon with it, and the main theme plays again.
+// and the icon with it, and the main theme plays again; a restart then shows no icon.
 #include <gmock/gmock.h>
 
 #include "core/frame/make_singleton.h"
@@ -150,6 +150,11 @@ TEST_F(MarchWatchTowerJourney, AnAttackGlowsSoundsTheAlarmAndTellsAllAHighWatcht
     EXPECT_FALSE(GlowShown());
     EXPECT_FALSE(IconShown());
     EXPECT_EQ(Music(), "main_bg_theme_music");
+
+    // A restart with nothing coming shows no icon.
+    RestartIntoTheWorld();
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_FALSE(IconShown());
 }
 
 }  // namespace

@@ -81,9 +81,13 @@ void WireWatchTower(FeatureWiring& wiring) {
         if (engine::Object* shown = screen.TryGet()) shown->SetActive(true);
     };
     OpenerAction(Opener::Watchtower) = open;
-    // The bars are laid out before the features fill their openers; the icon stays hidden until a warning.
+    // The icon shows only while warnings stand. A gameplay scene built again (a restart) finds the opener filled
+    // from the one before, which shows its button: hide it until this scene's first warning.
     if (engine::Object* side = wiring.bars.FindDeep("SideOpeners")) {
-        if (engine::Object* icon = side->Find("Watchtower")) tower->notificationIcon = *icon;
+        if (engine::Object* icon = side->Find("Watchtower")) {
+            icon->SetActive(false);
+            tower->notificationIcon = *icon;
+        }
     }
     auto* buildings = wiring.managers.GetComponentInChildren<city::BuildingManager>(true);
     if (buildings == nullptr) return;
