@@ -26,11 +26,29 @@ export const BUILDINGS = /** @type {const} */ ([
 ]);
 
 export const MAX_LEVEL = 10;
+/** Kinds with more levels than MAX_LEVEL: the watchtower tells more of a coming march up to level 18 and beyond. */
+export const LEVELS = /** @type {Record<string, number>} */ ({ Watchtower: 24 });
+
+/** What a watchtower of each level reveals first, from its lowest level up: [lowest level, words]. */
+const WATCHTOWER_REVEALS = /** @type {const} */ ([
+  [1, "A warning of every march"],
+  [2, "Why a march comes"],
+  [4, "The sender and its cell"],
+  [6, "When a march arrives"],
+  [8, "The sender's alliance tag"],
+  [10, "A rough count of troops"],
+  [13, "A rough count by troop type"],
+  [15, "The coming hero's name"],
+  [18, "Exact troops and hero level"],
+]);
+/** @param {number} level */
+const revealedAt = (level) => WATCHTOWER_REVEALS.filter(([lowest]) => lowest <= level).at(-1)?.[1] ?? "";
 
 /**
  * The effect parameters of each kind, by position: the client reads them by index (the stronghold's entry 1 is the
- * number of alliance helps a timer may receive), so their order is part of the table.
- * @type {Record<string, Array<[key: string, unit: string, first: number, step: number, text: string]>>}
+ * number of alliance helps a timer may receive, the watchtower's entry 1 is its line in the benefit list), so their
+ * order is part of the table. A text may depend on the level.
+ * @type {Record<string, Array<[key: string, unit: string, first: number, step: number, text: string | ((level: number) => string)]>>}
  */
 const PARAMETERS = {
   Stronghold: [
@@ -70,18 +88,18 @@ const PARAMETERS = {
   HallOfWar: [["Rally_Capacity", "troops", 5000, 4000, "Troops in one rally"]],
   Watchtower: [
     ["Warning_Detail", "level", 1, 1, "How much a warning tells"],
-    ["Warning_Range", "cells", 20, 10, "How far away a march is seen coming"],
+    ["Warning_Reveals", "level", 1, 1, revealedAt],
   ],
   Graveyard: [["Graves", "heroes", 1, 0.5, "Fallen heroes remembered"]],
 };
 
-/** The static building table: every kind with MAX_LEVEL levels. */
+/** The static building table: every kind with MAX_LEVEL levels, or those LEVELS gives it. */
 export function buildingTable() {
   const random = tableRandom(0xb01d);
   const data = BUILDINGS.map(([name, type, occurance, description], kind) => {
     const base = 40 + random.int(0, 12) * 10;
     const levels = [];
-    for (let level = 1; level <= MAX_LEVEL; ++level) {
+    for (let level = 1; level <= (LEVELS[name] ?? MAX_LEVEL); ++level) {
       const time = kind === 0 && level === 1 ? 4 : timeAt(4 + (kind % 5), level);
       levels.push({
         level,
@@ -101,7 +119,7 @@ export function buildingTable() {
           key,
           value: Math.floor(first + step * (level - 1)),
           unit,
-          description: text,
+          description: typeof text === "function" ? text(level) : text,
         })),
         building_requirements: requirementsOf(name, level),
         other_requirements:
@@ -135,7 +153,9 @@ function requirementsOf(name, level) {
   if (name === "Stronghold") {
     return level < 3 ? [] : [{ building_level: level - 1, _id: rowId("req", name, level), building_name: "Wall" }];
   }
-  return [{ building_level: level - 1, _id: rowId("req", name, level), building_name: "Stronghold" }];
+  // Levels past the stronghold's own highest ask for that highest.
+  const stronghold = Math.min(level - 1, MAX_LEVEL);
+  return [{ building_level: stronghold, _id: rowId("req", name, level), building_name: "Stronghold" }];
 }
 
 /** "HallOfWar" as "Hall Of War". @param {string} name */

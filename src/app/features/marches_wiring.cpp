@@ -1,14 +1,20 @@
 #include "app/features/feature_wiring.h"
+#include "app/scenes/hud_openers.h"
+#include "app/scenes/scene_orders.h"
 #include "army/captives/captive_heroes.h"
+#include "city/buildings/building_manager.h"
 #include "core/timers/kingdom_view_timer_data_unit.h"
 #include "engine/base/log.h"
 #include "engine/json/json_enum_names.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/widget_factory.h"
 #include "marches/march_lines/march_line_templates.h"
 #include "marches/march_requests/march_requests.h"
 #include "marches/march_timers/troop_attack_manager.h"
+#include "marches/watchtower/watch_tower_layout.h"
 #include "marches/watchtower/watch_tower_manager.h"
+#include "ui/input/ui_layers.h"
 #include "ui/navigation/object_pool.h"
 #include "world/map_input/map_operation_hooks.h"
 
@@ -58,6 +64,39 @@ void WireCaptives() {
     };
 }
 
+// The watchtower's warning list, opened by its icon on the bar (shown while warnings stand) and from its panel in
+// the building screen; the glow over the bars and screens; the benefit list in that panel.
+void WireWatchTower(FeatureWiring& wiring) {
+    auto* tower = wiring.managers.GetComponentInChildren<marches::WatchTowerManager>(true);
+    if (tower == nullptr) {
+        engine::LogError("WireWatchTower: the city has no watchtower registry; warnings are kept without a screen");
+        return;
+    }
+    const engine::Handle<engine::Object> screen(marches::BuildWatchTowerScreen(wiring.screens, *tower));
+    engine::Object& glow = wiring.scene.CreateRoot("Watchtower Glow");
+    engine::MakeCanvas(glow, kWatchTowerGlowOrder);
+    glow.SetLayer(ui::kUILayer);
+    marches::BuildWatchTowerGlow(glow, *tower);
+    const auto open = [screen] {
+        if (engine::Object* shown = screen.TryGet()) shown->SetActive(true);
+    };
+    OpenerAction(Opener::Watchtower) = open;
+    // The icon shows only while warnings stand. A gameplay scene built again (a restart) finds the opener filled
+    // from the one before, which shows its button: hide it until this scene's first warning.
+    if (engine::Object* side = wiring.bars.FindDeep("SideOpeners")) {
+        if (engine::Object* icon = side->Find("Watchtower")) {
+            icon->SetActive(false);
+            tower->notificationIcon = *icon;
+        }
+    }
+    auto* buildings = wiring.managers.GetComponentInChildren<city::BuildingManager>(true);
+    if (buildings == nullptr) return;
+    for (const auto& entry : buildings->buildingIdToSpriteAndSpecificUIElementList) {
+        engine::Object* panel = entry.specificGameObjectUIElement.TryGet();
+        if (panel != nullptr && entry.building_id == "Watchtower") marches::BuildWatchTowerPanel(*panel, *tower, open);
+    }
+}
+
 }  // namespace
 
 // The marches: the factory of march timers with the line templates it lays on the map (under the map's root, so
@@ -90,6 +129,7 @@ void WireMarches(FeatureWiring& wiring) {
 
     world::MapOperationHooks::Get().ScoutingEnemy = [] { marches::MarchRequests::ScoutingEnemy(); };
     WireCaptives();
+    WireWatchTower(wiring);
 }
 
 }  // namespace app

@@ -8,7 +8,8 @@ namespace app {
 inline constexpr int kGestureSurfaceOrder = 1;  // under every bar and screen: what none of them took
 inline constexpr int kCityBadgesOrder = 2;      // the level badges over the buildings, under the bars
 inline constexpr int kGameBarsOrder = 5;
-inline constexpr int kGameScreensOrder = 7;  // full screens cover the bars
+inline constexpr int kGameScreensOrder = 7;     // full screens cover the bars
+inline constexpr int kWatchTowerGlowOrder = 8;  // the warning glow round the screen's edge, over every screen
 inline constexpr int kLoadingOrder = 11;
 inline constexpr int kLoginOrder = 12;
 

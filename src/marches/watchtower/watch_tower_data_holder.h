@@ -39,4 +39,18 @@ enum class WatchTowerMarchType : std::int32_t {
 };
 VH_JSON_ENUM(WatchTowerMarchType, Attacking, Scouting, Ralling, Returning, DonatingTroops, DonatingResources)
 
+// How a warning row tells the troops: one line with a rough count, a rough count for each kind with its type, or
+// the exact count of each kind with its type.
+enum class WatchTowerTroopDataVisiblity : std::int32_t {
+    ShowTroopEstimate = 0,
+    ShowTroopEstimateWithTroopType = 1,
+    ShowExactTroopCountWithTroopType = 2
+};
+VH_JSON_ENUM(WatchTowerTroopDataVisiblity, ShowTroopEstimate, ShowTroopEstimateWithTroopType,
+             ShowExactTroopCountWithTroopType)
+
+// The watchtower's row templates, found in its pool by name.
+enum class WatchtowerPool : std::int32_t { WatchTowerBenefitsPrefab = 0, WatchTowerNotificationPrefab = 1 };
+VH_JSON_ENUM(WatchtowerPool, WatchTowerBenefitsPrefab, WatchTowerNotificationPrefab)
+
 }  // namespace EnumData
