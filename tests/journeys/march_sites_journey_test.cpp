@@ -1,6 +1,6 @@
 // The marches that go to the land rather than to a castle, played by taps on the map: gathering on a resource tile
-// across a restart and home by the bar's own withdrawal, a monster hunt won with its experience and items, an
-// encampment pitched on open ground, listed and called back, and an ally's resources and troops seen coming.
+// across a restart at each stage and home by the bar's own withdrawal, a monster hunt won with its experience and
+// items, an encampment pitched on open ground, listed and called back, and an ally's resources and troops seen coming.
 #include <gmock/gmock.h>
 
 #include "army/heroes/hero.h"
@@ -90,7 +90,14 @@ TEST_F(MarchSitesJourney, TroopsGatherOnATileAcrossARestartAndTheBarWithdrawsThe
     EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
     const std::int64_t way = March(id)->timeDuration;
 
-    Advance(std::chrono::seconds(way));
+    Advance(std::chrono::seconds(2));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(id), nullptr) << "restored on its way";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileSendTroops);
+    EXPECT_EQ(Left(id), way - 2);
+    EXPECT_EQ(Buttons(id), 2u);
+
+    Advance(std::chrono::seconds(way - 2));
     ASSERT_NE(March(id), nullptr) << "gathering";
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileCapturing);
     EXPECT_THAT(March(id)->uiData, HasSubstr("Gathering tile ")) << "named by the tile as the player reads it";
@@ -118,7 +125,8 @@ TEST_F(MarchSitesJourney, TroopsGatherOnATileAcrossARestartAndTheBarWithdrawsThe
     EXPECT_EQ(March(id)->attackerCoordinates, tile.cell);
     EXPECT_EQ(March(id)->defenderCoordinates, OwnCell());
     EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
-    if (Shown("Successfully scheduled!")) player.Tap("OK");
+    EXPECT_TRUE(Shown("Your troops are on their way home with what they gathered."));
+    player.Tap("OK");
 
     Advance(std::chrono::seconds(3));
     RestartIntoTheWorld();
@@ -182,11 +190,11 @@ TEST_F(MarchSitesJourney, AnEncampmentOnOpenGroundIsHeldListedVisitedAndCalledBa
     EXPECT_EQ(March(id), nullptr) << "held: no timer runs";
     player.Settle();
 
+    world_journey::GoToCell(player, OwnCell() + glm::ivec2(20, 20), "the map away from the encampment");
     player.Tap("Encampments");
     player.Settle();
     EXPECT_TRUE(Shown("Total Troops: "));
     EXPECT_TRUE(Shown("X: " + std::to_string(cell.x) + ", Y: " + std::to_string(cell.y)));
-    world_journey::GoToCell(player, OwnCell() + glm::ivec2(20, 20), "the map away from the encampment");
     player.Tap("GoToEncampment");
     player.Settle();
     EXPECT_EQ(world::KingdomInputUI::instance->currentCoordinateVector2Int, cell) << "the camera went there";
@@ -201,7 +209,8 @@ TEST_F(MarchSitesJourney, AnEncampmentOnOpenGroundIsHeldListedVisitedAndCalledBa
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ReturnTroopsFromEncampment);
     EXPECT_EQ(March(id)->attackerCoordinates, cell);
     EXPECT_EQ(Buttons(id), 1u);
-    if (Shown("Successfully scheduled!")) player.Tap("OK");
+    EXPECT_TRUE(Shown("Your troops are leaving the encampment."));
+    player.Tap("OK");
 
     Advance(std::chrono::seconds(way));
     EXPECT_EQ(March(id), nullptr);

@@ -1,6 +1,7 @@
 #include "marches/encampments/encampment_screen_layout.h"
 
 #include <functional>
+#include <vector>
 
 #include "art/icons/icon_catalogue.h"
 #include "engine/base/handle.h"
@@ -84,18 +85,32 @@ void BuildEncampmentList(engine::Object& mapScreen, EncampmentManager& encampmen
         engine::LogError("marches: the map screen has no column of buttons for the encampment list");
         return;
     }
+    // The list takes the place of the go-to entry and the bookmarks: opening one closes the others.
+    std::vector<engine::Handle<engine::Object>> others;
+    for (const char* name : {"GoTo", "Bookmarks"}) {
+        if (engine::Object* panel = mapScreen.Find(name)) others.emplace_back(*panel);
+    }
     const engine::Handle<EncampmentManager> manager(encampments);
-    kit::RoundButton(*side, kit::ButtonKind::Plain, "knight-banner",
-                     [shown, manager] {
-                         engine::Object* live = shown.TryGet();
-                         if (live == nullptr) return;
-                         const bool open = !live->ActiveSelf();
-                         live->SetActive(open);
-                         if (EncampmentManager* list = manager.TryGet(); open && list != nullptr)
-                             list->GetAllTheEncampments();
-                     })
-        .Owner()
-        .SetName("Encampments");
+    const auto toggle = [shown, manager, others] {
+        engine::Object* live = shown.TryGet();
+        if (live == nullptr) return;
+        const bool open = !live->ActiveSelf();
+        live->SetActive(open);
+        if (!open) return;
+        for (const auto& other : others) {
+            if (engine::Object* panel = other.TryGet()) panel->SetActive(false);
+        }
+        if (EncampmentManager* list = manager.TryGet()) list->GetAllTheEncampments();
+    };
+    kit::RoundButton(*side, kit::ButtonKind::Plain, "knight-banner", toggle).Owner().SetName("Encampments");
+    const auto hide = [shown] {
+        if (engine::Object* live = shown.TryGet()) live->SetActive(false);
+    };
+    for (const char* opener : {"Coordinates", "MapButtons/Bookmarks"}) {
+        engine::Object* control = mapScreen.Find(opener);
+        engine::Button* button = control != nullptr ? control->GetComponent<engine::Button>() : nullptr;
+        if (button != nullptr) button->onClick.Add(frame.Owner(), hide);
+    }
 }
 
 }  // namespace marches

@@ -23,10 +23,13 @@ class SiteEventsTest : public MarchTest {
 protected:
     void SetUp() override {
         MarchTest::SetUp();
-        engine::Destroy(*heroes);  // no hero to fetch again
+        marches::SiteHooks::Get() = {};
+    }
+    // For the stages that fetch the hero again: without a hero manager there is nothing to fetch.
+    void NoHeroToFetch() {
+        engine::Destroy(*heroes);
         heroes = nullptr;
         Frame();
-        marches::SiteHooks::Get() = {};
     }
     void TearDown() override {
         marches::SiteHooks::Get() = {};
@@ -96,6 +99,7 @@ TEST_F(SiteEventsTest, ALostHuntEndsWithTheServersWordsAndNoWayHome) {
 TEST_F(SiteEventsTest, AGatheringMarchGoesThroughItsStagesUnderOneId) {
     int reports = 0;
     marches::SiteHooks::Get().OpenGatheringResourcesReport = [&] { ++reports; };
+    NoHeroToFetch();
     Running("t1", MarchTimerTypes::ResourceTileSendTroops);
     Tile("ResourceTileTroopReached");
     EXPECT_EQ(March("t1"), nullptr);
@@ -143,6 +147,7 @@ TEST_F(SiteEventsTest, TheOtherTileWordsStopLoseOrSendTheTroopsHomeBare) {
 }
 
 TEST_F(SiteEventsTest, AnEncampmentStageEndsItsTimerAndALossIsToldOnce) {
+    NoHeroToFetch();
     Running("e1", MarchTimerTypes::EncampmentCaptureType);
     marches::EncampmentEvents::EncampmentTroops(R"({"timer_id":"e1","type":"EncampmentByYou"})");
     EXPECT_EQ(March("e1"), nullptr) << "a held encampment runs no timer";

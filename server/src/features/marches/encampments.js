@@ -8,6 +8,8 @@ export const name = "encampments";
 
 /** The push of an encampment's stages; its `type` tells which. */
 export const CAMP_EVENT = "informtoownerofencampment";
+/** What the player reads when the troops leave the encampment. */
+export const CALLED_BACK = "Your troops are leaving the encampment.";
 /** A march's state while it holds its encampment, with no stage running. */
 export const HELD = 2;
 
@@ -216,7 +218,7 @@ export function register(context) {
     march.held = false;
     abandon(march.target);
     engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: march.total_time });
-    ok(res, { message: SCHEDULED, data: row(march) });
+    ok(res, { message: CALLED_BACK, data: row(march) });
   });
 
   app.get("/api/auth/getallencampmentsofuser", (req, res) => {

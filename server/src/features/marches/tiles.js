@@ -9,6 +9,8 @@ export const name = "tiles";
 
 /** The push of every stage of a gathering march; its `type` tells the stage. */
 export const TILE_EVENT = "informtouserforresourcetile";
+/** What the player reads when the troops turn home from a tile. */
+export const HOMEWARD_WORDS = "Your troops are on their way home with what they gathered.";
 /** A march's state while it gathers at the tile. */
 export const GATHERING = 5;
 /** No gathering lasts longer than this, in seconds, nor shorter than a stage. */
@@ -52,7 +54,7 @@ export function register(context) {
     const tile = tileOf(march);
     return {
       success: true,
-      message: type === "GatheredResourceTile" ? SCHEDULED : "",
+      message: type === "GatheredResourceTile" ? HOMEWARD_WORDS : "",
       user_id: march.owner,
       timer_id: march.id,
       user_resourcetile_id: readable(tile),
