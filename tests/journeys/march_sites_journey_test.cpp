@@ -1,6 +1,7 @@
 // The marches that go to the land rather than to a castle, played by taps on the map: gathering on a resource tile
 // across a restart at each stage and home by the bar's own withdrawal, a monster hunt won with its experience and
-// items, an encampment pitched on open ground, listed and called back, and an ally's resources and troops seen coming.
+// items, an encampment pitched on open ground, listed and called back or lost to a rival, and an ally's resources and
+// troops seen coming.
 #include <gmock/gmock.h>
 
 #include "army/heroes/hero.h"
@@ -215,6 +216,24 @@ TEST_F(MarchSitesJourney, AnEncampmentOnOpenGroundIsHeldListedVisitedAndCalledBa
     Advance(std::chrono::seconds(way));
     EXPECT_EQ(March(id), nullptr);
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(MarchSitesJourney, AnEncampmentTakenByARivalIsToldAndLeavesTheList) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    OpenMap();
+    const glm::ivec2 cell = OpenGroundNearHome();
+    TapCell(cell);
+    SetOutFromPopup("Occupy", "Send");
+    ASSERT_EQ(MarchIds().size(), 1u);
+    Advance(std::chrono::seconds(March(MarchIds().front())->timeDuration));
+    Control("/control/marches/encampment/lose", R"({"user":"veteran"})");
+    player.Settle();
+    EXPECT_TRUE(Shown("Encampment Lost"));
+    player.Tap("OK");
+    player.Tap("Encampments");
+    player.Settle();
+    EXPECT_TRUE(Shown("No encampments yet: occupy one from the map"));
+    EXPECT_TRUE(MarchIds().empty());
 }
 
 TEST_F(MarchSitesJourney, AnAllysResourcesThenTroopsAreWarnedOfAndGoneOnArrival) {
