@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, beforeEach, describe, test } from "node:test";
-import { stocksOf } from "../src/resources.js";
+import { heroXpOf, stocksOf } from "../src/resources.js";
 import { itemsOf } from "../src/items.js";
 import { GATHERING } from "../src/features/marches/tiles.js";
 import { HELD } from "../src/features/marches/encampments.js";
@@ -96,6 +96,7 @@ describe("marches to the land: gathering, monster hunts, encampments and an ally
 
   test("a won hunt sends the way home, the experience and one unit of each gift", async () => {
     const lair = await control("marches/monster?user=veteran");
+    const xpBefore = heroXpOf(server.context.state)[veteran.userId] ?? 0;
     const sent = await post("api/auth/scheduleforattackonmonster", {
       kingdom_view_id: lair.kingdom_view_id,
       level: lair.level,
@@ -109,6 +110,7 @@ describe("marches to the land: gathering, monster hunts, encampments and an ally
     const won = await seen("informtouserformonsterattack", (p) => p.timer_id === id);
     assert.deepEqual([won.type, won.win_or_not, won.x_axis, won.y_axis], ["MonsterAttackCompleted", 1, lair.x, lair.y]);
     assert.equal(won.xp, lair.level * 100);
+    assert.equal(heroXpOf(server.context.state)[veteran.userId], xpBefore + won.xp, "the experience is the player's");
     const gift = await seen("monstergiftreward");
     assert.equal(gift.giftarray.length, 2);
     for (const entry of gift.giftarray) assert.ok(itemsOf(server.context.state, veteran.userId)[entry.shop_id] >= 1);

@@ -1,5 +1,6 @@
 import { ok, refuse, requirePlayer } from "../../answers.js";
 import { grantItems } from "../../items.js";
+import { heroXpOf } from "../../resources.js";
 import { shopItemTable } from "../../statics/shop.js";
 import { pushResources } from "../resources.js";
 import { GOING, HERO_AT_HOME, HERO_AWAY, NO_SLOT, RETURNING, marchEngineOf } from "./march.js";
@@ -79,6 +80,8 @@ export function register(context) {
         .filter((t) => t.troop_count > 0);
       const xp = level * MONSTER_XP_PER_LEVEL;
       march.result = { xp };
+      const stock = heroXpOf(state);
+      stock[march.owner] = (stock[march.owner] ?? 0) + xp;
       engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: march.total_time });
       push(march, {
         type: "MonsterAttackCompleted",
