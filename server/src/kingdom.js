@@ -143,6 +143,19 @@ export class KingdomStore {
      * @type {Array<() => March[]>}
      */
     this.liveMarches = [];
+    /**
+     * Elements that the game puts on the land (encampments pitched on open ground), found and listed as the
+     * generated ones are.
+     * @type {Array<() => import("./kingdom_generator.js").GeneratedElement[]>}
+     */
+    this.extraElements = [];
+  }
+
+  /** The put-on elements that overlap a window. @param {import("./kingdom_generator.js").Rect} window */
+  extrasWithin(window) {
+    return this.extraElements
+      .flatMap((list) => list())
+      .filter((e) => !(e.maxX < window.minX || e.minX > window.maxX || e.maxY < window.minY || e.minY > window.maxY));
   }
 
   /** The seeded players' cells and the rivals around them, which the land leaves free. */
@@ -210,6 +223,8 @@ export class KingdomStore {
   elementAt(x, y) {
     const castle = this.castles().find((c) => c.x === x && c.y === y);
     if (castle) return { kind: "user", id: castle.id, x, y, player: castle.player };
+    const extra = this.extrasWithin({ minX: x, minY: y, maxX: x, maxY: y })[0];
+    if (extra) return { kind: extra.kind, id: extra.id, x: extra.centerX, y: extra.centerY };
     for (const element of this.elementBuckets.get(key(Math.floor(x / BUCKET), Math.floor(y / BUCKET))) ?? []) {
       if (element.minX <= x && x <= element.maxX && element.minY <= y && y <= element.maxY)
         return { kind: element.kind, id: element.id, x: element.centerX, y: element.centerY };

@@ -12,8 +12,12 @@ import * as heroes from "./heroes.js";
 import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
 import * as attacks from "./marches/attacks.js";
+import * as donations from "./marches/donations.js";
+import * as encampments from "./marches/encampments.js";
+import * as monsters from "./marches/monsters.js";
 import * as scouting from "./marches/scouting.js";
 import * as watchtower from "./marches/watchtower.js";
+import * as tiles from "./marches/tiles.js";
 import * as peaceShield from "./peace_shield.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
@@ -61,5 +65,9 @@ export const features = [
   scouting,
   attacks,
   watchtower,
+  monsters,
+  tiles,
+  encampments,
+  donations,
   startup,
 ];

@@ -253,7 +253,7 @@ export function register({ app, state, players, sockets, seed, control, clock })
     requirePlayer(req);
     const window = windowOf(req);
     if (!window) return refuse(res, BAD_WINDOW);
-    const data = kingdom.within(kingdom.elementBuckets, window).map(elementRow);
+    const data = [...kingdom.within(kingdom.elementBuckets, window), ...kingdom.extrasWithin(window)].map(elementRow);
     if (window.minX <= window.maxX && window.minY <= window.maxY) {
       for (const castle of kingdom.castles()) {
         if (castle.x < window.minX || castle.x > window.maxX || castle.y < window.minY || castle.y > window.maxY)

@@ -19,7 +19,12 @@
 #include "core/socket/vh_socket_manager.h"
 #include "marches/march_api.h"
 #include "marches/march_events/battle_events.h"
+#include "marches/march_events/donation_events.h"
+#include "marches/march_events/encampment_events.h"
+#include "marches/march_events/monster_events.h"
 #include "marches/march_events/scout_timer_master.h"
+#include "marches/march_events/site_socket_const.h"
+#include "marches/march_events/tile_events.h"
 #include "marches/march_lines/teleport_notice.h"
 #include "progression/quests/quest_api.h"
 #include "progression/quests/quest_manager.h"
@@ -153,6 +158,12 @@ void RegisterEventTable() {
         Feature(sc::TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER, "TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER", "TroopsReturnedFromWarForDefender", "AttackerTimerResponse", "TimeManager", &army::FromSocket<&marches::BattleEvents::TroopsReturnedFromWarForDefender>),
         Feature(sc::USER_GETTING_SCOUTED, "USER_GETTING_SCOUTED", "UserGettingScoutedResponse", "ScoutTimerResponse", "TimeManager", &army::FromSocket<&marches::ScoutEvents::UserGettingScoutedResponse>),
         Feature(sc::ON_DEFENDER_TELEPORTING, "ON_DEFENDER_TELEPORTING", "OnDefenderTeloportingListener", "TeleportDefenderData::RootObject", "GameManager", &army::FromSocket<&marches::TeleportNotice::OnDefenderTeloportingListener>),
+        Feature(sc::ACTION_MONSTER_ATTACKEROVER, "ACTION_MONSTER_ATTACKEROVER", "MonsterAttackResponses", "MonsterTimerResponse", "TimeManager", &army::FromSocket<&marches::MonsterEvents::MonsterAttackResponses>),
+        Feature(sc::MONSTER_KILL_REWARD, "MONSTER_KILL_REWARD", "MonsterRewardListener", "MonsterKillRewarData::RootObject", "ShopManagerDeux", &army::FromSocket<&marches::MonsterEvents::MonsterRewardListener>),
+        Feature(sc::ACTION_ENCAMPMENT_CAPTURE_OVER, "ACTION_ENCAMPMENT_CAPTURE_OVER", "EncampmentTroops", "EncampmentCaptureTimerResponse", "TimeManager", &army::FromSocket<&marches::EncampmentEvents::EncampmentTroops>),
+        Feature(sc::RESOURCE_TILE_RESPONSE, "RESOURCE_TILE_RESPONSE", "ResourceTileResponse", "ResourceTileScheduleAutoResponseData", "TimeManager", &army::FromSocket<&marches::TileEvents::ResourceTileResponse>),
+        Feature(sc::ACTION_RECEIVE_AFTER_RESOURCE_DONATION_COMPLETE, "ACTION_RECEIVE_AFTER_RESOURCE_DONATION_COMPLETE", "ResourceDonationSockets", "text", "TimeManager", &army::FromSocket<&marches::DonationEvents::ResourceDonationTimerMaster>),
+        Feature(sc::ACTION_RECEIVE_AFTER_TROOP_DONATION_COMPLETE, "ACTION_RECEIVE_AFTER_TROOP_DONATION_COMPLETE", "TroopDonationSockets", "text (read into TroopDonationSocketResponse)", "TimeManager", &army::FromSocket<&marches::DonationEvents::TroopDonationTimerMaster>),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

@@ -103,26 +103,6 @@ void MarchRequests::ScoutingEnemy() {
     });
 }
 
-void MarchRequests::AttackingMonster(const MonsterAttack& body) {
-    NotBuilt(MarchRequest::AttackingMonster, body.kingdom_view_id);
-}
-
-void MarchRequests::GrabResourceTile(const ResourceTileScheduleData& body) {
-    NotBuilt(MarchRequest::GrabResourceTile, body.kingdom_view_id);
-}
-
-void MarchRequests::WithdrawResourceTileTroops(const std::string& kingdom_view_id) {
-    NotBuilt(MarchRequest::WithdrawResourceTileTroops, kingdom_view_id);
-}
-
-void MarchRequests::ScheduleEncampment(const EncampmentData& body) {
-    NotBuilt(MarchRequest::ScheduleEncampment, body.kingdom_view_id);
-}
-
-void MarchRequests::CallBackTroopsEncampment(const std::string& kingdom_view_id) {
-    NotBuilt(MarchRequest::CallBackTroopsEncampment, kingdom_view_id);
-}
-
 void MarchRequests::ScheduleRally(const RallyAttack& body) {
     NotBuilt(MarchRequest::ScheduleRally, body.other_user_id);
 }

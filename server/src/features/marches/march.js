@@ -65,6 +65,7 @@ export const SHORTEST_STAGE = 10;
  * @property {{x: number, y: number} | null} recall_xy Where a recalled march turned.
  * @property {Record<string, any>} result What the family keeps of the stage that ended (a battle's outcome).
  * @property {string} Created_date
+ * @property {boolean} [held] At its target with no stage running, until it is called back.
  */
 
 /**
@@ -108,15 +109,20 @@ export class MarchEngine {
       handler(march);
     });
     // The map lists the marches under way at both their ends, beside the standing ones.
+    /** Each family's kind of march on the map's element lists; "castle" unless it says. @type {Map<string, any>} */
+    this.mapKinds = new Map();
+    // A march that stays at its target with no stage running (a held encampment) is no longer on the way.
     this.kingdom.liveMarches.push(() =>
-      this.saved.list.map((march) => ({
-        id: march.id,
-        kind: /** @type {const} */ ("castle"),
-        from: march.from,
-        to: march.to,
-        state: march.state,
-        owner: march.owner,
-      })),
+      this.saved.list
+        .filter((march) => !march.held)
+        .map((march) => ({
+          id: march.id,
+          kind: this.mapKinds.get(march.family) ?? /** @type {const} */ ("castle"),
+          from: march.from,
+          to: march.to,
+          state: march.state,
+          owner: march.owner,
+        })),
     );
   }
 
@@ -126,6 +132,14 @@ export class MarchEngine {
    */
   nameMarches(family, word) {
     this.marchWords.set(family, word);
+  }
+
+  /**
+   * How the map's element lists name a family's marches: at a monster, a tile or an encampment.
+   * @param {string} family @param {import("../../kingdom.js").MarchKind} kind
+   */
+  listAs(family, kind) {
+    this.mapKinds.set(family, kind);
   }
 
   /** @param {string} family @param {StageHandler} handler */

@@ -1,0 +1,272 @@
+// The marches that go to the land rather than to a castle, played by taps on the map: gathering on a resource tile
+// across a restart at each stage and home by the bar's own withdrawal, a monster hunt won with its experience and
+// items, an encampment pitched on open ground, listed and called back or lost to a rival, and an ally's resources and
+// troops seen coming.
+#include <gmock/gmock.h>
+
+#include "army/heroes/hero.h"
+#include "army/heroes/hero_manager.h"
+#include "journeys/march_journey.h"
+#include "marches/march_events/site_hooks.h"
+#include "marches/set_out/troop_attack_set_out.h"
+#include "progression/gift/gift_system_manager.h"
+#include "support/screen_registry.h"
+
+namespace {
+
+using EnumData::MarchTimerTypes;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const bool kEncampmentList = [] {
+    // The list of the player's encampments, opened from the map; the veteran holds none yet.
+    support::RegisterTappedScreen("map encampments", "veteran@varnholt.test", {"Map", "Encampments"});
+    return true;
+}();
+
+class MarchSitesJourney : public march_journey::MarchJourney {
+protected:
+    void TearDown() override {
+        marches::SiteHooks::Get() = {};
+        MarchJourney::TearDown();
+    }
+    // A map element the server names for the veteran, with its cell.
+    struct Site {
+        std::string id;
+        glm::ivec2 cell{0};
+    };
+    Site Nearest(const std::string& what) {
+        const std::string body = server.Control().Get("/control/marches/" + what + "?user=veteran").body;
+        return {Field(body, "kingdom_view_id"), {std::stoi(Field(body, "x")), std::stoi(Field(body, "y"))}};
+    }
+    // From the map popup's button to the set-out screen with every troop chosen, then its own button.
+    void SetOutFromPopup(const std::string& popupButton, const std::string& setOutButton) {
+        player.Tap(popupButton);
+        player.PlayUntil([] { return !marches::TroopAttackSetOut::instance->attackObjects.empty(); },
+                         "the troops to choose from");
+        player.Tap("Select all");
+        player.Tap(setOutButton);
+        player.Settle();
+    }
+    // Presses the first option button of a march's bar.
+    static void PressBarButton(const std::string& id) {
+        const core::KingdomViewTimerDataUnit* march = March(id);
+        ASSERT_NE(march, nullptr);
+        auto* bar = march->timerToDestroy->GetComponent<core::TimerScript>();
+        ASSERT_FALSE(bar->buttons.empty());
+        bar->buttons.front()->onClick.Invoke();
+    }
+    // An open cell near the castle that takes an encampment: no element on it, inside the kingdom.
+    glm::ivec2 OpenGroundNearHome() {
+        const glm::ivec2 home = OwnCell();
+        for (int r = 2; r < 8; ++r) {
+            for (const glm::ivec2 step : {glm::ivec2(r, 0), glm::ivec2(-r, 0), glm::ivec2(0, r), glm::ivec2(0, -r)}) {
+                const glm::ivec2 cell = home + step;
+                if (world::KingdomInputUI::IsInKingdomCordinares(cell.x, cell.y) &&
+                    Map().GetElementObjectAtPosition(cell) == nullptr && PixelOf(cell)) {
+                    return cell;
+                }
+            }
+        }
+        ADD_FAILURE() << "no open ground near the castle";
+        return home;
+    }
+};
+
+TEST_F(MarchSitesJourney, TroopsGatherOnATileAcrossARestartAndTheBarWithdrawsThemFromThatTile) {
+    int reports = 0;
+    marches::SiteHooks::Get().OpenGatheringResourcesReport = [&] { ++reports; };
+    player.Login("veteran@varnholt.test", "varnholt");
+    OpenMap();
+    const Site tile = Nearest("tile");
+    TapCell(tile.cell);
+    SetOutFromPopup("Attack", "Grab");
+    EXPECT_THAT(LastBody("/api/auth/scheduleforgraptheresoures"), HasSubstr(tile.id));
+    const std::vector<std::string> ids = MarchIds();
+    ASSERT_EQ(ids.size(), 1u);
+    const std::string id = ids.front();
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileSendTroops);
+    EXPECT_EQ(March(id)->defenderCoordinates, tile.cell);
+    EXPECT_EQ(Buttons(id), 2u);
+    EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+    const std::int64_t way = March(id)->timeDuration;
+
+    Advance(std::chrono::seconds(2));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(id), nullptr) << "restored on its way";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileSendTroops);
+    EXPECT_EQ(Left(id), way - 2);
+    EXPECT_EQ(Buttons(id), 2u);
+
+    Advance(std::chrono::seconds(way - 2));
+    ASSERT_NE(March(id), nullptr) << "gathering";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileCapturing);
+    EXPECT_THAT(March(id)->uiData, HasSubstr("Gathering tile ")) << "named by the tile as the player reads it";
+    EXPECT_THAT(March(id)->uiData, HasSubstr(" Lv "));
+    EXPECT_TRUE(Lines().empty()) << "gathering draws no line";
+    EXPECT_EQ(Buttons(id), 1u);
+    const std::int64_t gathering = March(id)->timeDuration;
+    ASSERT_GT(gathering, 6);
+
+    Advance(std::chrono::seconds(4));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(id), nullptr) << "restored while gathering";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileCapturing);
+    EXPECT_EQ(Left(id), gathering - 4);
+    EXPECT_EQ(Buttons(id), 1u);
+
+    // Another cell tapped since: the bar still withdraws from its own tile.
+    OpenMap();
+    TapCell(OwnCell());
+    PressBarButton(id);
+    player.Settle();
+    EXPECT_EQ(LastBody("/api/auth/withdraworrecallfromresourcetile"), R"({"kingdom_view_id":")" + tile.id + R"("})");
+    ASSERT_NE(March(id), nullptr) << "on its way home";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileReturning);
+    EXPECT_EQ(March(id)->attackerCoordinates, tile.cell);
+    EXPECT_EQ(March(id)->defenderCoordinates, OwnCell());
+    EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+    EXPECT_TRUE(Shown("Your troops are on their way home with what they gathered."));
+    player.Tap("OK");
+
+    Advance(std::chrono::seconds(3));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(id), nullptr) << "restored on its way home";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileReturning);
+    EXPECT_EQ(Left(id), way - 3);
+
+    Advance(std::chrono::seconds(way));
+    EXPECT_EQ(March(id), nullptr);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(reports, 1) << "the homecoming reloads the gathering reports";
+}
+
+TEST_F(MarchSitesJourney, AWonHuntBringsExperienceAndItemsAndTheArmyHome) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    OpenMap();
+    const Site lair = Nearest("monster");
+    TapCell(lair.cell);
+    SetOutFromPopup("Attack", "Attack");
+    const std::vector<std::string> ids = MarchIds();
+    ASSERT_EQ(ids.size(), 1u);
+    const std::string id = ids.front();
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::towardsMonster);
+    EXPECT_THAT(March(id)->uiData, HasSubstr("Attacking "));
+    EXPECT_EQ(Buttons(id), 2u);
+    const std::int64_t way = March(id)->timeDuration;
+
+    Advance(std::chrono::seconds(2));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(id), nullptr) << "restored on its way";
+    EXPECT_EQ(Left(id), way - 2);
+
+    Advance(std::chrono::seconds(way - 2));
+    ASSERT_NE(March(id), nullptr) << "the way home";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::returningFromMonster);
+    EXPECT_EQ(March(id)->attackerCoordinates, lair.cell);
+    EXPECT_TRUE(Shown("Congratulation! You earned: ")) << "the experience won";
+    const progression::GiftSystemManager& gifts = *progression::GiftSystemManager::instance;
+    EXPECT_TRUE(gifts.viewGiftRewardsScreen->ActiveInHierarchy()) << "the items the monster left";
+    EXPECT_EQ(gifts.giftRewardPrefabSpawnner->ChildCount(), 2u);
+
+    Advance(std::chrono::seconds(way));
+    EXPECT_EQ(March(id), nullptr);
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(MarchSitesJourney, AnEncampmentOnOpenGroundIsHeldListedVisitedAndCalledBack) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    OpenMap();
+    const glm::ivec2 cell = OpenGroundNearHome();
+    TapCell(cell);
+    SetOutFromPopup("Occupy", "Send");
+    const std::vector<std::string> ids = MarchIds();
+    ASSERT_EQ(ids.size(), 1u);
+    const std::string id = ids.front();
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::EncampmentCaptureType);
+    EXPECT_EQ(March(id)->defenderCoordinates, cell);
+    const std::int64_t way = March(id)->timeDuration;
+
+    Advance(std::chrono::seconds(way));
+    EXPECT_EQ(March(id), nullptr) << "held: no timer runs";
+    player.Settle();
+
+    world_journey::GoToCell(player, OwnCell() + glm::ivec2(20, 20), "the map away from the encampment");
+    player.Tap("Encampments");
+    player.Settle();
+    EXPECT_TRUE(Shown("Total Troops: "));
+    EXPECT_TRUE(Shown("X: " + std::to_string(cell.x) + ", Y: " + std::to_string(cell.y)));
+    player.Tap("GoToEncampment");
+    player.Settle();
+    EXPECT_EQ(world::KingdomInputUI::instance->currentCoordinateVector2Int, cell) << "the camera went there";
+    player.Tap("CloseEncampments");
+
+    player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map around the encampment");
+    TapCell(cell);
+    EXPECT_TRUE(Shown("OCCUPANT: veteran"));
+    player.Tap("Recall");
+    player.Settle();
+    ASSERT_NE(March(id), nullptr) << "on its way home";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ReturnTroopsFromEncampment);
+    EXPECT_EQ(March(id)->attackerCoordinates, cell);
+    EXPECT_EQ(Buttons(id), 1u);
+    EXPECT_TRUE(Shown("Your troops are leaving the encampment."));
+    player.Tap("OK");
+
+    Advance(std::chrono::seconds(way));
+    EXPECT_EQ(March(id), nullptr);
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(MarchSitesJourney, AnEncampmentTakenByARivalIsToldAndLeavesTheList) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    OpenMap();
+    const glm::ivec2 cell = OpenGroundNearHome();
+    TapCell(cell);
+    SetOutFromPopup("Occupy", "Send");
+    ASSERT_EQ(MarchIds().size(), 1u);
+    Advance(std::chrono::seconds(March(MarchIds().front())->timeDuration));
+    Control("/control/marches/encampment/lose", R"({"user":"veteran"})");
+    player.Settle();
+    EXPECT_TRUE(Shown("Encampment Lost"));
+    player.Tap("OK");
+    player.Tap("Encampments");
+    player.Settle();
+    EXPECT_TRUE(Shown("No encampments yet: occupy one from the map"));
+    EXPECT_TRUE(MarchIds().empty());
+}
+
+TEST_F(MarchSitesJourney, AnAllysResourcesThenTroopsAreWarnedOfAndGoneOnArrival) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    const std::string goods =
+        Control("/control/marches/donate", R"({"from":"ally","to":"veteran","resources":{"stone":300,"food":50}})");
+    const std::string carriers = Field(goods, "timer_id");
+    const std::int64_t way = std::stoll(Field(goods, "total_time"));
+    player.Settle();
+    ASSERT_NE(March(carriers), nullptr);
+    EXPECT_EQ(March(carriers)->uiData, "Getting 300 stone, 50 food from ally");
+    EXPECT_THAT(Warnings(), ElementsAre(carriers));
+    EXPECT_EQ(Buttons(carriers), 0u);
+
+    Advance(std::chrono::seconds(way));
+    ASSERT_NE(March(carriers), nullptr) << "the carriers walk home";
+    EXPECT_EQ(March(carriers)->marchType, MarchTimerTypes::ReturnResourceDonationTimerForAcceptor);
+    EXPECT_TRUE(Warnings().empty());
+    Advance(std::chrono::seconds(way));
+    EXPECT_EQ(March(carriers), nullptr);
+
+    const std::string troops =
+        Field(Control("/control/marches/reinforce", R"({"from":"ally","to":"veteran","count":20})"), "timer_id");
+    player.Settle();
+    ASSERT_NE(March(troops), nullptr);
+    EXPECT_THAT(March(troops)->uiData, HasSubstr("Getting "));
+    EXPECT_THAT(March(troops)->uiData, HasSubstr(" X20"));
+    EXPECT_THAT(March(troops)->uiData, HasSubstr(" from ally"));
+    EXPECT_THAT(Warnings(), ElementsAre(troops));
+    Advance(std::chrono::seconds(way));
+    EXPECT_EQ(March(troops), nullptr) << "they hold the castle now";
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_TRUE(Lines().empty());
+}
+
+}  // namespace
