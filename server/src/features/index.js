@@ -13,6 +13,7 @@ import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
 import * as attacks from "./marches/attacks.js";
 import * as scouting from "./marches/scouting.js";
+import * as marchSpeedUp from "./marches/speed_up.js";
 import * as peaceShield from "./peace_shield.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
@@ -59,5 +60,6 @@ export const features = [
   peaceShield,
   scouting,
   attacks,
+  marchSpeedUp,
   startup,
 ];

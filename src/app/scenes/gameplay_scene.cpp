@@ -70,6 +70,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireWorld(wiring);
     WireMarches(wiring);   // after the map: its lines lie on the map
     WireSetOut(wiring);    // after the map: it opens over the map screen
+    WireMarchSpeedUps(wiring);
     WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
 }
 

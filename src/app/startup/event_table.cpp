@@ -21,6 +21,7 @@
 #include "marches/march_events/battle_events.h"
 #include "marches/march_events/scout_timer_master.h"
 #include "marches/march_lines/teleport_notice.h"
+#include "marches/speed_up/speed_up_events.h"
 #include "progression/quests/quest_api.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
@@ -153,6 +154,8 @@ void RegisterEventTable() {
         Feature(sc::TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER, "TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER", "TroopsReturnedFromWarForDefender", "AttackerTimerResponse", "TimeManager", &army::FromSocket<&marches::BattleEvents::TroopsReturnedFromWarForDefender>),
         Feature(sc::USER_GETTING_SCOUTED, "USER_GETTING_SCOUTED", "UserGettingScoutedResponse", "ScoutTimerResponse", "TimeManager", &army::FromSocket<&marches::ScoutEvents::UserGettingScoutedResponse>),
         Feature(sc::ON_DEFENDER_TELEPORTING, "ON_DEFENDER_TELEPORTING", "OnDefenderTeloportingListener", "TeleportDefenderData::RootObject", "GameManager", &army::FromSocket<&marches::TeleportNotice::OnDefenderTeloportingListener>),
+        Feature(sc::SPEED_UP_APPLIED, "SPEED_UP_APPLIED", "OnSpeedUpApplied", "SpeedUpDataResponse", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::OnSpeedUpApplied>),
+        Feature(sc::RECALL_INFO, "RECALL_INFO", "RecallMarchListener", "BaseSocket, then the record of its type", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::RecallMarchListener>),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();
