@@ -53,9 +53,9 @@ protected:
         for (const auto& row : Body(0.5, false).attackresources) sum += row.troops_count;
         return sum;
     }
-    // Sends half the army at the rival, and answers the march's id.
-    std::string SendHalf() {
-        const marches::RootAttack body = Body(0.5, false);
+    // Sends a share of the army at the rival, and answers the march's id.
+    std::string Send(double share = 0.5, bool hero = false) {
+        const marches::RootAttack body = Body(share, hero);
         Aim(body);
         marches::MarchRequests::AttackingEnemy(body);
         player.Settle();
@@ -140,13 +140,14 @@ TEST_F(MarchAttackJourney, ARefusedAttackStartsNothingAndAHeroLeftAtHomeStaysAva
 TEST_F(MarchAttackJourney, AnItemSpeedsTheAttackUpAndAnotherCallsItHomeWithEveryTroop) {
     player.Login("veteran@varnholt.test", "varnholt");
     const std::int32_t half = HalfAtHome();
-    const std::string id = SendHalf();
+    const std::string id = Send();
     ASSERT_FALSE(id.empty());
     const std::int64_t way = March(id)->timeDuration;
     Advance(std::chrono::seconds(4));
     ASSERT_EQ(Owned(kSwiftMarch), 2);
 
-    player.Tap("fast-forward-button", "Use Swift March");
+    TapMarchOption(id, 0);
+    player.Tap("Use Swift March");
     const std::string speedUp = LastBody("/api/auth/speedupattackmarchtime");
     EXPECT_THAT(speedUp, HasSubstr(R"("timer_id":")" + id + '"'));
     EXPECT_THAT(speedUp, HasSubstr(R"("shop_id":"shop_swift_march")"));
@@ -160,7 +161,8 @@ TEST_F(MarchAttackJourney, AnItemSpeedsTheAttackUpAndAnotherCallsItHomeWithEvery
 
     Advance(std::chrono::seconds(2));
     const glm::ivec2 start = March(id)->attackerCoordinates;
-    player.Tap("arrow-left", "Use Recall Horn");
+    TapMarchOption(id, 1);
+    player.Tap("Use Recall Horn");
     const std::string recall = LastBody("/api/auth/recallfrommarching");
     EXPECT_THAT(recall, HasSubstr(R"("type":"SoloAttack")"));
     EXPECT_THAT(recall, HasSubstr(R"("shop_id":"shop_recall_horn")"));
@@ -182,12 +184,13 @@ TEST_F(MarchAttackJourney, AnItemSpeedsTheAttackUpAndAnotherCallsItHomeWithEvery
 
 TEST_F(MarchAttackJourney, ARefusedRecallCostsNothingAndTheSecondTryTurnsTheMarch) {
     player.Login("veteran@varnholt.test", "varnholt");
-    const std::string id = SendHalf();
+    const std::string id = Send();
     ASSERT_FALSE(id.empty());
     Advance(std::chrono::seconds(3));
     server.Control().Post("/control/fault",
                           R"({"path":"/api/auth/recallfrommarching","mode":"fail","message":"The horn is not heard."})");
-    player.Tap("arrow-left", "Use Recall Horn");
+    TapMarchOption(id, 1);
+    player.Tap("Use Recall Horn");
     EXPECT_TRUE(Shown("The horn is not heard."));
     player.Tap("Ok");
     EXPECT_EQ(Owned(kRecallHorn), 1) << "a refusal costs nothing";
@@ -195,7 +198,8 @@ TEST_F(MarchAttackJourney, ARefusedRecallCostsNothingAndTheSecondTryTurnsTheMarc
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::AttackTimerForAttacker);
     EXPECT_EQ(Buttons(id), 2u);
 
-    player.Tap("arrow-left", "Use Recall Horn");
+    TapMarchOption(id, 1);
+    player.Tap("Use Recall Horn");
     EXPECT_THAT(LastBody("/api/auth/recallfrommarching"), HasSubstr(R"("type":"SoloAttack")"));
     EXPECT_EQ(Owned(kRecallHorn), 0);
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ReturnAttackTimerForAttacker);
@@ -203,10 +207,10 @@ TEST_F(MarchAttackJourney, ARefusedRecallCostsNothingAndTheSecondTryTurnsTheMarc
 
 TEST_F(MarchAttackJourney, AnItemChosenAfterItsStageEndedIsNeitherSentNorSpent) {
     player.Login("veteran@varnholt.test", "varnholt");
-    const std::string id = SendHalf();
+    const std::string id = Send(0.98, true);  // wins, and comes home
     ASSERT_FALSE(id.empty());
     const std::int64_t way = March(id)->timeDuration;
-    player.Tap("arrow-left");
+    TapMarchOption(id, 1);
     Advance(std::chrono::seconds(way));
     ASSERT_NE(March(id), nullptr);
     ASSERT_EQ(March(id)->marchType, MarchTimerTypes::ReturnAttackTimerForAttacker) << "the battle is over";
