@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, beforeEach, describe, test } from "node:test";
-import { itemsOf } from "../src/items.js";
+import { grantItems, itemsOf } from "../src/items.js";
 import { SHORTEST_STAGE } from "../src/features/marches/march.js";
 import { CANNOT_RECALL, NOT_ENOUGH_ITEMS, NOT_A_RECALL, NO_MARCH } from "../src/features/marches/speed_up.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
@@ -166,8 +166,29 @@ describe("marches: speed-ups and recalls, each for one item", () => {
     await advance(sent.json.total_time);
   });
 
-  test("a freed hero's way home is sped up only by a party to it", async () => {
-    const answer = await post(veteran, "api/auth/speeduppardonmarchtimer", { timer_id: "nobody", shop_id: SWIFT });
-    assert.deepEqual([answer.success, answer.message], [false, NO_MARCH]);
+  test("a freed hero's way home is sped up by its owner for one item, and the captor hears of it", async () => {
+    const { timer_id: id } = (
+      await call(server.url, "control/capture", { json: { captor: "veteran", owner: "rival" } })
+    ).json;
+    const pardoned = await post(veteran, "api/auth/pardonhero", { timer_id: id, other_user_id: rival.userId });
+    assert.equal(pardoned.success, true, pardoned.message);
+    grantItems(server.context.state, rival.userId, SWIFT, 1);
+    const way = await seen(rivalSocket, "herotreturninformation", (p) => p.timer_id === id);
+    await advance(2);
+
+    const answer = await post(rival, "api/auth/speeduppardonmarchtimer", { timer_id: id, shop_id: SWIFT });
+    assert.equal(answer.success, true, answer.message);
+    const cut = Math.round(((way.total_time - 2) * 25) / 100);
+    assert.deepEqual(
+      [answer.data._id, answer.data.total_time, answer.data.execution_time],
+      [id, way.total_time, 2 + cut],
+    );
+    assert.equal(owned(rival, SWIFT), 0);
+    const told = await seen(veteranSocket, "speedupinformtouser", (p) => p.timer_id === id);
+    assert.equal(told.execution_time, 2 + cut);
+    const notOurs = await post(rival, "api/auth/speeduppardonmarchtimer", { timer_id: "nobody", shop_id: SWIFT });
+    assert.deepEqual([notOurs.success, notOurs.message], [false, NO_MARCH]);
+    await advance(way.total_time);
+    await seen(rivalSocket, "afterheroreachedsuccessfully", (p) => p.timer_id === id);
   });
 });

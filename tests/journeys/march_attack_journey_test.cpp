@@ -187,8 +187,9 @@ TEST_F(MarchAttackJourney, ARefusedRecallCostsNothingAndTheSecondTryTurnsTheMarc
     const std::string id = Send();
     ASSERT_FALSE(id.empty());
     Advance(std::chrono::seconds(3));
-    server.Control().Post("/control/fault",
-                          R"({"path":"/api/auth/recallfrommarching","mode":"fail","message":"The horn is not heard."})");
+    server.Control().Post(
+        "/control/fault",
+        R"({"path":"/api/auth/recallfrommarching","mode":"fail","message":"The horn is not heard."})");
     TapMarchOption(id, 1);
     player.Tap("Use Recall Horn");
     EXPECT_TRUE(Shown("The horn is not heard."));

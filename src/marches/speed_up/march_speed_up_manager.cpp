@@ -42,8 +42,8 @@ void SpendOne(const std::any& packData) {
 // The march now running under the id, while it is still the stage of `kind`; null (logged) once that stage ended.
 std::shared_ptr<core::KingdomViewTimerDataUnit> RunningStage(const std::string& id, EnumData::MarchTimerTypes kind) {
     const core::TimeManager* timers = core::TimeManager::instance.TryGet();
-    auto march = std::dynamic_pointer_cast<core::KingdomViewTimerDataUnit>(timers != nullptr ? timers->Find(id)
-                                                                                              : nullptr);
+    auto march =
+        std::dynamic_pointer_cast<core::KingdomViewTimerDataUnit>(timers != nullptr ? timers->Find(id) : nullptr);
     if (march == nullptr || march->marchType != kind) {
         engine::Log("marches: the stage of {} that the item was chosen for has ended; nothing is sent", id);
         return nullptr;
@@ -80,7 +80,8 @@ void MarchSpeedUpManager::MarchSpeedUp(SpeedUpPath path, EnumData::MarchTimerTyp
                     sound = route->sound](const std::string& answer) {
         if (MarchSpeedUpManager* live = self.TryGet()) live->OnSpeedUpAnswer(sent, sound, answer);
     };
-    PostData(APIConst::OnBase(route->api), engine::WebForm{{"timer_id", d.timerID}, {"shop_id", row->itemDataUnit.shop_id}});
+    PostData(APIConst::OnBase(route->api),
+             engine::WebForm{{"timer_id", d.timerID}, {"shop_id", row->itemDataUnit.shop_id}});
 }
 
 void MarchSpeedUpManager::OnSpeedUpAnswer(const core::SpeedUpData& d, bool sound, const std::string& answer) {
@@ -136,8 +137,8 @@ void MarchSpeedUpManager::OnRecallAnswer(const std::shared_ptr<core::KingdomView
     SpendOne(r.packData);
     // The record running now, when a rebuild replaced the one the request was sent for.
     const core::TimeManager* timers = core::TimeManager::instance.TryGet();
-    auto k = std::dynamic_pointer_cast<core::KingdomViewTimerDataUnit>(timers != nullptr ? timers->Find(sent->timerDicID)
-                                                                                          : nullptr);
+    auto k = std::dynamic_pointer_cast<core::KingdomViewTimerDataUnit>(
+        timers != nullptr ? timers->Find(sent->timerDicID) : nullptr);
     if (k == nullptr || k->marchType != sent->marchType) k = sent;
     k->marchType = returning;
     updateRecallOnResponse(k, parsed, true, turned);

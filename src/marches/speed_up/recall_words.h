@@ -45,7 +45,13 @@ struct RecallTurn {
 const RecallTurn* RecallTurnOf(EnumData::MarchTimerTypes going);
 
 // How the other party's march answers a kind of recall.
-enum class RecallNoticeStep : std::uint8_t { TurnScouting, TurnSoloAttack, TurnResourceDonation, TurnTroopDonation, End };
+enum class RecallNoticeStep : std::uint8_t {
+    TurnScouting,
+    TurnSoloAttack,
+    TurnResourceDonation,
+    TurnTroopDonation,
+    End
+};
 
 // The step of a recall kind's name; null for a name outside the table.
 const RecallNoticeStep* RecallNoticeStepOf(std::string_view type);

@@ -20,8 +20,8 @@ namespace {
 
 std::shared_ptr<core::KingdomViewTimerDataUnit> MarchOf(const std::string& id) {
     const core::TimeManager* timers = core::TimeManager::instance.TryGet();
-    auto march = std::dynamic_pointer_cast<core::KingdomViewTimerDataUnit>(timers != nullptr ? timers->Find(id)
-                                                                                              : nullptr);
+    auto march =
+        std::dynamic_pointer_cast<core::KingdomViewTimerDataUnit>(timers != nullptr ? timers->Find(id) : nullptr);
     if (march == nullptr) engine::Log("marches: a push for {}, which runs no march; skipped", id);
     return march;
 }
@@ -39,8 +39,7 @@ bool ReadTurn(const std::string& json, glm::ivec2& cell, RecallResponse::RootObj
     return true;
 }
 
-bool ReadTurnOf(RecallNoticeStep step, const std::string& json, glm::ivec2& cell,
-                RecallResponse::RootObject& answer) {
+bool ReadTurnOf(RecallNoticeStep step, const std::string& json, glm::ivec2& cell, RecallResponse::RootObject& answer) {
     switch (step) {
         case RecallNoticeStep::TurnScouting:
             return ReadTurn<RecallScoutingSocket::RootObject>(json, cell, answer);

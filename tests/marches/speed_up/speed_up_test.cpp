@@ -122,14 +122,12 @@ TEST_F(SpeedUpTest, ATurnedMarchRunsFromTheMarkersCellOrTheSentOneBackToItsStart
     // A gathering has no marker: the way back starts at the cell that was sent.
     timers->AddTimerMaster(Make(K::ResourceTileCapturing, F::Attack, "t", {3, 4}, {50, 60}, 100, 20));
     ASSERT_EQ(Marker(*March("t")), nullptr);
-    marches::MarchSpeedUpManager::updateRecallOnResponse(
-Running("t"), {true, "t", 30, 0}, false, {50, 60});
+    marches::MarchSpeedUpManager::updateRecallOnResponse(Running("t"), {true, "t", 30, 0}, false, {50, 60});
     ASSERT_NE(March("t"), nullptr);
     EXPECT_EQ(March("t")->attackerCoordinates, glm::ivec2(50, 60));
     EXPECT_EQ(March("t")->defenderCoordinates, glm::ivec2(3, 4));
 
-    marches::MarchSpeedUpManager::updateRecallOnResponse(
-Running("a"), {false, "a", 9, 0}, true, {});
+    marches::MarchSpeedUpManager::updateRecallOnResponse(Running("a"), {false, "a", 9, 0}, true, {});
     EXPECT_EQ(March("a")->timeDuration, 30) << "a refusal turns nothing";
 }
 
@@ -161,10 +159,9 @@ TEST_F(SpeedUpTest, TheOtherPartysMarchTurnsAtThePushedCellKeepingItsKindAndLabe
 }
 
 TEST_F(SpeedUpTest, AStopRecallEndsTheOtherPartysMarchAndOtherWordsOrIdsChangeNothingMore) {
-    for (const std::string type :
-         {"ScoutRecalledStop", "SoloAttackRecallStop", "RallyMemberRecallStop", "ResourceDonationRecallStop",
-          "TroopDonationRecallStop", "EncampmentRecallStop", "ResourceTileMarchRecallStop",
-          "MonsterAttackMarchRecallStop"}) {
+    for (const std::string type : {"ScoutRecalledStop", "SoloAttackRecallStop", "RallyMemberRecallStop",
+                                   "ResourceDonationRecallStop", "TroopDonationRecallStop", "EncampmentRecallStop",
+                                   "ResourceTileMarchRecallStop", "MonsterAttackMarchRecallStop"}) {
         timers->AddTimerMaster(Make(K::AttackTimerForDefender, F::Attack, "m"));
         Warn("m");
         marches::SpeedUpEvents::RecallMarchListener(R"({"type":")" + type + R"(","timer_id":"m"})");
