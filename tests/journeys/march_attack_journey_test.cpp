@@ -173,10 +173,19 @@ TEST_F(MarchAttackJourney, AnItemSpeedsTheAttackUpAndAnotherCallsItHomeWithEvery
     EXPECT_NE(March(id)->attackerCoordinates, start) << "it turns where it stands";
     EXPECT_EQ(Buttons(id), 1u);
     EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+    const glm::ivec2 turned = March(id)->attackerCoordinates;
     const std::int64_t back = Left(id);
-    EXPECT_GT(back, 0);
+    ASSERT_GT(back, 2);
 
-    Advance(std::chrono::seconds(back + 1));
+    Advance(std::chrono::seconds(2));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(id), nullptr) << "the recalled march is restored";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ReturnAttackTimerForAttacker);
+    EXPECT_EQ(March(id)->attackerCoordinates, turned) << "from where it turned";
+    EXPECT_EQ(March(id)->defenderCoordinates, start);
+    EXPECT_EQ(Left(id), back - 2);
+
+    Advance(std::chrono::seconds(back));
     EXPECT_EQ(March(id), nullptr);
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(HalfAtHome(), half) << "every troop is home";
