@@ -22,5 +22,7 @@ inline constexpr std::string_view TROOPS_RETURNED_FROM_WAR_FOR_ATTACKER = "infor
 inline constexpr std::string_view TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER = "informtodefenderaftertroopreturned";
 inline constexpr std::string_view USER_GETTING_SCOUTED = "informtoscoutinguser";
 inline constexpr std::string_view ON_DEFENDER_TELEPORTING = "onteleportation";
+inline constexpr std::string_view SPEED_UP_APPLIED = "speedupinformtouser";
+inline constexpr std::string_view RECALL_INFO = "recallinformtouser";
 
 }  // namespace SocketConst

@@ -1,6 +1,8 @@
 // The rival attacks the veteran: the watchtower warns and the attack is seen coming along its line; a restart
 // brings both back with the time left; the same push told twice, a push late or for a march nobody knows leave no
 // second bar, line or warning; the veteran's castle beats the rival's few and the rival's hero walks home alone.
+// When the rival hurries its attack the veteran sees it come sooner, and when the rival calls it back the line turns
+// where the army stands and the warning goes.
 #include <gmock/gmock.h>
 
 #include "journeys/march_journey.h"
@@ -72,6 +74,43 @@ TEST_F(MarchDefendJourney, AnAttackIsWarnedSeenComingRestoredAndBeatenWithoutLea
     EXPECT_TRUE(MarchIds().empty());
     EXPECT_TRUE(Lines().empty());
     EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(MarchDefendJourney, TheRivalHurriesItsAttackThenRecallsItAndTheLineTurnsAndTheWarningGoes) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    const std::string body = Control("/control/marches/attack", R"({"from":"rival","to":"veteran","share":0.1})");
+    const std::string id = Field(body, "timer_id");
+    const std::int64_t way = std::stoll(Field(body, "total_time"));
+    player.Settle();
+    ASSERT_NE(March(id), nullptr);
+    const glm::ivec2 rivalCastle = March(id)->attackerCoordinates;
+    Advance(std::chrono::seconds(4));
+
+    const std::string sped = Control("/control/marches/speedup", R"({"user":"rival","timer_id":")" + id + R"("})");
+    player.Settle();
+    ASSERT_NE(March(id), nullptr);
+    EXPECT_EQ(Left(id), way - std::stoll(Field(sped, "execution_time")));
+    EXPECT_LT(Left(id), way - 4);
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::AttackTimerForDefender);
+    EXPECT_EQ(Buttons(id), 0u);
+    EXPECT_THAT(Warnings(), ElementsAre(id));
+
+    const std::string recalled = Control("/control/marches/recall", R"({"user":"rival","timer_id":")" + id + R"("})");
+    player.Settle();
+    ASSERT_NE(March(id), nullptr);
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::AttackTimerForDefender) << "the other party's kind stays";
+    EXPECT_EQ(March(id)->uiData, "Getting attack from rival");
+    EXPECT_EQ(March(id)->defenderCoordinates, rivalCastle) << "the line turns back to the rival's castle";
+    EXPECT_NE(March(id)->attackerCoordinates, OwnCell());
+    EXPECT_NE(March(id)->attackerCoordinates, rivalCastle);
+    EXPECT_EQ(Left(id), std::stoll(Field(recalled, "total_time")));
+    EXPECT_EQ(Buttons(id), 0u);
+    EXPECT_TRUE(Warnings().empty()) << "the warning is gone";
+    EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+
+    Advance(std::chrono::seconds(Left(id) + 1));
+    EXPECT_EQ(March(id), nullptr) << "the rival's army is home";
+    EXPECT_TRUE(Lines().empty());
 }
 
 }  // namespace

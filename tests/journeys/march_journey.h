@@ -72,6 +72,23 @@ protected:
         const auto* bar = row != nullptr ? row->GetComponent<core::TimerScript>() : nullptr;
         return bar != nullptr ? bar->buttons.size() : 0;
     }
+    // Taps an option button on the march's bar: 0 its speed-up, 1 its recall.
+    void TapMarchOption(const std::string& id, std::size_t option) {
+        const core::KingdomViewTimerDataUnit* march = March(id);
+        ASSERT_NE(march, nullptr) << id;
+        const engine::Object* row = march->timerToDestroy.TryGet();
+        const auto* bar = row != nullptr ? row->GetComponent<core::TimerScript>() : nullptr;
+        ASSERT_NE(bar, nullptr) << id;
+        ASSERT_GT(bar->buttons.size(), option) << id;
+        const engine::Object& button = bar->buttons[option]->Owner();
+        for (const support::ScreenControl& control : player.Look().controls) {
+            if (control.object == &button) {
+                player.TapAt(control.rect.Center());
+                return;
+            }
+        }
+        FAIL() << "the option " << option << " of " << id << " is not on screen";
+    }
     // The march lines standing on the map, their template's names.
     std::vector<std::string> Lines() {
         std::vector<std::string> names;

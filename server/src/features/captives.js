@@ -71,7 +71,7 @@ export function heroOf(state, playerId) {
  * @param {import("../state.js").State} state
  * @returns {Record<string, Captive>}
  */
-function captivesOf(state) {
+export function captivesOf(state) {
   return state.slice("captives", () => ({}));
 }
 

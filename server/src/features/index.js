@@ -18,6 +18,7 @@ import * as monsters from "./marches/monsters.js";
 import * as scouting from "./marches/scouting.js";
 import * as watchtower from "./marches/watchtower.js";
 import * as tiles from "./marches/tiles.js";
+import * as marchSpeedUp from "./marches/speed_up.js";
 import * as peaceShield from "./peace_shield.js";
 import * as quests from "./quests.js";
 import * as resources from "./resources.js";
@@ -69,5 +70,6 @@ export const features = [
   tiles,
   encampments,
   donations,
+  marchSpeedUp,
   startup,
 ];

@@ -42,5 +42,6 @@ void WireHospital(FeatureWiring& wiring);
 void WireMarches(FeatureWiring& wiring);
 void WireSetOut(FeatureWiring& wiring);
 void WireMarchSites(FeatureWiring& wiring);
+void WireMarchSpeedUps(FeatureWiring& wiring);
 
 }  // namespace app

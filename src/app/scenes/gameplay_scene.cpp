@@ -68,8 +68,9 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireCityPanels(wiring);
     WireArmy(wiring);  // after the city's panels: the Barracks and the Wall train troops in theirs
     WireWorld(wiring);
-    WireMarches(wiring);   // after the map: its lines lie on the map
-    WireSetOut(wiring);    // after the map: it opens over the map screen
+    WireMarches(wiring);  // after the map: its lines lie on the map
+    WireSetOut(wiring);   // after the map: it opens over the map screen
+    WireMarchSpeedUps(wiring);
     WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
     // After the map: the encampment list opens over the map screen.
     WireMarchSites(wiring);

@@ -26,6 +26,7 @@
 #include "marches/march_events/site_socket_const.h"
 #include "marches/march_events/tile_events.h"
 #include "marches/march_lines/teleport_notice.h"
+#include "marches/speed_up/speed_up_events.h"
 #include "progression/quests/quest_api.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
@@ -164,6 +165,8 @@ void RegisterEventTable() {
         Feature(sc::RESOURCE_TILE_RESPONSE, "RESOURCE_TILE_RESPONSE", "ResourceTileResponse", "ResourceTileScheduleAutoResponseData", "TimeManager", &army::FromSocket<&marches::TileEvents::ResourceTileResponse>),
         Feature(sc::ACTION_RECEIVE_AFTER_RESOURCE_DONATION_COMPLETE, "ACTION_RECEIVE_AFTER_RESOURCE_DONATION_COMPLETE", "ResourceDonationSockets", "text", "TimeManager", &army::FromSocket<&marches::DonationEvents::ResourceDonationTimerMaster>),
         Feature(sc::ACTION_RECEIVE_AFTER_TROOP_DONATION_COMPLETE, "ACTION_RECEIVE_AFTER_TROOP_DONATION_COMPLETE", "TroopDonationSockets", "text (read into TroopDonationSocketResponse)", "TimeManager", &army::FromSocket<&marches::DonationEvents::TroopDonationTimerMaster>),
+        Feature(sc::SPEED_UP_APPLIED, "SPEED_UP_APPLIED", "OnSpeedUpApplied", "SpeedUpDataResponse", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::OnSpeedUpApplied>),
+        Feature(sc::RECALL_INFO, "RECALL_INFO", "RecallMarchListener", "BaseSocket, then the record of its type", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::RecallMarchListener>),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();

@@ -11,8 +11,9 @@
 namespace marches {
 
 struct MarchHooks {
-    // One of the ten speed-ups of a march, with the request the hook copied.
-    std::function<void(SpeedUpPath path, const core::SpeedUpData& data)> speedUp;
+    // One of the ten speed-ups of a march, with the request the hook copied and the kind of march whose button
+    // opened the item screen (the stage that the item pays for).
+    std::function<void(SpeedUpPath path, EnumData::MarchTimerTypes kind, const core::SpeedUpData& data)> speedUp;
     // The recall of a march, with the item chosen.
     core::OnRecall onRecallMarching;
     // Reloads the scouting reports, so that the one a scout brought home is listed.

@@ -56,7 +56,7 @@ const MarchFamily* FamilyOf(MarchMasterTypes family) {
 }
 
 core::OnSpeedUp SpeedUpHook(const MarchKind& kind) {
-    return [path = kind.speedUp, stage = kind.stage](const core::SpeedUpData& pressed) {
+    return [path = kind.speedUp, stage = kind.stage, marchKind = kind.kind](const core::SpeedUpData& pressed) {
         core::SpeedUpData data = pressed;
         switch (stage) {
             case SpeedUpStage::Going:
@@ -79,7 +79,7 @@ core::OnSpeedUp SpeedUpHook(const MarchKind& kind) {
             engine::Log("marches: the speed-up of {} is not built yet", data.timerID);
             return;
         }
-        speedUp(path, TroopAttackManager::createKingdomViewSpeedUpData(data));
+        speedUp(path, marchKind, TroopAttackManager::createKingdomViewSpeedUpData(data));
     };
 }
 
