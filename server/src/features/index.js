@@ -1,4 +1,5 @@
 import * as account from "./account.js";
+import * as alliance from "./alliance/alliance.js";
 import * as bookmarks from "./bookmarks.js";
 import * as buildings from "./buildings.js";
 import * as captives from "./captives.js";
@@ -59,5 +60,6 @@ export const features = [
   peaceShield,
   scouting,
   attacks,
+  alliance,
   startup,
 ];

@@ -8,6 +8,7 @@
 // its request left. The reload queue ends a step only on the answer to that step's own request, so a screen's
 // request made meanwhile can't move it on.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "alliance/hub/all_alliance_member_ui.h"
 #include "alliance/hub/alliance_rally_ui.h"
+#include "alliance/hub/alliance_screens.h"
 #include "alliance/hub/own_alliance_ui.h"
 #include "core/frame/base_manager.h"
 #include "core/timers/alliance_timer_lists.h"
@@ -96,9 +98,14 @@ public:
     void MailLeader();
     void MailAllInAlliance();
 
-    // The own alliance screen, and the join list (the common exit, the alliance button).
+    // The alliance menu's screens, and moving between them.
+    AllianceScreens screens;
     void OpenOwnAllianceScreen();
     void OpenJoinList();
+    void OpenCreateForm();
+    void OpenBannerPicker();
+    void OpenWall();   // over the screen it was opened from
+    void CloseWall();  // back to the own screen, or to the alliance viewed
 
     // ---- requests of the hub
     void LeaveAllianceAPIHit(const std::string& allianceId, const std::string& allianceName);
@@ -116,6 +123,9 @@ private:
     engine::Task GetAlliancePowerCor(std::function<void()> onComplete);
     void OnGetResponseForAlliancePower(const std::string& ack);
     void OnLeaveRefused();
+
+    std::uint64_t queueRun_ = 0;
+    engine::Handle<engine::Object> wallOpenedFrom_;  // which LoadMyAlliance the steps now running belong to
 };
 
 }  // namespace alliance

@@ -6,6 +6,7 @@
 // current text, not the kept answer: a rename writes the label first.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "alliance/hub/alliance_records.h"
@@ -24,12 +25,14 @@ class UINode;
 
 namespace alliance {
 
+class AllianceBannerScript;
+
 class OwnAllianceUI {
 public:
     core::SuccessMessageResponse sentMailToAllResponseData;
     OnLeaveAllianceSocketResponseData onLeaveAllianceSocketResponseData;
 
-    engine::Handle<engine::Image> allianceBannerImage;
+    engine::Handle<AllianceBannerScript> allianceBannerImage;
     engine::Handle<engine::Label> allianceNameText;
     engine::Handle<engine::Label> allianceTagText;
     engine::Handle<engine::Label> allianceMotoText;

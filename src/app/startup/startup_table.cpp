@@ -1,5 +1,6 @@
 #include "app/startup/startup_table.h"
 
+#include "alliance/hub/alliance_startup.h"
 #include "army/captives/captive_requests.h"
 #include "army/gear/gear_manager.h"
 #include "army/graveyard/graveyard_requests.h"
@@ -89,6 +90,11 @@ void RegisterStartupTable() {
          DoneOf<world::BookMarkHandler>()},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
+        {"GetMyAllianceData", "GetMyAllianceDataCor", "Getting own alliance data from server...", "Getting own alliance data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetMyAllianceData, alliance::AllianceStartup::Done},
+        {"GetAllianceMemberData", "GetAllianceMemberDataCor", "Getting alliance member data from server...", "Getting alliance member data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetMembers, alliance::AllianceStartup::Done},
+        {"GetAllianceApplicantData", "GetAllianceApplicantDataCor", "Getting all alliance applicant data from server...", "Getting all alliance applicant data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetApplicants, alliance::AllianceStartup::Done},
+        {"GetAllianceCommentsData", "GetAllianceCommentsDataCor", "Getting all alliance comments data from server...", "Getting all alliance comments data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetComments, alliance::AllianceStartup::Done},
+        {"GetAllAllianceData", "GetAllAllianceDataCor", "Getting all alliance data from server...", "Getting all alliance data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetJoinList, alliance::AllianceStartup::Done},
         {"GetUpdatedQuestData", "GetUpdatedQuestDataCor", "Getting Quest Data ...", "Getting Quest Data ",
          StartupStep::Fetch, Call(&progression::QuestManager::GetUpdatedQuests), DoneOf<progression::QuestManager>()},
         {"GetPurchasedItemOfShops", "GetPurchasedItemOfShopsCor", "Collecting purchased data from server...",
@@ -136,6 +142,9 @@ void RegisterStartupTable() {
          "Getting User active boosts data from server Timed Out!", StartupStep::Fetch,
          progression::ShopBoostRequests::GetActiveUserBoosts,
          [] { return progression::ShopBoostRequests::userActiveBoostDataGetSetDone; }},
+        {"GetAllRallyForParticularAlliance", "GetAllRallyForParticularAllianceCor", "Getting all alliance running schedules data from server...", "Getting all alliance running schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetRunningRallies, alliance::AllianceStartup::Done},
+        {"GetAllianceTimerHelp", "GetAllianceTimerHelpCor", "Getting all alliance timer help running schedules data from server...", "Getting all alliance timer help running schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetHelpRequests, alliance::AllianceStartup::Done},
+        {"GetAllAlliancesGiftTimer", "GetAllAlliancesGiftTimerCor", "Getting all running gift timer schedules data from server...", "Getting all running gift timer schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetGifts, alliance::AllianceStartup::Done},
         {"GetTroopsActiveAttackDataFromMainServer", "GetTroopsActiveAttackDataFromMainServerCor", "Collecting troop active attack data from server...", "Getting Troops active attack data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetTroopsActiveAttackDataFromMainServer, [] { return marches::MarchRestores::troopActiveAttackDataGetSetDone; }},
         {"GetTroopsActiveScoutingDataFromMainServer", "GetTroopsActiveScoutingDataFromMainServerCor", "Collecting troop active scout data from server...", "Getting Troops active scout data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetTroopsActiveScoutingDataFromMainServer, [] { return marches::MarchRestores::troopActiveScoutingDataGetSetDone; }},
         // clang-format on
