@@ -1,5 +1,6 @@
 #include "alliance/hub/alliance_events.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -166,6 +167,14 @@ void AllianceEvents::AfterBeingHelpedByAllianceMember(core::VHSocketManager&, co
     OnHelpReceivedFromAllianceMember helped;  // a new record each time
     if (payload.empty() || !Read("a help", payload, helped)) return;
     if (helped.user_id == MyId()) return;  // the player's own help of another's timer
+    // A give-help timer stands for another member's timer: rebuilding it as the player's own would lose it.
+    if (const AllianceManagerDeux* hub = Hub()) {
+        const auto& giveHelp = hub->timerLists.toGiveHelpTimerIDsList;
+        if (std::find(giveHelp.begin(), giveHelp.end(), helped.timer_id) != giveHelp.end()) {
+            engine::Log("alliance: a help for {}, which is another member's timer; nothing changes", helped.timer_id);
+            return;
+        }
+    }
     if (auto* timers = core::TimeManager::instance.TryGet())
         timers->UpdateTimerOnHelpReceivedFromAlliance(helped.timer_id, helped.total_time, helped.execution_time);
 }

@@ -67,6 +67,10 @@ void AllianceManagerDeux::OpenAlliance() {
 void AllianceManagerDeux::OpenOwnAllianceScreen() {
     Go(ownAllianceUIData.openAllianceUINode);
     Go(ownAllianceUIData.ownAllianceUINode);
+    // The mail to all members is offered once there is a composer to write it in.
+    const AllianceHubHooks& hooks = AllianceHubHooks::Get();
+    if (engine::Object* mail = screens.mailAllButton.TryGet())
+        mail->SetActive(static_cast<bool>(hooks.ComposePanel) && static_cast<bool>(hooks.ComposePanelForAllAlliance));
 }
 
 void AllianceManagerDeux::OpenJoinList() {

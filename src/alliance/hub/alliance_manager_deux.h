@@ -118,7 +118,7 @@ public:
 private:
     void MegaLoading();
     void FinCor();
-    void QueueStep(const char* task, QueueFetch fetch, std::function<void()> completion);
+    void QueueStep(const char* task, const QueueFetch& fetch, std::function<void()> completion);
     engine::Task QueueStepCor(std::shared_ptr<bool> done);
     engine::Task GetAlliancePowerCor(std::function<void()> onComplete);
     void OnGetResponseForAlliancePower(const std::string& ack);

@@ -17,7 +17,7 @@ struct OwnAllianceUnitData {
     std::string Created_date;
     std::string user_id;  // the leader
     std::string alliance_name;
-    std::int32_t __v = 0;
+    std::int32_t v = 0;    // "__v": a name the language keeps for itself
     std::string username;  // the leader
     std::int32_t total_member = 0;
     std::string alliance_type;  // "open" or "close"
@@ -26,7 +26,7 @@ struct OwnAllianceUnitData {
     std::string description;
     std::string moto;
 };
-VH_JSON_FIELDS(OwnAllianceUnitData, _id, Created_date, user_id, alliance_name, __v, username, total_member,
+VH_JSON_FIELDS(OwnAllianceUnitData, _id, Created_date, user_id, alliance_name, (v, "__v"), username, total_member,
                alliance_type, alliance_banner, tag, description, moto)
 
 struct OwnAlliance {
@@ -47,14 +47,14 @@ struct AllAllianceDataDeuxUnit {
     std::string description;
     std::string moto;
     std::string tag;
-    std::int32_t __v = 0;
+    std::int32_t v = 0;    // "__v": a name the language keeps for itself
     std::string username;  // the leader
     std::int32_t total_member = 0;
     std::int32_t alliance_banner = 0;
     std::int32_t isApplied = 0;  // 1: the player has applied to it
 };
 VH_JSON_FIELDS(AllAllianceDataDeuxUnit, _id, Created_date, user_id, alliance_name, alliance_type, description, moto,
-               tag, __v, username, total_member, alliance_banner, isApplied)
+               tag, (v, "__v"), username, total_member, alliance_banner, isApplied)
 
 struct AllAllianceDataDeux {
     bool success = false;
@@ -73,12 +73,12 @@ struct CreatedAlliancePostResponseDataUnit {
     std::string description;
     std::string moto;
     std::string tag;
-    std::int32_t __v = 0;
+    std::int32_t v = 0;  // "__v": a name the language keeps for itself
     std::string user_name;
     std::int32_t total_members = 0;
 };
 VH_JSON_FIELDS(CreatedAlliancePostResponseDataUnit, Created_date, _id, user_id, alliance_name, alliance_type,
-               description, moto, tag, __v, user_name, total_members)
+               description, moto, tag, (v, "__v"), user_name, total_members)
 
 struct CreatedAlliancePostResponse {
     bool success = false;
@@ -95,12 +95,12 @@ struct AllCommentUnitData {
     std::string sender_id;
     std::string alliance_id;
     std::string comment;
-    std::int32_t __v = 0;
+    std::int32_t v = 0;  // "__v": a name the language keeps for itself
     std::string sender_username;
     std::string sender_avatar;
     std::int32_t sender_castle_level = 0;
 };
-VH_JSON_FIELDS(AllCommentUnitData, _id, Created_date, sender_id, alliance_id, comment, __v, sender_username,
+VH_JSON_FIELDS(AllCommentUnitData, _id, Created_date, sender_id, alliance_id, comment, (v, "__v"), sender_username,
                sender_avatar, sender_castle_level)
 
 struct AllCommentData {
@@ -147,8 +147,7 @@ struct SocketInfoApplicationReceivedOfNewJoinee {
     std::int32_t sender_avatar = 0;
     std::string type;
 };
-VH_JSON_FIELDS(SocketInfoApplicationReceivedOfNewJoinee, username, message, alliance_name, user_id, sender_avatar,
-               type)
+VH_JSON_FIELDS(SocketInfoApplicationReceivedOfNewJoinee, username, message, alliance_name, user_id, sender_avatar, type)
 
 struct SocketInfoApplicationGotCancelled {
     std::string username;

@@ -103,7 +103,7 @@ void AllianceManagerDeux::FinCor() {
     next();
 }
 
-void AllianceManagerDeux::QueueStep(const char* task, QueueFetch fetch, std::function<void()> completion) {
+void AllianceManagerDeux::QueueStep(const char* task, const QueueFetch& fetch, std::function<void()> completion) {
     StopTask(task);
     auto done = std::make_shared<bool>(false);
     const std::uint64_t run = queueRun_;

@@ -14,7 +14,6 @@
 #include "engine/base/handle.h"
 
 namespace engine {
-class Image;
 class Label;
 class Object;
 }  // namespace engine

@@ -53,6 +53,7 @@ engine::Object& BuildBannerPicker(engine::Object& canvasRoot, AllianceManagerDeu
     auto& cells = grid.Owner().AddComponent<engine::GridLayoutGroup>();
     cells.cellSize = {kPickerCell, kPickerCell * kTallness};
     cells.fixedColumns = 4;
+    cells.childAlignment = {0.5f, 1.0f};
     engine::Handle<AllianceManagerDeux> owner(hub);
     const int count = static_cast<int>(art::AllianceBanners().size());
     for (int number = 0; number < count; ++number) {

@@ -142,35 +142,30 @@ void BuildWall(AllianceManagerDeux& hub, AllianceScreens& screens) {
     hub.allianceNameCommentBg = heading.Owner();
     heading.Owner().SetActive(false);
 
+    constexpr float kFoot = 470.0f;
     engine::RectTransform& rows = engine::MakeWidget(*screen.body, "Rows");
-    rows.Stretch(kit::theme::kScreenMargin / 2.0f, 420.0f, kit::theme::kScreenMargin / 2.0f, 150.0f);
+    rows.Stretch(kit::theme::kScreenMargin / 2.0f, kFoot + 20.0f, kit::theme::kScreenMargin / 2.0f, 150.0f);
     kit::ListParts parts = kit::List(rows.Owner(), "No comments yet. Write the first.", 14.0f);
     if (ui::ObjectPool* pool = hub.alliancePool.TryGet())
         pool->Pool.push_back({std::string(EnumData::kCommentPrefabDeux), CommentRowTemplate, 0, parts.rows});
 
+    // The input across the screen, the send button under it beside the page buttons of the own wall.
     engine::RectTransform& foot = engine::MakeWidget(*screen.body, "Write");
     foot.anchorMin = {0.0f, 0.0f};
     foot.anchorMax = {1.0f, 0.0f};
     foot.pivot = {0.5f, 0.0f};
-    foot.sizeDelta = {-2.0f * kit::theme::kScreenMargin, 400.0f};
+    foot.sizeDelta = {-2.0f * kit::theme::kScreenMargin, kFoot};
     foot.anchoredPosition = {0.0f, 10.0f};
-    engine::Object& column = kit::Column(foot.Owner(), 10.0f);
+    engine::Object& column = kit::Column(foot.Owner(), 14.0f);
+    wall.messageInputField = kit::TextField(column, "Your comment", "Write to your alliance");
+    engine::Object& send = kit::Row(column, kit::theme::kGap);
+    kit::FixSize(send, kit::theme::kButtonHeight);
+    kit::PrimaryButton(send, "Send", [owner] { Call(owner, &AllianceManagerDeux::SendCommentInAlliance); });
     engine::Object& pages = kit::Row(column, kit::theme::kGap);
     kit::FixSize(pages, kit::theme::kButtonHeight);
     kit::PlainButton(pages, "Newer", [owner] { Call(owner, &AllianceManagerDeux::LoadPreviousAllianceCommentsPage); });
     kit::PlainButton(pages, "Older", [owner] { Call(owner, &AllianceManagerDeux::LoadNextAllianceCommentsPage); });
     wall.pageButtons = pages;
-    engine::Object& write = kit::Row(column, 20.0f);
-    kit::FixSize(write, 190.0f);
-    engine::RectTransform& field = kit::Block(write, "Field", {0.0f, 190.0f});
-    kit::ShareWidth(field.Owner());
-    engine::Object& fieldColumn = kit::Column(field.Owner(), 0.0f);
-    wall.messageInputField = kit::TextField(fieldColumn, "Your comment", "Write to your alliance");
-    engine::RectTransform& send = kit::Block(write, "SendPlace", {240.0f, 190.0f});
-    engine::Button& button = kit::MakeButton(
-        send.Owner(), kit::ButtonKind::Go, "Send",
-        [owner] { Call(owner, &AllianceManagerDeux::SendCommentInAlliance); }, 240.0f);
-    engine::RectOf(button.Owner()).Place({0.5f, 0.0f}, {240.0f, kit::theme::kButtonHeight}, {0.0f, 70.0f});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ui/navigation/ui_manager.h"
 #include "ui/navigation/ui_node.h"
 #include "ui/navigation/ui_screen.h"
+#include "world/map_input/map_operation_hooks.h"
 #include "world/map_objects/map_object_links.h"
 
 namespace app {
@@ -89,6 +90,10 @@ void WireAlliance(FeatureWiring& wiring) {
         return owner != nullptr && owner->ownAllianceUIData.inAlliance;
     };
     progression::FeatureLinks::Get().inAlliance = inAlliance;
+    world::MapOperationHooks::Get().IfMemberExistsInAlliance = [handle](const std::string& userId) {
+        const AllianceManagerDeux* owner = handle.TryGet();
+        return owner != nullptr && owner->allAllianceMemberUIData.IfMemberExistsInAlliance(userId);
+    };
     world::MapObjectLinks& map = world::MapObjectLinks::Get();
     map.inAlliance = inAlliance;
     map.isAllianceMember = [handle](std::string_view userId) {
