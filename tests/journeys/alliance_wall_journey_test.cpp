@@ -44,7 +44,12 @@ TEST_F(AllianceWallJourney, TheLeadersOwnCommentAndARivalMembersArriveLiveAndSho
     Comment("Hilde", "Wood is on its way");
     EXPECT_TRUE(Shown("Wood is on its way"));
     EXPECT_EQ(Rows(), seeded + 2);
-    EXPECT_TRUE(Shown("Delete")) << "the leader may delete";
+
+    // The leader deletes the newest, which stands on top.
+    player.Tap("Delete");
+    EXPECT_FALSE(Shown("Wood is on its way"));
+    EXPECT_EQ(Rows(), seeded + 1);
+    EXPECT_THAT(LastBody("/api/auth/deletecomments"), ::testing::HasSubstr("comment_ids"));
 }
 
 TEST_F(AllianceWallJourney, AnotherAlliancesWallIsHeadedHasNoPagesAndTakesNoLiveCommentOfTheOwn) {
