@@ -65,7 +65,8 @@ TEST_F(PopupJourney, EachKindOfElementGetsItsOwnButtons) {
     TapCell(enemyCell);
     EXPECT_THAT(PopupButtons(), ElementsAre("Attack", "Scout", "Rally", "PlayerProfile"));
     player.Tap("Rally");
-    EXPECT_TRUE(Shown("Join an alliance before you start to rally"));
+    // The veteran leads an alliance but has no hall of war.
+    EXPECT_TRUE(Shown("Build a hall of war first to start rally"));
     player.Tap("OK");
     EXPECT_FALSE(PopupShown()) << "a button closes the popup";
 

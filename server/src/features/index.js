@@ -1,4 +1,5 @@
 import * as account from "./account.js";
+import * as alliance from "./alliance/alliance.js";
 import * as bookmarks from "./bookmarks.js";
 import * as buildings from "./buildings.js";
 import * as captives from "./captives.js";
@@ -71,5 +72,6 @@ export const features = [
   encampments,
   donations,
   marchSpeedUp,
+  alliance,
   startup,
 ];

@@ -43,5 +43,6 @@ void WireMarches(FeatureWiring& wiring);
 void WireSetOut(FeatureWiring& wiring);
 void WireMarchSites(FeatureWiring& wiring);
 void WireMarchSpeedUps(FeatureWiring& wiring);
+void WireAlliance(FeatureWiring& wiring);
 
 }  // namespace app

@@ -74,6 +74,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
     // After the map: the encampment list opens over the map screen.
     WireMarchSites(wiring);
+    WireAlliance(wiring);  // after the map objects' and the shop's links, which it fills
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/startup/event_table.h"
 
+#include "alliance/hub/alliance_api.h"
+#include "alliance/hub/alliance_events.h"
 #include "army/captives/captive_api.h"
 #include "army/captives/captive_events.h"
 #include "army/gear/gear_api.h"
@@ -158,6 +160,8 @@ void RegisterEventTable() {
         Feature(sc::TROOPS_RETURNED_FROM_WAR_FOR_ATTACKER, "TROOPS_RETURNED_FROM_WAR_FOR_ATTACKER", "TroopsReturnedFromWarForAttacker", "AttackerTimerResponse", "TimeManager", &army::FromSocket<&marches::BattleEvents::TroopsReturnedFromWarForAttacker>),
         Feature(sc::TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER, "TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER", "TroopsReturnedFromWarForDefender", "AttackerTimerResponse", "TimeManager", &army::FromSocket<&marches::BattleEvents::TroopsReturnedFromWarForDefender>),
         Feature(sc::USER_GETTING_SCOUTED, "USER_GETTING_SCOUTED", "UserGettingScoutedResponse", "ScoutTimerResponse", "TimeManager", &army::FromSocket<&marches::ScoutEvents::UserGettingScoutedResponse>),
+        Feature(sc::ACTION_HELP_RECEIVED_FROM_ALLIANCE, "ACTION_HELP_RECEIVED_FROM_ALLIANCE", "AfterBeingHelpedByAllianceMember", "OnHelpReceivedFromAllianceMember", "TimeManager", &alliance::AllianceEvents::AfterBeingHelpedByAllianceMember),
+        Feature(sc::ACTION_REQUEST_ACCEPTED_INTO_ALLIANCE, "ACTION_REQUEST_ACCEPTED_INTO_ALLIANCE", "OnInvitationAccepted", "text", "AllianceManagerDeux", &alliance::AllianceEvents::OnInvitationAccepted),
         Feature(sc::ON_DEFENDER_TELEPORTING, "ON_DEFENDER_TELEPORTING", "OnDefenderTeloportingListener", "TeleportDefenderData::RootObject", "GameManager", &army::FromSocket<&marches::TeleportNotice::OnDefenderTeloportingListener>),
         Feature(sc::ACTION_MONSTER_ATTACKEROVER, "ACTION_MONSTER_ATTACKEROVER", "MonsterAttackResponses", "MonsterTimerResponse", "TimeManager", &army::FromSocket<&marches::MonsterEvents::MonsterAttackResponses>),
         Feature(sc::MONSTER_KILL_REWARD, "MONSTER_KILL_REWARD", "MonsterRewardListener", "MonsterKillRewarData::RootObject", "ShopManagerDeux", &army::FromSocket<&marches::MonsterEvents::MonsterRewardListener>),
@@ -169,7 +173,17 @@ void RegisterEventTable() {
         Feature(sc::RECALL_INFO, "RECALL_INFO", "RecallMarchListener", "BaseSocket, then the record of its type", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::RecallMarchListener>),
         // clang-format on
     };
-    VHSocketManager::InAllianceTable().clear();
+    // Heard only in an alliance, each switched on once its list is loaded; the help, gift and rally handlers come
+    // with their topics, and until then their switches register nothing.
+    VHSocketManager::InAllianceTable() = {
+        // clang-format off
+        {sc::ACTION_RECEIVE_JOIN_INTO_ALLIANCE, "ACTION_RECEIVE_JOIN_INTO_ALLIANCE", "OnAllianceActionReceived", "SocketInfoAllianceResponseType (kept)", "AllianceManagerDeux", &alliance::AllianceEvents::OnAllianceActionReceived, "TurnSocketOnforGettingInAllianceActions"},
+        {sc::ACTION_RECEIVE_COMMENT_MESSAGE, "ACTION_RECEIVE_COMMENT_MESSAGE", "NewMessageInComments", "CommentResponseData (kept)", "AllianceCommentsUI", &alliance::AllianceEvents::NewMessageInComments, "TurnSocketOnforGettingInAllianceComments"},
+        {sc::RALLY_ADDITION_DELETION, "RALLY_ADDITION_DELETION", "OnRallyInformation", "text", "HallOfWarManagerDeux", {}, "TurnSocketOnForRunningRallyInOwnAlliance"},
+        {sc::ACTION_REQUEST_RECEIVED_TO_HELP, "ACTION_REQUEST_RECEIVED_TO_HELP", "OnAllianceHelpReceivedInAlliance", "OnGetRequestToHelpInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceTimerHelp"},
+        {sc::NOTIFY_ON_GIFT_AVAILABLE, "NOTIFY_ON_GIFT_AVAILABLE", "OnGiftInAllianceAvailable", "OnAllianceGiftReceivedInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceGift"},
+        // clang-format on
+    };
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/startup/startup_table.h"
 
+#include "alliance/hub/alliance_startup.h"
 #include "army/captives/captive_requests.h"
 #include "army/gear/gear_manager.h"
 #include "army/graveyard/graveyard_requests.h"
@@ -89,6 +90,11 @@ void RegisterStartupTable() {
          DoneOf<world::BookMarkHandler>()},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
+        {"GetOwnAlliance", "GetOwnAllianceCor", "Getting own alliance data from server...", "Getting own alliance data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetMyAllianceData, alliance::AllianceStartup::Done},
+        {"GetAllianceMember", "GetAllianceMemberCor", "Getting alliance member data from server...", "Getting alliance member data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetMembers, alliance::AllianceStartup::Done},
+        {"GetAllianceApplicant", "GetAllianceApplicantCor", "Getting all alliance applicant data from server...", "Getting all alliance applicant data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetApplicants, alliance::AllianceStartup::Done},
+        {"GetAllianceComments", "GetAllianceCommentsCor", "Getting all alliance comments data from server...", "Getting all alliance comments data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetComments, alliance::AllianceStartup::Done},
+        {"GetAllAlliances", "GetAllAllianceDataCor", "Getting all alliance data from server...", "Getting all alliance data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetJoinList, alliance::AllianceStartup::Done},
         {"GetUpdatedQuestData", "GetUpdatedQuestDataCor", "Getting Quest Data ...", "Getting Quest Data ",
          StartupStep::Fetch, Call(&progression::QuestManager::GetUpdatedQuests), DoneOf<progression::QuestManager>()},
         {"GetPurchasedItemOfShops", "GetPurchasedItemOfShopsCor", "Collecting purchased data from server...",
@@ -121,13 +127,21 @@ void RegisterStartupTable() {
         {"GetRunningForgeGears", "GetRunningForgeGearsCor", "Getting Running Forging Gears...",
          "Getting Running Forging Gears...", StartupStep::Fetch, Call(&army::GearManager::getRunningForgeGears),
          DoneOf<army::GearManager>()},
+        {"GetAllianceRunningRallyData", "GetAllianceRunningRallyDataCor", "Getting all alliance running schedules data from server...", "Getting all alliance running schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetRunningRallies, alliance::AllianceStartup::Done},
+        {"GetAllAlliancetimerHelpData", "GetAllAlliancetimerHelpDataCor", "Getting all alliance timer help running schedules data from server...", "Getting all alliance timer help running schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetHelpRequests, alliance::AllianceStartup::Done},
+        {"GetAllRunningGiftSchedulesInAlliance", "GetAllRunningGiftSchedulesInAllianceCor", "Getting all running gift timer schedules data from server...", "Getting all running gift timer schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetGifts, alliance::AllianceStartup::Done},
         {"GetOnGoingTrainings", "GetOnGoingTrainingsCor", "Collecting training data from server...",
          "Getting Troops training from server Timed Out!", StartupStep::Fetch,
          army::TrainingRequests::GetRunningBarrackTrainingsFromMainServer,
          [] { return army::TrainingRequests::runningTroopTrainingGetSetDone; }},
-        {"GetTreasuryData", "GetTreasuryDataCor", "Getting Treasury Data....", "Getting Treasury Data Timed Out!",
+        {"GetOnGoingInvests", "GetOnGoingInvestsCor", "Collecting troop active treasury data from server...", "Getting Treasury Data Timed Out!",
          StartupStep::Fetch, city::TreasuryRequests::GetTreasuryDataFromMainServer,
          [] { return city::TreasuryRequests::goldActiveTreasuryDataGetSetDone; }},
+        {"GetTroopActiveAttackOnMonstersDataFromBackend", "GetTroopActiveAttackOnMonstersDataFromBackendCor", "Collecting troop active attack on monsters data from server...", "Getting Troops active attack on monsters data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetMonsterAttackTimer, [] { return marches::MarchRestores::troopActiveAttackDataOnMonstersGetSetDone; }},
+        {"GetTroopActiveAttackOnEncampmentDataFromBackend", "GetTroopActiveAttackOnEncampmentDataFromBackendCor", "Collecting troop active attack on encampments data from server...", "Getting Troops active attack on encampments data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetEncampmentAttackTimer, [] { return marches::MarchRestores::troopActiveAttackDataOnEncampmentGetSetDone; }},
+        {"GetTroopActiveAttackOnResourceTileDataFromBackend", "GetTroopActiveAttackOnResourceTileDataFromBackendCor", "Collecting troop active attack on resource tile data from server...", "Getting Troops active attack on resource tile data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetResourceTileTimer, [] { return marches::MarchRestores::resourceTileTimerDone; }},
+        {"GetTroopActiveAttackDataFromBackend", "GetTroopActiveAttackDataFromBackendCor", "Collecting troop active attack data from server...", "Getting Troops active attack data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetTroopsActiveAttackDataFromMainServer, [] { return marches::MarchRestores::troopActiveAttackDataGetSetDone; }},
+        {"GetTroopActiveScoutingDataFromBackEnd", "GetTroopActiveScoutingDataFromBackEndCor", "Collecting troop active scout data from server...", "Getting Troops active scout data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetTroopsActiveScoutingDataFromMainServer, [] { return marches::MarchRestores::troopActiveScoutingDataGetSetDone; }},
         {"OnGoinHealingData", "OnGoinHealingDataCor", "Collecting troop active healing data from server...",
          "Getting Troops active healing data from server Timed Out!", StartupStep::Fetch,
          army::HospitalRequests::GetOnGoingTroopHealingData,
@@ -136,11 +150,6 @@ void RegisterStartupTable() {
          "Getting User active boosts data from server Timed Out!", StartupStep::Fetch,
          progression::ShopBoostRequests::GetActiveUserBoosts,
          [] { return progression::ShopBoostRequests::userActiveBoostDataGetSetDone; }},
-        {"GetTroopActiveAttackOnMonstersDataFromBackend", "GetTroopActiveAttackOnMonstersDataFromBackendCor", "Collecting troop active attack on monsters data from server...", "Getting Troops active attack on monsters data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetMonsterAttackTimer, [] { return marches::MarchRestores::troopActiveAttackDataOnMonstersGetSetDone; }},
-        {"GetTroopActiveAttackOnEncampmentDataFromBackend", "GetTroopActiveAttackOnEncampmentDataFromBackendCor", "Collecting troop active attack on encampments data from server...", "Getting Troops active attack on encampments data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetEncampmentAttackTimer, [] { return marches::MarchRestores::troopActiveAttackDataOnEncampmentGetSetDone; }},
-        {"GetTroopActiveAttackOnResourceTileDataFromBackend", "GetTroopActiveAttackOnResourceTileDataFromBackendCor", "Collecting troop active attack on resource tile data from server...", "Getting Troops active attack on resource tile data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetResourceTileTimer, [] { return marches::MarchRestores::resourceTileTimerDone; }},
-        {"GetTroopsActiveAttackDataFromMainServer", "GetTroopsActiveAttackDataFromMainServerCor", "Collecting troop active attack data from server...", "Getting Troops active attack data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetTroopsActiveAttackDataFromMainServer, [] { return marches::MarchRestores::troopActiveAttackDataGetSetDone; }},
-        {"GetTroopsActiveScoutingDataFromMainServer", "GetTroopsActiveScoutingDataFromMainServerCor", "Collecting troop active scout data from server...", "Getting Troops active scout data from server Timed Out!", StartupStep::Fetch, marches::MarchRestores::GetTroopsActiveScoutingDataFromMainServer, [] { return marches::MarchRestores::troopActiveScoutingDataGetSetDone; }},
         // clang-format on
     };
 }

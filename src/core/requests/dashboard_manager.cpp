@@ -119,8 +119,10 @@ void DashboardManager::SendRequestMaster(const std::string& apiUrl, std::string_
 
 void DashboardManager::SendRequestMasterOld(const std::string& apiUrl, std::string_view headerKey,
                                             const std::string& header, const engine::WebForm& dataForm,
-                                            ResponseHandlerDelegate onComplete) {
-    Launch(flavours::kFormOld, PendingRequest::Form(apiUrl, headerKey, header, dataForm, std::move(onComplete)));
+                                            ResponseHandlerDelegate onComplete, std::function<void()> onFailure) {
+    auto request = PendingRequest::Form(apiUrl, headerKey, header, dataForm, std::move(onComplete));
+    request->onFailure = std::move(onFailure);
+    Launch(flavours::kFormOld, std::move(request));
 }
 
 engine::Task DashboardManager::ProcessRequestMasterOld(std::string apiUrl, std::string headerKey, std::string header,
@@ -207,6 +209,7 @@ engine::Task DashboardManager::RunRequest(const RequestFlavour* entry, std::shar
         if (flavour.logFailures)
             engine::LogError("request {}: {} refused: {}", number, request->path, envelope.message);
         RunLadder(flavour, envelope.message);
+        if (request->onFailure && request->generation == generation_) request->onFailure();
     }
     if (flavour.progress == ProgressCircle::HiddenAfterLadder) ShowProgress(false, kProgressHidden);
 }

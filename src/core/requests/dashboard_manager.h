@@ -70,8 +70,10 @@ public:
                            const engine::WebForm& dataForm, std::shared_ptr<IResponse<std::string>> callback);
     void SendRequestMaster(const std::string& apiUrl, std::string_view headerKey, const std::string& header,
                            const engine::WebForm& dataForm, ResponseHandlerDelegate pcallback);
+    // `onFailure`, when given, runs when the request fails in any way, after the failure's popups.
     void SendRequestMasterOld(const std::string& apiUrl, std::string_view headerKey, const std::string& header,
-                              const engine::WebForm& dataForm, ResponseHandlerDelegate onComplete);
+                              const engine::WebForm& dataForm, ResponseHandlerDelegate onComplete,
+                              std::function<void()> onFailure = {});
     // The same request, for endpoints that start it as their own frame task.
     engine::Task ProcessRequestMasterOld(std::string apiUrl, std::string headerKey, std::string header,
                                          engine::WebForm dataForm, ResponseHandlerDelegate onComplete);

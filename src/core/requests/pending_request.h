@@ -46,6 +46,9 @@ public:
     engine::WebForm form;
     std::string json;
     ResponseHandlerDelegate callback;
+    // Run when the request fails in any way (transport, error status, a refusal), after the ladder's popups;
+    // most callers leave it empty.
+    std::function<void()> onFailure;
     std::function<void()> onEnd;
     std::uint64_t generation = 0;
 };

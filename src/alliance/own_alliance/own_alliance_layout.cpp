@@ -1,0 +1,178 @@
+#include "alliance/own_alliance/own_alliance_layout.h"
+
+#include <string>
+
+#include "alliance/hub/alliance_api.h"
+#include "alliance/hub/alliance_manager_deux.h"
+#include "alliance/hub/alliance_screens.h"
+#include "alliance/join/alliance_banner_script.h"
+#include "alliance/join/banner_layout.h"
+#include "alliance/own_alliance/alliance_comments_script.h"
+#include "alliance/own_alliance/alliance_comments_ui.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_factory.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/kit_parts.h"
+#include "ui/navigation/object_pool.h"
+
+namespace alliance {
+namespace {
+
+constexpr float kBanner = 220.0f;
+constexpr float kLine = 60.0f;
+constexpr float kCommentRow = 250.0f;
+constexpr float kCommentLines = 134.0f;  // three lines of body text
+constexpr float kDeleteWidth = 220.0f;
+
+using Hub = engine::Handle<AllianceManagerDeux>;
+
+void Call(const Hub& hub, void (AllianceManagerDeux::*button)()) {
+    if (AllianceManagerDeux* owner = hub.TryGet()) (owner->*button)();
+}
+
+// A screen in its place among the menu screens, which stays hidden until it is opened.
+kit::ScreenFrame Screen(const engine::Handle<engine::Object>& slot, std::string_view title,
+                        std::function<void()> onBack) {
+    return kit::FullScreen(slot.Get(), title, std::move(onBack));
+}
+
+// Hides a screen's place: its back button.
+std::function<void()> Hide(const engine::Handle<engine::Object>& slot) {
+    return [slot] {
+        if (engine::Object* shown = slot.TryGet()) shown->SetActive(false);
+    };
+}
+
+// A figure of the alliance with its icon, in a read-only row.
+engine::Label& Figure(engine::Object& column, std::string_view icon, const char* name) {
+    kit::InfoRowParts parts = kit::InfoRow(column, icon, name, "");
+    return *parts.figure;
+}
+
+// A comment: writer and time over the words, which wrap to three lines; the leader's delete button.
+engine::Object& CommentRowTemplate(engine::Object& parent) {
+    engine::Object& panel = kit::Panel(parent, kit::PanelKind::Parchment, kCommentRow);
+    engine::Object& row = *panel.Parent();
+    auto& script = row.AddComponent<AllianceCommentsScript>();
+    engine::Handle<AllianceCommentsScript> handle(script);
+
+    engine::RectTransform& words = engine::MakeWidget(panel, "Words");
+    words.Stretch(0.0f, 0.0f, kDeleteWidth + 20.0f, 0.0f);
+    engine::Object& column = kit::Column(words.Owner(), 4.0f);
+    engine::RectTransform& head = kit::Block(column, "Head", {0.0f, 56.0f});
+    script.usernameText =
+        kit::Text(head.Owner(), "", kit::theme::text::kName, engine::HorizontalAlign::Left, 0.0f, "Writer");
+    engine::RectOf(script.usernameText->Owner()).Stretch(0.0f, 0.0f, 200.0f, 0.0f);
+    engine::RectTransform& time = engine::MakeWidget(head.Owner(), "Time");
+    time.Place({1.0f, 0.5f}, {190.0f, 56.0f});
+    script.dateText = kit::Text(time.Owner(), "", kit::theme::text::kMuted, engine::HorizontalAlign::Right);
+    engine::RectTransform& body = kit::Block(column, "Comment", {0.0f, kCommentLines});
+    engine::Label& text =
+        kit::Text(body.Owner(), "", kit::theme::text::kBody, engine::HorizontalAlign::Left, 0.0f, "CommentText");
+    text.style.vertical = engine::VerticalAlign::Top;
+    script.commentsText = text;
+
+    engine::RectTransform& remove = engine::MakeWidget(panel, "DeletePlace");
+    remove.Place({1.0f, 0.5f}, {kDeleteWidth, kit::theme::kButtonHeight});
+    engine::Button& button = kit::MakeButton(
+        remove.Owner(), kit::ButtonKind::Stop, "Delete",
+        [handle] {
+            if (AllianceCommentsScript* shown = handle.TryGet()) shown->DeleteComment();
+        },
+        kDeleteWidth);
+    engine::RectOf(button.Owner()).Stretch();
+    script.deleteCommentsGO = remove.Owner();
+    remove.Owner().SetActive(false);
+    return row;
+}
+
+void BuildOwnScreen(AllianceManagerDeux& hub, AllianceScreens& screens) {
+    Hub owner(hub);
+    OwnAllianceUI& own = hub.ownAllianceUIData;
+    kit::ScreenFrame screen = Screen(screens.own, "My Alliance", Hide(screens.own));
+    engine::Object& column = kit::Column(*screen.body, 14.0f, kit::theme::kScreenMargin);
+    engine::RectTransform& head = kit::Block(column, "Head", {0.0f, kBanner * 4.0f / 3.0f + 20.0f});
+    own.allianceBannerImage = BannerPicture(head.Owner(), kBanner);
+    engine::RectTransform& name = kit::Block(column, "Name", {0.0f, 70.0f});
+    own.allianceNameText =
+        kit::Text(name.Owner(), "", kit::theme::text::kSection, engine::HorizontalAlign::Center, 0.0f, "AllianceName");
+    engine::RectTransform& tag = kit::Block(column, "TagLine", {0.0f, kLine});
+    own.allianceTagText = kit::Text(tag.Owner(), "", kit::theme::text::kFigure, engine::HorizontalAlign::Center);
+    engine::RectTransform& moto = kit::Block(column, "MotoLine", {0.0f, kLine});
+    own.allianceMotoText = kit::Text(moto.Owner(), "", kit::theme::text::kMuted, engine::HorizontalAlign::Center);
+    own.leaderNameText = Figure(column, icons::Vip, "Leader");
+    own.alliancePowerText = Figure(column, icons::Power, "Power");
+    own.allianceStateText = Figure(column, icons::City, "Type");
+    own.totalMemberText = Figure(column, icons::MarchSize, "Members");
+
+    engine::Object& buttons = kit::Row(column, kit::theme::kGap);
+    kit::FixSize(buttons, kit::theme::kButtonHeight);
+    kit::PlainButton(buttons, "Comments", [owner] {
+        Call(owner, &AllianceManagerDeux::OwnAllianceComments);
+        Call(owner, &AllianceManagerDeux::OpenWall);
+    });
+    engine::Button& mail =
+        kit::PlainButton(buttons, "Mail All", [owner] { Call(owner, &AllianceManagerDeux::MailAllInAlliance); });
+    screens.mailAllButton = mail.Owner();
+    mail.Owner().SetActive(false);
+    engine::Object& footer = kit::Footer(screen);
+    kit::FooterButton(footer, kit::ButtonKind::Stop, "Leave Alliance",
+                      [owner] { Call(owner, &AllianceManagerDeux::LeaveAlliance); });
+}
+
+void BuildWall(AllianceManagerDeux& hub, AllianceScreens& screens) {
+    Hub owner(hub);
+    AllianceCommentsUI& wall = *hub.allAllianceCommentsUIData;
+    kit::ScreenFrame screen =
+        Screen(screens.wall, "Comments", [owner] { Call(owner, &AllianceManagerDeux::CloseWall); });
+
+    engine::RectTransform& heading = engine::MakeWidget(*screen.body, "WallHeading");
+    heading.anchorMin = {0.0f, 1.0f};
+    heading.anchorMax = {1.0f, 1.0f};
+    heading.pivot = {0.5f, 1.0f};
+    heading.sizeDelta = {-2.0f * kit::theme::kScreenMargin, 110.0f};
+    heading.anchoredPosition = {0.0f, -20.0f};
+    engine::Object& band = kit::Panel(heading.Owner(), kit::PanelKind::Ink);
+    hub.allianceNameCommentText = kit::Text(band, "", kit::theme::text::kStatus, engine::HorizontalAlign::Center);
+    hub.allianceNameCommentBg = heading.Owner();
+    heading.Owner().SetActive(false);
+
+    constexpr float kFoot = 470.0f;
+    engine::RectTransform& rows = engine::MakeWidget(*screen.body, "Rows");
+    rows.Stretch(kit::theme::kScreenMargin / 2.0f, kFoot + 20.0f, kit::theme::kScreenMargin / 2.0f, 150.0f);
+    kit::ListParts parts = kit::List(rows.Owner(), "No comments yet. Write the first.", 14.0f);
+    if (ui::ObjectPool* pool = hub.alliancePool.TryGet())
+        pool->Pool.push_back({std::string(EnumData::kCommentPrefabDeux), CommentRowTemplate, 0, parts.rows});
+
+    // The input across the screen, the send button under it beside the page buttons of the own wall.
+    engine::RectTransform& foot = engine::MakeWidget(*screen.body, "Write");
+    foot.anchorMin = {0.0f, 0.0f};
+    foot.anchorMax = {1.0f, 0.0f};
+    foot.pivot = {0.5f, 0.0f};
+    foot.sizeDelta = {-2.0f * kit::theme::kScreenMargin, kFoot};
+    foot.anchoredPosition = {0.0f, 10.0f};
+    engine::Object& column = kit::Column(foot.Owner(), 14.0f);
+    wall.messageInputField = kit::TextField(column, "Your comment", "Write to your alliance");
+    engine::Object& send = kit::Row(column, kit::theme::kGap);
+    kit::FixSize(send, kit::theme::kButtonHeight);
+    kit::PrimaryButton(send, "Send", [owner] { Call(owner, &AllianceManagerDeux::SendCommentInAlliance); });
+    engine::Object& pages = kit::Row(column, kit::theme::kGap);
+    kit::FixSize(pages, kit::theme::kButtonHeight);
+    kit::PlainButton(pages, "Newer", [owner] { Call(owner, &AllianceManagerDeux::LoadPreviousAllianceCommentsPage); });
+    kit::PlainButton(pages, "Older", [owner] { Call(owner, &AllianceManagerDeux::LoadNextAllianceCommentsPage); });
+    wall.pageButtons = pages;
+}
+
+}  // namespace
+
+void BuildOwnAllianceScreens(AllianceManagerDeux& hub, AllianceScreens& screens) {
+    BuildOwnScreen(hub, screens);
+    BuildWall(hub, screens);
+}
+
+}  // namespace alliance

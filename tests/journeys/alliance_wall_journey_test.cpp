@@ -1,0 +1,118 @@
+// A member's alliance: the own screen and its comment wall, where the player's comment and a rival member's
+// come back live and are drawn as written; leaving leads to the join list, a refused leave keeps the alliance's
+// events coming, and a kick shows its reason.
+#include <gmock/gmock.h>
+
+#include "alliance/hub/alliance_manager_deux.h"
+#include "alliance/join/view_alliance_ui.h"
+#include "alliance/own_alliance/alliance_comments_ui.h"
+#include "support/journey.h"
+#include "support/screen_registry.h"
+
+namespace {
+
+const bool kWallScreens = [] {
+    support::RegisterTappedScreen("own alliance", "veteran@varnholt.test", {"Alliance"});
+    support::RegisterTappedScreen("alliance comments", "veteran@varnholt.test", {"Alliance", "Comments"});
+    return true;
+}();
+
+class AllianceWallJourney : public support::Journey {
+protected:
+    alliance::AllianceManagerDeux& Hub() { return alliance::AllianceManagerDeux::instance.Get(); }
+    void Comment(const std::string& who, const std::string& words) {
+        const std::string body = R"({"user":")" + who + R"(","comment":")" + words + R"("})";
+        ASSERT_EQ(server.Control().Post("/control/alliance/comment", body).status, 200);
+        player.Settle();
+    }
+    std::size_t Rows() { return Hub().allAllianceCommentsUIData->allianceCommentsScriptDic.size(); }
+};
+
+TEST_F(AllianceWallJourney, TheLeadersOwnCommentAndARivalMembersArriveLiveAndShowAsWritten) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    EXPECT_TRUE(Hub().ownAllianceUIData.isLeader);
+    player.Tap("Alliance");
+    EXPECT_TRUE(Shown("Oakenshield"));
+    player.Tap("Comments");
+    EXPECT_TRUE(Shown("Who is up for the boar hunt east of the river?"));
+    const std::size_t seeded = Rows();
+
+    player.Type("Write to your alliance", "Meet at the <b>gate</b>");
+    player.Tap("Send");
+    EXPECT_TRUE(Shown("Meet at the <b>gate</b>")) << "drawn literally, never as markup";
+    EXPECT_TRUE(Shown("Meet at the <b>gate</b>")) << "the input keeps its text too";
+    Comment("Hilde", "Wood is on its way");
+    EXPECT_TRUE(Shown("Wood is on its way"));
+    EXPECT_EQ(Rows(), seeded + 2);
+
+    // The leader deletes the newest, which stands on top.
+    player.Tap("Delete");
+    EXPECT_FALSE(Shown("Wood is on its way"));
+    EXPECT_EQ(Rows(), seeded + 1);
+    EXPECT_THAT(LastBody("/api/auth/deletecomments"), ::testing::HasSubstr("comment_ids"));
+}
+
+TEST_F(AllianceWallJourney, AnotherAlliancesWallIsHeadedHasNoPagesAndTakesNoLiveCommentOfTheOwn) {
+    player.Login("ally@varnholt.test", "varnholt");
+    player.Tap("Alliance");
+    EXPECT_FALSE(Shown("Delete")) << "a member deletes nothing";
+    player.Tap("Comments");
+    EXPECT_TRUE(Shown("Older")) << "the own wall pages";
+    EXPECT_FALSE(Shown("Alliance:")) << "the own wall has no heading";
+
+    // Another alliance's wall, as its view opens it.
+    const std::string answer = server.Control().Get("/control/alliance/of?user=rival").body;
+    const std::size_t id = answer.find(R"("_id":")");
+    ASSERT_NE(id, std::string::npos);
+    alliance::AllAllianceDataDeuxUnit& viewed = Hub().viewAllianceUIData->thisAllianceDataUnitDeux;
+    viewed._id = answer.substr(id + 7, answer.find('"', id + 7) - id - 7);
+    viewed.alliance_name = "Ashen Vale";
+    Hub().ViewOthersAllianceComments();
+    player.Settle();
+    EXPECT_TRUE(Shown("Alliance: Ashen Vale"));
+    EXPECT_TRUE(Shown("Scouts report fresh castles to the north."));
+    EXPECT_FALSE(Shown("Older")) << "the page buttons page the own wall only";
+    const std::size_t rows = Rows();
+    Comment("Hilde", "Not for the ashen wall");
+    EXPECT_FALSE(Shown("Not for the ashen wall"));
+    EXPECT_EQ(Rows(), rows);
+}
+
+TEST_F(AllianceWallJourney, AMemberLeavesAndIsBackOnTheJoinList) {
+    player.Login("ally@varnholt.test", "varnholt");
+    player.Tap("Alliance", "Leave Alliance");
+    EXPECT_TRUE(Shown("Are you sure you want to Leave?"));
+    player.Tap("Yes");
+    EXPECT_TRUE(Shown("You left the alliance successfully"));
+    player.Tap("OK");
+    EXPECT_FALSE(Hub().ownAllianceUIData.inAlliance);
+    EXPECT_TRUE(Shown("Alliances"));
+    EXPECT_TRUE(Shown("Ironhold")) << "the join list from page 1";
+}
+
+TEST_F(AllianceWallJourney, ARefusedLeaveKeepsThePlayerInTheRoomWithItsEvents) {
+    player.Login("ally@varnholt.test", "varnholt");
+    server.Control().Post(
+        "/control/fault",
+        R"({"path":"/api/auth/leaveanyalliance","mode":"fail","message":"The alliance needs you.","count":1})");
+    player.Tap("Alliance", "Leave Alliance", "Yes");
+    EXPECT_TRUE(Shown("The alliance needs you."));
+    player.Tap("Ok");
+    EXPECT_TRUE(Hub().ownAllianceUIData.inAlliance) << "a refusal costs the player nothing";
+    player.Tap("Comments");
+    Comment("Osric", "Still with us, then");
+    EXPECT_TRUE(Shown("Still with us, then")) << "the room was joined again and its listeners are on";
+}
+
+TEST_F(AllianceWallJourney, AKickedMemberIsToldWhyAndLandsOnTheJoinList) {
+    player.Login("ally@varnholt.test", "varnholt");
+    player.Tap("Alliance");
+    ASSERT_EQ(server.Control().Post("/control/alliance/kick", R"({"user":"ally"})").status, 200);
+    player.Settle();
+    EXPECT_TRUE(Shown("You have been kicked out of your alliance..Oakenshield"));
+    player.Tap("OK");
+    EXPECT_FALSE(Hub().ownAllianceUIData.inAlliance);
+    EXPECT_TRUE(Shown("Alliances"));
+}
+
+}  // namespace
