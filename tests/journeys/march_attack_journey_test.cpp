@@ -228,6 +228,14 @@ TEST_F(MarchAttackJourney, AnItemChosenAfterItsStageEndedIsNeitherSentNorSpent) 
     EXPECT_EQ(LastBody("/api/auth/recallfrommarching"), "");
     EXPECT_EQ(Owned(kRecallHorn), 1);
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ReturnAttackTimerForAttacker);
+
+    // The same for a speed-up chosen for the way home after the army is home.
+    TapMarchOption(id, 0);
+    Advance(std::chrono::seconds(Left(id) + 1));
+    ASSERT_EQ(March(id), nullptr);
+    player.Tap("Use Swift March");
+    EXPECT_EQ(LastBody("/api/auth/speedupattackmarchtime"), "");
+    EXPECT_EQ(Owned(kSwiftMarch), 2);
 }
 
 }  // namespace
