@@ -84,8 +84,7 @@ TEST_F(TreasuryJourney, ADepositOf1000For30DaysComesBackWithItsInterest) {
     player.Restart();  // the running deposit is rebuilt from the fetch
     player.Login("veteran@varnholt.test", "varnholt");
     player.Skip(std::chrono::hours(24 * 30));
-    player.Login("veteran@varnholt.test", "varnholt");  // the start-up ends before the city takes taps
-    player.PlayUntil([&] { return Animating(); }, "the treasury to signal its gold");
+    player.PlayUntil([&] { return player.InWorld() && Animating(); }, "the treasury to signal its gold");
     TapTreasury();
     EXPECT_THAT(player.Texts(), Contains("1005"));
     player.Tap("Collect", "COLLECT");
