@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { after, before, beforeEach, describe, test } from "node:test";
 import { heroXpOf, stocksOf } from "../src/resources.js";
-import { itemsOf } from "../src/items.js";
+import { grantItems, itemsOf } from "../src/items.js";
 import { GATHERING } from "../src/features/marches/tiles.js";
 import { HELD } from "../src/features/marches/encampments.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
@@ -118,6 +118,48 @@ describe("marches to the land: gathering, monster hunts, encampments and an ally
     assert.deepEqual([row._id, row.state, row.kingdomviewdata.center_x], [id, 3, lair.x]);
     await advance(won.total_time);
     await seen("informtouserformonsterattack", (p) => p.type === "MonsterAttackTroopReturned");
+  });
+
+  test("a hunt and a gathering march recalled by an item turn home from where they stand, with nothing won", async () => {
+    const HORN = "shop_recall_horn";
+    grantItems(server.context.state, veteran.userId, HORN, 2);
+    const lair = await control("marches/monster?user=veteran");
+    const tile = await control("marches/tile?user=veteran");
+    const sends = [
+      {
+        type: "MonsterAttack",
+        route: "api/auth/scheduleforattackonmonster",
+        body: { kingdom_view_id: lair.kingdom_view_id, level: lair.level },
+        event: "informtouserformonsterattack",
+        home: "MonsterAttackTroopReturned",
+      },
+      {
+        type: "GrapResource",
+        route: "api/auth/scheduleforgraptheresoures",
+        body: { kingdom_view_id: tile.kingdom_view_id },
+        event: "informtouserforresourcetile",
+        home: "ResourceTileTroopReturned",
+      },
+    ];
+    for (const send of sends) {
+      const before = await troops(0);
+      const sent = await post(send.route, {
+        ...send.body,
+        user_hero_id: "",
+        hero_stat_key: "",
+        troops_data: await troops(20),
+      });
+      assert.equal(sent.success, true, sent.message);
+      const id = sent.data._id;
+      await advance(2);
+      const horns = itemsOf(server.context.state, veteran.userId)[HORN];
+      const recalled = await form("api/auth/recallfrommarching", { timer_id: id, type: send.type, shop_id: HORN });
+      assert.equal(recalled.success, true, `${send.type}: ${recalled.message}`);
+      assert.equal(itemsOf(server.context.state, veteran.userId)[HORN], horns - 1);
+      await advance(recalled.total_time ?? 60);
+      await seen(send.event, (p) => p.type === send.home && p.timer_id === id);
+      assert.equal((await troops(0)).length, before.length, `${send.type}: every kind is home again`);
+    }
   });
 
   test("an encampment pitched on open ground is held, listed, shown on the map and called back", async () => {

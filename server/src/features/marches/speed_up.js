@@ -42,6 +42,9 @@ export const HERO_RETURN_SPEED_UP = "speeduppardonmarchtimer";
 export const RECALLS = {
   scout: { type: "Scouting", homeward: "homeward", notice: "ScoutRecalledStart" },
   attack: { type: "SoloAttack", homeward: "homeward", notice: "SoloAttackRecallStart" },
+  monster: { type: "MonsterAttack", homeward: "homeward", notice: "MonsterAttackMarchRecallStop" },
+  tile: { type: "GrapResource", homeward: "homeward", notice: "ResourceTileMarchRecallStop" },
+  encampment: { type: "Encampment", homeward: "homeward", notice: "EncampmentRecallStop" },
 };
 
 /**
