@@ -1,8 +1,8 @@
 import { ok, refuse, requirePlayer } from "../../answers.js";
 import { KINGDOM, onMap } from "../../kingdom.js";
 import { pushResources } from "../resources.js";
-import { HERO_AT_HOME, HERO_AWAY, NO_SLOT, RETURNING, marchEngineOf } from "./march.js";
-import { CAMP_TAKEN, NOT_YOUR_CAMP, NO_CAMP_HERE, SCHEDULED, SITE_SECONDS_PER_CELL, siteTools } from "./sites.js";
+import { HERO_AT_HOME, RETURNING, marchEngineOf } from "./march.js";
+import { CAMP_TAKEN, MARCHING, NOT_YOUR_CAMP, NO_CAMP_HERE, SCHEDULED, siteTools } from "./sites.js";
 
 export const name = "encampments";
 
@@ -14,7 +14,6 @@ export const CALLED_BACK = "Your troops are leaving the encampment.";
 export const HELD = 2;
 
 const FAMILY = "encampment";
-const MARCHING = "marching";
 const HOLDING = "holding";
 const HOMEWARD = "homeward";
 
@@ -165,35 +164,15 @@ export function register(context) {
     const y = body?.y_axis;
     if (!camp && !(onMap(x, y) && kingdom.isFreeCell(x, y))) return { refusal: NO_CAMP_HERE };
     if (camp && marchAt(camp.id)?.owner === playerId) return { refusal: CAMP_TAKEN };
-    if (!tools.slotFree(playerId)) return { refusal: NO_SLOT };
-    const checked = engine.checkTroops(playerId, body?.troops_data, "troop_count");
+    const checked = tools.checkArmy(playerId, body);
     if ("refusal" in checked) return checked;
-    const hero = engine.checkHero(playerId, body?.user_hero_id, body?.hero_stat_key);
-    if ("refusal" in hero) return hero;
     if (!camp) {
       const pitched = { id: state.nextId("camp"), x, y };
       saved.pitched.push(pitched);
       camp = campOf(pitched.id);
     }
     if (!camp) return { refusal: NO_CAMP_HERE };
-    engine.takeTroops(playerId, checked.troops);
-    if (hero.hero) engine.setHeroState(playerId, HERO_AWAY);
-    const from = engine.cellOf(playerId);
-    const to = { x: camp.centerX, y: camp.centerY };
-    const march = engine.start(
-      {
-        family: FAMILY,
-        owner: playerId,
-        target: camp.id,
-        from,
-        to,
-        troops: checked.troops,
-        hero: hero.hero,
-        stage: MARCHING,
-      },
-      engine.travelSeconds(from, to, SITE_SECONDS_PER_CELL),
-    );
-    return { march };
+    return { march: tools.send(playerId, FAMILY, camp, checked.army) };
   };
 
   app.post("/api/auth/scheduleforencampment", (req, res) => {

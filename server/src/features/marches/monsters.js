@@ -3,8 +3,8 @@ import { grantItems } from "../../items.js";
 import { heroXpOf } from "../../resources.js";
 import { shopItemTable } from "../../statics/shop.js";
 import { pushResources } from "../resources.js";
-import { GOING, HERO_AT_HOME, HERO_AWAY, NO_SLOT, RETURNING, marchEngineOf } from "./march.js";
-import { NO_SUCH_MONSTER, SCHEDULED, SITE_SECONDS_PER_CELL, siteTools } from "./sites.js";
+import { GOING, HERO_AT_HOME, RETURNING, marchEngineOf } from "./march.js";
+import { MARCHING, NO_SUCH_MONSTER, SCHEDULED, siteTools } from "./sites.js";
 
 export const name = "monsters";
 
@@ -19,7 +19,6 @@ export const MONSTER_XP_PER_LEVEL = 100;
 const WIN_LOSS = 0.2;
 
 const FAMILY = "monster";
-const MARCHING = "marching";
 const HOMEWARD = "homeward";
 
 /**
@@ -114,29 +113,9 @@ export function register(context) {
   const hunt = (playerId, body) => {
     const lair = tools.element(body?.kingdom_view_id, "monsters");
     if (!lair) return { refusal: NO_SUCH_MONSTER };
-    if (!tools.slotFree(playerId)) return { refusal: NO_SLOT };
-    const checked = engine.checkTroops(playerId, body?.troops_data, "troop_count");
+    const checked = tools.checkArmy(playerId, body);
     if ("refusal" in checked) return checked;
-    const hero = engine.checkHero(playerId, body?.user_hero_id, body?.hero_stat_key);
-    if ("refusal" in hero) return hero;
-    engine.takeTroops(playerId, checked.troops);
-    if (hero.hero) engine.setHeroState(playerId, HERO_AWAY);
-    const from = engine.cellOf(playerId);
-    const to = { x: lair.centerX, y: lair.centerY };
-    const march = engine.start(
-      {
-        family: FAMILY,
-        owner: playerId,
-        target: lair.id,
-        from,
-        to,
-        troops: checked.troops,
-        hero: hero.hero,
-        stage: MARCHING,
-      },
-      engine.travelSeconds(from, to, SITE_SECONDS_PER_CELL),
-    );
-    return { march };
+    return { march: tools.send(playerId, FAMILY, lair, checked.army) };
   };
 
   app.post("/api/auth/scheduleforattackonmonster", (req, res) => {

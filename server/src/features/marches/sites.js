@@ -1,10 +1,12 @@
 import { troopTable } from "../../statics/troops.js";
-import { GOING } from "./march.js";
+import { GOING, HERO_AWAY, NO_SLOT } from "./march.js";
 
 /** The words the client needs, word for word, to take a schedule for a success. */
 export const SCHEDULED = "Successfully scheduled!";
 /** Seconds a cell an army marches to a monster, a tile or an encampment, each way. */
 export const SITE_SECONDS_PER_CELL = 3;
+/** The stage of every march to the land on its way there. */
+export const MARCHING = "marching";
 
 export const NO_SUCH_MONSTER = "There is no monster there.";
 export const NO_SUCH_TILE = "There is no resource tile there.";
@@ -48,6 +50,33 @@ export function siteTools(engine) {
         hero_stat_id: "",
         herostatdata: { stats_key: march.hero?.stats_key ?? "" },
       };
+    },
+    /**
+     * The army a body sends to the land, checked: a free march slot, troops the player has, a hero at home.
+     * @param {string} playerId @param {Record<string, any>} body
+     * @returns {{army: {troops: import("./march.js").MarchTroop[], hero: any}} | {refusal: string}}
+     */
+    checkArmy(playerId, body) {
+      if (!this.slotFree(playerId)) return { refusal: NO_SLOT };
+      const checked = engine.checkTroops(playerId, body?.troops_data, "troop_count");
+      if ("refusal" in checked) return checked;
+      const hero = engine.checkHero(playerId, body?.user_hero_id, body?.hero_stat_key);
+      if ("refusal" in hero) return hero;
+      return { army: { troops: checked.troops, hero: hero.hero } };
+    },
+    /**
+     * Takes the checked army out of the castle and starts its march on the site.
+     * @param {string} playerId @param {string} family
+     * @param {{id: string, centerX: number, centerY: number}} site
+     * @param {{troops: import("./march.js").MarchTroop[], hero: any}} army
+     */
+    send(playerId, family, site, army) {
+      engine.takeTroops(playerId, army.troops);
+      if (army.hero) engine.setHeroState(playerId, HERO_AWAY);
+      const from = engine.cellOf(playerId);
+      const to = { x: site.centerX, y: site.centerY };
+      const march = { family, owner: playerId, target: site.id, from, to, ...army, stage: MARCHING };
+      return engine.start(march, engine.travelSeconds(from, to, SITE_SECONDS_PER_CELL));
     },
     /** Whether the player may send one more march. @param {string} playerId */
     slotFree(playerId) {

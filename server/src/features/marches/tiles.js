@@ -1,9 +1,9 @@
 import { ok, refuse, requirePlayer } from "../../answers.js";
 import { changeStock } from "../../resources.js";
 import { pushResources } from "../resources.js";
-import { HERO_AT_HOME, HERO_AWAY, NO_SLOT, RETURNING, marchEngineOf } from "./march.js";
+import { HERO_AT_HOME, RETURNING, marchEngineOf } from "./march.js";
 import { nearest } from "./monsters.js";
-import { NOT_GATHERING, NO_SUCH_TILE, SCHEDULED, SITE_SECONDS_PER_CELL, TILE_TAKEN, siteTools } from "./sites.js";
+import { MARCHING, NOT_GATHERING, NO_SUCH_TILE, SCHEDULED, TILE_TAKEN, siteTools } from "./sites.js";
 
 export const name = "tiles";
 
@@ -19,7 +19,6 @@ export const LONGEST_GATHERING = 3600;
 const SPEED_DIVISOR = 10;
 
 const FAMILY = "tile";
-const MARCHING = "marching";
 const GATHER = "gathering";
 const HOMEWARD = "homeward";
 
@@ -122,29 +121,9 @@ export function register(context) {
     if (!tile) return { refusal: NO_SUCH_TILE };
     if (engine.list({ family: FAMILY }).some((m) => m.target === tile.id && m.state !== RETURNING))
       return { refusal: TILE_TAKEN };
-    if (!tools.slotFree(playerId)) return { refusal: NO_SLOT };
-    const checked = engine.checkTroops(playerId, body?.troops_data, "troop_count");
+    const checked = tools.checkArmy(playerId, body);
     if ("refusal" in checked) return checked;
-    const hero = engine.checkHero(playerId, body?.user_hero_id, body?.hero_stat_key);
-    if ("refusal" in hero) return hero;
-    engine.takeTroops(playerId, checked.troops);
-    if (hero.hero) engine.setHeroState(playerId, HERO_AWAY);
-    const from = engine.cellOf(playerId);
-    const to = { x: tile.centerX, y: tile.centerY };
-    const march = engine.start(
-      {
-        family: FAMILY,
-        owner: playerId,
-        target: tile.id,
-        from,
-        to,
-        troops: checked.troops,
-        hero: hero.hero,
-        stage: MARCHING,
-      },
-      engine.travelSeconds(from, to, SITE_SECONDS_PER_CELL),
-    );
-    return { march };
+    return { march: tools.send(playerId, FAMILY, tile, checked.army) };
   };
 
   app.post("/api/auth/scheduleforgraptheresoures", (req, res) => {
