@@ -125,6 +125,23 @@ void BuildOwnScreen(AllianceManagerDeux& hub, AllianceScreens& screens) {
                       [owner] { Call(owner, &AllianceManagerDeux::LeaveAlliance); });
 }
 
+// The heading of another alliance's wall: the rows under it step down while it shows and fill its place when it
+// is hidden, as it is on the own wall.
+class MakesRoomWhileShown final : public engine::Component {
+public:
+    engine::Handle<engine::RectTransform> below;
+    glm::vec3 sides{0.0f};  // the rows' left, bottom and right insets
+    float shown = 0.0f;
+    float hidden = 0.0f;
+    void OnEnable() override { SetTop(shown); }
+    void OnDisable() override { SetTop(hidden); }
+
+private:
+    void SetTop(float inset) {
+        if (engine::RectTransform* rows = below.TryGet()) rows->Stretch(sides.x, sides.y, sides.z, inset);
+    }
+};
+
 void BuildWall(AllianceManagerDeux& hub, AllianceScreens& screens) {
     Hub owner(hub);
     AllianceCommentsUI& wall = *hub.allAllianceCommentsUIData;
@@ -144,7 +161,12 @@ void BuildWall(AllianceManagerDeux& hub, AllianceScreens& screens) {
 
     constexpr float kFoot = 470.0f;
     engine::RectTransform& rows = engine::MakeWidget(*screen.body, "Rows");
-    rows.Stretch(kit::theme::kScreenMargin / 2.0f, kFoot + 20.0f, kit::theme::kScreenMargin / 2.0f, 150.0f);
+    rows.Stretch(kit::theme::kScreenMargin - 4.0f, kFoot + 20.0f, kit::theme::kScreenMargin - 4.0f, 20.0f);
+    auto& room = heading.Owner().AddComponent<MakesRoomWhileShown>();
+    room.below = rows;
+    room.sides = {kit::theme::kScreenMargin - 4.0f, kFoot + 20.0f, kit::theme::kScreenMargin - 4.0f};
+    room.shown = 150.0f;
+    room.hidden = 20.0f;
     kit::ListParts parts = kit::List(rows.Owner(), "No comments yet. Write the first.", 14.0f);
     if (ui::ObjectPool* pool = hub.alliancePool.TryGet())
         pool->Pool.push_back({std::string(EnumData::kCommentPrefabDeux), CommentRowTemplate, 0, parts.rows});
