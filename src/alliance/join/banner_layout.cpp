@@ -39,7 +39,7 @@ AllianceBannerScript& BannerPicture(engine::Object& parent, float size) {
     engine::RectOf(field.Owner()).Stretch(inset, inset * 2.0f, inset, inset);
     field.raycastTarget = false;
     engine::Image& emblem = kit::IconImage(place.Owner(), icons::Alliance, size * 0.6f, art::IconLook::White, "Emblem");
-    emblem.color = glm::vec4(0.0f);  // nothing until a banner is set
+    emblem.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.2f);  // a faint emblem until a banner is set
     banner.trim = trim;
     banner.field = field;
     banner.myImageIcon = emblem;
