@@ -27,8 +27,11 @@ void Info(std::string_view message) {
     if (auto* popups = core::MakeSingleton::Popups()) popups->LoadInfoPopUp(message, "OK");
 }
 
+// Each payload is read into its kept record afresh: a key this payload lacks must not keep the last one's value
+// (a rank change would take an earlier hand-over for its own, an action without a word would repeat the last).
 template <class Record>
 bool Read(std::string_view what, const std::string& payload, Record& record) {
+    record = Record{};
     const engine::JsonResult read = engine::ReadJson(payload, record);
     if (!read) {
         engine::LogWarning("alliance: {} can't be read ({}); dropped", what, read.error);
@@ -140,7 +143,6 @@ void AllianceEvents::OnUserKickedOutOfAlliance(const std::string& payload) {
 }
 
 void AllianceEvents::OnUserRankUpgradeOrDegrade(const std::string& payload) {
-    rankChanged.r5_case = {};  // only this payload's hand-over counts
     if (!Read("a rank change", payload, rankChanged)) return;
     AllianceManagerDeux* hub = Hub();
     if (hub == nullptr || rankChanged.alliance_id != hub->ownAllianceUIData.alliance_id) return;

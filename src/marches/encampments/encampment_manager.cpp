@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/frame/api_const.h"
+#include "core/requests/dashboard_manager.h"
 #include "engine/base/handle.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -16,15 +17,17 @@ namespace marches {
 void EncampmentManager::Awake() { BaseManager<EncampmentManager>::Awake(); }
 
 void EncampmentManager::GetAllTheEncampments() {
-    responseData = engine::BindTo(*this, [this](const std::string& text) {
-        AllUserEncampmentData::RootObject reply;
-        if (!engine::ReadJson(text, reply)) {
-            engine::LogWarning("marches: an unreadable list of encampments; the rows stay");
-            return;
-        }
-        UpdateUserEncampments(reply);
-    });
-    GetData(APIConst::OnBase("api/auth/getallencampmentsofuser"));
+    core::DashboardManager& pipeline = core::DashboardManager::instance();
+    pipeline.GetAPIRequestFiringVessaAction(
+        APIConst::OnBase("api/auth/getallencampmentsofuser"), pipeline.logInToken, APIConst::TOKEN_HEADER,
+        engine::BindTo(*this, [this](const std::string& text) {
+            AllUserEncampmentData::RootObject reply;
+            if (!engine::ReadJson(text, reply)) {
+                engine::LogWarning("marches: an unreadable list of encampments; the rows stay");
+                return;
+            }
+            UpdateUserEncampments(reply);
+        }));
 }
 
 void EncampmentManager::UpdateUserEncampments(const AllUserEncampmentData::RootObject& encampmentData) {

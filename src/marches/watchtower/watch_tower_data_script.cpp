@@ -1,7 +1,5 @@
 #include "marches/watchtower/watch_tower_data_script.h"
 
-#include <cctype>
-
 #include "army/troops/troop_manager.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -22,30 +20,6 @@ void Show(const engine::Handle<engine::Object>& bar, bool shown) {
     if (engine::Object* object = bar.TryGet()) object->SetActive(shown);
 }
 
-// "DonatingTroops" as "Donating Troops", "CAVALRY" as "Cavalry": a name from the tables, as a player reads it.
-std::string Readable(const std::string& name) {
-    std::string out;
-    bool upper = !name.empty();
-    for (const char c : name) upper = upper && !std::islower(static_cast<unsigned char>(c));
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '_') {
-            out += ' ';
-            continue;
-        }
-        if (upper) {
-            const bool first = i == 0 || name[i - 1] == '_';
-            out += first ? c : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            continue;
-        }
-        if (i > 0 && std::isupper(static_cast<unsigned char>(c)) &&
-            std::islower(static_cast<unsigned char>(name[i - 1])))
-            out += ' ';
-        out += c;
-    }
-    return out;
-}
-
 }  // namespace
 
 void WatchTowerDataScript::PopulateFields(const WatchTowerData& shown) {
@@ -58,7 +32,7 @@ void WatchTowerDataScript::PopulateFields(const WatchTowerData& shown) {
     if (data.showUserNameAndMarchPurpose) {
         Show(userNameBar, true);
         Write(userNameText, data.userName);
-        Write(marchPurposeText, Readable(data.marchPurpose));
+        Write(marchPurposeText, data.marchPurpose);
     }
     if (data.showCoordinatesAndArrivalTime) {
         Show(coordinatesBar, true);
@@ -83,7 +57,7 @@ void WatchTowerDataScript::PopulateFields(const WatchTowerData& shown) {
             const std::string count = data.troopDataVisiblity == Visibility::ShowExactTroopCountWithTroopType
                                           ? std::to_string(entry.troop_count)
                                           : Estimate(entry.troop_count);
-            AddTroopLine(Readable(kind->troopType), count);
+            AddTroopLine(kind->troopType, count);
         }
     }
     // The hero's bar tells what the level reveals: the name from level 15, its level from 18.

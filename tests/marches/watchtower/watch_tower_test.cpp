@@ -203,14 +203,14 @@ TEST_F(WatchTowerTest, TheRowShowsItsBarsAsTheLevelAtItsComingRevealed) {
     EXPECT_EQ(Text(high.userCoordinatesText), "X: 110, Y: 200");
     EXPECT_EQ(Text(high.arrivalTimeText), "40 sec");
     EXPECT_TRUE(high.troopBar->ActiveSelf());
-    EXPECT_THAT(Lines(high), ElementsAre(std::pair<std::string, std::string>{"Infantry", "50"}));
+    EXPECT_THAT(Lines(high), ElementsAre(std::pair<std::string, std::string>{"INFANTRY", "50"}));
     EXPECT_TRUE(high.heroBar->ActiveSelf());
     EXPECT_EQ(Text(high.heroNameText), "Aldric");
     EXPECT_EQ(Text(high.heroLevelText), "Level 7");
 
     marches::WatchTowerDataScript& low = Row(1);
     EXPECT_EQ(Text(low.userNameText), "rival");
-    EXPECT_EQ(Text(low.marchPurposeText), "Donating Troops");
+    EXPECT_EQ(Text(low.marchPurposeText), "DonatingTroops");
     EXPECT_EQ(Text(low.arrivalTimeText), "40");
     EXPECT_FALSE(low.troopBar->ActiveSelf());
     EXPECT_FALSE(low.heroBar->ActiveSelf());
@@ -245,7 +245,7 @@ TEST_F(WatchTowerTest, RoughCountsRangeFromZeroToUnderTwiceTheTroopsAndAreDrawnA
     Frame();
     const auto typed = Lines(row);
     ASSERT_EQ(typed.size(), 2u);
-    EXPECT_EQ(typed[0].first, "Infantry");
+    EXPECT_EQ(typed[0].first, "INFANTRY");
     EXPECT_EQ(typed[1].second.rfind("0 - ", 0), 0u);
 }
 

@@ -1,7 +1,7 @@
 import { ok, refuse, requirePlayer } from "../../answers.js";
 import { KINGDOM, onMap } from "../../kingdom.js";
 import { pushResources } from "../resources.js";
-import { HERO_AT_HOME, RETURNING, marchEngineOf } from "./march.js";
+import { HERO_AT_HOME, RECALLING, RETURNING, marchEngineOf } from "./march.js";
 import { CAMP_TAKEN, MARCHING, NOT_YOUR_CAMP, NO_CAMP_HERE, SCHEDULED, siteTools } from "./sites.js";
 
 export const name = "encampments";
@@ -85,7 +85,8 @@ export function register(context) {
       total_time: held ? 0 : march.stageLength,
       Created_date: march.Created_date,
       user_id: march.owner,
-      state: march.state,
+      // A march called back with an item is on its way home, as far as the list tells.
+      state: march.state === RECALLING ? RETURNING : march.state,
       recall_xy: march.recall_xy,
       kingdom_view_id: march.target,
       userherodetails: tools.heroDetails(march),

@@ -25,8 +25,8 @@ export const SPEED_UP_ROUTES = [
   { path: "speedupattackmarchtime", families: ["attack"] },
   { path: "speedupencampmenttime", families: ["encampment"] },
   { path: "speedupgrapresourcemarchtime", families: ["tile"] },
-  { path: "speedupresourcedonationtime", families: ["resourcedonation"] },
-  { path: "speeduptroopdonationtime", families: ["troopdonation"] },
+  { path: "speedupresourcedonationtime", families: ["resourceDonation"] },
+  { path: "speeduptroopdonationtime", families: ["troopDonation"] },
   { path: "speeduprallyjoinmarchtime", families: ["rallyjoin"] },
   { path: "speeduprallyattackmarchtime", families: ["rally"] },
   { path: "speedupmonsterattacktime", families: ["monster"] },
@@ -45,6 +45,7 @@ export const RECALLS = {
   monster: { type: "MonsterAttack", homeward: "homeward", notice: "MonsterAttackMarchRecallStop" },
   tile: { type: "GrapResource", homeward: "homeward", notice: "ResourceTileMarchRecallStop" },
   encampment: { type: "Encampment", homeward: "homeward", notice: "EncampmentRecallStop" },
+  troopDonation: { type: "troopdonation", homeward: "homeward", notice: "TroopDonationRecallStart" },
 };
 
 /**

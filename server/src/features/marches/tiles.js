@@ -1,7 +1,7 @@
 import { ok, refuse, requirePlayer } from "../../answers.js";
 import { changeStock } from "../../resources.js";
 import { pushResources } from "../resources.js";
-import { HERO_AT_HOME, RETURNING, marchEngineOf } from "./march.js";
+import { HERO_AT_HOME, RECALLING, RETURNING, marchEngineOf } from "./march.js";
 import { nearest } from "./monsters.js";
 import { MARCHING, NOT_GATHERING, NO_SUCH_TILE, SCHEDULED, TILE_TAKEN, siteTools } from "./sites.js";
 
@@ -181,7 +181,8 @@ export function register(context) {
           gathered_resources: march.result.gathered ?? 0,
           user_id: march.owner,
           kingdom_view_id: march.target,
-          state: march.state,
+          // A march called back with an item is on its way home, as far as the list tells.
+          state: march.state === RECALLING ? RETURNING : march.state,
           Created_date: march.Created_date,
           __v: 0,
           kingdomviewdata: {
