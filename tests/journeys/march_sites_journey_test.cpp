@@ -84,7 +84,7 @@ TEST_F(MarchSitesJourney, TroopsGatherOnATileAcrossARestartAndTheBarWithdrawsThe
     EXPECT_THAT(LastBody("/api/auth/scheduleforgraptheresoures"), HasSubstr(tile.id));
     const std::vector<std::string> ids = MarchIds();
     ASSERT_EQ(ids.size(), 1u);
-    const std::string id = ids.front();
+    const std::string& id = ids.front();
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileSendTroops);
     EXPECT_EQ(March(id)->defenderCoordinates, tile.cell);
     EXPECT_EQ(Buttons(id), 2u);
@@ -149,7 +149,7 @@ TEST_F(MarchSitesJourney, AWonHuntBringsExperienceAndItemsAndTheArmyHome) {
     SetOutFromPopup("Attack", "Attack");
     const std::vector<std::string> ids = MarchIds();
     ASSERT_EQ(ids.size(), 1u);
-    const std::string id = ids.front();
+    const std::string& id = ids.front();
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::towardsMonster);
     EXPECT_THAT(March(id)->uiData, HasSubstr("Attacking "));
     EXPECT_EQ(Buttons(id), 2u);
@@ -182,7 +182,7 @@ TEST_F(MarchSitesJourney, AnEncampmentOnOpenGroundIsHeldListedVisitedAndCalledBa
     SetOutFromPopup("Occupy", "Send");
     const std::vector<std::string> ids = MarchIds();
     ASSERT_EQ(ids.size(), 1u);
-    const std::string id = ids.front();
+    const std::string& id = ids.front();
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::EncampmentCaptureType);
     EXPECT_EQ(March(id)->defenderCoordinates, cell);
     const std::int64_t way = March(id)->timeDuration;

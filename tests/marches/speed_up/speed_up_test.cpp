@@ -1,6 +1,7 @@
 // A march's speed-up and recall on the client's side: every kind with a speed-up reaches its own endpoint, every
 // recallable kind turns into its way home under its word, a turned march runs from the marker's cell (or the sent
 // one) back to its start, and the other party's pushes rebuild, turn or end its march without buttons.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -151,8 +152,8 @@ TEST_F(SpeedUpTest, TheOtherPartysMarchTurnsAtThePushedCellKeepingItsKindAndLabe
     for (const std::string type : {"SoloAttackRecallStart", "ResourceDonationRecallStart", "TroopDonationRecallStart",
                                    "RallyMemberRecallStart"}) {
         timers->AddTimerMaster(Make(K::AttackTimerForDefender, F::Attack, type, {3, 4}, {100, 200}, 100, 20));
-        marches::SpeedUpEvents::RecallMarchListener(R"({"type":")" + type + R"(","timer_id":")" + type +
-                                                    R"(","total_time":40,"execution_time":0,"x":7,"y":8})");
+        marches::SpeedUpEvents::RecallMarchListener(
+            fmt::format(R"({{"type":"{0}","timer_id":"{0}","total_time":40,"execution_time":0,"x":7,"y":8}})", type));
         ASSERT_NE(March(type), nullptr) << type;
         EXPECT_EQ(March(type)->attackerCoordinates, glm::ivec2(7, 8)) << type;
     }
