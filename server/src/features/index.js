@@ -11,6 +11,7 @@ import * as graveyard from "./graveyard.js";
 import * as heroes from "./heroes.js";
 import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
+import * as mail from "./messaging/mail.js";
 import * as attacks from "./marches/attacks.js";
 import * as scouting from "./marches/scouting.js";
 import * as peaceShield from "./peace_shield.js";
@@ -59,5 +60,6 @@ export const features = [
   peaceShield,
   scouting,
   attacks,
+  mail,
   startup,
 ];

@@ -41,5 +41,6 @@ void WireHeroes(FeatureWiring& wiring);
 void WireHospital(FeatureWiring& wiring);
 void WireMarches(FeatureWiring& wiring);
 void WireSetOut(FeatureWiring& wiring);
+void WireMail(FeatureWiring& wiring);
 
 }  // namespace app

@@ -71,6 +71,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireMarches(wiring);   // after the map: its lines lie on the map
     WireSetOut(wiring);    // after the map: it opens over the map screen
     WireResearch(wiring);  // after the city and the map: the Academy's panel, and the views the book replaces
+    WireMail(wiring);
 }
 
 }  // namespace app

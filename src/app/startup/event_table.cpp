@@ -21,6 +21,7 @@
 #include "marches/march_events/battle_events.h"
 #include "marches/march_events/scout_timer_master.h"
 #include "marches/march_lines/teleport_notice.h"
+#include "messaging/mail/mail_events.h"
 #include "progression/quests/quest_api.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
@@ -153,6 +154,8 @@ void RegisterEventTable() {
         Feature(sc::TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER, "TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER", "TroopsReturnedFromWarForDefender", "AttackerTimerResponse", "TimeManager", &army::FromSocket<&marches::BattleEvents::TroopsReturnedFromWarForDefender>),
         Feature(sc::USER_GETTING_SCOUTED, "USER_GETTING_SCOUTED", "UserGettingScoutedResponse", "ScoutTimerResponse", "TimeManager", &army::FromSocket<&marches::ScoutEvents::UserGettingScoutedResponse>),
         Feature(sc::ON_DEFENDER_TELEPORTING, "ON_DEFENDER_TELEPORTING", "OnDefenderTeloportingListener", "TeleportDefenderData::RootObject", "GameManager", &army::FromSocket<&marches::TeleportNotice::OnDefenderTeloportingListener>),
+        Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED, "ACTION_ON_NEW_MESSAGE_RECEIVED", "NewMessageReceived", "none", "MailManager", &messaging::MailEvents::NewMessageReceived),
+        Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN, "ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN", "NewMessageReceivedFromAdmin", "none", "MailManager", &messaging::MailEvents::NewMessageReceivedFromAdmin),
         // clang-format on
     };
     VHSocketManager::InAllianceTable().clear();
