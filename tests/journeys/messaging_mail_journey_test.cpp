@@ -53,6 +53,16 @@ protected:
         }
         FAIL() << "the control " << object->Name() << " is not shown";
     }
+    // The back button of the screen on top: the screens stand in their order, the later ones over the earlier.
+    void TapBack() {
+        const support::ScreenControl* top = nullptr;
+        const support::ScreenContents screen = player.Look();
+        for (const support::ScreenControl& control : screen.controls) {
+            if (control.name == "Back") top = &control;
+        }
+        ASSERT_NE(top, nullptr);
+        player.TapAt(top->rect.Center());
+    }
     engine::Object* RowPart(MailType box, std::size_t index, const char* part) {
         const auto& rows = Mail().BoxOf(box).rows;
         if (index >= rows.size()) return nullptr;
@@ -64,9 +74,10 @@ protected:
 TEST_F(MailJourney, ARivalsMailIsReadAnsweredAndAFreshMailGoesToAnother) {
     player.Login("veteran@varnholt.test", "varnholt");
     EXPECT_EQ(Badge(), 0);
-    server.Control().Post(
+    const support::ControlAnswer sent = server.Control().Post(
         "/control/mail",
         R"({"from":"rival","to":"veteran","subject":"A truce?","message":"Shall we talk, <b>veteran</b>?"})");
+    ASSERT_THAT(sent.body, HasSubstr(R"("success":true)"));
     player.PlayUntil([&] { return Badge() == 1; }, "the badge to count the rival's mail");
 
     player.Tap("Mail", "Inbox");
@@ -84,11 +95,11 @@ TEST_F(MailJourney, ARivalsMailIsReadAnsweredAndAFreshMailGoesToAnother) {
     EXPECT_THAT(LastBody("/api/auth/sendmessagetoother"), HasSubstr("rival"));
     player.Tap("OK");
     player.Tap("Close");
-    player.Tap("Back");
+    TapBack();
     player.Tap("Sent");
     player.Wait("Re: truce");
 
-    player.Tap("Back");
+    TapBack();
     player.Tap("Write a mail");
     player.Type("ReceiverField", "ally");
     player.Type("SubjectField", "Harvest");
@@ -106,11 +117,11 @@ TEST_F(MailJourney, AStarredMailIsSavedAndTwoTickedMailsOfPage2AreDeleted) {
     player.PlayUntil(
         [&] { return Mail().BoxOf(MailType::inbox).rows.at(0).mailSavedStatus == EnumData::MailSavedStatus::saved; },
         "the starred mail to come back saved");
-    player.Tap("Back");
+    TapBack();
     player.Tap("Saved");
     player.Wait("From " + starred);
 
-    player.Tap("Back");
+    TapBack();
     player.Tap("Inbox", "Next");
     player.Wait("11-20");
     player.PlayUntil([&] { return !Mail().BoxOf(MailType::inbox).rows.empty(); }, "page 2");
@@ -127,12 +138,12 @@ TEST_F(MailJourney, AStarredMailIsSavedAndTwoTickedMailsOfPage2AreDeleted) {
     EXPECT_EQ(Mail().BoxOf(MailType::inbox).pointer, 1);
     EXPECT_THAT(player.Texts(), Contains("1-10"));
 
-    player.Tap("Back");
+    TapBack();
     player.Tap("Saved");
     player.Wait("From " + starred);
-    const std::size_t saved = Mail().BoxOf(MailType::save).rows.size();
+    const int saved = Mail().BoxOf(MailType::save).totalMessages;
     TapObject(RowPart(MailType::save, 0, "Star"));
-    player.PlayUntil([&] { return Mail().BoxOf(MailType::save).rows.size() == saved - 1; },
+    player.PlayUntil([&] { return Mail().BoxOf(MailType::save).totalMessages == saved - 1; },
                      "the unstarred mail to leave the saved box");
 }
 

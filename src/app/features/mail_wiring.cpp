@@ -48,6 +48,7 @@ void WireMail(FeatureWiring& wiring) {
     OpenerAction(Opener::Mail) = [menus] {
         if (ui::UIManager* live = menus.TryGet()) live->OpenMailMenu();
     };
+    if (engine::Object* button = FindIn(wiring.bars, "Mail")) button->SetActive(true);
 }
 
 }  // namespace app

@@ -62,7 +62,7 @@ engine::Label& Line(engine::Object& parent, const theme::TextStyle& style, float
     return label;
 }
 
-// A square touch area at the row's edge holding one of the row's marks; returns the mark.
+// A square touch area at the row's edge holding one of the row's marks (placed by that edge); returns the mark.
 engine::Image& Mark(engine::Object& row, std::string_view name, std::string_view icon, glm::vec2 anchor, float x,
                     std::function<void()> onClick) {
     engine::RectTransform& place = engine::MakeWidget(row, std::string(name), glm::vec2(kTouch));
@@ -93,7 +93,7 @@ engine::Object& BuildMailRow(engine::Object& parent, int rowTemplate) {
 
     float left = theme::kRowPadding;
     if (tick) {
-        widget.tickBox = &Mark(row, "Tick", art::mail::kUnticked, {0.0f, 0.5f}, left + kTouch * 0.5f, [self] {
+        widget.tickBox = &Mark(row, "Tick", art::mail::kUnticked, {0.0f, 0.5f}, left, [self] {
             if (MailReferences* live = self.TryGet()) live->SelectMail();
         });
         left += kTouch;
@@ -122,10 +122,9 @@ engine::Object& BuildMailRow(engine::Object& parent, int rowTemplate) {
     widget.time = &Line(words.Owner(), theme::text::kMuted, 92.0f);
 
     if (star) {
-        widget.impStar =
-            &Mark(row, "Star", art::mail::kStarOff, {1.0f, 0.5f}, -theme::kRowPadding - kTouch * 0.5f, [self] {
-                if (MailReferences* live = self.TryGet()) live->MarkImportant();
-            });
+        widget.impStar = &Mark(row, "Star", art::mail::kStarOff, {1.0f, 0.5f}, -theme::kRowPadding, [self] {
+            if (MailReferences* live = self.TryGet()) live->MarkImportant();
+        });
     }
     return row;
 }
