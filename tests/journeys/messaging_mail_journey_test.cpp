@@ -28,7 +28,8 @@ const bool kMailScreens = [] {
     support::RegisterTappedScreen("mail saved", veteran, {"Mail", "Saved"});
     support::RegisterTappedScreen("mail system", veteran, {"Mail", "System"});
     support::RegisterTappedScreen("mail compose", veteran, {"Mail", "Write a mail"});
-    support::RegisterTappedScreen("mail read", veteran, {"Mail", "Inbox", "Word from ally #14"});
+    support::RegisterTappedScreen("mail read", veteran,
+                                  {"Mail", "Inbox", "<b>Not bold</b> & <color=red>not red</color>"});
     return true;
 }();
 

@@ -264,8 +264,9 @@ export function register({ app, state, players, sockets, seed, control, clock })
     for (let i = 0; i < 14; i++) {
       const peer = peers[i % 2];
       const at = start + i * 3600 * 1000;
-      // The oldest carries markup, which shows as typed.
-      const subject = i === 0 ? "<b>Not bold</b> & <color=red>not red</color>" : `Word from ${peer.username} #${i + 1}`;
+      // The latest carries markup, which shows as typed.
+      const subject =
+        i === 13 ? "<b>Not bold</b> & <color=red>not red</color>" : `Word from ${peer.username} #${i + 1}`;
       send(peer.id, veteran.id, subject, `Greetings, veteran. Letter ${i + 1}: <i>no italics</i>.`, {
         at,
         status: "1",
