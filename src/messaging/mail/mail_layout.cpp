@@ -36,7 +36,7 @@ using Screen = EnumData::UIScreen;
 constexpr float kRowHeight = 236.0f;
 constexpr float kTouch = theme::kTouchMinimum;
 constexpr float kMarkIcon = 72.0f;
-constexpr float kHeadHeight = 96.0f;
+constexpr float kHeadHeight = theme::kTouchMinimum;
 
 // Where each box's screen stands among the menu screens, and how the navigation opens and closes it.
 struct BoxScreen {
@@ -109,11 +109,11 @@ engine::Object& BuildMailRow(engine::Object& parent, int rowTemplate) {
         if (MailReferences* live = self.TryGet()) live->ReadMail();
     });
     engine::RectTransform& seal = engine::MakeWidget(open.Owner(), "Seen", glm::vec2(100.0f));
-    seal.Place({0.0f, 0.5f}, glm::vec2(100.0f), {60.0f, 0.0f});
+    seal.Place({0.0f, 0.5f}, glm::vec2(100.0f), {0.0f, 0.0f});
     widget.seeMailImage = &kit::IconImage(seal.Owner(), art::mail::kUnread, 80.0f);
 
     engine::RectTransform& words = engine::MakeWidget(open.Owner(), "Words");
-    words.Stretch(130.0f, 14.0f, 8.0f, 14.0f);
+    words.Stretch(116.0f, 14.0f, 8.0f, 14.0f);
     auto& stack = words.Owner().AddComponent<engine::VerticalLayoutGroup>();
     stack.controlChildWidth = stack.controlChildHeight = true;
     stack.childForceExpandWidth = true;
@@ -199,7 +199,7 @@ void BuildBox(engine::Object& place, ui::UIManager& menus, MailManager& mail, co
     float listTop = kHeadHeight + 24.0f;
     if (spec.tickable) {
         engine::RectTransform& selectPlace = engine::MakeWidget(head.Owner(), "SelectPlace", {300.0f, kTouch});
-        selectPlace.Place({1.0f, 0.5f}, {300.0f, kTouch}, {-150.0f, 0.0f});
+        selectPlace.Place({1.0f, 0.5f}, {300.0f, kTouch}, {0.0f, 0.0f});
         kit::MakeButton(selectPlace.Owner(), kit::ButtonKind::Plain, "Select",
                         call(&MailManager::ToggleSelectionPanel, type), 300.0f)
             .Owner()
@@ -264,42 +264,37 @@ void BuildReadPopup(engine::Object& canvasRoot, MailManager& mail) {
 }
 
 void BuildComposePanel(engine::Object& canvasRoot, MailManager& mail) {
-    kit::PopupFrame popup = kit::Popup(canvasRoot, "Write a mail");
-    engine::Object& root = *popup.root;
+    const engine::Handle<MailManager> owner(mail);
+    kit::ScreenFrame screen = kit::FullScreen(canvasRoot, "Write a mail", [owner] {
+        if (MailManager* live = owner.TryGet()) live->CloseComposePanel();
+    });
+    engine::Object& root = *screen.root;
     root.SetName("MailCompose");
-    engine::InputField& receiver = kit::TextField(*popup.body, "To", "A player's name");
+    engine::Object& footer = kit::Footer(screen);
+    engine::Object& column = kit::Column(*screen.body, 24.0f, theme::kScreenMargin);
+    engine::InputField& receiver = kit::TextField(column, "To", "A player's name");
     receiver.Owner().SetName("ReceiverField");
     mail.receiverNameField = &receiver;
-    engine::InputField& subject = kit::TextField(*popup.body, "Subject", "What it is about");
+    engine::InputField& subject = kit::TextField(column, "Subject", "What it is about");
     subject.Owner().SetName("SubjectField");
     mail.subjectField = &subject;
-    engine::InputField& body = kit::TextField(*popup.body, "Message", "Your words");
+    engine::InputField& body = kit::TextField(column, "Message", "Your words");
     body.Owner().SetName("MailField");
     body.multiLine = true;
     body.characterLimit = 2000;
-    kit::FixSize(body.Owner(), 300.0f);
     mail.mailField = &body;
 
-    const engine::Handle<MailManager> owner(mail);
-    engine::Object& buttons = kit::Row(*popup.body, theme::kGap);
-    kit::FixSize(buttons, kTouch);
-    engine::Button& send = kit::PrimaryButton(buttons, "Send", [owner] {
+    engine::Button& send = kit::FooterButton(footer, kit::ButtonKind::Go, "Send", [owner] {
         if (MailManager* live = owner.TryGet()) live->SendMail();
     });
     send.Owner().SetName("Send");
     mail.personalMailSendButtonGO = &send.Owner();
-    engine::Button& all = kit::PrimaryButton(buttons, "Send to all", [owner] {
+    engine::Button& all = kit::FooterButton(footer, kit::ButtonKind::Go, "Send to all", [owner] {
         if (MailManager* live = owner.TryGet()) live->MailAllInAlliance();
     });
     all.Owner().SetName("SendToAll");
     all.Owner().SetActive(false);
     mail.sendAllInAllianceButtonGO = &all.Owner();
-    kit::PlainButton(buttons, "Cancel",
-                     [owner] {
-                         if (MailManager* live = owner.TryGet()) live->CloseComposePanel();
-                     })
-        .Owner()
-        .SetName("Cancel");
     root.SetActive(false);
     mail.composePanel = &root;
 }
