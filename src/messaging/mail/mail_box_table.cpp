@@ -10,7 +10,7 @@ namespace {
 using EnumData::MailPool;
 using EnumData::MailType;
 
-constexpr std::array<MailBoxSpec, 4> kBoxes{{
+constexpr std::array<MailBoxRow, 4> kBoxes{{
     {MailType::inbox, "Inbox", "api/auth/getallmessages", "inbox", "inbox", MailPool::MailPrefab, " ", true, true,
      false, "No mail has come yet."},
     {MailType::sent, "Sent", "api/auth/getallmessages", "sent", "sent", MailPool::MailPrefab, "\n", true, true, true,
@@ -23,7 +23,7 @@ constexpr std::array<MailBoxSpec, 4> kBoxes{{
 
 }  // namespace
 
-std::span<const MailBoxSpec> MailBoxes() { return kBoxes; }
+std::span<const MailBoxRow> MailBoxes() { return kBoxes; }
 
 int BoxIndex(EnumData::MailType type) {
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
@@ -32,7 +32,7 @@ int BoxIndex(EnumData::MailType type) {
     return -1;
 }
 
-const MailBoxSpec& BoxSpec(EnumData::MailType type) {
+const MailBoxRow& BoxRow(EnumData::MailType type) {
     const int index = BoxIndex(type);
     if (index < 0) {
         engine::LogWarning("mail: no box {}", static_cast<int>(type));

@@ -9,7 +9,7 @@
 
 namespace messaging {
 
-struct MailBoxSpec {
+struct MailBoxRow {
     EnumData::MailType type;
     std::string_view title;        // the box screen's title and the menu's button
     std::string_view path;         // the page request's path
@@ -23,9 +23,9 @@ struct MailBoxSpec {
     std::string_view emptyText;
 };
 
-std::span<const MailBoxSpec> MailBoxes();
+std::span<const MailBoxRow> MailBoxes();
 // The row of a box; a value outside the table gives the inbox's row (logged).
-const MailBoxSpec& BoxSpec(EnumData::MailType type);
+const MailBoxRow& BoxRow(EnumData::MailType type);
 // The index of a box in the table, or -1.
 int BoxIndex(EnumData::MailType type);
 

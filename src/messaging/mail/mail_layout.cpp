@@ -140,8 +140,8 @@ void BuildMenu(engine::Object& place, ui::UIManager& menus, MailManager& mail) {
     engine::Object& column = kit::Column(*screen.body, 24.0f, theme::kScreenMargin);
     kit::Heading(column, "Your boxes");
     for (const BoxScreen& entry : kBoxScreens) {
-        const MailBoxSpec& spec = BoxSpec(entry.type);
-        kit::PlainButton(column, spec.title, [nav, open = entry.open] {
+        const MailBoxRow& boxRow = BoxRow(entry.type);
+        kit::PlainButton(column, boxRow.title, [nav, open = entry.open] {
             if (ui::UIManager* live = nav.TryGet()) (live->*open)();
         });
     }
@@ -152,7 +152,7 @@ void BuildMenu(engine::Object& place, ui::UIManager& menus, MailManager& mail) {
 }
 
 void BuildBox(engine::Object& place, ui::UIManager& menus, MailManager& mail, const BoxScreen& entry) {
-    const MailBoxSpec& spec = BoxSpec(entry.type);
+    const MailBoxRow& boxRow = BoxRow(entry.type);
     MailManager::Box& box = mail.BoxOf(entry.type);
     const engine::Handle<ui::UIManager> nav(menus);
     const engine::Handle<MailManager> owner(mail);
@@ -163,7 +163,7 @@ void BuildBox(engine::Object& place, ui::UIManager& menus, MailManager& mail, co
         };
     };
 
-    kit::ScreenFrame screen = kit::FullScreen(place, spec.title, [nav, close = entry.close] {
+    kit::ScreenFrame screen = kit::FullScreen(place, boxRow.title, [nav, close = entry.close] {
         if (ui::UIManager* live = nav.TryGet()) (live->*close)();
     });
     engine::Object& footer = kit::Footer(screen);
@@ -197,7 +197,7 @@ void BuildBox(engine::Object& place, ui::UIManager& menus, MailManager& mail, co
         &kit::Text(head.Owner(), "0 mails", theme::text::kLabel, engine::HorizontalAlign::Left, 0.0f, "Total");
 
     float listTop = kHeadHeight + 24.0f;
-    if (spec.tickable) {
+    if (boxRow.tickable) {
         engine::RectTransform& selectPlace = engine::MakeWidget(head.Owner(), "SelectPlace", {300.0f, kTouch});
         selectPlace.Place({1.0f, 0.5f}, {300.0f, kTouch}, {0.0f, 0.0f});
         kit::MakeButton(selectPlace.Owner(), kit::ButtonKind::Plain, "Select",
@@ -222,7 +222,7 @@ void BuildBox(engine::Object& place, ui::UIManager& menus, MailManager& mail, co
 
     engine::RectTransform& area = engine::MakeWidget(*screen.body, "ListArea");
     area.Stretch(theme::kScreenMargin, 0.0f, theme::kScreenMargin, listTop);
-    kit::ListParts list = kit::List(area.Owner(), spec.emptyText, theme::kRowGap);
+    kit::ListParts list = kit::List(area.Owner(), boxRow.emptyText, theme::kRowGap);
     box.content = list.rows;
     box.scrollView = list.list->GetComponent<engine::ScrollView>();
 }

@@ -142,9 +142,9 @@ MailManager::SavedTypeAndPersonName MailManager::ClassifySaved(const std::string
 // ---- Loading ----
 
 void MailManager::ResetSelection() {
-    for (const MailBoxSpec& spec : MailBoxes()) {
-        if (!spec.tickable) continue;
-        Box& box = BoxOf(spec.type);
+    for (const MailBoxRow& boxRow : MailBoxes()) {
+        if (!boxRow.tickable) continue;
+        Box& box = BoxOf(boxRow.type);
         if (engine::Object* panel = box.selectionPanel.TryGet()) panel->SetActive(false);
         box.selectionPanelOpen = false;
         box.selectedAll = false;
@@ -154,17 +154,17 @@ void MailManager::ResetSelection() {
 
 void MailManager::LoadPage(MailType type, std::function<void()> followUp) {
     ResetSelection();
-    const MailBoxSpec& spec = BoxSpec(type);
+    const MailBoxRow& boxRow = BoxRow(type);
     const int page = BoxOf(type).pointer;
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     const engine::Handle<MailManager> self(*this);
     pipeline.GetRequest(
-        APIConst::MAIL_PAGE_URL(spec.path, page, mailsPerPageRequired, spec.typeQuery), pipeline.logInToken,
+        APIConst::MAIL_PAGE_URL(boxRow.path, page, mailsPerPageRequired, boxRow.typeQuery), pipeline.logInToken,
         APIConst::TOKEN_HEADER, [self, type, page, followUp = std::move(followUp)](const std::string& json) {
             MailManager* manager = self.TryGet();
             if (manager == nullptr) return;
             if (manager->BoxOf(type).pointer != page) {
-                engine::Log("mail: page {} of {} came after the player moved on; dropped", page, BoxSpec(type).title);
+                engine::Log("mail: page {} of {} came after the player moved on; dropped", page, BoxRow(type).title);
                 return;
             }
             manager->OnPage(type, page, json);
@@ -181,10 +181,10 @@ void MailManager::OnPage(MailType type, int page, const std::string& json) {
 void MailManager::LoadStartupPage(MailType type) {
     Box& box = BoxOf(type);
     box.startupDone = false;
-    const MailBoxSpec& spec = BoxSpec(type);
+    const MailBoxRow& boxRow = BoxRow(type);
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     const engine::Handle<MailManager> self(*this);
-    pipeline.GetRequest(APIConst::MAIL_PAGE_URL(spec.path, box.pointer, mailsPerPageRequired, spec.startupType),
+    pipeline.GetRequest(APIConst::MAIL_PAGE_URL(boxRow.path, box.pointer, mailsPerPageRequired, boxRow.startupType),
                         pipeline.logInToken, APIConst::TOKEN_HEADER, [self, type](const std::string& json) {
                             if (MailManager* manager = self.TryGet()) manager->OnStartupPage(type, json);
                         });
@@ -204,7 +204,7 @@ void MailManager::ClearRows(Box& box) {
 }
 
 bool MailManager::ParseInto(MailType type, const std::string& json) {
-    const MailBoxSpec& spec = BoxSpec(type);
+    const MailBoxRow& boxRow = BoxRow(type);
     Box& box = BoxOf(type);
     std::vector<MailInfo> parsed;
     int total = 0;
@@ -219,7 +219,7 @@ bool MailManager::ParseInto(MailType type, const std::string& json) {
             MailInfo info;
             info.messageID = mail._id;
             info.personName = mail.sender_username;
-            info.time = TimeText(mail.Created_date, spec.timeSeparator);
+            info.time = TimeText(mail.Created_date, boxRow.timeSeparator);
             info.content = mail.message;
             info.subject = mail.subject;
             info.mailType = MailType::system;
@@ -229,11 +229,11 @@ bool MailManager::ParseInto(MailType type, const std::string& json) {
         AllInboxMailData fresh;
         AllInboxMailData& answer = type == MailType::sent ? Held().sent : type == MailType::save ? Held().saved : fresh;
         if (!engine::ReadJson(json, answer)) {
-            engine::LogError("mail: an unreadable {} page; skipped", spec.title);
+            engine::LogError("mail: an unreadable {} page; skipped", boxRow.title);
             return false;
         }
         total = answer.totalmessage;
-        for (const MailInboxData& mail : answer.data) parsed.push_back(FromMail(type, mail, spec.timeSeparator));
+        for (const MailInboxData& mail : answer.data) parsed.push_back(FromMail(type, mail, boxRow.timeSeparator));
     }
     // The box keeps its rows until an answer could be read.
     ClearRows(box);
@@ -258,20 +258,21 @@ void MailManager::WriteTotals(MailType type) {
 }
 
 void MailManager::LayOut(MailType type) {
-    const MailBoxSpec& spec = BoxSpec(type);
+    const MailBoxRow& boxRow = BoxRow(type);
     Box& box = BoxOf(type);
     engine::Object* content = box.content.TryGet();
     if (content == nullptr || !buildRow) {
-        if (!box.rows.empty()) engine::LogWarning("mail: the {} box has no screen; its rows stay unshown", spec.title);
+        if (!box.rows.empty())
+            engine::LogWarning("mail: the {} box has no screen; its rows stay unshown", boxRow.title);
         return;
     }
     const engine::Handle<MailManager> self(*this);
     for (MailInfo& info : box.rows) {
-        engine::Object& row = buildRow(*content, spec.rowTemplate);
+        engine::Object& row = buildRow(*content, boxRow.rowTemplate);
         info.row = row;
         auto* widget = row.GetComponent<MailReferences>();
         if (widget == nullptr) {
-            engine::LogError("mail: a {} row without its widget", spec.title);
+            engine::LogError("mail: a {} row without its widget", boxRow.title);
             continue;
         }
         SetLabel(widget->senderNameText, info.personName);
@@ -280,12 +281,12 @@ void MailManager::LayOut(MailType type) {
         const bool unread =
             info.mailReadStatus == MailReadStatus::unread && (type == MailType::inbox || type == MailType::save);
         SetSprite(widget->seeMailImage, unread ? art::mail::kUnread : art::mail::kRead);
-        if (spec.starred) {
+        if (boxRow.starred) {
             const bool saved = type == MailType::save || info.mailSavedStatus == MailSavedStatus::saved;
             SetSprite(widget->impStar, saved ? art::mail::kStarOn : art::mail::kStarOff);
         }
         info.tickImage = widget->tickBox;
-        if (spec.tickable) {
+        if (boxRow.tickable) {
             const bool ticked = std::ranges::find(box.deletetables, info.messageID) != box.deletetables.end();
             SetSprite(widget->tickBox, ticked ? art::mail::kTicked : art::mail::kUnticked);
         }
@@ -480,7 +481,7 @@ void MailManager::MailAllInAlliance() {
 // ---- Ticks, deletes and stars ----
 
 void MailManager::ToggleSelectionPanel(MailType type) {
-    if (!BoxSpec(type).tickable || BoxIndex(type) < 0) return;
+    if (!BoxRow(type).tickable || BoxIndex(type) < 0) return;
     Box& box = BoxOf(type);
     box.selectionPanelOpen = !box.selectionPanelOpen;
     SetShown(box.selectionPanel, box.selectionPanelOpen);
@@ -488,7 +489,7 @@ void MailManager::ToggleSelectionPanel(MailType type) {
 
 void MailManager::OnSelectButtonClicked(const std::string& messageId, MailType type,
                                         const engine::Handle<engine::Image>& tickImage) {
-    if (BoxIndex(type) < 0 || !BoxSpec(type).tickable) return;
+    if (BoxIndex(type) < 0 || !BoxRow(type).tickable) return;
     Box& box = BoxOf(type);
     auto found = std::ranges::find(box.deletetables, messageId);
     if (found != box.deletetables.end()) {
@@ -503,7 +504,7 @@ void MailManager::OnSelectButtonClicked(const std::string& messageId, MailType t
 }
 
 void MailManager::MultipleSelect(MailType type) {
-    if (BoxIndex(type) < 0 || !BoxSpec(type).tickable) return;
+    if (BoxIndex(type) < 0 || !BoxRow(type).tickable) return;
     Box& box = BoxOf(type);
     for (const MailInfo& info : box.rows) {
         auto found = std::ranges::find(box.deletetables, info.messageID);
@@ -529,7 +530,7 @@ std::vector<std::string> MailManager::DeleteStringsInThisPage(MailType type) con
 }
 
 void MailManager::DeleteMessages(MailType type) {
-    if (BoxIndex(type) < 0 || !BoxSpec(type).tickable) return;
+    if (BoxIndex(type) < 0 || !BoxRow(type).tickable) return;
     const std::vector<std::string> ids = DeleteStringsInThisPage(type);
     if (ids.empty()) return;
     std::string joined;

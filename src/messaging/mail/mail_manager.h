@@ -29,7 +29,7 @@ namespace messaging {
 
 class MailCounter;
 class PopUpForMailManager;
-struct MailBoxSpec;
+struct MailBoxRow;
 
 class MailManager final : public core::BaseManager<MailManager> {
 public:
