@@ -119,7 +119,7 @@ describe("the start-up fetches", () => {
     assert.deepEqual([first.data.length, second.data.length, first.totalmessage], [10, 4, 14]);
     assert.match(first.data[0].subject, /<b>/, "a player's markup arrives as typed");
     const sent = (await call(server.url, "api/auth/getallmessages?page=1&pagesize=10&type=sent", { token })).json;
-    assert.deepEqual([sent.data, sent.totalmessage], [[], 0]);
+    assert.deepEqual([sent.data.length, sent.totalmessage], [10, 14]);
     const [research] = (await call(server.url, "api/auth/getallrunnngresearches", { token })).json.data;
     assert.ok(research.key.length > 40 && research.execution_time < research.total_time);
   });

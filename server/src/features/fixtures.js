@@ -1,7 +1,5 @@
-import { ok, pageNumber, pageOf, requirePlayer } from "../answers.js";
 import { grantItems } from "../items.js";
 import { stocksOf } from "../resources.js";
-import { rowId } from "../statics/common.js";
 import { researchTable } from "../statics/research.js";
 
 export const name = "fixtures";
@@ -17,56 +15,18 @@ const VETERAN_STOCKS = {
   legend_coins: 350,
 };
 
-/** More mails than one page of the inbox shows, so that its list scrolls and has a second page. */
-const VETERAN_INBOX = 14;
-
 /** The lesson with the longest name, so that its timer's label is wider than its row and scrolls. */
 const LONG_LESSON = "RESTORATIVE_CRAFTING_RESOURCE_COST_REDUCTION";
 
 /**
  * The lived-in share of the seeded kingdom that the client's toolkit needs to show itself: stocks in every band,
- * an inbox longer than its page, a running research with a long label, and speed-up items to spend on it. These
+ * a running research with a long label, and speed-up items to spend on it. These
  * are stand-ins: the feature that owns each answer replaces its path here when it comes.
  * @param {import("../context.js").FeatureContext} context
  */
-export function register({ app, state, seed, timers, sockets, clock }) {
-  /** @type {{inbox: Record<string, any[]>}} */
-  const saved = state.slice("fixtures", () => ({ inbox: {} }));
-
-  app.get("/api/auth/getallmessages", (req, res) => {
-    const player = requirePlayer(req);
-    const mails = req.query.type === "inbox" ? (saved.inbox[player.id] ?? []) : [];
-    const size = Number(req.query.pagesize);
-    const { items } = pageOf(mails, pageNumber(req), Number.isInteger(size) && size >= 1 && size <= 100 ? size : 10);
-    ok(res, { data: items, totalmessage: mails.length });
-  });
-
+export function register({ state, seed, timers }) {
   seed.add("fixtures", ({ new: newcomer, veteran, ally, rival }) => {
     Object.assign(stocksOf(state, veteran.id), VETERAN_STOCKS);
-    const senders = [ally, rival];
-    saved.inbox[veteran.id] = Array.from({ length: VETERAN_INBOX }, (_, index) => {
-      const sender = senders[index % 2];
-      return {
-        _id: rowId("mail", veteran.id, index + 1),
-        saved_by_sender: "",
-        saved_by_receiver: "",
-        deleted_by_sender: "",
-        deleted_by_receiver: "",
-        status: index < 3 ? "0" : "1",
-        Created_date: new Date(clock.now() - index * 3600 * 1000).toISOString(),
-        sender_id: sender.id,
-        receiver_id: veteran.id,
-        subject:
-          index === 0 ? "<b>Not bold</b> & <color=red>not red</color>" : `News from the border, part ${index + 1}`,
-        message:
-          index === 0
-            ? "A player wrote this with markup in it; it shows as typed: <i>no italics</i>, <size=80>no size</size>."
-            : `Scouts report movement near the river ford. Keep your gates watched, friend. (${index + 1})`,
-        __v: 0,
-        receiver_username: veteran.username,
-        sender_username: sender.username,
-      };
-    });
     state.changed();
 
     const chapter = researchTable().data.find((row) => row.lessondata.some((lesson) => lesson.title === LONG_LESSON));

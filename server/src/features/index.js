@@ -12,6 +12,7 @@ import * as graveyard from "./graveyard.js";
 import * as heroes from "./heroes.js";
 import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
+import * as mail from "./messaging/mail.js";
 import * as attacks from "./marches/attacks.js";
 import * as donations from "./marches/donations.js";
 import * as encampments from "./marches/encampments.js";
@@ -73,5 +74,6 @@ export const features = [
   donations,
   marchSpeedUp,
   alliance,
+  mail,
   startup,
 ];

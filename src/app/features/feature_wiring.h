@@ -44,5 +44,6 @@ void WireSetOut(FeatureWiring& wiring);
 void WireMarchSites(FeatureWiring& wiring);
 void WireMarchSpeedUps(FeatureWiring& wiring);
 void WireAlliance(FeatureWiring& wiring);
+void WireMail(FeatureWiring& wiring);
 
 }  // namespace app

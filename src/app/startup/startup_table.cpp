@@ -15,6 +15,7 @@
 #include "core/requests/dashboard_manager.h"
 #include "core/socket/vh_socket_manager.h"
 #include "marches/march_restores/march_restores.h"
+#include "messaging/mail/mail_manager.h"
 #include "progression/gift/gift_system_manager.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_manager.h"
@@ -43,6 +44,19 @@ void GetResources() {
 }
 void OpenSocket() {
     if (auto* channel = core::VHSocketManager::instance.TryGet()) channel->InitialiseSocketData();
+}
+
+// A box's start-up page, and whether it has come. Without the mail manager the task waits.
+std::function<void()> MailStart(EnumData::MailType box) {
+    return [box] {
+        if (auto* mail = messaging::MailManager::instance.TryGet()) mail->LoadStartupPage(box);
+    };
+}
+std::function<bool()> MailDone(EnumData::MailType box) {
+    return [box] {
+        const auto* mail = messaging::MailManager::instance.TryGet();
+        return mail != nullptr && mail->StartupDone(box);
+    };
 }
 
 // A fetch of a manager found through its class: the operation on its instance, and its done flag. Without the
@@ -85,6 +99,18 @@ void RegisterStartupTable() {
          "Getting resources from server Timed Out!", StartupStep::Fetch, GetResources, Resources},
         {"GetCurrentHero", "GetCurrentHeroCor", "Getting current selected hero", "Getting current hero",
          StartupStep::Fetch, Call(&army::HeroManager::GetCurrentHero), DoneOf<army::HeroManager>()},
+        {"GetAllSentMailData", "GetAllSentMailDataCor", "Getting sent mail data from server...",
+         "Getting sent mail data from server", StartupStep::Fetch, MailStart(EnumData::MailType::sent),
+         MailDone(EnumData::MailType::sent)},
+        {"GetAllInboxMailData", "GetAllInboxMailDataCor", "Getting inbox mail data from server...",
+         "Getting inbox mail data from server ", StartupStep::Fetch, MailStart(EnumData::MailType::inbox),
+         MailDone(EnumData::MailType::inbox)},
+        {"GetAllSavedMailData", "GetAllSavedMailDataCor", "Getting saved mail data from server ...",
+         "Getting saved mail data from server ", StartupStep::Fetch, MailStart(EnumData::MailType::save),
+         MailDone(EnumData::MailType::save)},
+        {"GetAllSystemMailData", "GetAllSystemMailDataCor", "Getting system mail data from server...",
+         "Getting system mail data from server ", StartupStep::Fetch, MailStart(EnumData::MailType::system),
+         MailDone(EnumData::MailType::system)},
         {"GetAllBookMarkedLocation", "GetAllBookMarkedLocationCor", "Getting bookMarked location data from server...",
          "Getting bookMarkedLocation from server ", StartupStep::Fetch, Call(&world::BookMarkHandler::GetAllBookMarks),
          DoneOf<world::BookMarkHandler>()},

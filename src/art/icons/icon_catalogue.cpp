@@ -57,6 +57,13 @@ constexpr IconEntry kCatalogue[] = {
     {"envelope", "envelope", Cream},
     {"mailbox", "mailbox", Cream},
     {"love-letter", "love-letter", Red},
+    // The mail rows: read state, star and tick.
+    {"mail-unread", "envelope", Gold},
+    {"mail-read", "envelope", Stone},
+    {"mail-star-on", "round-star", Gold},
+    {"mail-star-off", "round-star", Stone},
+    {"mail-ticked", "drawn:ticked-box", Green},
+    {"mail-unticked", "drawn:empty-box", Cream},
     {"vertical-banner", "vertical-banner", Cream},
     {"knight-banner", "knight-banner", Cream},
     {"flag-objective", "flag-objective", Red},
@@ -268,6 +275,10 @@ constexpr IconEntry kCatalogue[] = {
 constexpr std::string_view kPlus =
     R"(<path d="M126 206h260a50 50 0 0 1 0 100H126a50 50 0 0 1 0-100zM206 126a50 50 0 0 1 100 0v260a50 50 0 0 1-100 0z"/>)";
 constexpr std::string_view kMinus = R"(<path d="M126 206h260a50 50 0 0 1 0 100H126a50 50 0 0 1 0-100z"/>)";
+// A box's frame, its hole wound the other way; the ticked one has a check inside it.
+constexpr std::string_view kEmptyBox = R"(<path d="M96 96H416V416H96ZM146 146V366H366V146Z"/>)";
+constexpr std::string_view kTickedBox =
+    R"(<path d="M96 96H416V416H96ZM146 146V366H366V146ZM176 258L208 226L248 266L320 194L352 226L248 330Z"/>)";
 
 }  // namespace
 
@@ -317,6 +328,8 @@ Gradient ToneGradient(IconTone tone) {
 std::string_view DrawnIconBody(std::string_view source) {
     if (source == "drawn:plus") return kPlus;
     if (source == "drawn:minus") return kMinus;
+    if (source == "drawn:empty-box") return kEmptyBox;
+    if (source == "drawn:ticked-box") return kTickedBox;
     return {};
 }
 

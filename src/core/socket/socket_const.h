@@ -29,6 +29,8 @@ inline constexpr std::string_view ACTION_ON_CONNECT_TO_SOCKET = "getconnectrespo
 inline constexpr std::string_view PLAYER_TELEPORTED = "infoforusercoordinate";
 inline constexpr std::string_view ACTION_RECEIVED_ON_SOME_ONE_TRYING_TO_SEND_YOU_TROOPS = "embassywarningmessage";
 inline constexpr std::string_view EMAIL_CHANGED = "emailChangeUpdate";
+inline constexpr std::string_view ACTION_ON_NEW_MESSAGE_RECEIVED = "sendmessagetoother";
+inline constexpr std::string_view ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN = "send_mail";
 inline constexpr std::string_view AFTER_BUILDING_COMPLETE = "afterbuildingcompleted";
 
 // The channel's emits.
