@@ -79,10 +79,9 @@ TEST_F(MailJourney, ARivalsMailIsReadAnsweredAndAFreshMailGoesToAnother) {
         "/control/mail",
         R"({"from":"rival","to":"veteran","subject":"A truce?","message":"Shall we talk, <b>veteran</b>?"})");
     ASSERT_THAT(sent.body, HasSubstr(R"("success":true)"));
-    // The live push does not reach the client's handler here yet (see the branch's notes); opening the inbox
-    // reloads it, which counts the badge.
-    player.Tap("Mail", "Inbox");
+    // The push reloads the inbox, which counts the badge, before the player opens anything.
     player.PlayUntil([&] { return Badge() == 1; }, "the badge to count the rival's mail");
+    player.Tap("Mail", "Inbox");
     EXPECT_THAT(player.Texts(), Contains("1-10"));
     player.Tap("A truce?");
     player.Wait("Shall we talk, <b>veteran</b>?");

@@ -172,6 +172,8 @@ void RegisterEventTable() {
         Feature(sc::ACTION_RECEIVE_AFTER_TROOP_DONATION_COMPLETE, "ACTION_RECEIVE_AFTER_TROOP_DONATION_COMPLETE", "TroopDonationSockets", "text (read into TroopDonationSocketResponse)", "TimeManager", &army::FromSocket<&marches::DonationEvents::TroopDonationTimerMaster>),
         Feature(sc::SPEED_UP_APPLIED, "SPEED_UP_APPLIED", "OnSpeedUpApplied", "SpeedUpDataResponse", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::OnSpeedUpApplied>),
         Feature(sc::RECALL_INFO, "RECALL_INFO", "RecallMarchListener", "BaseSocket, then the record of its type", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::RecallMarchListener>),
+        Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED, "ACTION_ON_NEW_MESSAGE_RECEIVED", "NewMessageReceived", "none", "MailManager", &messaging::MailEvents::NewMessageReceived),
+        Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN, "ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN", "NewMessageReceivedFromAdmin", "none", "MailManager", &messaging::MailEvents::NewMessageReceivedFromAdmin),
         // clang-format on
     };
     // Heard only in an alliance, each switched on once its list is loaded; the help, gift and rally handlers come
@@ -183,8 +185,6 @@ void RegisterEventTable() {
         {sc::RALLY_ADDITION_DELETION, "RALLY_ADDITION_DELETION", "OnRallyInformation", "text", "HallOfWarManagerDeux", {}, "TurnSocketOnForRunningRallyInOwnAlliance"},
         {sc::ACTION_REQUEST_RECEIVED_TO_HELP, "ACTION_REQUEST_RECEIVED_TO_HELP", "OnAllianceHelpReceivedInAlliance", "OnGetRequestToHelpInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceTimerHelp"},
         {sc::NOTIFY_ON_GIFT_AVAILABLE, "NOTIFY_ON_GIFT_AVAILABLE", "OnGiftInAllianceAvailable", "OnAllianceGiftReceivedInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceGift"},
-        Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED, "ACTION_ON_NEW_MESSAGE_RECEIVED", "NewMessageReceived", "none", "MailManager", &messaging::MailEvents::NewMessageReceived),
-        Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN, "ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN", "NewMessageReceivedFromAdmin", "none", "MailManager", &messaging::MailEvents::NewMessageReceivedFromAdmin),
         // clang-format on
     };
 }
