@@ -1,5 +1,7 @@
 #include <string_view>
 
+#include "alliance/hub/alliance_hub_hooks.h"
+#include "alliance/hub/alliance_manager_deux.h"
 #include "app/features/feature_wiring.h"
 #include "app/scenes/hud_openers.h"
 #include "engine/base/log.h"
@@ -10,6 +12,35 @@
 
 namespace app {
 namespace {
+
+alliance::AllianceManagerDeux* Hub() { return alliance::AllianceManagerDeux::instance.TryGet(); }
+
+// The alliance's mail to all members: its button opens the composer in the alliance mode over the mail's screens,
+// the composer names the own alliance and sends through the hub.
+void WireAllianceMail(const engine::Handle<messaging::MailManager>& handle,
+                      const engine::Handle<ui::UIManager>& menus) {
+    alliance::AllianceHubHooks& fromAlliance = alliance::AllianceHubHooks::Get();
+    fromAlliance.ComposePanel = [handle, menus](const std::string& recipient) {
+        if (ui::UIManager* shown = menus.TryGet()) shown->OpenMailMenu();
+        if (messaging::MailManager* live = handle.TryGet()) live->ComposePanel(recipient);
+    };
+    fromAlliance.ComposePanelForAllAlliance = [handle] {
+        if (messaging::MailManager* live = handle.TryGet()) live->ComposePanelForAllAlliance();
+    };
+    messaging::MailManager::Hooks& toAlliance = messaging::MailManager::hooks();
+    toAlliance.ownAllianceName = [] {
+        const alliance::AllianceManagerDeux* hub = Hub();
+        return hub != nullptr ? hub->ownAllianceUIData.ownAlliance.data.alliance_name : std::string();
+    };
+    toAlliance.ownAllianceId = [] {
+        const alliance::AllianceManagerDeux* hub = Hub();
+        return hub != nullptr ? hub->ownAllianceUIData.alliance_id : std::string();
+    };
+    toAlliance.sendMailToAllInAlliance = [](const std::string& allianceId, const std::string& subject,
+                                            const std::string& body) {
+        if (alliance::AllianceManagerDeux* hub = Hub()) hub->SendMailToallInAlliance(allianceId, subject, body);
+    };
+}
 
 engine::Object* FindIn(engine::Object& root, std::string_view name) {
     if (root.Name() == name) return &root;
@@ -49,6 +80,7 @@ void WireMail(FeatureWiring& wiring) {
         if (ui::UIManager* live = menus.TryGet()) live->OpenMailMenu();
     };
     if (engine::Object* button = FindIn(wiring.bars, "Mail")) button->SetActive(true);
+    WireAllianceMail(handle, menus);
 }
 
 }  // namespace app
