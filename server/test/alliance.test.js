@@ -133,6 +133,21 @@ describe("alliance: founding, the list, joining, leaving, kicks and the wall", (
     allySocket.socket.close();
   });
 
+  test("a mail to all lands in every other member's inbox and in no stranger's", async () => {
+    const alliance = await own("veteran");
+    const sent = await as("veteran", "sendmailtoall", {
+      alliance_id: alliance._id,
+      subject: "Muster at dawn",
+      message: "Bring the rams.",
+    });
+    assert.equal(sent.success, true, sent.message);
+    const inbox = async (/** @type {string} */ role) =>
+      (await as(role, "getallmessages?page=1&pagesize=10&type=inbox")).data.map((/** @type {any} */ m) => m.subject);
+    assert.ok((await inbox("ally")).includes("Muster at dawn"));
+    assert.ok(!(await inbox("veteran")).includes("Muster at dawn"), "not the sender's own inbox");
+    assert.ok(!(await inbox("rival")).includes("Muster at dawn"), "not another alliance's member");
+  });
+
   test("a member's leave tells the room; a leader's disbands the alliance", async () => {
     const ash = await find("Ashen");
     assert.equal(

@@ -439,7 +439,7 @@ void MailManager::Info(std::string_view message) {
     }
 }
 
-void MailManager::SendForm(const std::string& url, std::vector<std::pair<std::string, std::string>> form,
+void MailManager::SendForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& form,
                            std::function<void()> onSuccess) {
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     const engine::Handle<MailManager> self(*this);

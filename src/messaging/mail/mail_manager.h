@@ -164,7 +164,7 @@ private:
     void WriteTotals(EnumData::MailType type);
     void UpdateBadge();
     void Info(std::string_view message);
-    void SendForm(const std::string& url, std::vector<std::pair<std::string, std::string>> form,
+    void SendForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& form,
                   std::function<void()> onSuccess);
 };
 

@@ -22,12 +22,12 @@ struct MailInboxData {
     std::string receiver_id;
     std::string subject;
     std::string message;
-    std::int32_t __v = 0;
+    std::int32_t v = 0;  // "__v": a name the language keeps for itself
     std::string receiver_username;
     std::string sender_username;
 };
 VH_JSON_FIELDS(MailInboxData, _id, saved_by_sender, saved_by_receiver, deleted_by_sender, deleted_by_receiver, status,
-               Created_date, sender_id, receiver_id, subject, message, __v, receiver_username, sender_username)
+               Created_date, sender_id, receiver_id, subject, message, (v, "__v"), receiver_username, sender_username)
 using MailSentData = MailInboxData;
 using MailSavedData = MailInboxData;
 

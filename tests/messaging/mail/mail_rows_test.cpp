@@ -1,5 +1,6 @@
 // The mail rows as drawn: players' text shown as it came, never as markup, and kept inside its own row however
 // hostile it is.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,9 +84,10 @@ TEST_F(MailRowsTest, HostileTextIsDrawnLiterallyInsideItsRow) {
     std::string list;
     for (std::size_t i = 0; i < hostile.size(); ++i) {
         const std::string text = Escaped(hostile[i]);
-        list += (i == 0 ? "" : ",") + std::string(R"({"_id":"m)") + std::to_string(i) + R"(","sender_username":")" +
-                text + R"(","subject":")" + text + R"(","message":")" + text +
-                R"(","status":"0","Created_date":"2026-12-29T01:55:49.000Z"})";
+        if (i > 0) list += ",";
+        list += fmt::format(
+            R"({{"_id":"m{}","sender_username":"{}","subject":"{}","message":"{}","status":"0","Created_date":"2026-12-29T01:55:49.000Z"}})",
+            i, text, text, text);
     }
     mail->OnStartupPage(MailType::inbox, R"({"success":true,"data":[)" + list + R"(],"totalmessage":)" +
                                              std::to_string(hostile.size()) + "}");

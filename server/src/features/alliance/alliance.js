@@ -1,4 +1,5 @@
 import { ok, pageNumber, refuse, requirePlayer } from "../../answers.js";
+import { sendMail } from "../messaging/mail.js";
 import { Alliances, BANNER_COUNT, COMMENT_MAX, NAME_MAX, TAG_MAX, TEXT_MAX } from "./alliances.js";
 import { SEEDED_ALLIANCES } from "./seeded.js";
 
@@ -184,6 +185,9 @@ export function register({ app, state, clock, players, sockets, seed, control, l
     if (!subject || !message) return refuse(res, "Please write a subject and a message.");
     mail.sent.push({ alliance_id: alliance._id, sender_id: player.id, subject, message, at: clock.now() });
     state.changed();
+    for (const member of alliance.members) {
+      if (member.user_id !== player.id) sendMail(player.id, member.user_id, subject, message);
+    }
     ok(res);
   });
 

@@ -55,6 +55,18 @@ function text(value) {
   return typeof value === "string" ? value : "";
 }
 
+/** @type {((senderId: string, receiverId: string, subject: string, message: string) => unknown) | undefined} */
+let deliver;
+
+/**
+ * Puts a mail into another player's inbox, as a player's own mail is sent; for the features that mail on a
+ * player's behalf (the alliance's mail to all its members).
+ * @param {string} senderId @param {string} receiverId @param {string} subject @param {string} message
+ */
+export function sendMail(senderId, receiverId, subject, message) {
+  deliver?.(senderId, receiverId, subject, message);
+}
+
 /**
  * Mail between players and the administration's system mail. Every box answers a page, latest first, with its
  * total in `totalmessage`, an empty box too. Saving and deleting are kept per side, so one player's star or
@@ -139,6 +151,7 @@ export function register({ app, state, players, sockets, seed, control, clock })
     sockets.push(receiverId, "sendmessagetoother", { message_id: row._id });
     return row;
   };
+  deliver = send;
 
   /**
    * @param {string} userId
