@@ -6,7 +6,7 @@ import path from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { io as connect } from "socket.io-client";
-import { after, before } from "node:test";
+import { after, before, beforeEach } from "node:test";
 import { Log } from "../src/log.js";
 import { defaultOptions } from "../src/options.js";
 import { Refusal, requirePlayer } from "../src/answers.js";
@@ -205,6 +205,32 @@ export function signedInSuite(email) {
   after(async () => {
     suite.client.socket.close();
     await suite.server.close();
+  });
+  return suite;
+}
+
+/**
+ * For the enclosing suite: a server with the veteran and the rival signed in and a recorder on each one's socket,
+ * made before the first test, emptied before each and closed after the last.
+ */
+export function twoPlayerSuite() {
+  const suite =
+    /** @type {{server: Awaited<ReturnType<typeof startTestServer>>, veteran: {token: string, userId: string}, rival: {token: string, userId: string}, veteranSocket: Awaited<ReturnType<typeof connectRecorder>>, rivalSocket: Awaited<ReturnType<typeof connectRecorder>>}} */ ({});
+  before(async () => {
+    suite.server = await startTestServer();
+    suite.veteran = await login(suite.server.url, "veteran@varnholt.test");
+    suite.rival = await login(suite.server.url, "rival@varnholt.test");
+    suite.veteranSocket = await connectRecorder(suite.server.url, suite.veteran.userId);
+    suite.rivalSocket = await connectRecorder(suite.server.url, suite.rival.userId);
+  });
+  after(async () => {
+    suite.veteranSocket.socket.close();
+    suite.rivalSocket.socket.close();
+    await suite.server.close();
+  });
+  beforeEach(() => {
+    suite.veteranSocket.events.length = 0;
+    suite.rivalSocket.events.length = 0;
   });
   return suite;
 }

@@ -58,19 +58,9 @@ struct RootObject {
 VH_JSON_FIELDS(RootObject, type, timer_id, attacker_id, defender_id, message, total_time, execution_time, x, y)
 }  // namespace RecallScoutingSocket
 
+// An attack's recall carries the same fields as a scout's.
 namespace SoloAttackSocket {
-struct RootObject {
-    std::string type;
-    std::string timer_id;
-    std::string message;
-    std::string attacker_id;
-    std::string defender_id;
-    std::int32_t total_time = 0;
-    std::int32_t execution_time = 0;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
-VH_JSON_FIELDS(RootObject, type, timer_id, message, attacker_id, defender_id, total_time, execution_time, x, y)
+using RootObject = RecallScoutingSocket::RootObject;
 }  // namespace SoloAttackSocket
 
 namespace ResourceDonateSocket {
@@ -88,19 +78,9 @@ struct RootObject {
 VH_JSON_FIELDS(RootObject, type, timer_id, sender_id, receiver_id, message, total_time, execution_time, x, y)
 }  // namespace ResourceDonateSocket
 
+// A troop donation's recall carries the same fields as a resource donation's.
 namespace TroopDonateSocket {
-struct RootObject {
-    std::string type;
-    std::string timer_id;
-    std::string sender_id;
-    std::string receiver_id;
-    std::string message;
-    std::int32_t total_time = 0;
-    std::int32_t execution_time = 0;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
-VH_JSON_FIELDS(RootObject, type, timer_id, sender_id, receiver_id, message, total_time, execution_time, x, y)
+using RootObject = ResourceDonateSocket::RootObject;
 }  // namespace TroopDonateSocket
 
 }  // namespace marches
