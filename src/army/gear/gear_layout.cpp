@@ -56,10 +56,7 @@ engine::Object& ListScreen(engine::Object& root, const char* title, const char* 
         if (auto* shown = self.TryGet()) shown->SetActive(false);
     });
     root.SetActive(false);
-    // The cards keep the page's margin on both sides.
-    engine::RectTransform& page = engine::MakeWidget(*screen.body, "Page Margin");
-    page.Stretch(kit::theme::kScreenMargin - 4.0f, 0.0f, kit::theme::kScreenMargin - 4.0f, 0.0f);
-    return *kit::List(page.Owner(), empty).rows;
+    return *kit::List(kit::PageMargin(screen), empty).rows;
 }
 
 // A row's head: the tile (its drawing takes the level colour) and a column of texts beside it.

@@ -100,7 +100,7 @@ engine::Object& BuildingList(engine::Object& canvasRoot, const std::string& titl
                              BuildingManager& city) {
     engine::Object& screen = Screen(canvasRoot, title);
     kit::ScreenFrame frame = kit::FullScreen(screen, title, Hide(screen));
-    kit::ListParts list = kit::List(*frame.body, "Every building of this kind stands in your city");
+    kit::ListParts list = kit::List(kit::PageMargin(frame), "Every building of this kind stands in your city");
     for (const B kind : kinds) ListEntry(*list.rows, kind, city);
     return screen;
 }
@@ -148,7 +148,7 @@ Sheet BuildSheet(engine::Object& screen, std::string_view normalCaption, std::fu
         sheet.price = amount->GetComponent<engine::Label>();
     }
     sheet.normal = kit::FooterButton(footer, kit::ButtonKind::Go, normalCaption, std::move(onNormal));
-    kit::ListParts scroll = kit::List(*frame.body, "");
+    kit::ListParts scroll = kit::List(kit::PageMargin(frame), "");
     engine::Object& column = *scroll.rows;
     Head head = BuildHead(column, 560.0f, {460.0f, 330.0f});
     sheet.picture = head.picture;
@@ -159,8 +159,9 @@ Sheet BuildSheet(engine::Object& screen, std::string_view normalCaption, std::fu
     kit::FixSize(sheet.level->Owner(), 56.0f);
     sheet.text = kit::Text(words, "", kit::theme::text::kBarCaption);
     kit::FixSize(sheet.text->Owner(), 140.0f);
-    sheet.time = kit::ValueRow(column, icons::Time, "");
-    sheet.realTime = kit::ValueRow(column, icons::Timer, "");
+    // The time as the table gives it, then as the player's research and boosts make it.
+    sheet.time = kit::InfoRow(column, icons::Time, "Time").figure;
+    sheet.realTime = kit::InfoRow(column, icons::Timer, "With your boosts").figure;
     // The two headings: each setup moves them last in turn, so that its rows follow their heading.
     kit::Heading(column, "Requirements");
     sheet.requirements = column.Child(column.ChildCount() - 1);

@@ -133,6 +133,13 @@ engine::Object& Footer(ScreenFrame& screen) {
     return footer.Owner();
 }
 
+engine::Object& PageMargin(ScreenFrame& screen) {
+    engine::RectTransform& page = engine::MakeWidget(*screen.body, "Page Margin");
+    // The list's own padding adds the last few units.
+    page.Stretch(theme::kScreenMargin - 4.0f, 0.0f, theme::kScreenMargin - 4.0f, 0.0f);
+    return page.Owner();
+}
+
 PopupFrame Popup(engine::Object& canvasRoot, std::string_view title) { return MakePopup(canvasRoot, title, false, {}); }
 
 void ClosePopup(const PopupFrame& popup) {

@@ -27,6 +27,9 @@ struct ScreenFrame {
 ScreenFrame FullScreen(engine::Object& canvasRoot, std::string_view title, std::function<void()> onBack);
 // An ink strip at the foot of `screen` for its main buttons, side by side; returns the row to put them in.
 engine::Object& Footer(ScreenFrame& screen);
+// The room inside a screen's body that keeps the page's margin on both sides, for a list whose cards would
+// otherwise touch the screen's edges.
+engine::Object& PageMargin(ScreenFrame& screen);
 
 struct PopupFrame {
     engine::Handle<engine::Object> root;  // the backdrop, over everything below
