@@ -186,17 +186,15 @@ void BuildBox(engine::Object& place, ui::UIManager& menus, MailManager& mail, co
         .Owner()
         .SetName("Next");
 
-    // The head: the box's total, and for a tickable box the selection bar behind its "Select" button.
-    engine::RectTransform& head = engine::MakeWidget(*screen.body, "Head");
-    head.anchorMin = {0.0f, 1.0f};
-    head.anchorMax = {1.0f, 1.0f};
-    head.pivot = {0.5f, 1.0f};
-    head.sizeDelta = {-2.0f * theme::kScreenMargin, kHeadHeight};
-    head.anchoredPosition = {0.0f, -16.0f};
+    // The head: the box's total, and for a tickable box the selection bar behind its "Select" button, shown under
+    // the head only while it is open; the list takes the rest of the page.
+    engine::Object& page = kit::Column(*screen.body, 16.0f);
+    engine::RectOf(page).Stretch(theme::kScreenMargin, 0.0f, theme::kScreenMargin, 16.0f);
+    engine::RectTransform& head = engine::MakeWidget(page, "Head");
+    kit::FixSize(head.Owner(), kHeadHeight);
     box.totalMessagesText =
         &kit::Text(head.Owner(), "0 mails", theme::text::kLabel, engine::HorizontalAlign::Left, 0.0f, "Total");
 
-    float listTop = kHeadHeight + 24.0f;
     if (boxRow.tickable) {
         engine::RectTransform& selectPlace = engine::MakeWidget(head.Owner(), "SelectPlace", {300.0f, kTouch});
         selectPlace.Place({1.0f, 0.5f}, {300.0f, kTouch}, {0.0f, 0.0f});
@@ -205,23 +203,20 @@ void BuildBox(engine::Object& place, ui::UIManager& menus, MailManager& mail, co
             .Owner()
             .SetName("Select");
 
-        engine::RectTransform& bar = engine::MakeWidget(*screen.body, "SelectionPanel");
-        bar.anchorMin = {0.0f, 1.0f};
-        bar.anchorMax = {1.0f, 1.0f};
-        bar.pivot = {0.5f, 1.0f};
-        bar.sizeDelta = {-2.0f * theme::kScreenMargin, kTouch};
-        bar.anchoredPosition = {0.0f, -(kHeadHeight + 24.0f)};
+        engine::RectTransform& bar = engine::MakeWidget(page, "SelectionPanel");
+        kit::FixSize(bar.Owner(), kTouch);
         engine::Object& buttons = kit::Row(bar.Owner(), theme::kGap);
         engine::RectOf(buttons).Stretch();
         kit::PlainButton(buttons, "Select all", call(&MailManager::MultipleSelect, type)).Owner().SetName("SelectAll");
         kit::StopButton(buttons, "Delete", call(&MailManager::DeleteMessages, type)).Owner().SetName("Delete");
         bar.Owner().SetActive(false);
         box.selectionPanel = &bar.Owner();
-        listTop += kTouch + 16.0f;
     }
 
-    engine::RectTransform& area = engine::MakeWidget(*screen.body, "ListArea");
-    area.Stretch(theme::kScreenMargin, 0.0f, theme::kScreenMargin, listTop);
+    engine::RectTransform& area = engine::MakeWidget(page, "ListArea");
+    auto& fill = area.Owner().AddComponent<engine::LayoutElement>();
+    fill.preferredHeight = 0.0f;
+    fill.flexibleHeight = 1.0f;
     kit::ListParts list = kit::List(area.Owner(), boxRow.emptyText, theme::kRowGap);
     box.content = list.rows;
     box.scrollView = list.list->GetComponent<engine::ScrollView>();
