@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { NOTHING_TO_DELETE, UNKNOWN_RECEIVER } from "../src/features/messaging/mail.js";
+import { NOTHING_TO_DELETE, SELF_RECEIVER, UNKNOWN_RECEIVER } from "../src/features/messaging/mail.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
 describe("mail: boxes per side, sending by name, reading, saving and deleting", () => {
@@ -58,6 +58,11 @@ describe("mail: boxes per side, sending by name, reading, saving and deleting", 
       form: { receiver_username: "nobody", subject: "s", message: "m" },
     });
     assert.deepEqual([unknown.json.success, unknown.json.message], [false, UNKNOWN_RECEIVER]);
+    const self = await call(server.url, "api/auth/sendmessagetoother", {
+      token: veteran.token,
+      form: { receiver_username: "VETERAN", subject: "s", message: "m" },
+    });
+    assert.deepEqual([self.json.success, self.json.message], [false, SELF_RECEIVER]);
 
     const sent = await call(server.url, "api/auth/sendmessagetoother", {
       token: veteran.token,

@@ -3,6 +3,8 @@ import { ok, pageNumber, refuse, requirePlayer } from "../../answers.js";
 export const name = "mail";
 
 export const UNKNOWN_RECEIVER = "No player goes by that name.";
+/** Names match whatever their case, so the client's own check of its name can miss a differently written one. */
+export const SELF_RECEIVER = "You cant mail yourself";
 export const MAIL_SENT = "Mail sent successfully";
 export const NOTHING_TO_DELETE = "No mail to delete.";
 export const NOT_FOUND = "That mail is gone.";
@@ -210,6 +212,7 @@ export function register({ app, state, players, sockets, seed, control, clock })
     const player = requirePlayer(req);
     const receiver = players.byUsername(text(req.body?.receiver_username));
     if (!receiver) return refuse(res, UNKNOWN_RECEIVER);
+    if (receiver.id === player.id) return refuse(res, SELF_RECEIVER);
     send(player.id, receiver.id, text(req.body?.subject), text(req.body?.message));
     ok(res, { message: MAIL_SENT });
   });
