@@ -14,6 +14,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout_element.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/kit.h"
@@ -25,8 +27,6 @@ namespace {
 
 constexpr float kBanner = 220.0f;
 constexpr float kLine = 60.0f;
-constexpr float kCommentRow = 250.0f;
-constexpr float kCommentLines = 134.0f;  // three lines of body text
 constexpr float kDeleteWidth = 220.0f;
 
 using Hub = engine::Handle<AllianceManagerDeux>;
@@ -54,31 +54,40 @@ engine::Label& Figure(engine::Object& column, std::string_view icon, const char*
     return *parts.figure;
 }
 
-// A comment: writer and time over the words, which wrap to three lines; the leader's delete button.
+// A comment: writer and time over the words, which wrap over as many lines as they take (a word longer than the
+// row is broken); the leader's delete button at the right. The row grows with its words.
 engine::Object& CommentRowTemplate(engine::Object& parent) {
-    engine::Object& panel = kit::Panel(parent, kit::PanelKind::Parchment, kCommentRow);
-    engine::Object& row = *panel.Parent();
+    constexpr float kPad = kit::theme::kPopupPadding / 2.0f;
+    engine::RectTransform& rect = engine::MakeWidget(parent, "CommentPrefabDeux");
+    engine::Object& row = rect.Owner();
+    kit::SkinImage(row, art::Skin::PanelParchment);
+    auto& column = row.AddComponent<engine::VerticalLayoutGroup>();
+    column.controlChildWidth = column.controlChildHeight = true;
+    column.childForceExpandWidth = true;
+    column.spacing = 4.0f;
+    column.padding = {kPad, kPad + kDeleteWidth + 20.0f, kPad, kPad};
+    row.AddComponent<engine::LayoutElement>().minHeight = kit::theme::kButtonHeight + 2.0f * kPad;
     auto& script = row.AddComponent<AllianceCommentsScript>();
     engine::Handle<AllianceCommentsScript> handle(script);
 
-    engine::RectTransform& words = engine::MakeWidget(panel, "Words");
-    words.Stretch(0.0f, 0.0f, kDeleteWidth + 20.0f, 0.0f);
-    engine::Object& column = kit::Column(words.Owner(), 4.0f);
-    engine::RectTransform& head = kit::Block(column, "Head", {0.0f, 56.0f});
+    engine::RectTransform& head = kit::Block(row, "Head", {0.0f, 56.0f});
     script.usernameText =
         kit::Text(head.Owner(), "", kit::theme::text::kName, engine::HorizontalAlign::Left, 0.0f, "Writer");
+    script.usernameText->style.markup = false;
     engine::RectOf(script.usernameText->Owner()).Stretch(0.0f, 0.0f, 200.0f, 0.0f);
     engine::RectTransform& time = engine::MakeWidget(head.Owner(), "Time");
     time.Place({1.0f, 0.5f}, {190.0f, 56.0f});
     script.dateText = kit::Text(time.Owner(), "", kit::theme::text::kMuted, engine::HorizontalAlign::Right);
-    engine::RectTransform& body = kit::Block(column, "Comment", {0.0f, kCommentLines});
     engine::Label& text =
-        kit::Text(body.Owner(), "", kit::theme::text::kBody, engine::HorizontalAlign::Left, 0.0f, "CommentText");
+        kit::Text(row, "", kit::theme::text::kBody, engine::HorizontalAlign::Left, 0.0f, "CommentText");
+    text.style.markup = false;
+    text.style.overflow = engine::TextOverflow::Wrap;
     text.style.vertical = engine::VerticalAlign::Top;
     script.commentsText = text;
 
-    engine::RectTransform& remove = engine::MakeWidget(panel, "DeletePlace");
-    remove.Place({1.0f, 0.5f}, {kDeleteWidth, kit::theme::kButtonHeight});
+    engine::RectTransform& remove = engine::MakeWidget(row, "DeletePlace");
+    remove.Owner().AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    remove.Place({1.0f, 0.5f}, {kDeleteWidth, kit::theme::kButtonHeight}, {-kPad, 0.0f});
     engine::Button& button = kit::MakeButton(
         remove.Owner(), kit::ButtonKind::Stop, "Delete",
         [handle] {

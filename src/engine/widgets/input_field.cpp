@@ -275,6 +275,25 @@ void InputField::Refresh() {
         label->SetText(display_);
     }
     if (Label* hint = placeholder.TryGet()) hint->Owner().SetActive(text_.empty() && composition_.empty());
+    KeepCaretInView();
+}
+
+void InputField::KeepCaretInView() {
+    Label* label = textLabel.TryGet();
+    if (label == nullptr || multiLine) return;
+    auto* rect = label->Owner().GetComponent<RectTransform>();
+    const Object* parent = label->Owner().Parent();
+    const auto* area = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr || area == nullptr) return;
+    float shift = 0.0f;
+    const glm::vec2 room = area->Size();
+    if (focused_ && room.x > 0.0f) {
+        constexpr float kCaretRoom = 6.0f;
+        const TextLayout& layout = label->Layout(room);
+        const auto at = static_cast<std::uint32_t>(DisplayOffset(caret_) + composition_.size());
+        shift = std::max(0.0f, layout.CaretAt(at).x + kCaretRoom - room.x);
+    }
+    rect->Stretch(-shift, 0.0f, shift, 0.0f);
 }
 
 void InputCaret::Fill(UiPainter& painter, const RectTransform& rect) {

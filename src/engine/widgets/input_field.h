@@ -78,6 +78,9 @@ private:
     void DeleteSelection();
     bool Change(std::string text, bool notify);
     void Refresh();
+    // One line wider than its box slides left while focused so that the caret stays in view, and shows its
+    // start again when the focus goes.
+    void KeepCaretInView();
     std::string SelectedText() const;
     std::size_t TextOffset(std::size_t displayOffset) const;
     // Where the caret goes a number of lines up (negative) or down, keeping its x.

@@ -1,6 +1,7 @@
 #include "engine/widgets/widget_factory.h"
 
 #include "engine/scene/object.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_element.h"
 
 namespace engine {
@@ -127,10 +128,14 @@ InputField& MakeInputField(Object& parent, std::string_view placeholder, std::st
     TextSettings style;
     style.vertical = VerticalAlign::Middle;
     const glm::vec4 ink{0.22f, 0.16f, 0.1f, 1.0f};
-    Label& hint = MakeLabel(box.Owner(), placeholder, style, glm::vec4(glm::vec3(ink), 0.5f), "Placeholder");
-    RectOf(hint.Owner()).Stretch(24.0f, 8.0f, 24.0f, 8.0f);
-    Label& text = MakeLabel(box.Owner(), "", style, ink, "Text");
-    RectOf(text.Owner()).Stretch(24.0f, 8.0f, 24.0f, 8.0f);
+    // The words stay inside the box: a long line slides left under the clip to keep the caret in view.
+    RectTransform& area = MakeWidget(box.Owner(), "Text Area");
+    area.Stretch(24.0f, 8.0f, 24.0f, 8.0f);
+    area.Owner().AddComponent<RectMask>();
+    Label& hint = MakeLabel(area.Owner(), placeholder, style, glm::vec4(glm::vec3(ink), 0.5f), "Placeholder");
+    RectOf(hint.Owner()).Stretch();
+    Label& text = MakeLabel(area.Owner(), "", style, ink, "Text");
+    RectOf(text.Owner()).Stretch();
     RectTransform& caret = MakeWidget(text.Owner(), "Caret");
     caret.Stretch();
     caret.Owner().AddComponent<InputCaret>().field = &field;

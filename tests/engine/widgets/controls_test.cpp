@@ -144,6 +144,30 @@ TEST_F(FieldTest, TypingEditsAtTheCaretAndTheClipboardWorks) {
     EXPECT_EQ(field->textLabel->Text(), "Sir Gdärss");
 }
 
+TEST_F(FieldTest, ALongLineSlidesUnderItsClipToKeepTheCaretInViewAndShowsItsStartOnceLeft) {
+    RectOf(field->Owner()).sizeDelta = {300.0f, 132.0f};
+    Frame();
+    const RectTransform& area = RectOf(*field->textLabel->Owner().Parent());
+    ASSERT_NE(area.Owner().GetComponent<RectMask>(), nullptr);
+    const auto left = [](const RectTransform& rect) {
+        return (rect.ToCanvas() * glm::vec4(rect.Rect().min, 0.0f, 1.0f)).x;
+    };
+    const float areaLeft = left(area);
+    const float areaRight = areaLeft + area.Rect().size.x;
+    Tap(PixelOf(field->Owner()));
+    Type("A line far too long for a field this narrow");
+    Frame();
+    const RectTransform& text = RectOf(field->textLabel->Owner());
+    const float caret =
+        left(text) + field->textLabel->LastLayout().CaretAt(static_cast<std::uint32_t>(field->Caret())).x;
+    EXPECT_LT(left(text), areaLeft) << "the line slid left";
+    EXPECT_LE(caret, areaRight);
+    EXPECT_GE(caret, areaLeft);
+    Key(Key::Enter);
+    Frame();
+    EXPECT_FLOAT_EQ(left(text), areaLeft) << "its start shows again";
+}
+
 TEST_F(FieldTest, ContentRulesLimitWhatIsTyped) {
     struct Case {
         InputField::ContentType type;
