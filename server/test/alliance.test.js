@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
+import { powerOf } from "../src/power.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
 describe("alliance: founding, the list, joining, leaving, kicks and the wall", () => {
@@ -111,6 +112,20 @@ describe("alliance: founding, the list, joining, leaving, kicks and the wall", (
     await veteranSocket.waitFor("joinintoalliance", (p) => p.type === "kicked" && p.user_id === who.new.userId);
     assert.equal((await own("new"))._id, "");
     veteranSocket.socket.close();
+  });
+
+  test("the alliance's power counts its players' power as it stands, and nothing for a stranger's alliance", async () => {
+    const socket = await connectRecorder(server.url, who.ally.userId);
+    const oak = await find("Oakenshield");
+    const ash = await find("Ashen Vale");
+    const power = async (/** @type {string} */ id) =>
+      (await socket.socket.timeout(2000).emitWithAck("getalliancepower", id)).total_power;
+    const players =
+      powerOf(server.context.state, who.veteran.userId).power + powerOf(server.context.state, who.ally.userId).power;
+    assert.ok(players > 0);
+    assert.ok((await power(oak._id)) >= players, "the players' own power is in the sum");
+    assert.equal(await power(ash._id), 0);
+    socket.socket.close();
   });
 
   test("a comment comes from the socket's own player to the room; only the leader deletes", async () => {

@@ -1,5 +1,6 @@
 import { ok, pageNumber, refuse, requirePlayer } from "../../answers.js";
 import { sendMail } from "../messaging/mail.js";
+import { powerOf } from "../../power.js";
 import { Alliances, BANNER_COUNT, COMMENT_MAX, NAME_MAX, TAG_MAX, TEXT_MAX } from "./alliances.js";
 import { SEEDED_ALLIANCES } from "./seeded.js";
 
@@ -260,7 +261,10 @@ export function register({ app, state, clock, players, sockets, seed, control, l
       ack({ total_power: 0 });
       return;
     }
-    ack({ total_power: alliance.members.reduce((sum, m) => sum + m.power, 0) });
+    // A player's power is worked out from what they own now; a computer member keeps its seeded figure.
+    const powerOfMember = (/** @type {import("./alliances.js").Member} */ m) =>
+      players.byId(m.user_id) ? powerOf(state, m.user_id).power : m.power;
+    ack({ total_power: alliance.members.reduce((sum, m) => sum + powerOfMember(m), 0) });
   });
 
   seed.add("alliances", (seeded) => {
