@@ -61,6 +61,10 @@ describe("alliance: founding, the list, joining, leaving, kicks and the wall", (
       success: false,
       message: "Please fill in every field of the alliance.",
     });
+    assert.equal(
+      (await as("new", "addalliance", { ...form, tag: "TOOLONG" })).message,
+      "The alliance's tag can have at most 5 characters.",
+    );
     const taken = await as("new", "addalliance", form);
     assert.deepEqual([taken.success, taken.message], [true, "Alliance name already exist"]);
     assert.equal(

@@ -226,7 +226,7 @@ void BuildCreate(AllianceManagerDeux& hub, AllianceScreens& screens) {
     });
     engine::Object& column = kit::Column(*screen.body, 12.0f, kit::theme::kScreenMargin);
     form.allianceNameText = kit::TextField(column, "Name", "The alliance's name");
-    form.tagText = kit::TextField(column, "Tag", "Three letters");
+    form.tagText = kit::TextField(column, "Tag", "Up to five letters");
     form.motoText = kit::TextField(column, "Motto", "What you stand for");
     form.descriptionText = kit::TextField(column, "Description", "Who may join, and why");
     form.toggleScript = kit::MakeToggle(column, "Open to all (off: by application)", true);

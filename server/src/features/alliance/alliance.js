@@ -66,10 +66,15 @@ export function register({ app, state, clock, players, sockets, seed, control, l
     const type = form.alliance_type === "open" || form.alliance_type === "close" ? form.alliance_type : "";
     const banner = Number(form.alliance_banner);
     if (alliances.of(player.id)) return refuse(res, ALREADY_MEMBER);
-    if (!allianceName || allianceName.length > NAME_MAX || !tag || tag.length > TAG_MAX || !type)
-      return refuse(res, BAD_FIELDS);
-    if (!moto || moto.length > TEXT_MAX || !description || description.length > TEXT_MAX)
-      return refuse(res, BAD_FIELDS);
+    if (!allianceName || !tag || !type || !moto || !description) return refuse(res, BAD_FIELDS);
+    // A field too long says which, and how long it may be.
+    const tooLong = [
+      ["name", allianceName, NAME_MAX],
+      ["tag", tag, TAG_MAX],
+      ["motto", moto, TEXT_MAX],
+      ["description", description, TEXT_MAX],
+    ].find(([, value, max]) => [...String(value)].length > Number(max));
+    if (tooLong) return refuse(res, `The alliance's ${tooLong[0]} can have at most ${tooLong[2]} characters.`);
     if (!Number.isInteger(banner) || banner < 0 || banner >= BANNER_COUNT) return refuse(res, BAD_FIELDS);
     // The client reads this refusal as a success carrying the message.
     if (alliances.byName(allianceName)) return ok(res, { message: NAME_TAKEN, data: {} });
