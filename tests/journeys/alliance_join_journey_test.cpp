@@ -104,7 +104,7 @@ TEST_F(AllianceJoinJourney, FoundingAnAllianceAsksForEveryFieldThenABannerAndMak
     player.Tap("Create");
     EXPECT_TRUE(Shown("Please enter your alliance tag")) << "the tag before the empty motto";
     player.Tap("Ok");
-    player.Type("Three letters", "LTG");
+    player.Type("Up to five letters", "LTG");
     player.Type("What you stand for", "Light the way");
     player.Type("Who may join, and why", "Night watchers of the east");
     player.Tap("Create");
@@ -127,7 +127,7 @@ TEST_F(AllianceJoinJourney, FoundingUnderATakenNameKeepsTheFormOpen) {
     OpenJoinList();
     player.Tap("Create Alliance");
     player.Type("The alliance's name", "Oakenshield");
-    player.Type("Three letters", "OAK");
+    player.Type("Up to five letters", "OAK");
     player.Type("What you stand for", "Copy");
     player.Type("Who may join, and why", "Copy");
     player.Tap("Choose Banner", "Banner0", "Create");
