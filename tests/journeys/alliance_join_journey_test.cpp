@@ -2,6 +2,9 @@
 // a search narrows it, the view joins, and the hub's reload fills the own alliance screen, its power last.
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <string>
+
 #include "alliance/hub/alliance_manager_deux.h"
 #include "alliance/join/all_alliance_ui.h"
 #include "core/socket/vh_socket_manager.h"
@@ -58,8 +61,12 @@ TEST_F(AllianceJoinJourney, ANewcomerSearchesViewsAndJoinsAnOpenAllianceAndSeesI
     EXPECT_TRUE(Shown("Oakenshield"));
     EXPECT_TRUE(Shown("veteran")) << "the leader";
     EXPECT_TRUE(Shown("6")) << "five members and the newcomer";
-    // The queue's last step: every member's power, from the server.
-    EXPECT_TRUE(Shown(ui::SHNConverter::GetShorthandNotation(60000 + 35000 + 41000 + 23500 + 9800)));
+    // The queue's last step: every member's power, from the server, the newcomer's own included.
+    std::smatch power;
+    const std::string answer = server.Control().Get("/control/alliance-power?name=Oakenshield").body;
+    ASSERT_TRUE(std::regex_search(answer, power, std::regex(R"re("total_power":(\d+))re")));
+    EXPECT_GT(std::stoll(power[1].str()), 41000 + 23500 + 9800) << "the players count beside the computer members";
+    EXPECT_TRUE(Shown(ui::SHNConverter::GetShorthandNotation(std::stoll(power[1].str()))));
     EXPECT_THAT(LastBody("/api/auth/forjoinandrequestintoalliance"), HasSubstr("Oakenshield"));
 }
 

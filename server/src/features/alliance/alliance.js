@@ -35,6 +35,19 @@ export function register({ app, state, clock, players, sockets, seed, control, l
   /** @param {import("../../players.js").Player} player @returns {import("./alliances.js").Member} */
   const memberOfPlayer = (player) => ({ user_id: player.id, username: player.username, rank: 1, power: 0, avatar: 0 });
 
+  /**
+   * A player's power is worked out from what they own now; a computer member keeps its seeded figure.
+   * @param {import("./alliances.js").Alliance} alliance
+   */
+  const totalPower = (alliance) =>
+    alliance.members.reduce((sum, m) => sum + (players.byId(m.user_id) ? powerOf(state, m.user_id).power : m.power), 0);
+  // The test driver's look at an alliance's power, by name.
+  control?.get("/alliance-power", (req, res) => {
+    const alliance = alliances.byName(String(req.query.name ?? ""));
+    if (!alliance) return res.status(404).json({ success: false, message: "no such alliance" });
+    res.json({ success: true, message: "", total_power: totalPower(alliance) });
+  });
+
   app.get("/api/auth/getownalliance", (req, res) => {
     const player = requirePlayer(req);
     const alliance = alliances.of(player.id);
@@ -266,10 +279,7 @@ export function register({ app, state, clock, players, sockets, seed, control, l
       ack({ total_power: 0 });
       return;
     }
-    // A player's power is worked out from what they own now; a computer member keeps its seeded figure.
-    const powerOfMember = (/** @type {import("./alliances.js").Member} */ m) =>
-      players.byId(m.user_id) ? powerOf(state, m.user_id).power : m.power;
-    ack({ total_power: alliance.members.reduce((sum, m) => sum + powerOfMember(m), 0) });
+    ack({ total_power: totalPower(alliance) });
   });
 
   seed.add("alliances", (seeded) => {
