@@ -149,6 +149,7 @@ TEST_F(CaptiveJourney, OneCaptiveIsSetFreeAndTheOtherExecutedOnTheAltar) {
     const auto march = core::TimeManager::instance->Find(freed);
     ASSERT_NE(march, nullptr);
     EXPECT_EQ(march->masterTimerTypes, EnumData::MasterTimerTypes::KingdomViewTimers);
+    EXPECT_EQ(march->uiData, "hero Returning") << "a hero's march is labelled by its kind, with no name";
 
     Advance(std::chrono::seconds(600));  // the prison time: the other goes to the altar
     EXPECT_EQ(Held(captives->FindPrison()), 0u);

@@ -11,6 +11,7 @@
 #include "engine/widgets/widget_factory.h"
 #include "marches/march_lines/march_line_templates.h"
 #include "marches/march_requests/march_requests.h"
+#include "marches/march_timers/march_kinds.h"
 #include "marches/march_timers/troop_attack_manager.h"
 #include "marches/watchtower/watch_tower_layout.h"
 #include "marches/watchtower/watch_tower_manager.h"
@@ -44,6 +45,10 @@ marches::WatchTowerManager* WatchTower() { return marches::WatchTowerManager::in
 void WireCaptives() {
     army::CaptiveHeroes::Hooks& captives = army::CaptiveHeroes::hooks();
     captives.showMarch = [](core::KingdomViewTimerDataUnit& timer) {
+        // The kind's own label ("hero Returning", no name), as every march of the table has.
+        if (const marches::MarchKind* kind = marches::KindOf(timer.marchType)) {
+            timer.uiData = marches::LabelOf(*kind, timer.attacker_username);
+        }
         if (auto* factory = marches::TroopAttackManager::instance.TryGet()) factory->ShowMarch(timer);
     };
     captives.addWatchTowerWarning = [](const std::string& id, const std::string& userName,

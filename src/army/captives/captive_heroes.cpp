@@ -171,7 +171,6 @@ void CaptiveHeroes::updatePardons(const HeroReturnResponse& resp) {
     march->user_hero_stats_key_arr = {resp.hero_stat_key};
     const std::optional<std::string> heroName =
         hooks().heroNameByKey ? hooks().heroNameByKey(resp.hero_stat_key) : std::nullopt;
-    march->uiData = (heroName ? *heroName : resp.hero_stat_key) + (own ? " is returning home" : " is set free");
     if (engine::Object* list = time->attackParentTimerHolder.TryGet(); list != nullptr && time->ProgressBar) {
         march->timerToDestroy = time->ProgressBar(*list);
     }
