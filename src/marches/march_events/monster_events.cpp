@@ -2,6 +2,8 @@
 
 #include "core/frame/make_singleton.h"
 #include "core/socket/socket_const.h"
+#include "core/timers/kingdom_view_timer_data_unit.h"
+#include "core/timers/time_manager.h"
 #include "engine/base/log.h"
 #include "engine/json/json_io.h"
 #include "marches/march_events/march_event_steps.h"
@@ -16,7 +18,25 @@
 
 namespace marches {
 
+namespace {
+
+// Whether the way home from this monster already runs: the victory came before, and this is it again.
+bool AlreadyOnTheWayHome(const std::string& timerId) {
+    core::TimeManager* time = core::TimeManager::instance.TryGet();
+    const auto running = time != nullptr ? time->Find(timerId) : nullptr;
+    const auto* march = dynamic_cast<const core::KingdomViewTimerDataUnit*>(running.get());
+    return march != nullptr && march->marchType == EnumData::MarchTimerTypes::returningFromMonster;
+}
+
+}  // namespace
+
 void MonsterTimerMaster(const MonsterTimerResponse& m) {
+    if (m.type == SocketConst::MONSTER_ATTACK_COMPLETED_AT_WAR_BASE && m.win_or_not == 1 &&
+        AlreadyOnTheWayHome(m.timer_id)) {
+        engine::Log("marches: the victory over {} came again for {}; the way home runs already", m.monster_name,
+                    m.timer_id);
+        return;
+    }
     steps::RemoveTimer(m.timer_id);
     if (m.type == SocketConst::MONSTER_ATTACK_COMPLETED_AT_WAR_BASE) {
         if (m.win_or_not == 0) {

@@ -80,6 +80,14 @@ TEST_F(SiteEventsTest, AWonHuntMarchesHomeWithItsHunterAndTheExperienceWon) {
     EXPECT_EQ(shown, std::vector<std::string>{"Congratulation! You earned: 250 XP"});
     EXPECT_EQ(LinesShown(), 1u);
 
+    // The same victory again: the way home runs on, with no second popup.
+    marches::MonsterEvents::MonsterAttackResponses(
+        R"({"timer_id":"m1","type":"MonsterAttackCompleted","monster_name":"Titan","total_time":45,"win_or_not":1,)"
+        R"("x_axis":120,"y_axis":210,"xp":250})");
+    EXPECT_EQ(March("m1"), home);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(LinesShown(), 1u);
+
     marches::MonsterEvents::MonsterAttackResponses(
         R"({"timer_id":"m1","type":"MonsterAttackTroopReturned","message":"Back from Titan"})");
     EXPECT_EQ(March("m1"), nullptr);
