@@ -3,7 +3,9 @@
 // for each id.
 #include <gtest/gtest.h>
 
+#include "city/screens/building_benefits_script.h"
 #include "core/timers/timer_script.h"
+#include "engine/widgets/widget_factory.h"
 #include "engine/json/json_io.h"
 #include "marches/hall_of_war/hall_of_war_manager_deux.h"
 #include "marches/march_fixture.h"
@@ -208,7 +210,7 @@ TEST_F(HallOfWarTest, TheBenefitListShowsEachLevelsCapacityAndTheCapacityFollows
     hall->InitializeHallOfWarBenefits(levels);
     ASSERT_EQ(hall->goListToClear.size(), 2u);
     auto* second = hall->goListToClear[1]->GetComponent<city::BuildingBenefitsScript>();
-    EXPECT_EQ(second->levelText->Text(), "2");
+    EXPECT_EQ(second->levelText->Text(), "Level: 2");
     EXPECT_EQ(second->benefitsText->Text(), "Rally Capacity to be 12.5K");
 
     EXPECT_EQ(hall->RallyCapacity(), std::nullopt) << "no level loaded yet";

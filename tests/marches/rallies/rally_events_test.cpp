@@ -186,6 +186,7 @@ TEST_F(RallyEventsTest, AClosingThatNamesAMarchTakesItsLineWithItAndUnreadablePu
     EXPECT_EQ(March("r1"), nullptr);
     EXPECT_EQ(LinesShown(), 0u);
 
+    shown.clear();
     RallyEvents::RallyMarchStartedSentToAllMembers("{not json");
     for (const auto handler : {&RallyEvents::RallyAddedOrDeleted, &RallyEvents::RallyAttackOverDataSentToAllMembers,
                                &RallyEvents::RallyJoinedByMemberSentToOwner,
