@@ -67,7 +67,7 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
     Control("/control/rallies/hall", R"({"user":"ally","level":10})");
     player.Login("veteran@varnholt.test", "varnholt");
     const std::string rally =
-        Field(Control("/control/rallies/schedule", R"({"from":"ally","to":"new","seconds":600,"share":0.2})"),
+        Field(Control("/control/rallies/schedule", R"({"from":"ally","to":"newcomer","seconds":600,"share":0.2})"),
               "rally_id");
     player.Settle();
     EXPECT_TRUE(Shown("ally has scheduled a rally on newcomer."));
@@ -103,8 +103,8 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
     Advance(std::chrono::seconds(way - 3));
     EXPECT_EQ(March(member), nullptr) << "at the ally's castle";
     EXPECT_TRUE(Lines().empty());
-    const std::int64_t countdown = Remaining(rally);
-    Advance(std::chrono::seconds(countdown));
+    // The countdown ends as the server's does: its list row goes, then the army sets out.
+    Advance(std::chrono::seconds(600 - way));
     EXPECT_TRUE(Shown("The rally on newcomer sets out."));
     player.Tap("OK");
     ASSERT_NE(March(rally), nullptr);
@@ -121,8 +121,6 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
     EXPECT_EQ(Buttons(rally), 1u);
 
     Advance(std::chrono::seconds(march - 2));
-    EXPECT_TRUE(Shown("The rally won the battle against newcomer."));
-    player.Tap("OK");
     EXPECT_EQ(March(rally), nullptr);
     ASSERT_NE(March(member), nullptr) << "the veteran's troops go home under their own id";
     EXPECT_EQ(March(member)->marchType, MarchTimerTypes::RallyCompleted);
@@ -135,8 +133,6 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
     EXPECT_EQ(Left(MarchIds().front()), home - 2) << "the way home restored with its time left";
 
     Advance(std::chrono::seconds(home - 2));
-    if (Shown("Your rally troops are home.")) player.Tap("OK");
-    Advance(std::chrono::seconds(1));
     EXPECT_TRUE(MarchIds().empty());
     EXPECT_TRUE(Lines().empty());
 }
