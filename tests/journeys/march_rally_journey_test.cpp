@@ -140,6 +140,10 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
 TEST_F(MarchRallyJourney, TheOwnRallyTakesTwoPressesTheAllyIsSeenComingAndTheLineFollowsTheTarget) {
     Control("/control/rallies/hall", R"({"user":"veteran","level":10})");
     player.Login("veteran@varnholt.test", "varnholt");
+    // The hall's own panel lists the rally each level holds.
+    player.Tap("HallOfWar");
+    EXPECT_TRUE(Shown("Rally Capacity to be 5K"));
+    player.Tap("Back");
     const std::string rivalId = UserId("rival");
     OpenMap();
     const world::KingdomElementsDataUnit* rival = RivalCastle(rivalId);

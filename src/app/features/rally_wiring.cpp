@@ -67,7 +67,8 @@ void WireRallies(FeatureWiring& wiring) {
 
     auto* timers = wiring.managers.GetComponentInChildren<core::TimeManager>(true);
     engine::Handle<engine::Object> warScreen;
-    if (timers != nullptr) warScreen = marches::BuildAllianceWarScreen(wiring.screens, timers->warScreenRallyTimerHolder);
+    if (timers != nullptr)
+        warScreen = marches::BuildAllianceWarScreen(wiring.screens, timers->warScreenRallyTimerHolder);
     const auto showWar = [warScreen](bool shown) {
         if (engine::Object* screen = warScreen.TryGet()) screen->SetActive(shown);
     };

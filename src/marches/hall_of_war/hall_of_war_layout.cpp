@@ -43,7 +43,7 @@ engine::Object& BuildAllianceWarScreen(engine::Object& canvasRoot, const engine:
     kit::ScreenFrame screen = kit::FullScreen(root, "Alliance War", [self] {
         if (engine::Object* shown = self.TryGet()) shown->SetActive(false);
     });
-    engine::Object& column = kit::Column(*screen.body, kit::theme::kRowGap, kit::theme::kScreenMargin / 2.0f);
+    engine::Object& column = kit::Column(*screen.body, kit::theme::kRowGap, kit::theme::kScreenMargin);
     kit::Heading(column, "Rallies to Join");
     engine::RectTransform& place = engine::MakeWidget(column, "Rallies");
     kit::FixSize(place.Owner(), 1300.0f);

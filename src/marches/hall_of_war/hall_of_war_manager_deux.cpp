@@ -53,9 +53,9 @@ void HallOfWarManagerDeux::InitializeHallOfWarBenefits(const std::vector<city::B
                 if (row != nullptr) ui::ObjectPool::ReturnObjectToPool(*row);
                 return;
             }
-            script->PopulateFields(std::to_string(level.level),
-                                   "Rally Capacity to be " +
-                                       ui::SHNConverter::GetShorthandNotation(level.modifying_params.front().value));
+            script->PopulateFields(
+                std::to_string(level.level),
+                "Rally Capacity to be " + ui::SHNConverter::GetShorthandNotation(level.modifying_params.front().value));
             goListToClear.emplace_back(*row);
         }
     } catch (const std::exception& failure) {

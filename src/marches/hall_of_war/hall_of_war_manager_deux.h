@@ -55,12 +55,9 @@ public:
     std::optional<std::int64_t> RallyCapacity() const;
 
     // A rally's countdown with its join button, in the war list or in the rally list; null when the id runs.
-    std::shared_ptr<core::TimerDataUnit> GetRallyDataTimerDataUnit(std::int32_t totalTime, std::int32_t executionTime,
-                                                                   const std::string& ownerName,
-                                                                   const std::string& victimName,
-                                                                   const std::string& timerDicID,
-                                                                   const std::string& rallyID,
-                                                                   glm::ivec2 ownerCoordinate, bool isInAllianceWarUI);
+    std::shared_ptr<core::TimerDataUnit> GetRallyDataTimerDataUnit(
+        std::int32_t totalTime, std::int32_t executionTime, const std::string& ownerName, const std::string& victimName,
+        const std::string& timerDicID, const std::string& rallyID, glm::ivec2 ownerCoordinate, bool isInAllianceWarUI);
     // Puts a member's rally in the war list and starts its countdown.
     void AddRallyElement(std::int32_t totalTime, std::int32_t executionTime, const std::string& owner_id,
                          const std::string& ownerName, const std::string& targetName, glm::ivec2 ownerCoordinate,

@@ -58,9 +58,9 @@ void StartWithSpeedUp(const MarchStage& stage) {
 void JoinMarch(const Rallydata& rally, const Allrallymembers& member) {
     if (member.user_id != steps::MyId() || !Is(member.state, RallyMembersState::MarchTowardsOwner)) return;
     if (member.execution_time == member.total_time || member.user_id == rally.user_id) return;
-    auto timer = BuildStage(Stage(MarchTimerTypes::JoinRally, Cell(member.memberkingdomdata),
-                                  Cell(member.ownerkingdomdata), rally.ownerdetails.username, member.total_time,
-                                  member.execution_time, member._id));
+    auto timer =
+        BuildStage(Stage(MarchTimerTypes::JoinRally, Cell(member.memberkingdomdata), Cell(member.ownerkingdomdata),
+                         rally.ownerdetails.username, member.total_time, member.execution_time, member._id));
     if (timer == nullptr) return;
     if (!Register(timer)) return;
     AddMarchButtons(*timer, MarchButtons::SR);
@@ -71,9 +71,9 @@ void JoinMarch(const Rallydata& rally, const Allrallymembers& member) {
 void Waiting(HallOfWarManagerDeux& hall, const Rallydata& rally, const Allrallymembers& member) {
     if (member.user_id != steps::MyId() || rally.execution_time == rally.rally_start_time) return;
     if (member.user_id == rally.user_id) {
-        MarchStage stage = Stage(MarchTimerTypes::ScheduledRally, Cell(member.ownerkingdomdata),
-                                 Cell(member.targetkingdomdata), rally.targetuserdetails.username,
-                                 rally.rally_start_time, rally.execution_time, rally._id);
+        MarchStage stage =
+            Stage(MarchTimerTypes::ScheduledRally, Cell(member.ownerkingdomdata), Cell(member.targetkingdomdata),
+                  rally.targetuserdetails.username, rally.rally_start_time, rally.execution_time, rally._id);
         stage.heroKeys = std::vector<std::string>{rally.userherodetails.herostatdata.stats_key};
         StartStage(stage, MarchButtons::None);
         return;
@@ -165,9 +165,9 @@ void HallOfWarManagerDeux::OnRunningRalliesOnMe(const RallyAttackData::RootObjec
             warning.heroName = rally.userherodetails.herostatdata.hero_name;
             warning.heroLevel = rally.userherodetails.level;
             steps::AddWarning(warning);
-            MarchStage stage = Stage(MarchTimerTypes::RallyTowardsMe, Cell(rally.ownerkingdomdata),
-                                     Cell(rally.targetkingdomdata), owner, rally.march_time_for_attack,
-                                     rally.march_execution_time, rally._id);
+            MarchStage stage =
+                Stage(MarchTimerTypes::RallyTowardsMe, Cell(rally.ownerkingdomdata), Cell(rally.targetkingdomdata),
+                      owner, rally.march_time_for_attack, rally.march_execution_time, rally._id);
             stage.heroKeys = std::vector<std::string>{heroKey};
             if (auto timer = BuildStage(stage)) {
                 SetPrison(*timer, false);

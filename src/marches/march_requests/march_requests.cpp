@@ -103,19 +103,20 @@ void MarchRequests::ScoutingEnemy() {
 }
 
 void MarchRequests::ScheduleRally(const RallyAttack& body) {
-    SendJson(MarchRequest::ScheduleRally, engine::WriteJson(body), [heroKey = body.hero_stat_key](const std::string& text) {
-        ScheduleRallyResponse reply;
-        if (!ReadReply(text, reply, "rally")) return;
-        // The countdown to the rally's start; it has no line, its march comes when the rally sets out.
-        ScheduledReply scheduled{reply.data.rally_start_time, reply.message, {}};
-        scheduled.stage.from = OwnCastleCell();
-        const world::KingdomInputUI* input = world::KingdomInputUI::instance.TryGet();
-        scheduled.stage.to = input != nullptr ? input->touchCoordinates : glm::ivec2(0);
-        scheduled.stage.name = EnemyName();
-        scheduled.stage.id = reply.data._id;
-        scheduled.stage.heroKeys = std::vector<std::string>{heroKey};
-        OnScheduled(MarchRequest::ScheduleRally, std::move(scheduled));
-    });
+    SendJson(MarchRequest::ScheduleRally, engine::WriteJson(body),
+             [heroKey = body.hero_stat_key](const std::string& text) {
+                 ScheduleRallyResponse reply;
+                 if (!ReadReply(text, reply, "rally")) return;
+                 // The countdown to the rally's start; it has no line, its march comes when the rally sets out.
+                 ScheduledReply scheduled{reply.data.rally_start_time, reply.message, {}};
+                 scheduled.stage.from = OwnCastleCell();
+                 const world::KingdomInputUI* input = world::KingdomInputUI::instance.TryGet();
+                 scheduled.stage.to = input != nullptr ? input->touchCoordinates : glm::ivec2(0);
+                 scheduled.stage.name = EnemyName();
+                 scheduled.stage.id = reply.data._id;
+                 scheduled.stage.heroKeys = std::vector<std::string>{heroKey};
+                 OnScheduled(MarchRequest::ScheduleRally, std::move(scheduled));
+             });
 }
 
 void MarchRequests::JoinRally(const JoinRallyAttack& body) {

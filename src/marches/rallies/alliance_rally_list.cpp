@@ -10,7 +10,8 @@
 
 namespace marches {
 
-void AllianceRallyList::GetAllRallyForParticularAllianceAPIHit(std::function<void()> onAllRunningRallyInAllianceLoaded) {
+void AllianceRallyList::GetAllRallyForParticularAllianceAPIHit(
+    std::function<void()> onAllRunningRallyInAllianceLoaded) {
     alliance::AllianceManagerDeux* hub = alliance::AllianceManagerDeux::instance.TryGet();
     if (hub == nullptr) {
         engine::LogWarning("hall of war: no alliance to ask for its rallies");
@@ -25,8 +26,8 @@ void AllianceRallyList::GetAllRallyForParticularAllianceAPIHit(std::function<voi
         }
         if (done) done();
     };
-    hub->GetData(APIConst::OnBase("api/auth/getallrally?alliance_id=" +
-                                  engine::UrlEncode(hub->ownAllianceUIData.alliance_id)));
+    hub->GetData(
+        APIConst::OnBase("api/auth/getallrally?alliance_id=" + engine::UrlEncode(hub->ownAllianceUIData.alliance_id)));
 }
 
 }  // namespace marches

@@ -159,7 +159,12 @@ VH_JSON_FIELDS(RootObject, success, message, data)
 namespace EnumData {
 
 // A rally's `state` and a member's, as the server numbers them.
-enum class RallyDataState : std::int32_t { RallyTimerJustStarted = 0, RallyTimerRunning = 1, RallyMarching = 4, ReachedTarget = 5 };
+enum class RallyDataState : std::int32_t {
+    RallyTimerJustStarted = 0,
+    RallyTimerRunning = 1,
+    RallyMarching = 4,
+    ReachedTarget = 5
+};
 enum class RallyMembersState : std::int32_t {
     MarchTowardsOwner = 1,
     ReachedOwner = 2,

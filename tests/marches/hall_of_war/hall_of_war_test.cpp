@@ -5,8 +5,8 @@
 
 #include "city/screens/building_benefits_script.h"
 #include "core/timers/timer_script.h"
-#include "engine/widgets/widget_factory.h"
 #include "engine/json/json_io.h"
+#include "engine/widgets/widget_factory.h"
 #include "marches/hall_of_war/hall_of_war_manager_deux.h"
 #include "marches/march_fixture.h"
 #include "marches/rallies/rally_list_records.h"
@@ -42,12 +42,14 @@ protected:
                R"("},"memberkingdomdata":{"center_x":100,"center_y":200},)"
                R"("ownerkingdomdata":{"center_x":105,"center_y":201},"targetkingdomdata":{"center_x":130,"center_y":220}})";
     }
-    static std::string Membership(int state, const std::vector<std::string>& members, const std::string& owner = "u_ally") {
+    static std::string Membership(int state, const std::vector<std::string>& members,
+                                  const std::string& owner = "u_ally") {
         std::string list;
         for (std::size_t i = 0; i < members.size(); ++i) list += (i ? "," : "") + members[i];
         return R"({"rallydata":{"_id":"r1","state":)" + std::to_string(state) + R"(,"user_id":")" + owner +
                R"(","rally_start_time":600,"execution_time":100,"march_time_for_attack":90,)"
-               R"("march_execution_time":30,"ownerdetails":{"_id":")" + owner +
+               R"("march_execution_time":30,"ownerdetails":{"_id":")" +
+               owner +
                R"(","username":"ally"},"targetuserdetails":{"username":"rival"},)"
                R"("userherodetails":{"level":3,"herostatdata":{"stats_key":"hero_aldric"}}},"allrallymembers":[)" +
                list + "]}";
@@ -66,8 +68,8 @@ protected:
 };
 
 TEST_F(HallOfWarTest, AWaitingRallyComesBackInTheRallyListAndTheOwnersAsItsRequestShowedIt) {
-    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(Data({Membership(
-        1, {Member("m_ally", "u_ally", "ally", 2), Member("m_me", "u_me", "veteran", 1)})})));
+    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(
+        Data({Membership(1, {Member("m_ally", "u_ally", "ally", 2), Member("m_me", "u_me", "veteran", 1)})})));
     std::shared_ptr<core::TimerDataUnit> listed = timers->Find("r1");
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->uiData, "Scheduled Rally on rival");
@@ -87,8 +89,8 @@ TEST_F(HallOfWarTest, AWaitingRallyComesBackInTheRallyListAndTheOwnersAsItsReque
     EXPECT_EQ(shown, std::vector<std::string>{"Switch to kingdom view once for sending your troops to rally"});
 
     timers->ClearBaseParentTimers("r1");
-    hall->OnRalliesUserIsMemberOf(
-        Parse<marches::AllRallyInWhichYouAreAMember>(Data({Membership(0, {Member("m_me", "u_me", "veteran", 2)}, "u_me")})));
+    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(
+        Data({Membership(0, {Member("m_me", "u_me", "veteran", 2)}, "u_me")})));
     const core::KingdomViewTimerDataUnit* own = March("r1");
     ASSERT_NE(own, nullptr) << "the owner's countdown is the march kind its request made";
     EXPECT_EQ(own->marchType, MarchTimerTypes::ScheduledRally);
@@ -97,8 +99,8 @@ TEST_F(HallOfWarTest, AWaitingRallyComesBackInTheRallyListAndTheOwnersAsItsReque
 }
 
 TEST_F(HallOfWarTest, AMarchingRallyGivesOneMarchNamedForItsTargetWithAWorkingSpeedUp) {
-    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(Data({Membership(
-        4, {Member("m_ally", "u_ally", "ally", 2), Member("m_me", "u_me", "veteran", 2)})})));
+    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(
+        Data({Membership(4, {Member("m_ally", "u_ally", "ally", 2), Member("m_me", "u_me", "veteran", 2)})})));
     ASSERT_EQ(timers->timerDataDic.size(), 1u);
     const core::KingdomViewTimerDataUnit* march = March("r1");
     ASSERT_NE(march, nullptr);
@@ -117,8 +119,8 @@ TEST_F(HallOfWarTest, AMarchingRallyGivesOneMarchNamedForItsTargetWithAWorkingSp
 }
 
 TEST_F(HallOfWarTest, AfterTheBattleTheFirstReturningMemberComesBackWithTheHookAndThePlayersKeys) {
-    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(Data({Membership(
-        5, {Member("m_me", "u_me", "veteran", 3, 40, 20, "cd"), Member("m_ally", "u_ally", "ally", 3)})})));
+    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(Data(
+        {Membership(5, {Member("m_me", "u_me", "veteran", 3, 40, 20, "cd"), Member("m_ally", "u_ally", "ally", 3)})})));
     ASSERT_EQ(timers->timerDataDic.size(), 1u);
     const core::KingdomViewTimerDataUnit* home = March("r1");
     ASSERT_NE(home, nullptr);
@@ -172,7 +174,8 @@ TEST_F(HallOfWarTest, TheTargetGetsTheRallysMarchWithItsWarningAndEachReturningM
 TEST_F(HallOfWarTest, TheWarListLeavesOutTheOwnRalliesAndThoseWhoseCountdownIsOver) {
     const auto rally = [](const std::string& id, const std::string& owner, int executed) {
         return R"({"_id":")" + id + R"(","rally_start_time":600,"execution_time":)" + std::to_string(executed) +
-               R"(,"ownerdetails":{"_id":")" + owner + R"(","username":"ally"},"targetuserdetails":{"username":"rival"},)"
+               R"(,"ownerdetails":{"_id":")" + owner +
+               R"(","username":"ally"},"targetuserdetails":{"username":"rival"},)"
                R"("ownerkingdomdata":{"center_x":105,"center_y":201}})";
     };
     hall->OnAllianceRallies(Parse<marches::AllRallyData>(
@@ -183,8 +186,9 @@ TEST_F(HallOfWarTest, TheWarListLeavesOutTheOwnRalliesAndThoseWhoseCountdownIsOv
     EXPECT_EQ(RowsIn(timers->warScreenRallyTimerHolder), 1u);
 
     // A joined rally also in the war list keeps the war list's timer.
-    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(Data({R"({"rallydata":{"_id":"open","state":1,"rally_start_time":600,"execution_time":100},"allrallymembers":[)" +
-                                                                                     Member("m_me", "u_me", "veteran", 2) + "]}"})));
+    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(Data(
+        {R"({"rallydata":{"_id":"open","state":1,"rally_start_time":600,"execution_time":100},"allrallymembers":[)" +
+         Member("m_me", "u_me", "veteran", 2) + "]}"})));
     EXPECT_EQ(RowsIn(timers->rallyParentTimerHolder), 0u);
 }
 

@@ -188,10 +188,10 @@ TEST_F(RallyEventsTest, AClosingThatNamesAMarchTakesItsLineWithItAndUnreadablePu
 
     shown.clear();
     RallyEvents::RallyMarchStartedSentToAllMembers("{not json");
-    for (const auto handler : {&RallyEvents::RallyAddedOrDeleted, &RallyEvents::RallyAttackOverDataSentToAllMembers,
-                               &RallyEvents::RallyJoinedByMemberSentToOwner,
-                               &RallyEvents::TroopsReachedRallyBaseSentToMembers,
-                               &RallyEvents::RallyMembersTroopsReturnedBackSentToMembers}) {
+    for (const auto handler :
+         {&RallyEvents::RallyAddedOrDeleted, &RallyEvents::RallyAttackOverDataSentToAllMembers,
+          &RallyEvents::RallyJoinedByMemberSentToOwner, &RallyEvents::TroopsReachedRallyBaseSentToMembers,
+          &RallyEvents::RallyMembersTroopsReturnedBackSentToMembers}) {
         handler("{not json");
         handler(R"({"timer_id":"nobody","type":"Unknown"})");
     }
