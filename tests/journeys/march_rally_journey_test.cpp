@@ -5,6 +5,8 @@
 // and when the target moves the rally's line turns to its new castle.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/timers/timer_script.h"
 #include "journeys/march_journey.h"
 #include "marches/set_out/troop_attack_set_out.h"
@@ -192,6 +194,59 @@ TEST_F(MarchRallyJourney, TheOwnRallyTakesTwoPressesTheAllyIsSeenComingAndTheLin
     EXPECT_EQ(March(rally)->defenderCoordinates, before + glm::ivec2(3, 0)) << "the line turns to the new castle";
     EXPECT_EQ(std::to_string(March(rally)->defenderCoordinates.x), Field(moved, "x"));
     EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+}
+
+TEST_F(MarchRallyJourney, ARallyOnTheCastleIsWarnedRestoredAsARallyAndItsMembersAreSeenGoingHome) {
+    Control("/control/rallies/hall", R"({"user":"rival","level":1})");
+    player.Login("veteran@varnholt.test", "varnholt");
+    const std::string rally =
+        Field(Control("/control/rallies/schedule",
+                      R"({"from":"rival","to":"veteran","seconds":300,"share":0.05,"hero":true})"),
+              "rally_id");
+    player.Settle();
+    EXPECT_TRUE(MarchIds().empty()) << "another alliance's countdown is not the veteran's to see";
+    Advance(std::chrono::seconds(300));
+    ASSERT_NE(March(rally), nullptr) << "the army on its way";
+    EXPECT_EQ(March(rally)->marchType, MarchTimerTypes::AttackTimerForDefender);
+    EXPECT_THAT(Warnings(), ElementsAre(rally));
+    EXPECT_EQ(marches::WatchTowerManager::instance->watchTowerDataHolder.at(rally).marchPurpose, "Ralling");
+    const std::int64_t way = Left(rally);
+
+    Advance(std::chrono::seconds(2));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(rally), nullptr);
+    EXPECT_EQ(March(rally)->marchType, MarchTimerTypes::RallyTowardsMe);
+    EXPECT_EQ(Left(rally), way - 2);
+    EXPECT_EQ(Buttons(rally), 0u);
+    EXPECT_THAT(Warnings(), ElementsAre(rally)) << "one warning, restored";
+    EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+
+    Advance(std::chrono::seconds(way - 2));
+    for (const char* words :
+         {"The rally won the battle against veteran.", "The rally lost the battle against veteran."}) {
+        if (Shown(words)) player.Tap("OK");
+    }
+    EXPECT_TRUE(Warnings().empty());
+    std::vector<std::string> home = MarchIds();
+    home.erase(std::remove(home.begin(), home.end(), rally), home.end());
+    ASSERT_EQ(home.size(), 1u) << "the rival's hero brings its survivors home";
+    const std::string member = home.front();
+    EXPECT_EQ(March(member)->marchType, MarchTimerTypes::ReturnAttackTimerForDefender);
+    EXPECT_EQ(March(member)->attackerCoordinates, OwnCell());
+    const std::int64_t back = Left(member);
+
+    Advance(std::chrono::seconds(2));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(member), nullptr);
+    EXPECT_EQ(March(member)->marchType, MarchTimerTypes::RallyMembersReturning);
+    EXPECT_EQ(March(member)->uiData, "Rally member returning rival");
+    EXPECT_EQ(Left(member), back - 2);
+    EXPECT_EQ(Buttons(member), 0u);
+    EXPECT_EQ(March(member)->user_hero_stats_key_arr.size(), 2u) << "the owner's way home carries its hero";
+
+    Advance(std::chrono::seconds(back - 2));
+    EXPECT_EQ(March(member), nullptr);
+    EXPECT_TRUE(Warnings().empty());
 }
 
 }  // namespace

@@ -774,17 +774,20 @@ export function register(context) {
     state.changed();
     res.json({ success: true, message: "" });
   });
-  // {from, to, seconds?, share?}: a player schedules a rally as from the set-out screen, without the hero.
+  // {from, to, seconds?, share?, hero?}: a player schedules a rally as from the set-out screen, with the hero when
+  // asked and at home.
   control.post("/rallies/schedule", (req, res) => {
     const from = players.find(req.body?.from);
     const to = players.find(req.body?.to);
     if (!from || !to) return res.status(404).json({ success: false, message: "no such player" });
     if (hallLevel(from.id) < 1) return res.status(409).json({ success: false, message: NO_HALL });
+    const hero = req.body?.hero === true ? engine.heroOf(from.id) : undefined;
     const sent = schedule(from.id, {
       other_user_id: to.id,
       rally_start_time: Number(req.body?.seconds ?? SHORTEST_START),
       users_troops_data: troopsOf(from.id, req.body?.share),
-      user_hero_id: "",
+      user_hero_id: hero?.atHome ? hero.hero_id : "",
+      hero_stat_key: hero?.atHome ? hero.stats_key : "",
     });
     if ("refusal" in sent) return res.status(400).json({ success: false, message: sent.refusal });
     res.json({ success: true, message: "", rally_id: sent.rally.id });
