@@ -87,7 +87,7 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
     player.Tap("Join Rally");
     const std::vector<std::string> marches = MarchIds();
     ASSERT_EQ(marches.size(), 1u);
-    const std::string member = marches.front();
+    const std::string& member = marches.front();
     EXPECT_NE(member, rally) << "the veteran's troops march under their own id";
     ASSERT_NE(March(member), nullptr);
     EXPECT_EQ(March(member)->marchType, MarchTimerTypes::JoinRally);
@@ -165,7 +165,7 @@ TEST_F(MarchRallyJourney, TheOwnRallyTakesTwoPressesTheAllyIsSeenComingAndTheLin
     EXPECT_THAT(LastBody("/api/auth/scheduleforrally"), ::testing::HasSubstr(R"("rally_start_time":300)"));
     const std::vector<std::string> marches = MarchIds();
     ASSERT_EQ(marches.size(), 1u);
-    const std::string rally = marches.front();
+    const std::string& rally = marches.front();
     EXPECT_EQ(March(rally)->marchType, MarchTimerTypes::ScheduledRally);
     EXPECT_EQ(March(rally)->uiData, "Scheduled Rally on rival");
     EXPECT_EQ(Buttons(rally), 0u);
