@@ -171,6 +171,12 @@ TEST_F(MarchRallyJourney, TheOwnRallyTakesTwoPressesTheAllyIsSeenComingAndTheLin
     EXPECT_EQ(Buttons(rally), 0u);
     EXPECT_TRUE(Lines().empty()) << "a countdown has no line";
     if (Shown("veteran has scheduled a rally on rival.")) player.Tap("OK");
+    Advance(std::chrono::seconds(2));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(rally), nullptr) << "the countdown restored as its request made it";
+    EXPECT_EQ(March(rally)->marchType, MarchTimerTypes::ScheduledRally);
+    EXPECT_EQ(Left(rally), 300 - 2);
+    EXPECT_EQ(Buttons(rally), 0u);
 
     const std::string joined = Control("/control/rallies/join", R"({"user":"ally","share":0.2})");
     const std::string member = Field(joined, "timer_id");
@@ -179,10 +185,11 @@ TEST_F(MarchRallyJourney, TheOwnRallyTakesTwoPressesTheAllyIsSeenComingAndTheLin
     EXPECT_EQ(March(member)->marchType, MarchTimerTypes::JoinedOwnerRally);
     EXPECT_EQ(March(member)->uiData, "Rally joined by ally");
     EXPECT_EQ(March(member)->defenderCoordinates, OwnCell());
-    Advance(std::chrono::seconds(Left(member)));
+    const std::int64_t coming = Left(member);
+    Advance(std::chrono::seconds(coming));
     EXPECT_EQ(March(member), nullptr);
 
-    Advance(std::chrono::seconds(Left(rally)));
+    Advance(std::chrono::seconds(300 - 2 - coming));
     if (Shown("The rally on rival sets out.")) player.Tap("OK");
     ASSERT_NE(March(rally), nullptr);
     EXPECT_EQ(March(rally)->marchType, MarchTimerTypes::RallyStarted) << "under the countdown's id";
