@@ -67,8 +67,9 @@ void WireRallies(FeatureWiring& wiring) {
 
     auto* timers = wiring.managers.GetComponentInChildren<core::TimeManager>(true);
     engine::Handle<engine::Object> warScreen;
-    if (timers != nullptr)
+    if (timers != nullptr) {
         warScreen = marches::BuildAllianceWarScreen(wiring.screens, timers->warScreenRallyTimerHolder);
+    }
     const auto showWar = [warScreen](bool shown) {
         if (engine::Object* screen = warScreen.TryGet()) screen->SetActive(shown);
     };

@@ -1,13 +1,26 @@
 import { ok, refuse, requirePlayer } from "../../answers.js";
-import { buildingTable } from "../../statics/buildings.js";
-import { troopTable } from "../../statics/troops.js";
 import { Alliances } from "../alliance/alliances.js";
-import { cityPlots } from "../buildings.js";
 import { breakShield } from "../peace_shield.js";
 import { ATTACK_COMING, ATTACK_SECONDS_PER_CELL, HOME_FOR_DEFENDER, WAR_OVER_FOR_DEFENDER } from "./attacks.js";
 import { HERO_AT_HOME, HERO_AWAY, NOT_YOURSELF, NO_SLOT, NO_SUCH_TARGET, RETURNING, marchEngineOf } from "./march.js";
+import { registerRallyControl } from "./rally_control.js";
+import { registerRallyLists } from "./rally_lists.js";
+import {
+  LONGEST_START,
+  MEMBER_AT_OWNER,
+  MEMBER_GOING,
+  MEMBER_RETURNING,
+  NO_HALL,
+  RALLY_AT_TARGET,
+  RALLY_MARCHING,
+  RALLY_WAITING,
+  RallyBook,
+  SHORTEST_START,
+} from "./rally_book.js";
 
 export const name = "rallies";
+
+export * from "./rally_book.js";
 
 /** The rally pushes. */
 export const RALLY_IN_ALLIANCE = "rallyinformation";
@@ -17,20 +30,7 @@ export const MEMBER_JOINING = "informtorallyownerwhenmemberjoin";
 export const MEMBER_ARRIVED = "informtorallymember";
 export const MEMBER_HOME = "informtomemberrallytroopsretured";
 
-/** A rally's `state` and a member's, as the client reads them. */
-export const RALLY_WAITING = 1;
-export const RALLY_MARCHING = 4;
-export const RALLY_AT_TARGET = 5;
-export const MEMBER_GOING = 1;
-export const MEMBER_AT_OWNER = 2;
-export const MEMBER_RETURNING = 3;
-
-/** The start countdown's bounds, seconds. */
-export const SHORTEST_START = 300;
-export const LONGEST_START = 28800;
-
 export const NO_ALLIANCE_TEXT = "Join an alliance before you start to rally";
-export const NO_HALL = "Build a hall of war first to start rally";
 export const OWN_MEMBER = "That is your alliance member please dont be so cruel";
 export const BAD_START = `A rally starts in ${SHORTEST_START} to ${LONGEST_START} seconds.`;
 export const NO_RALLY = "This rally is no longer open to join.";
@@ -51,20 +51,6 @@ const LOSER_LOSS = 1;
 const WINNER_LOSS = 0.5;
 
 /**
- * @typedef {Object} Rally
- * @property {string} id Also the id of its countdown and of its march.
- * @property {string} owner
- * @property {string} target
- * @property {string} alliance_id
- * @property {string} alliance_name
- * @property {number} rally_start_time Seconds of the countdown.
- * @property {number} state RALLY_WAITING, RALLY_MARCHING or RALLY_AT_TARGET.
- * @property {number} march_time_for_attack Seconds of the march on the target, 0 before it sets out.
- * @property {string[]} members The member marches' ids, the owner's first.
- * @property {string} Created_date
- */
-
-/**
  * Rallies: an alliance member schedules one on another player's castle with a countdown; the others send troops
  * to the owner's castle meanwhile; when the countdown ends the joined army marches on the target, fights as one,
  * and each member's troops go home on their own. Each member's troops are a march of their own under their own
@@ -77,60 +63,8 @@ export function register(context) {
   const { app, state, timers, sockets, clock, control, players, log } = context;
   const engine = marchEngineOf(context);
   const alliances = new Alliances(state, sockets);
-  /** @type {{list: Rally[]}} */
-  const saved = state.slice("rallies", () => ({ list: [] }));
-  const kinds = troopTable().data;
-
-  /** @param {string} id */
-  const rallyOf = (id) => saved.list.find((rally) => rally.id === id);
-  /** @param {Rally} rally */
-  const membersOf = (rally) => rally.members.map((id) => engine.get(id)).filter((march) => march !== undefined);
-  /** @param {import("./march.js").MarchRecord} march */
-  const memberState = (march) => Number(march.result.memberState ?? MEMBER_GOING);
-  /** @param {import("./march.js").MarchTroop[]} troops @param {"attack_power" | "defense_power"} column */
-  const powerOf = (troops, column) =>
-    troops.reduce(
-      (sum, troop) => sum + troop.troop_count * (kinds.find((k) => k._id === troop.troop_statistics_id)?.[column] ?? 0),
-      0,
-    );
-  /** @param {string} playerId */
-  const garrisonOf = (playerId) => {
-    /** @type {Record<string, Record<string, {_id: string, count: number}>>} */
-    const armies = state.slice("troops", () => ({}));
-    return Object.entries(armies[playerId] ?? {}).map(([id, owned]) => ({
-      troop_statistics_id: id,
-      troop_trained_id: owned._id,
-      troop_count: owned.count,
-    }));
-  };
-  /** @param {string} playerId */
-  const hallLevel = (playerId) => {
-    /** @type {Record<string, Array<{building_id: string, level: number}>>} */
-    const cities = state.slice("buildings", () => ({}));
-    return (cities[playerId] ?? []).find((b) => b.building_id === "HallOfWar")?.level ?? 0;
-  };
-  /** @param {string} playerId */
-  const tagOf = (playerId) => alliances.of(playerId)?.tag ?? "";
-  /** Seconds of the countdown already run. @param {Rally} rally */
-  const countdownRun = (rally) => {
-    const timer = timers.get(rally.id);
-    return timer ? Math.min(rally.rally_start_time, timers.executed(timer)) : rally.rally_start_time;
-  };
-
-  /** A member march's troops, hero and home, as the pushes and lists tell them. @param {import("./march.js").MarchRecord} march */
-  const homeOf = (march) => /** @type {{x: number, y: number}} */ (march.result.home ?? march.from);
-
-  /**
-   * The rally's march on its way or over: the rally's own record in the list, its times from the engine.
-   * @param {Rally} rally
-   */
-  const marchTimes = (rally) => {
-    const march = engine.get(rally.id);
-    return {
-      march_time_for_attack: rally.march_time_for_attack,
-      march_execution_time: march ? engine.executed(march) : rally.march_time_for_attack,
-    };
-  };
+  const book = new RallyBook(context, engine, alliances);
+  const { saved, rallyOf, membersOf, memberState, powerOf, garrisonOf, hallLevel, tagOf, homeOf, countdownRun } = book;
 
   engine.nameMarches(RALLY, "RallyAttackMarch");
   engine.nameMarches(MEMBER, "MarchToJoinRally");
@@ -161,7 +95,7 @@ export function register(context) {
 
   /**
    * What the alliance reads of a rally opening or closing.
-   * @param {Rally} rally @param {"RallyTimerStarted" | "RallyTimerClosed"} type @param {string} message
+   * @param {import("./rally_book.js").Rally} rally @param {"RallyTimerStarted" | "RallyTimerClosed"} type @param {string} message
    */
   const allianceNotice = (rally, type, message) => {
     const cell = engine.cellOf(rally.owner);
@@ -184,7 +118,7 @@ export function register(context) {
 
   /**
    * Tells the owner of a member's troops on their way, or there.
-   * @param {Rally} rally @param {import("./march.js").MarchRecord} march @param {"JoinTimeStarted" | "JoinTimeClosed"} type
+   * @param {import("./rally_book.js").Rally} rally @param {import("./march.js").MarchRecord} march @param {"JoinTimeStarted" | "JoinTimeClosed"} type
    */
   const ownerNotice = (rally, march, type) => {
     const home = homeOf(march);
@@ -254,7 +188,7 @@ export function register(context) {
     ownerNotice(rally, march, "JoinTimeClosed");
   });
 
-  /** The countdown is over: the alliance hears that the rally closed, then the army sets out. @param {Rally} rally */
+  /** The countdown is over: the alliance hears that the rally closed, then the army sets out. @param {import("./rally_book.js").Rally} rally */
   const setOut = (rally) => {
     const target = engine.targetOf(rally.target);
     for (const march of membersOf(rally)) {
@@ -447,7 +381,7 @@ export function register(context) {
   /**
    * Schedules a rally of the player's, or answers why not.
    * @param {string} playerId @param {Record<string, any>} body A RallyAttack.
-   * @returns {{rally: Rally} | {refusal: string}}
+   * @returns {{rally: import("./rally_book.js").Rally} | {refusal: string}}
    */
   const schedule = (playerId, body) => {
     const alliance = alliances.of(playerId);
@@ -470,7 +404,7 @@ export function register(context) {
     breakShield({ state, timers, sockets }, playerId);
     engine.takeTroops(playerId, checked.troops);
     if (hero.hero) engine.setHeroState(playerId, HERO_AWAY);
-    /** @type {Rally} */
+    /** @type {import("./rally_book.js").Rally} */
     const rally = {
       id: state.nextId("rl"),
       owner: playerId,
@@ -512,7 +446,7 @@ export function register(context) {
   /**
    * Sends the player's troops to a rally of the alliance, or answers why not.
    * @param {string} playerId @param {Record<string, any>} body A JoinRallyAttack.
-   * @returns {{march: import("./march.js").MarchRecord, rally: Rally} | {refusal: string}}
+   * @returns {{march: import("./march.js").MarchRecord, rally: import("./rally_book.js").Rally} | {refusal: string}}
    */
   const join = (playerId, body) => {
     const rally = rallyOf(typeof body?.rally_id === "string" ? body.rally_id : "");
@@ -608,218 +542,6 @@ export function register(context) {
     });
   });
 
-  /** @param {Rally} rally */
-  const heroDetails = (rally) => {
-    const hero = engine.get(rally.members[0] ?? "")?.hero;
-    return {
-      level: hero?.level ?? 0,
-      hero_stat_id: "",
-      herostatdata: {
-        stats_key: hero?.stats_key ?? "",
-        hero_name: hero?.hero_name ?? "",
-        hero_level: hero?.level ?? 0,
-      },
-    };
-  };
-  /** @param {{x: number, y: number}} cell */
-  const centre = (cell) => ({ center_x: cell.x, center_y: cell.y });
-  /** One member as the lists tell it. @param {Rally} rally @param {import("./march.js").MarchRecord} march */
-  const memberRecord = (rally, march) => {
-    const going = memberState(march) === MEMBER_GOING;
-    const returning = memberState(march) === MEMBER_RETURNING;
-    const target = engine.targetOf(rally.target);
-    return {
-      _id: march.id,
-      total_time: march.total_time,
-      execution_time: going ? engine.executed(march) : march.total_time,
-      total_return_time: march.total_return_time,
-      return_time: returning ? engine.executed(march) : 0,
-      member_type: march.result.role ?? "member",
-      state: memberState(march),
-      user_id: march.owner,
-      rally_id: rally.id,
-      defender_hero_stat_key: "",
-      recall_xy: march.recall_xy,
-      memberdetails: { _id: march.owner, username: engine.nameOf(march.owner) },
-      memberkingdomdata: centre(homeOf(march)),
-      ownerkingdomdata: centre(engine.cellOf(rally.owner)),
-      targetkingdomdata: centre(target?.cell ?? { x: 0, y: 0 }),
-    };
-  };
-  /** @param {Rally} rally */
-  const rallyRecord = (rally) => ({
-    _id: rally.id,
-    rally_start_time: rally.rally_start_time,
-    ...marchTimes(rally),
-    execution_time: countdownRun(rally),
-    state: rally.state,
-    Created_date: rally.Created_date,
-    user_id: rally.owner,
-    other_user_id: rally.target,
-    alliance_id: rally.alliance_id,
-    __v: 0,
-    ownerdetails: { _id: rally.owner, username: engine.nameOf(rally.owner) },
-    targetuserdetails: { _id: rally.target, username: engine.nameOf(rally.target) },
-    userherodetails: heroDetails(rally),
-  });
-
-  app.get("/api/auth/getallrally", (req, res) => {
-    const player = requirePlayer(req);
-    const wanted = typeof req.query.alliance_id === "string" ? req.query.alliance_id : "";
-    const alliance = alliances.of(player.id);
-    if (!alliance || alliance._id !== wanted) return ok(res, { data: [] });
-    const data = saved.list
-      .filter((rally) => rally.alliance_id === alliance._id && rally.state === RALLY_WAITING)
-      .map((rally) => ({
-        ...rallyRecord(rally),
-        ownerkingdomdata: centre(engine.cellOf(rally.owner)),
-        rallymembersdata: [],
-      }));
-    ok(res, { data });
-  });
-
-  // Each rally the player takes part in, with the player's own member record first.
-  app.get("/api/auth/getallrallyinthatyouaremember", (req, res) => {
-    const player = requirePlayer(req);
-    const data = [];
-    for (const rally of saved.list) {
-      const members = membersOf(rally);
-      const own = members.find((march) => march.owner === player.id);
-      if (!own) continue;
-      const ordered = [own, ...members.filter((march) => march !== own)];
-      data.push({
-        _id: own.id,
-        user_id: player.id,
-        rally_id: rally.id,
-        member_type: own.result.role ?? "member",
-        state: memberState(own),
-        rallydata: rallyRecord(rally),
-        allrallymembers: ordered.map((march) => memberRecord(rally, march)),
-      });
-    }
-    ok(res, { data });
-  });
-
-  app.get("/api/auth/getongoingrallyonme", (req, res) => {
-    const player = requirePlayer(req);
-    const data = saved.list
-      .filter((rally) => rally.target === player.id && rally.state !== RALLY_WAITING)
-      .map((rally) => {
-        const members = membersOf(rally);
-        return {
-          ...rallyRecord(rally),
-          user_hero_id: engine.get(rally.members[0] ?? "")?.hero?.hero_id ?? "",
-          alliance_tag: tagOf(rally.owner),
-          alliance_name: rally.alliance_name,
-          rallyownerdetail: { username: engine.nameOf(rally.owner) },
-          ownerkingdomdata: centre(engine.cellOf(rally.owner)),
-          targetkingdomdata: centre(engine.cellOf(rally.target)),
-          userrallytroopsdata: members.flatMap((march) => march.troops),
-          allrallymembers: members.map((march) => memberRecord(rally, march)),
-        };
-      });
-    ok(res, { data });
-  });
-
-  if (!control) return;
-  /**
-   * What a player would send from the set-out screen: `share` of each kind at home, within the march size.
-   * @param {string} playerId @param {unknown} share
-   */
-  const troopsOf = (playerId, share) => {
-    const part = typeof share === "number" ? Math.min(1, Math.max(0, share)) : 1;
-    let room = engine.marchSize(playerId);
-    return garrisonOf(playerId)
-      .filter((troop) => kinds.find((k) => k._id === troop.troop_statistics_id)?.troop_type !== "TRAPS")
-      .map((troop) => {
-        const count = Math.min(room, Math.floor(troop.troop_count * part));
-        room -= count;
-        return { ...troop, troop_count: count };
-      })
-      .filter((row) => row.troop_count > 0);
-  };
-  // {user, level}: the user's hall of war at that level, as if built; the client reads it at its next start.
-  control.post("/rallies/hall", (req, res) => {
-    const player = players.find(req.body?.user);
-    const level = Number(req.body?.level ?? 1);
-    if (!player) return res.status(404).json({ success: false, message: "no such player" });
-    if (!Number.isInteger(level) || level < 1) return res.status(400).json({ success: false, message: "no level" });
-    if (!buildingTable().data.some((b) => b.building_name === "HallOfWar")) {
-      return res.status(409).json({ success: false, message: "no hall of war in the tables" });
-    }
-    /** @type {Record<string, Array<Record<string, any>>>} */
-    const cities = state.slice("buildings", () => ({}));
-    const city = (cities[player.id] ??= []);
-    const standing = city.find((building) => building.building_id === "HallOfWar");
-    if (standing) {
-      standing.level = level;
-    } else {
-      const plot = cityPlots().find((each) => each.kind === "Urban" && !city.some((b) => b.plot_id === each.id));
-      if (!plot) return res.status(409).json({ success: false, message: "no free plot" });
-      city.push({
-        _id: state.nextId("ub"),
-        user_id: player.id,
-        building_id: "HallOfWar",
-        plot_id: plot.id,
-        level,
-        state: 0,
-        total_time: 0,
-        is_helped: false,
-        helped_count: 0,
-        troop_exist: false,
-        Created_date: new Date(clock.now()).toISOString(),
-        __v: 0,
-      });
-    }
-    state.changed();
-    res.json({ success: true, message: "" });
-  });
-  // {from, to, seconds?, share?, hero?}: a player schedules a rally as from the set-out screen, with the hero when
-  // asked and at home.
-  control.post("/rallies/schedule", (req, res) => {
-    const from = players.find(req.body?.from);
-    const to = players.find(req.body?.to);
-    if (!from || !to) return res.status(404).json({ success: false, message: "no such player" });
-    if (hallLevel(from.id) < 1) return res.status(409).json({ success: false, message: NO_HALL });
-    const hero = req.body?.hero === true ? engine.heroOf(from.id) : undefined;
-    const sent = schedule(from.id, {
-      other_user_id: to.id,
-      rally_start_time: Number(req.body?.seconds ?? SHORTEST_START),
-      users_troops_data: troopsOf(from.id, req.body?.share),
-      user_hero_id: hero?.atHome ? hero.hero_id : "",
-      hero_stat_key: hero?.atHome ? hero.stats_key : "",
-    });
-    if ("refusal" in sent) return res.status(400).json({ success: false, message: sent.refusal });
-    res.json({ success: true, message: "", rally_id: sent.rally.id });
-  });
-  // {user, dx, dy}: the player's castle moves by that many cells, as a teleport would, for a march re-aimed.
-  control.post("/rallies/move", (req, res) => {
-    const player = players.find(req.body?.user);
-    if (!player) return res.status(404).json({ success: false, message: "no such player" });
-    const from = engine.cellOf(player.id);
-    const x = from.x + Number(req.body?.dx ?? 0);
-    const y = from.y + Number(req.body?.dy ?? 0);
-    if (!Number.isInteger(x) || !Number.isInteger(y) || !engine.kingdom.isFreeCell(x, y)) {
-      return res.status(409).json({ success: false, message: "that cell is not free" });
-    }
-    engine.kingdom.moveCastle(player.id, x, y);
-    engine.kingdom.changed();
-    res.json({ success: true, message: "", x, y });
-  });
-  // {user, rally?, share?}: a member joins that rally, or the first open one of its alliance.
-  control.post("/rallies/join", (req, res) => {
-    const player = players.find(req.body?.user);
-    if (!player) return res.status(404).json({ success: false, message: "no such player" });
-    const allianceId = alliances.of(player.id)?._id;
-    const rally =
-      typeof req.body?.rally === "string"
-        ? rallyOf(req.body.rally)
-        : saved.list.find((r) => r.alliance_id === allianceId && r.state === RALLY_WAITING && r.owner !== player.id);
-    const sent = join(player.id, {
-      rally_id: rally?.id ?? "",
-      users_troops_data: troopsOf(player.id, req.body?.share),
-    });
-    if ("refusal" in sent) return res.status(400).json({ success: false, message: sent.refusal });
-    res.json({ success: true, message: "", timer_id: sent.march.id, rally_id: sent.rally.id });
-  });
+  registerRallyLists(context, book);
+  if (control) registerRallyControl(context, book, { schedule, join });
 }
