@@ -3,6 +3,8 @@
 // for each id.
 #include <gtest/gtest.h>
 
+#include "alliance/hub/alliance_manager_deux.h"
+#include "city/buildings/building_manager.h"
 #include "city/screens/building_benefits_script.h"
 #include "core/timers/timer_script.h"
 #include "engine/json/json_io.h"
@@ -10,6 +12,7 @@
 #include "marches/hall_of_war/hall_of_war_manager_deux.h"
 #include "marches/march_fixture.h"
 #include "marches/rallies/rally_list_records.h"
+#include "world/map_input/kingdom_input_ui.h"
 
 namespace {
 
@@ -221,6 +224,28 @@ TEST_F(HallOfWarTest, TheBenefitListShowsEachLevelsCapacityAndTheCapacityFollows
     EXPECT_EQ(hall->GetMaxLevelAvailable(), -1);
     hall->SetModPanelText("urban_8");
     EXPECT_TRUE(hall->modParamList.empty()) << "an unknown plot changes nothing";
+}
+
+TEST_F(HallOfWarTest, JoiningARestoredRallyAimsAtTheOwnersCastle) {
+    engine::Object& world = screen->AddChild("World");
+    world.SetActive(false);
+    auto& buildings = world.AddComponent<city::BuildingManager>();
+    city::BuildingPlacedDataRarid placed;
+    placed.building_id = "HallOfWar";
+    placed.currentLevelOfBuilding = 1;
+    buildings.plotDataDic.emplace(
+        "urban_8", std::make_shared<city::PlotData>(true, false, false, engine::Handle<city::PlotElement3D>(), placed));
+    world.AddComponent<world::KingdomInputUI>();
+    auto& hub = world.AddComponent<alliance::AllianceManagerDeux>();
+    world.SetActive(true);
+    Frame();
+
+    hall->OnRalliesUserIsMemberOf(Parse<marches::AllRallyInWhichYouAreAMember>(
+        Data({Membership(1, {Member("m_ally", "u_ally", "ally", 2), Member("m_me", "u_me", "veteran", 2)})})));
+    timers->Find("r1")->timerToDestroy->GetComponentInChildren<core::TimerScript>(true)->buttons.front()->Click();
+    EXPECT_EQ(hub.allianceRallyUI.currentlySelectedRallyID, "r1");
+    EXPECT_EQ(hub.allianceRallyUI.currentlySelectedRallyOwnerCoordinates, glm::ivec2(105, 201))
+        << "the owner's castle, not the corner of the map";
 }
 
 }  // namespace
