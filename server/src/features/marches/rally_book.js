@@ -8,6 +8,16 @@ export const MEMBER_GOING = 1;
 export const MEMBER_AT_OWNER = 2;
 export const MEMBER_RETURNING = 3;
 
+/** The pushes of the rally's own march. */
+export const RALLY_SET_OUT = "rallyjuststarted";
+export const RALLY_BATTLE_OVER = "informtomemberaftercompletetherallyattack";
+
+/** The rally's timer kind and march family, and the stages of its members' marches. */
+export const COUNTDOWN = "RallyCountdown";
+export const RALLY = "rally";
+export const MARCHING = "marching";
+export const HOMEWARD = "homeward";
+
 /** The start countdown's bounds, seconds. */
 export const SHORTEST_START = 300;
 export const LONGEST_START = 28800;
