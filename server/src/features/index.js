@@ -17,6 +17,7 @@ import * as attacks from "./marches/attacks.js";
 import * as donations from "./marches/donations.js";
 import * as encampments from "./marches/encampments.js";
 import * as monsters from "./marches/monsters.js";
+import * as rallies from "./marches/rallies.js";
 import * as scouting from "./marches/scouting.js";
 import * as watchtower from "./marches/watchtower.js";
 import * as tiles from "./marches/tiles.js";
@@ -72,6 +73,7 @@ export const features = [
   tiles,
   encampments,
   donations,
+  rallies,
   marchSpeedUp,
   alliance,
   mail,

@@ -28,6 +28,8 @@
 #include "marches/march_events/site_socket_const.h"
 #include "marches/march_events/tile_events.h"
 #include "marches/march_lines/teleport_notice.h"
+#include "marches/rallies/rally_events.h"
+#include "marches/rallies/rally_socket_const.h"
 #include "marches/speed_up/speed_up_events.h"
 #include "messaging/mail/mail_events.h"
 #include "progression/quests/quest_api.h"
@@ -172,17 +174,23 @@ void RegisterEventTable() {
         Feature(sc::ACTION_RECEIVE_AFTER_TROOP_DONATION_COMPLETE, "ACTION_RECEIVE_AFTER_TROOP_DONATION_COMPLETE", "TroopDonationSockets", "text (read into TroopDonationSocketResponse)", "TimeManager", &army::FromSocket<&marches::DonationEvents::TroopDonationTimerMaster>),
         Feature(sc::SPEED_UP_APPLIED, "SPEED_UP_APPLIED", "OnSpeedUpApplied", "SpeedUpDataResponse", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::OnSpeedUpApplied>),
         Feature(sc::RECALL_INFO, "RECALL_INFO", "RecallMarchListener", "BaseSocket, then the record of its type", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::RecallMarchListener>),
+        Feature(sc::RALLY_CANCELLED_INFORMATION, "RALLY_CANCELLED_INFORMATION", "RallyAddedOrDeleted", "RallyCreatedOrDeletedInalliance", "TimeManager", &army::FromSocket<&marches::RallyEvents::RallyAddedOrDeleted>),
+        Feature(sc::RALLY_JUST_STARTED, "RALLY_JUST_STARTED", "RallyMarchStartedSentToAllMembers", "RallyMarchStartedResponse", "TimeManager", &army::FromSocket<&marches::RallyEvents::RallyMarchStartedSentToAllMembers>),
+        Feature(sc::RALLY_ATTACK_OVER, "RALLY_ATTACK_OVER", "RallyAttackOverDataSentToAllMembers", "RallyInfoAfterCompleteRallyAttack", "TimeManager", &army::FromSocket<&marches::RallyEvents::RallyAttackOverDataSentToAllMembers>),
+        Feature(sc::RALLY_JOINED_BY_MEMBER, "RALLY_JOINED_BY_MEMBER", "RallyJoinedByMemberSentToOwner", "RallyScheduledByOtherMemberResponseToOwner", "TimeManager", &army::FromSocket<&marches::RallyEvents::RallyJoinedByMemberSentToOwner>),
+        Feature(sc::RALLY_BASE_REACHED, "RALLY_BASE_REACHED", "TroopsReachedRallyBaseSentToMembers", "ReachedRallyBaseForMemberResponse", "TimeManager", &army::FromSocket<&marches::RallyEvents::TroopsReachedRallyBaseSentToMembers>),
+        Feature(sc::RALLY_TROOPS_RETURNED, "RALLY_TROOPS_RETURNED", "RallyMembersTroopsReturnedBackSentToMembers", "RallyInfoAfterTroopsReachedHome", "TimeManager", &army::FromSocket<&marches::RallyEvents::RallyMembersTroopsReturnedBackSentToMembers>),
         Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED, "ACTION_ON_NEW_MESSAGE_RECEIVED", "NewMessageReceived", "none", "MailManager", &messaging::MailEvents::NewMessageReceived),
         Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN, "ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN", "NewMessageReceivedFromAdmin", "none", "MailManager", &messaging::MailEvents::NewMessageReceivedFromAdmin),
         // clang-format on
     };
-    // Heard only in an alliance, each switched on once its list is loaded; the help, gift and rally handlers come
+    // Heard only in an alliance, each switched on once its list is loaded; the help and gift handlers come
     // with their topics, and until then their switches register nothing.
     VHSocketManager::InAllianceTable() = {
         // clang-format off
         {sc::ACTION_RECEIVE_JOIN_INTO_ALLIANCE, "ACTION_RECEIVE_JOIN_INTO_ALLIANCE", "OnAllianceActionReceived", "SocketInfoAllianceResponseType (kept)", "AllianceManagerDeux", &alliance::AllianceEvents::OnAllianceActionReceived, "TurnSocketOnforGettingInAllianceActions"},
         {sc::ACTION_RECEIVE_COMMENT_MESSAGE, "ACTION_RECEIVE_COMMENT_MESSAGE", "NewMessageInComments", "CommentResponseData (kept)", "AllianceCommentsUI", &alliance::AllianceEvents::NewMessageInComments, "TurnSocketOnforGettingInAllianceComments"},
-        {sc::RALLY_ADDITION_DELETION, "RALLY_ADDITION_DELETION", "OnRallyInformation", "text", "HallOfWarManagerDeux", {}, "TurnSocketOnForRunningRallyInOwnAlliance"},
+        {sc::RALLY_ADDITION_DELETION, "RALLY_ADDITION_DELETION", "RallyAddedOrDeleted", "RallyCreatedOrDeletedInalliance", "TimeManager", &army::FromSocket<&marches::RallyEvents::RallyAddedOrDeleted>, "TurnSocketOnForRunningRallyInOwnAlliance"},
         {sc::ACTION_REQUEST_RECEIVED_TO_HELP, "ACTION_REQUEST_RECEIVED_TO_HELP", "OnAllianceHelpReceivedInAlliance", "OnGetRequestToHelpInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceTimerHelp"},
         {sc::NOTIFY_ON_GIFT_AVAILABLE, "NOTIFY_ON_GIFT_AVAILABLE", "OnGiftInAllianceAvailable", "OnAllianceGiftReceivedInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceGift"},
         // clang-format on

@@ -14,6 +14,7 @@
 #include "core/loading/loading_manager.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/socket/vh_socket_manager.h"
+#include "marches/hall_of_war/hall_of_war_manager_deux.h"
 #include "marches/march_restores/march_restores.h"
 #include "messaging/mail/mail_manager.h"
 #include "progression/gift/gift_system_manager.h"
@@ -156,6 +157,8 @@ void RegisterStartupTable() {
         {"GetAllianceRunningRallyData", "GetAllianceRunningRallyDataCor", "Getting all alliance running schedules data from server...", "Getting all alliance running schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetRunningRallies, alliance::AllianceStartup::Done},
         {"GetAllAlliancetimerHelpData", "GetAllAlliancetimerHelpDataCor", "Getting all alliance timer help running schedules data from server...", "Getting all alliance timer help running schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetHelpRequests, alliance::AllianceStartup::Done},
         {"GetAllRunningGiftSchedulesInAlliance", "GetAllRunningGiftSchedulesInAllianceCor", "Getting all running gift timer schedules data from server...", "Getting all running gift timer schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetGifts, alliance::AllianceStartup::Done},
+        {"GetAllRallyInWhichYourAreAMemberOf", "GetAllRallyInWhichYourAreAMemberOfCor", "Getting all rally in which you are a member of", "Getting all rally in which you are a member of", StartupStep::Fetch, Call(&marches::HallOfWarManagerDeux::GetAllRallyDataUserMemberOf), DoneOf<marches::HallOfWarManagerDeux>()},
+        {"GetOnGoingRallyOnMe", "GetOnGoingRallyOnMeCor", "Getting On Going Rally On Me...", "Getting On Going Rally On Me...", StartupStep::Fetch, Call(&marches::HallOfWarManagerDeux::getRunningRalliesOnMe), DoneOf<marches::HallOfWarManagerDeux>()},
         {"GetOnGoingTrainings", "GetOnGoingTrainingsCor", "Collecting training data from server...",
          "Getting Troops training from server Timed Out!", StartupStep::Fetch,
          army::TrainingRequests::GetRunningBarrackTrainingsFromMainServer,

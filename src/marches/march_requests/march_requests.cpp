@@ -8,8 +8,11 @@
 #include "engine/base/log.h"
 #include "engine/json/json_io.h"
 #include "marches/march_requests/march_request_table.h"
+#include "marches/march_requests/rally_reply_records.h"
+#include "marches/march_timers/march_stage.h"
 #include "ui/sound/sound_manager.h"
 #include "world/map_input/kingdom_info.h"
+#include "world/map_input/kingdom_input_ui.h"
 
 namespace marches {
 namespace {
@@ -37,10 +40,6 @@ void SendForm(MarchRequest request, const engine::WebForm& form, core::ResponseH
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     pipeline.SendRequestMasterOld(APIConst::OnBase(RowOf(request).path), APIConst::TOKEN_HEADER, pipeline.logInToken,
                                   form, std::move(onReply));
-}
-
-void NotBuilt(MarchRequest request, const std::string& target) {
-    engine::Log("marches: {} for {} is not built yet", RowOf(request).path, target);
 }
 
 // A hero that goes with a march is away until the server brings it home.
@@ -104,9 +103,36 @@ void MarchRequests::ScoutingEnemy() {
 }
 
 void MarchRequests::ScheduleRally(const RallyAttack& body) {
-    NotBuilt(MarchRequest::ScheduleRally, body.other_user_id);
+    SendJson(MarchRequest::ScheduleRally, engine::WriteJson(body),
+             [heroKey = body.hero_stat_key](const std::string& text) {
+                 ScheduleRallyResponse reply;
+                 if (!ReadReply(text, reply, "rally")) return;
+                 // The countdown to the rally's start; it has no line, its march comes when the rally sets out.
+                 ScheduledReply scheduled{reply.data.rally_start_time, reply.message, {}};
+                 scheduled.stage.from = OwnCastleCell();
+                 const world::KingdomInputUI* input = world::KingdomInputUI::instance.TryGet();
+                 scheduled.stage.to = input != nullptr ? input->touchCoordinates : glm::ivec2(0);
+                 scheduled.stage.name = EnemyName();
+                 scheduled.stage.id = reply.data._id;
+                 scheduled.stage.heroKeys = std::vector<std::string>{heroKey};
+                 OnScheduled(MarchRequest::ScheduleRally, std::move(scheduled));
+             });
 }
 
-void MarchRequests::JoinRally(const JoinRallyAttack& body) { NotBuilt(MarchRequest::JoinRally, body.rally_id); }
+void MarchRequests::JoinRally(const JoinRallyAttack& body) {
+    SendJson(MarchRequest::JoinRally, engine::WriteJson(body), [](const std::string& text) {
+        JoinRallyResponse reply;
+        if (!ReadReply(text, reply, "rally join")) return;
+        // To the rally owner's castle, not to the rally's target.
+        ScheduledReply scheduled{reply.data.total_time, reply.message, {}};
+        scheduled.stage.from = OwnCastleCell();
+        scheduled.stage.to = {reply.owner_x, reply.owner_y};
+        scheduled.stage.name = reply.owner_username;
+        scheduled.stage.id = reply.data._id;
+        ExtraSteps steps;
+        steps.afterButtons = [](core::KingdomViewTimerDataUnit& timer) { SetPrison(timer, false); };
+        OnScheduled(MarchRequest::JoinRally, std::move(scheduled), steps);
+    });
+}
 
 }  // namespace marches

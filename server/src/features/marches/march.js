@@ -170,12 +170,13 @@ export class MarchEngine {
    * @param {Omit<MarchRecord, "id" | "state" | "stageStart" | "stageLength" | "total_time" | "total_return_time" |
    *   "recall_xy" | "result" | "Created_date">} march
    * @param {number} seconds
+   * @param {string} [id] The march's id when it has one before it sets out (a rally's, from its countdown).
    */
-  start(march, seconds) {
+  start(march, seconds, id) {
     const length = stageSeconds(seconds);
     /** @type {MarchRecord} */
     const record = {
-      id: this.state.nextId("mr"),
+      id: id ?? this.state.nextId("mr"),
       ...march,
       state: GOING,
       stageStart: this.clock.now(),

@@ -46,6 +46,7 @@ export const RECALLS = {
   tile: { type: "GrapResource", homeward: "homeward", notice: "ResourceTileMarchRecallStop" },
   encampment: { type: "Encampment", homeward: "homeward", notice: "EncampmentRecallStop" },
   troopDonation: { type: "troopdonation", homeward: "homeward", notice: "TroopDonationRecallStart" },
+  rallyjoin: { type: "RallyJoin", homeward: "homeward", notice: "RallyMemberRecallStart" },
 };
 
 /**

@@ -1,0 +1,221 @@
+import { ATTACK_COMING, ATTACK_SECONDS_PER_CELL, WAR_OVER_FOR_DEFENDER } from "./attacks.js";
+import { RETURNING } from "./march.js";
+import {
+  COUNTDOWN,
+  HOMEWARD,
+  MARCHING,
+  MEMBER_AT_OWNER,
+  MEMBER_GOING,
+  MEMBER_RETURNING,
+  RALLY,
+  RALLY_AT_TARGET,
+  RALLY_BATTLE_OVER,
+  RALLY_MARCHING,
+  RALLY_SET_OUT,
+} from "./rally_book.js";
+
+/** The share of a side's troops a battle costs it, as a single attack's. */
+const LOSER_LOSS = 1;
+const WINNER_LOSS = 0.5;
+
+/**
+ * A rally's own march: when the countdown ends the alliance hears that the rally closed (before the army sets out,
+ * so that no member's list row outlives it), the joined army marches from the owner's castle under the rally's id,
+ * fights once for all at the target, and each member's survivors go home on their own.
+ * @param {import("../../context.js").FeatureContext} context
+ * @param {import("./rally_book.js").RallyBook} book
+ * @param {(rally: import("./rally_book.js").Rally, type: "RallyTimerStarted" | "RallyTimerClosed", message: string) => void} allianceNotice
+ */
+export function registerRallyMarch({ state, timers, sockets, log }, book, allianceNotice) {
+  const { engine, saved, rallyOf, membersOf, memberState, powerOf, garrisonOf, tagOf, homeOf } = book;
+
+  /** The countdown is over: the alliance hears that the rally closed, then the army sets out. @param {import("./rally_book.js").Rally} rally */
+  const setOut = (rally) => {
+    const target = engine.targetOf(rally.target);
+    for (const march of membersOf(rally)) {
+      if (memberState(march) === MEMBER_GOING) engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: 1 });
+    }
+    allianceNotice(rally, "RallyTimerClosed", `The rally on ${engine.nameOf(rally.target)} sets out.`);
+    const joined = membersOf(rally).filter((march) => memberState(march) === MEMBER_AT_OWNER);
+    const owner = joined.find((march) => march.owner === rally.owner);
+    if (!target || !owner) {
+      log.warn(`rally ${rally.id} has no target or owner left; its troops go home`);
+      for (const march of joined) engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: 1 });
+      saved.list = saved.list.filter((each) => each !== rally);
+      state.changed();
+      return;
+    }
+    const from = engine.cellOf(rally.owner);
+    const troops = joined.flatMap((march) => march.troops);
+    const march = engine.start(
+      {
+        family: RALLY,
+        owner: rally.owner,
+        target: rally.target,
+        from,
+        to: target.cell,
+        troops,
+        hero: owner.hero,
+        stage: MARCHING,
+      },
+      engine.travelSeconds(from, target.cell, ATTACK_SECONDS_PER_CELL),
+      rally.id,
+    );
+    rally.state = RALLY_MARCHING;
+    rally.march_time_for_attack = march.total_time;
+    state.changed();
+    for (const member of joined) {
+      sockets.push(member.owner, RALLY_SET_OUT, {
+        user_id: rally.owner,
+        member_user_id: member.owner,
+        target_user_id: rally.target,
+        defender_username: target.name,
+        message: "",
+        alliance_name: rally.alliance_name,
+        alliance_id: rally.alliance_id,
+        rally_id: rally.id,
+        attacker_x: from.x,
+        attacker_y: from.y,
+        defender_x: target.cell.x,
+        defender_y: target.cell.y,
+        march_time_for_attack: march.total_time,
+        total_return_time: march.total_time,
+        timer_id: rally.id,
+        attacker_hero_stat_key: owner.hero?.stats_key ?? "",
+      });
+    }
+    if (target.player) {
+      sockets.push(rally.target, ATTACK_COMING, {
+        message: "",
+        timer_id: rally.id,
+        attack_in_time: march.total_time,
+        user_attack_id: rally.id,
+        return_time: 0,
+        attacker_x: from.x,
+        attacker_y: from.y,
+        defender_x: target.cell.x,
+        defender_y: target.cell.y,
+        attacker_username: engine.nameOf(rally.owner),
+        defender_username: target.name,
+        type: "RallyAttack",
+        other_user_hero_id: owner.hero?.hero_id ?? "",
+        attacker_hero_stat_key: owner.hero?.stats_key ?? "",
+        attacker_hero_level: owner.hero?.level ?? 0,
+        attacker_hero_name: owner.hero?.hero_name ?? "",
+        alliance_name: rally.alliance_name,
+        alliance_tag: tagOf(rally.owner),
+        attacker_troops_data: troops,
+      });
+    }
+  };
+  timers.onComplete(COUNTDOWN, (timer) => {
+    const rally = rallyOf(timer.id);
+    if (rally) setOut(rally);
+  });
+
+  // The army is at the target: one battle for all, each member's survivors home on their own.
+  engine.onStageEnd(RALLY, (march) => {
+    const rally = rallyOf(march.id);
+    engine.end(march);
+    if (!rally) return;
+    const target = engine.targetOf(rally.target);
+    const joined = membersOf(rally);
+    const shielded = Boolean(engine.kingdom.flagsOf(rally.target).shield);
+    const attack = powerOf(march.troops, "attack_power");
+    const defence = target?.player ? powerOf(garrisonOf(rally.target), "defense_power") : 0;
+    const winner = shielded ? "Failed_Due_to_Defender_peace_sheild_on" : attack >= defence ? "Attacker" : "Defender";
+    const attackerShare = shielded
+      ? 0
+      : winner === "Defender"
+        ? LOSER_LOSS
+        : WINNER_LOSS * (defence / Math.max(1, attack));
+    if (!shielded && target?.player) {
+      const defenderShare = winner === "Attacker" ? WINNER_LOSS : WINNER_LOSS * (attack / Math.max(1, defence));
+      for (const troop of garrisonOf(rally.target)) {
+        const lost = Math.floor(troop.troop_count * Math.min(1, defenderShare));
+        if (lost > 0) engine.takeTroops(rally.target, [{ ...troop, troop_count: lost }]);
+      }
+    }
+    rally.state = RALLY_AT_TARGET;
+    const defenderName = target?.name ?? "";
+    const cell = target?.cell ?? march.to;
+    const words = shielded
+      ? `${defenderName} is under a peace shield; the rally turns back.`
+      : winner === "Attacker"
+        ? `The rally won the battle against ${defenderName}.`
+        : `The rally lost the battle against ${defenderName}.`;
+    /** @type {Array<Record<string, any>>} */
+    const memberData = [];
+    for (const member of joined) {
+      member.troops = member.troops
+        .map((t) => ({ ...t, troop_count: t.troop_count - Math.floor(t.troop_count * Math.min(1, attackerShare)) }))
+        .filter((t) => t.troop_count > 0);
+      const returnTroop = member.troops.length > 0 || member.hero !== null ? 1 : 0;
+      const home = homeOf(member);
+      member.held = false;
+      member.to = { ...cell };
+      member.result.memberState = MEMBER_RETURNING;
+      if (returnTroop === 1) {
+        engine.next(member, {
+          stage: HOMEWARD,
+          state: RETURNING,
+          seconds: engine.travelSeconds(cell, home, ATTACK_SECONDS_PER_CELL),
+        });
+      }
+      sockets.push(member.owner, RALLY_BATTLE_OVER, {
+        return_troop: returnTroop,
+        user_id: member.owner,
+        rally_member_id: member.id,
+        target_user_id: rally.target,
+        message: words,
+        rally_id: rally.id,
+        member_x: home.x,
+        member_y: home.y,
+        defender_x: cell.x,
+        defender_y: cell.y,
+        total_return_time: member.total_return_time,
+        defender_username: defenderName,
+        timer_id: member.id,
+        rally_timer_id: rally.id,
+        attacker_hero_stat_key: member.hero?.stats_key ?? "",
+        defender_hero_stat_key: "",
+      });
+      memberData.push({
+        return_troop: returnTroop,
+        member_x: home.x,
+        member_y: home.y,
+        timer_id: member.id,
+        total_return_time: member.total_return_time,
+        member_username: engine.nameOf(member.owner),
+        defender_hero_stat_key: "",
+      });
+      if (returnTroop === 0) {
+        engine.end(member);
+        rally.members = rally.members.filter((id) => id !== member.id);
+      }
+    }
+    if (target?.player) {
+      const ownerHero = joined.find((m) => m.owner === rally.owner)?.hero;
+      sockets.push(rally.target, WAR_OVER_FOR_DEFENDER, {
+        message: words,
+        type: "RallyAttack",
+        winner,
+        timer_id: rally.id,
+        total_time: 0,
+        return_time: 0,
+        attacker_x: march.from.x,
+        attacker_y: march.from.y,
+        defender_x: cell.x,
+        defender_y: cell.y,
+        attacker_username: engine.nameOf(rally.owner),
+        defender_username: defenderName,
+        return_troop: memberData.some((m) => m.return_troop === 1) ? 1 : 0,
+        attacker_hero_stat_key: ownerHero?.stats_key ?? "",
+        defender_hero_stat_key: "",
+        member_data: memberData,
+      });
+    }
+    if (membersOf(rally).length === 0) saved.list = saved.list.filter((each) => each !== rally);
+    state.changed();
+  });
+}

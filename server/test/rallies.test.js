@@ -1,0 +1,154 @@
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import {
+  BAD_START,
+  JOINED_ALREADY,
+  NO_HALL,
+  OWN_MEMBER,
+  OWN_RALLY,
+  RALLY_AT_TARGET,
+  RALLY_MARCHING,
+  SHORTEST_START,
+} from "../src/features/marches/rallies.js";
+import { call, connectRecorder, login, startTestServer } from "./support.js";
+
+describe("rallies: an owner, an alliance member who joins and the target, on the server's clock", () => {
+  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
+  let server;
+  /** @type {Record<string, {token: string, userId: string, socket: Awaited<ReturnType<typeof connectRecorder>>}>} */
+  const who = {};
+  before(async () => {
+    server = await startTestServer();
+    for (const name of ["veteran", "ally", "rival", "new"]) {
+      const player = await login(server.url, `${name}@varnholt.test`);
+      who[name] = { ...player, socket: await connectRecorder(server.url, player.userId) };
+    }
+    for (const name of ["veteran", "ally"]) {
+      await who[name].socket.socket.emitWithAck("connectwithalliance", { alliancename: "Oakenshield" });
+    }
+  });
+  after(async () => {
+    for (const each of Object.values(who)) each.socket.socket.close();
+    await server.close();
+  });
+
+  /** @param {number} seconds */
+  const advance = (seconds) => call(server.url, "control/advance", { json: { seconds } });
+  /** @param {string} name @param {string} route */
+  const get = async (name, route) => (await call(server.url, route, { token: who[name].token })).json;
+  /** @param {string} name @param {string} route @param {unknown} json */
+  const post = async (name, route, json) => (await call(server.url, route, { token: who[name].token, json })).json;
+  /** The troops a player may send: `count` of each kind at home. @param {string} name @param {number} count */
+  const troops = async (name, count) =>
+    (await get(name, "api/auth/gettrainedtroops")).data
+      .filter(
+        (/** @type {any} */ row) =>
+          row.total_trained_troops_count >= count && row.troopstatisticsdata.troop_type !== "TRAPS",
+      )
+      .map((/** @type {any} */ row) => ({
+        troop_statistics_id: row.troop_statistics_id,
+        troop_trained_id: row._id,
+        troop_count: count,
+      }));
+  /** @param {string} name @param {string} event @param {(p: any) => boolean} [probe] */
+  const seen = async (name, event, probe) => (await who[name].socket.waitFor(event, probe)).payload;
+
+  test("a rally is refused without a hall, on a member, or with a start out of bounds", async () => {
+    const body = {
+      other_user_id: who.rival.userId,
+      rally_start_time: 600,
+      users_troops_data: await troops("veteran", 5),
+    };
+    assert.equal((await post("veteran", "api/auth/scheduleforrally", body)).message, NO_HALL);
+    await call(server.url, "control/rallies/hall", { json: { user: "veteran", level: 2 } });
+    const onMember = { ...body, other_user_id: who.ally.userId };
+    assert.equal((await post("veteran", "api/auth/scheduleforrally", onMember)).message, OWN_MEMBER);
+    for (const seconds of [SHORTEST_START - 1, 28801, 1.5]) {
+      const answer = await post("veteran", "api/auth/scheduleforrally", { ...body, rally_start_time: seconds });
+      assert.equal(answer.success, false);
+      assert.equal(answer.message, BAD_START);
+    }
+  });
+
+  // The target is the newcomer's castle, which no army holds: the rally wins and every member comes home.
+  test("the owner schedules, a member joins, the army marches as one and each goes home under its own id", async () => {
+    const sent = await troops("veteran", 5);
+    const scheduled = await post("veteran", "api/auth/scheduleforrally", {
+      other_user_id: who.new.userId,
+      other_username: "new",
+      rally_start_time: 600,
+      users_troops_data: sent,
+    });
+    assert.equal(scheduled.success, true, scheduled.message);
+    const rallyId = scheduled.data._id;
+    assert.equal(scheduled.data.rally_start_time, 600);
+    const opened = await seen("ally", "rallyinformation", (p) => p.type === "RallyTimerStarted");
+    assert.deepEqual(
+      [opened.timer_id, opened.owner_username, opened.defender_username],
+      [rallyId, "veteran", "newcomer"],
+    );
+    const [listed] = (await get("ally", `api/auth/getallrally?alliance_id=${opened.alliance_id}`)).data;
+    assert.equal(listed._id, rallyId);
+    assert.equal(listed.ownerdetails.username, "veteran");
+    assert.equal((await get("new", `api/auth/getallrally?alliance_id=${opened.alliance_id}`)).data.length, 0);
+
+    assert.equal((await post("veteran", "api/auth/scheduleforjointherally", { rally_id: rallyId })).message, OWN_RALLY);
+    const joined = await post("ally", "api/auth/scheduleforjointherally", {
+      rally_id: rallyId,
+      users_troops_data: await troops("ally", 5),
+    });
+    assert.equal(joined.success, true, joined.message);
+    const memberId = joined.data._id;
+    assert.notEqual(memberId, rallyId, "the member's march has an id of its own");
+    assert.equal(joined.owner_username, "veteran");
+    const again = await post("ally", "api/auth/scheduleforjointherally", {
+      rally_id: rallyId,
+      users_troops_data: await troops("ally", 1),
+    });
+    assert.equal(again.message, JOINED_ALREADY);
+    const coming = await seen("veteran", "informtorallyownerwhenmemberjoin", (p) => p.type === "JoinTimeStarted");
+    assert.deepEqual(
+      [coming.timer_id, coming.member_username, coming.total_time],
+      [memberId, "ally", joined.data.total_time],
+    );
+
+    await advance(joined.data.total_time);
+    assert.equal((await seen("ally", "informtorallymember")).timer_id, memberId);
+    await seen("veteran", "informtorallyownerwhenmemberjoin", (p) => p.type === "JoinTimeClosed");
+    const [membership] = (await get("ally", "api/auth/getallrallyinthatyouaremember")).data;
+    assert.equal(membership.allrallymembers[0].user_id, who.ally.userId, "the player's own record comes first");
+    assert.equal(membership.allrallymembers.length, 2);
+
+    await advance(600 - joined.data.total_time);
+    const names = who.ally.socket.names();
+    const closedAt = names.findIndex(
+      (name, i) => name === "rallyinformation" && who.ally.socket.events[i].payload.type === "RallyTimerClosed",
+    );
+    assert.ok(closedAt >= 0 && closedAt < names.indexOf("rallyjuststarted"), "the list entry closes before the march");
+    const marching = await seen("ally", "rallyjuststarted");
+    assert.equal(marching.timer_id, rallyId);
+    const warned = await seen("new", "informtodefenderonattack", (p) => p.type === "RallyAttack");
+    assert.equal(warned.timer_id, rallyId);
+    const [onMe] = (await get("new", "api/auth/getongoingrallyonme")).data;
+    assert.deepEqual([onMe._id, onMe.state, onMe.rallyownerdetail.username], [rallyId, RALLY_MARCHING, "veteran"]);
+
+    await advance(marching.march_time_for_attack);
+    const over = await seen("ally", "informtomemberaftercompletetherallyattack");
+    assert.deepEqual([over.timer_id, over.rally_timer_id], [memberId, rallyId]);
+    const ownerOver = await seen("veteran", "informtomemberaftercompletetherallyattack");
+    assert.notEqual(ownerOver.timer_id, rallyId, "the owner's way home is its own march too");
+    const result = await seen("new", "informtodefender", (p) => p.type === "RallyAttack");
+    assert.deepEqual(
+      result.member_data.map((/** @type {any} */ m) => m.timer_id).sort(),
+      [memberId, ownerOver.timer_id].sort(),
+    );
+    const [after] = (await get("new", "api/auth/getongoingrallyonme")).data;
+    assert.equal(after.state, RALLY_AT_TARGET);
+
+    await advance(Math.max(over.total_return_time, ownerOver.total_return_time));
+    assert.equal((await seen("ally", "informtomemberrallytroopsretured")).timer_id, memberId);
+    await seen("new", "informtodefenderaftertroopreturned", (p) => p.timer_id === memberId);
+    assert.equal((await get("new", "api/auth/getongoingrallyonme")).data.length, 0, "the rally is over");
+    assert.equal((await get("ally", "api/auth/getallrallyinthatyouaremember")).data.length, 0);
+  });
+});
