@@ -95,7 +95,7 @@ TEST_F(ChatJourney, ALineIsTypedSentEchoedAndHistoryScrollsToItsStart) {
 
     player.Tap("AllianceChannel");
     player.Wait("Alliance Chat");
-    player.PlayUntil([&] { return AnyRowSays("Welcome to the alliance."); }, "the alliance's page");
+    player.PlayUntil([&] { return AnyRowSays("Rally at the gate, hour 13."); }, "the alliance's page");
     EXPECT_FALSE(AnyRowSays("Well met"));
 
     player.Tap("ally", "Profile", "Quick Mail");
@@ -117,6 +117,7 @@ TEST_F(ChatJourney, BlockedRivalsStayHiddenAfterARestartUntilUnblocked) {
     player.PlayUntil([&] { return !AnyRowFrom("newcomer"); }, "the newcomer's lines to go");
 
     player.Restart();
+    player.Login("veteran@varnholt.test", "varnholt");
     player.Tap("ChatStrip");
     EXPECT_FALSE(AnyRowFrom("rival"));
     EXPECT_FALSE(AnyRowFrom("newcomer"));

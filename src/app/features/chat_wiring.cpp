@@ -77,6 +77,11 @@ void WireChat(FeatureWiring& wiring) {
         live->OpenScreenByEnum(EnumData::UIScreen::ChatScreen);
         if (messaging::ChatManager* manager = handle.TryGet()) manager->OpenChatScreenbutton();
     };
+    if (engine::Object* strip = wiring.bars.Find("ChatStrip")) {
+        strip->SetActive(true);
+    } else {
+        engine::LogWarning("WireChat: no chat strip on the bars");
+    }
     WireChatAlliance(menus);
 }
 

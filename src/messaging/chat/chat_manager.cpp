@@ -168,7 +168,7 @@ void ChatManager::ClearList() {
 
 void ChatManager::ShowChannel() {
     const bool kingdom = currentConnectionType == ConnectionType::KingdomConnection;
-    if (engine::Label* title = titleText.TryGet()) title->SetText(kingdom ? "Kingdom Chat" : "Alliance Chat");
+    if (engine::Label* title = titleText.TryGet()) kit::SetShadowedText(*title, kingdom ? "Kingdom Chat" : "Alliance Chat");
     if (engine::Button* button = kingdomButton.TryGet()) button->SetInteractable(!kingdom);
     if (engine::Button* button = allianceButton.TryGet()) button->SetInteractable(kingdom);
 }
@@ -256,6 +256,7 @@ bool ChatManager::AddMessageToChat(const ChatData& chatData, bool isPageSpecific
     }
     FillRow(*row, chatData, broadcast);
     chatPrefList.emplace_back(*row);
+    unmeasuredFrames_ = 2;
     if (isPageSpecific) {
         object->SetAsFirstSibling();
         return true;
@@ -311,12 +312,22 @@ bool ChatManager::PulledPastTop(float contentY, float contentHeight, float viewp
     return contentHeight > viewportHeight && contentY < viewportHeight - contentHeight - threshold;
 }
 
+bool ChatManager::WantsOlderPage(float contentY, float contentHeight, float viewportHeight, float threshold) {
+    // A list too short to be pulled (its lines skipped as blocked, say) fetches the page before it at once.
+    return contentHeight <= viewportHeight || PulledPastTop(contentY, contentHeight, viewportHeight, threshold);
+}
+
 void ChatManager::Update() {
     if (loadingTriggered || !MailsExistToLoad()) return;
+    // The rows added last are measured by the layout pass of this frame; their heights count from the next.
+    if (unmeasuredFrames_ > 0) {
+        --unmeasuredFrames_;
+        return;
+    }
     const engine::RectTransform* list = content.TryGet();
     const engine::RectTransform* view = viewport.TryGet();
     if (list == nullptr || view == nullptr || !list->Owner().ActiveInHierarchy()) return;
-    if (!PulledPastTop(list->anchoredPosition.y, list->Size().y, view->Size().y, thresholdForLoadingNextPage)) return;
+    if (!WantsOlderPage(list->anchoredPosition.y, list->Size().y, view->Size().y, thresholdForLoadingNextPage)) return;
     loadingTriggered = true;
     chatPointer = mailsLoaded / pageSize + 1;
     GetChatDataForPage(chatPointer);

@@ -145,6 +145,9 @@ public:
     static std::string PreviewText(const std::deque<ChatInfo>& queue, int maxLength);
     // Whether the view has been pulled far enough past the oldest line to fetch the page before it.
     static bool PulledPastTop(float contentY, float contentHeight, float viewportHeight, float threshold);
+    // Whether the list, as it stands, should fetch the page before its oldest line: pulled past the top, or too
+    // short to be pulled at all.
+    static bool WantsOlderPage(float contentY, float contentHeight, float viewportHeight, float threshold);
 
 private:
     void ClearList();
@@ -157,6 +160,7 @@ private:
     void FillRow(ChatPrefab& row, const ChatData& line, bool broadcast);
 
     std::uint64_t listGeneration_ = 0;
+    int unmeasuredFrames_ = 0;
 };
 
 }  // namespace messaging

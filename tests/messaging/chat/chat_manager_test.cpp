@@ -226,6 +226,8 @@ TEST_F(ChatManagerTest, TheAllianceChannelNeedsAnAllianceAndOlderPagesNeedAPullP
     EXPECT_FALSE(ChatManager::PulledPastTop(-2000.0f, 3000.0f, 1000.0f, 100.0f));
     EXPECT_TRUE(ChatManager::PulledPastTop(-2101.0f, 3000.0f, 1000.0f, 100.0f));
     EXPECT_FALSE(ChatManager::PulledPastTop(-500.0f, 800.0f, 1000.0f, 100.0f)) << "a list shorter than its view";
+    EXPECT_TRUE(ChatManager::WantsOlderPage(0.0f, 800.0f, 1000.0f, 100.0f)) << "which can't be pulled, so it asks";
+    EXPECT_FALSE(ChatManager::WantsOlderPage(-1000.0f, 3000.0f, 1000.0f, 100.0f));
 }
 
 }  // namespace
