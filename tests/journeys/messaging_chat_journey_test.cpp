@@ -134,4 +134,27 @@ TEST_F(ChatJourney, BlockedRivalsStayHiddenAfterARestartUntilUnblocked) {
     player.PlayUntil([&] { return AnyRowFrom("rival") || AnyRowFrom("newcomer"); }, "an unblocked player's lines");
 }
 
+TEST_F(ChatJourney, HostileLinesAreDrawnAsTheyCameInsideTheirOwnRows) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("ChatStrip");
+    const std::string hostile[] = {
+        "<b>bold?</b> <size=300>big?</size> <color=#ff0000>red?</color>",
+        std::string(180, 'W'),
+        R"(\u0645\u0631\u062d\u0628\u0627 \u064a\u0627 \u0623\u0647\u0644 \u0627\u0644\u0645\u0645\u0644\u0643\u0629)",  // right to left
+        R"(\ud80c\udc00\ud80c\udc01 \u2603 \uffff end)",  // no font has the first two
+        std::string(10000, 'x'),
+    };
+    for (const std::string& line : hostile) {
+        server.Control().Post("/control/chat", R"({"from":"rival","channel":"kingdom","message":")" + line + "\"}");
+    }
+    player.PlayUntil([&] { return AnyRowSays(std::string(10000, 'x')); }, "the longest line");
+    EXPECT_TRUE(AnyRowSays("<b>bold?</b> <size=300>big?</size>"));
+    player.Advance(std::chrono::seconds(1));
+    for (const support::ScreenText& text : player.Look().texts) {
+        EXPECT_FALSE(text.overflows) << text.text.substr(0, 60);
+        EXPECT_LE(text.ink.width, text.full.width + 1.0f) << text.text.substr(0, 60);
+    }
+    EXPECT_THAT(Ticker(), HasSubstr("xxxxxxxxxxxx......~rival"));
+}
+
 }  // namespace

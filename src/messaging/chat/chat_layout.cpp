@@ -89,12 +89,15 @@ engine::Object& PlayerLine(engine::Object& parent) {
     prefab.userInfoPanel = &avatar.Owner();
     prefab.playerProfileImage = &kit::IconImage(avatar.Owner(), icons::Hero, kAvatar);
 
-    engine::RectTransform& info = Overlay(row, "Info");
+    // The name and level stand over the words' two blank first lines, the time over their two last: both lie
+    // inside the words' own box.
+    engine::Object& words = prefab.messageContentText->Owner();
+    engine::RectTransform& info = Overlay(words, "Info");
     info.anchorMin = {0.0f, 1.0f};
     info.anchorMax = {1.0f, 1.0f};
     info.pivot = {0.5f, 1.0f};
-    info.sizeDelta = {-(textLeft + theme::kRowPadding), kInfoHeight};
-    info.anchoredPosition = {(textLeft - theme::kRowPadding) / 2.0f, -4.0f};
+    info.sizeDelta = {0.0f, kInfoHeight};
+    info.anchoredPosition = {0.0f, 4.0f};
     prefab.chatMessageInfoPanel = &info.Owner();
     engine::RectTransform& name = engine::MakeWidget(info.Owner(), "Name");
     name.Stretch(0.0f, 0.0f, 220.0f, 0.0f);
@@ -106,12 +109,12 @@ engine::Object& PlayerLine(engine::Object& parent) {
     level.sizeDelta = {210.0f, 0.0f};
     prefab.playerLevelText = &OneLine(level.Owner(), theme::text::kMuted, engine::HorizontalAlign::Right, "Text");
 
-    engine::RectTransform& time = Overlay(row, "Time");
+    engine::RectTransform& time = Overlay(words, "Time");
     time.anchorMin = {0.0f, 0.0f};
     time.anchorMax = {1.0f, 0.0f};
     time.pivot = {0.5f, 0.0f};
-    time.sizeDelta = {-(textLeft + theme::kRowPadding), kTimeHeight};
-    time.anchoredPosition = {(textLeft - theme::kRowPadding) / 2.0f, 14.0f};
+    time.sizeDelta = {0.0f, kTimeHeight};
+    time.anchoredPosition = {0.0f, 6.0f};
     prefab.messageTimeStampText = &OneLine(time.Owner(), theme::text::kMuted, engine::HorizontalAlign::Right, "Text");
 
     prefab.chatButton = &ui::MakeTapArea(row);
@@ -320,7 +323,7 @@ void BuildChatScreens(engine::Object& place, engine::Object& canvasRoot, ChatMan
     // The message bar.
     engine::Object& footer = kit::Footer(screen);
     engine::RectTransform& fieldArea = engine::MakeWidget(footer, "MessageArea");
-    kit::FixSize(fieldArea.Owner(), theme::kFieldHeight);
+    kit::FixSize(fieldArea.Owner(), theme::kTouchMinimum);
     kit::ShareWidth(fieldArea.Owner());
     engine::InputField& input = kit::FieldIn(fieldArea.Owner(), "Say something");
     input.Owner().SetName("ChatField");
