@@ -22,10 +22,9 @@ void BlockedUserPref::UnBlockUser() {
         engine::LogWarning("chat: no popups to ask before unblocking; nothing sent");
         return;
     }
-    popups->LoadConfirmPopUp("Are you sure that you want to un-block " + playerName + "?", "Yes", "No",
-                             [blocked = blockedUserID, block = main_ID] {
-                                 ChatBlockRequests::SetUserToUnBlockedID(blocked, block);
-                             });
+    popups->LoadConfirmPopUp(
+        "Are you sure that you want to un-block " + playerName + "?", "Yes", "No",
+        [blocked = blockedUserID, block = main_ID] { ChatBlockRequests::SetUserToUnBlockedID(blocked, block); });
 }
 
 }  // namespace messaging

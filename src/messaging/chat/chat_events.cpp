@@ -85,11 +85,13 @@ void ChatEvents::NewAllianceChatMessageReceived(core::VHSocketManager&, const en
 }
 
 void ChatEvents::KingdomChatTypingReceived(core::VHSocketManager&, const engine::SocketIoEvent& event) {
-    if (ChatManager* chat = Chat()) chat->OnTypingReceived(ConnectionType::KingdomConnection, std::string(event.Arg(0)));
+    if (ChatManager* chat = Chat())
+        chat->OnTypingReceived(ConnectionType::KingdomConnection, std::string(event.Arg(0)));
 }
 
 void ChatEvents::AllianceChatTypingReceived(core::VHSocketManager&, const engine::SocketIoEvent& event) {
-    if (ChatManager* chat = Chat()) chat->OnTypingReceived(ConnectionType::AllianceConnection, std::string(event.Arg(0)));
+    if (ChatManager* chat = Chat())
+        chat->OnTypingReceived(ConnectionType::AllianceConnection, std::string(event.Arg(0)));
 }
 
 }  // namespace messaging

@@ -149,11 +149,12 @@ engine::Object& BlockedRow(engine::Object& parent) {
     engine::RectTransform& place = engine::MakeWidget(row, "UnblockPlace");
     place.Place({1.0f, 0.5f}, {kSendWidth, theme::kTouchMinimum}, {-theme::kRowPadding, 0.0f});
     const engine::Handle<BlockedUserPref> self(pref);
-    kit::MakeButton(place.Owner(), kit::ButtonKind::Stop, "Unblock",
-                    [self] {
-                        if (BlockedUserPref* live = self.TryGet()) live->UnBlockUser();
-                    },
-                    kSendWidth)
+    kit::MakeButton(
+        place.Owner(), kit::ButtonKind::Stop, "Unblock",
+        [self] {
+            if (BlockedUserPref* live = self.TryGet()) live->UnBlockUser();
+        },
+        kSendWidth)
         .Owner()
         .SetName("Unblock");
     return row;

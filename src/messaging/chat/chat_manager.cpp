@@ -168,7 +168,8 @@ void ChatManager::ClearList() {
 
 void ChatManager::ShowChannel() {
     const bool kingdom = currentConnectionType == ConnectionType::KingdomConnection;
-    if (engine::Label* title = titleText.TryGet()) kit::SetShadowedText(*title, kingdom ? "Kingdom Chat" : "Alliance Chat");
+    if (engine::Label* title = titleText.TryGet())
+        kit::SetShadowedText(*title, kingdom ? "Kingdom Chat" : "Alliance Chat");
     if (engine::Button* button = kingdomButton.TryGet()) button->SetInteractable(!kingdom);
     if (engine::Button* button = allianceButton.TryGet()) button->SetInteractable(kingdom);
 }
@@ -247,8 +248,8 @@ bool ChatManager::AddMessageToChat(const ChatData& chatData, bool isPageSpecific
     ui::ObjectPool* pool = chatPool.TryGet();
     const EnumData::ChatPrefs rowTemplate =
         broadcast ? EnumData::ChatPrefs::BroadcastChatMessagePrefab : EnumData::ChatPrefs::ChatMessagePrefab;
-    engine::Object* object = pool != nullptr ? pool->GetObjectFromPool(static_cast<std::int32_t>(rowTemplate))
-                                             : nullptr;
+    engine::Object* object =
+        pool != nullptr ? pool->GetObjectFromPool(static_cast<std::int32_t>(rowTemplate)) : nullptr;
     ChatPrefab* row = object != nullptr ? object->GetComponent<ChatPrefab>() : nullptr;
     if (row == nullptr) {
         engine::LogWarning("chat: no row for the line {}; not shown", chatData._id);
@@ -363,8 +364,8 @@ void ChatManager::SendChatMessage() {
     std::string payload;
     std::string_view event;
     if (currentConnectionType == ConnectionType::KingdomConnection) {
-        payload = engine::WriteJson(KingdomChatMessageData{input->Text(), me.logIn_id, me.userName, me.kingdomID,
-                                                           me.kingdomName});
+        payload = engine::WriteJson(
+            KingdomChatMessageData{input->Text(), me.logIn_id, me.userName, me.kingdomID, me.kingdomName});
         event = SocketConst::ACTION_SEND_MESSAGE_IN_KINGDOM;
     } else {
         payload = engine::WriteJson(AllianceChatMessageData{input->Text(), me.logIn_id, me.userName,

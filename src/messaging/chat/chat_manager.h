@@ -92,7 +92,7 @@ public:
     float verticalSpacing = 0.0f;  // the list's, for the view hold
 
     // ---- widgets
-    engine::Handle<engine::RectTransform> content;   // grows upward from its foot
+    engine::Handle<engine::RectTransform> content;  // grows upward from its foot
     engine::Handle<engine::RectTransform> viewport;
     engine::Handle<engine::Button> kingdomButton;
     engine::Handle<engine::Button> allianceButton;

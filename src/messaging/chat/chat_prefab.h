@@ -37,7 +37,7 @@ public:
     // The tap listener the chat added, taken off again when the row goes back to the pool.
     std::optional<engine::ListenerId> tapListener;
 
-    std::int64_t currentTimestamp = 0;          // the server's time of the last refresh, Unix milliseconds
+    std::int64_t currentTimestamp = 0;         // the server's time of the last refresh, Unix milliseconds
     std::optional<double> generationDateTime;  // when the line was written, seconds since the epoch
     std::optional<double> currentDateTime;
     double totalSecondsPast = 0.0, totalMinutesPast = 0.0, totalHoursPast = 0.0, totalDaysPast = 0.0;

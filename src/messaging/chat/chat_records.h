@@ -12,7 +12,7 @@ namespace messaging {
 
 struct ChatData {
     std::string _id;
-    std::string type;  // "HeroExecution" on a hero's execution
+    std::string type;        // "HeroExecution" on a hero's execution
     std::int32_t state = 0;  // EnumData::ChatState
     std::string sender_id;
     std::string kingdom_id;
@@ -26,8 +26,8 @@ struct ChatData {
     bool is_r5_user = false;
     std::int32_t vip_level = 0;
 };
-VH_JSON_FIELDS(ChatData, _id, type, state, sender_id, kingdom_id, message, Created_date, sender_username,
-               sender_avatar, sender_castle_level, sender_alliance_tag, is_king, is_r5_user, vip_level)
+VH_JSON_FIELDS(ChatData, _id, type, state, sender_id, kingdom_id, message, Created_date, sender_username, sender_avatar,
+               sender_castle_level, sender_alliance_tag, is_king, is_r5_user, vip_level)
 
 // One page of history: `data` latest first, `totalmessage` the channel's count.
 struct AllChatData {

@@ -27,8 +27,8 @@ std::string Page(const std::vector<Line>& lines, int total) {
     std::string list;
     for (const Line& l : lines) {
         list += (list.empty() ? "" : ",") + std::string(R"({"_id":")") + l.id + R"(","sender_id":")" + l.sender +
-                R"(","sender_username":")" + l.sender + R"(","message":")" + l.message +
-                R"(","state":)" + std::to_string(l.state) + R"(,"Created_date":"2026-12-29T01:55:49.000Z"})";
+                R"(","sender_username":")" + l.sender + R"(","message":")" + l.message + R"(","state":)" +
+                std::to_string(l.state) + R"(,"Created_date":"2026-12-29T01:55:49.000Z"})";
     }
     return R"({"success":true,"message":"","data":[)" + list + R"(],"totalmessage":)" + std::to_string(total) + "}";
 }
@@ -185,9 +185,10 @@ TEST_F(ChatManagerTest, AgesReadInWholeUnitsUpToFiveDays) {
         const char* label;
     };
     const Case cases[] = {
-        {0.4, "0 seconds ago"},          {59.9, "59 seconds ago"},         {60.0, "1 minutes ago"},
-        {3599.0, "59 minutes ago"},      {3600.0, "1 hours ago"},          {86399.0, "23 hours ago"},
-        {86400.0, "1 days ago"},         {3 * 86400.0 + 20 * 3600.0, "3 days ago"},
+        {0.4, "0 seconds ago"},  {59.9, "59 seconds ago"},
+        {60.0, "1 minutes ago"}, {3599.0, "59 minutes ago"},
+        {3600.0, "1 hours ago"}, {86399.0, "23 hours ago"},
+        {86400.0, "1 days ago"}, {3 * 86400.0 + 20 * 3600.0, "3 days ago"},
     };
     for (const Case& c : cases) EXPECT_EQ(ChatPrefab::AgeText(c.seconds).value_or("kept"), c.label) << c.seconds;
     EXPECT_FALSE(ChatPrefab::AgeText(5 * 86400.0).has_value()) << "from five days on the time of day stays";
@@ -204,11 +205,13 @@ TEST_F(ChatManagerTest, AgesReadInWholeUnitsUpToFiveDays) {
 
 TEST_F(ChatManagerTest, TypingNoticesOfOthersOnTheOpenChannelShowUntilStopped) {
     typing->Owner().SetActive(false);
-    chat->OnTypingReceived(ConnectionType::KingdomConnection, R"({"user_name_typing":"veteran","user_id_typing":"me"})");
+    chat->OnTypingReceived(ConnectionType::KingdomConnection,
+                           R"({"user_name_typing":"veteran","user_id_typing":"me"})");
     EXPECT_FALSE(typing->Owner().ActiveSelf()) << "the player's own notice";
     chat->OnTypingReceived(ConnectionType::AllianceConnection, R"({"user_name_typing":"ally","user_id_typing":"a"})");
     EXPECT_FALSE(typing->Owner().ActiveSelf()) << "the closed channel's notice";
-    chat->OnTypingReceived(ConnectionType::KingdomConnection, R"({"user_name_typing":"<b>rival</b>","user_id_typing":"r"})");
+    chat->OnTypingReceived(ConnectionType::KingdomConnection,
+                           R"({"user_name_typing":"<b>rival</b>","user_id_typing":"r"})");
     EXPECT_TRUE(typing->Owner().ActiveSelf());
     EXPECT_EQ(typing->Text(), "<b>rival</b> is typing...");
     EXPECT_FALSE(typing->style.markup);
