@@ -35,6 +35,10 @@ void ProfileChatManager::InitialisePlayerButtonWithID(const std::string& chatId,
         }));
     };
     viewListener_ = add(viewProfileButton, &ProfileChatManager::ViewProfile);
+    // Until profiles can be shown, the popup offers none rather than a button that does nothing.
+    if (engine::Button* view = viewProfileButton.TryGet()) {
+        view->Owner().SetActive(static_cast<bool>(ProfileHooks::Get().populateOtherUserProfileScreen));
+    }
     mailListener_ = add(sendMailButton, &ProfileChatManager::SendMailToPlayer);
     blockListener_ = add(blockButton, &ProfileChatManager::BlockUser);
     Owner().SetActive(true);
