@@ -1,6 +1,7 @@
 import { ok, pageNumber, refuse, requirePlayer } from "../../answers.js";
 import { accountOf } from "../../accounts.js";
 import { KINGDOM } from "../../kingdom.js";
+import { vipTable } from "../../statics/vip.js";
 import { Alliances } from "../alliance/alliances.js";
 
 export const name = "chat";
@@ -80,6 +81,24 @@ export function register({ app, state, players, sockets, io, seed, control, cloc
   /** @type {Record<string, object>} */
   const lastTyping = {};
 
+  const vipLevels = vipTable();
+  /** @param {string} userId */
+  const castleLevelOf = (userId) => {
+    /** @type {Record<string, Array<{building_id: string, level: number}>>} */
+    const cities = state.slice("buildings", () => ({}));
+    const stronghold = (cities[userId] ?? []).find((building) => building.building_id === "Stronghold");
+    return Math.max(1, stronghold?.level ?? 1);
+  };
+  /** @param {string} userId */
+  const vipLevelOf = (userId) => {
+    /** @type {Record<string, {points: number}>} */
+    const vip = state.slice("vip", () => ({}));
+    const points = vip[userId]?.points ?? 0;
+    return vipLevels.data
+      .filter((row) => row.required_points <= points)
+      .reduce((top, row) => Math.max(top, row.level), 0);
+  };
+
   /** @param {string} userId */
   const senderOf = (userId) => {
     const player = players.byId(userId);
@@ -89,7 +108,8 @@ export function register({ app, state, players, sockets, io, seed, control, cloc
     return {
       username: player?.username ?? "",
       avatar: Number.isInteger(Number(account?.avatar)) ? Number(account?.avatar) : 0,
-      castle_level: 1,
+      castle_level: castleLevelOf(userId),
+      vip_level: vipLevelOf(userId),
       tag: alliance?.tag ?? "",
       is_king: Boolean(account?.isKing),
       is_r5: member?.rank === 5,
@@ -113,7 +133,7 @@ export function register({ app, state, players, sockets, io, seed, control, cloc
       sender_alliance_tag: sender.tag,
       is_king: sender.is_king,
       is_r5_user: sender.is_r5,
-      vip_level: 0,
+      vip_level: sender.vip_level,
     };
   };
 
