@@ -99,6 +99,7 @@ TEST_F(ChatJourney, ALineIsTypedSentEchoedAndHistoryScrollsToItsStart) {
     EXPECT_FALSE(AnyRowSays("Well met"));
 
     player.Tap("ally", "Profile", "Quick Mail");
+    EXPECT_FALSE(Shown("Quick Mail")) << "the player popup makes way for the composer";
     EXPECT_THAT(player.Texts(), ::testing::Contains("ally"));
     bool composing = false;
     for (const support::ScreenControl& control : player.Look().controls) composing |= control.name == "ReceiverField";

@@ -58,7 +58,9 @@ void ProfileChatManager::SendMailToPlayer() {
         engine::LogWarning("chat: no mail composer to open");
         return;
     }
-    composeMail(sender_name);
+    const std::string name = sender_name;
+    CloseProfileChatManager();  // the composer opens under the chat's popups
+    composeMail(name);
 }
 
 void ProfileChatManager::BlockUser() {

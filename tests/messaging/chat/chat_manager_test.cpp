@@ -164,6 +164,11 @@ TEST_F(ChatManagerTest, TheTickerShowsTheLatestLinesCutByCharacters) {
         {"short", "short......~rival"},
         {"ääääääääääääää", "ääääääääääää......~rival"},
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80 x", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80 x......~rival"},
+        // A broken sequence counts a character a byte, as the label draws it.
+        {"\xE2\x82"
+         "aaaaaaaaaaaa",
+         "\xE2\x82"
+         "aaaaaaaaaa......~rival"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ChatManager::PreviewText({{c.message, "rival"}}, 10), c.shown) << c.message;
