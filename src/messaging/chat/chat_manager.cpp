@@ -142,7 +142,14 @@ void ChatManager::OnOlderPage(ConnectionType channel, std::uint64_t listGenerati
     }
     allChatData = std::move(answer);
     loadingTriggered = false;
+    const int before = mailsLoaded;
     for (const ChatData& line : allChatData.data) AddMessageToChat(line, true, false);
+    if (mailsLoaded == before && MailsExistToLoad()) {
+        // Nothing new came, so the same page would be asked for again and again: the history ends here until
+        // the next first page.
+        engine::LogWarning("chat: an older page brought no new line; no further page is asked for");
+        totalMessagesInChatHistory = mailsLoaded;
+    }
     UpdateChatTimeFromServerTime();
 }
 

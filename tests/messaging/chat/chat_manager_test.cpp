@@ -106,9 +106,13 @@ TEST_F(ChatManagerTest, HistoryEndsWithTheLatestAtTheFootAndOlderPagesGoOnTop) {
     EXPECT_EQ(Shown().front(), "k1");
     EXPECT_EQ(Shown().back(), "k26");
 
-    // A page whose lines are all shown adds nothing.
+    // A page whose lines are all shown adds nothing; and while more lines are said to exist, such a page ends
+    // the asking rather than being asked for again and again.
     chat->OnOlderPage(ConnectionType::KingdomConnection, chat->ListGeneration(), Page(Lines("k", 6, 1), 26));
     EXPECT_EQ(chat->mailsLoaded, 26);
+    chat->totalMessagesInChatHistory = 40;
+    chat->OnOlderPage(ConnectionType::KingdomConnection, chat->ListGeneration(), Page(Lines("k", 6, 1), 40));
+    EXPECT_FALSE(chat->MailsExistToLoad());
     // A line of any other kind counts but shows nothing; a live line of the closed channel is dropped.
     Line odd{"odd"};
     odd.state = 7;
