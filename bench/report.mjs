@@ -76,6 +76,15 @@ const rows = [
     },
   },
   {
+    what: "The chat with 1,000 lines, scrolling, a new line every 20 frames: the client's own work per frame",
+    budget: "99th percentile at most 2 ms",
+    measure() {
+      const run = find("ChatWithAThousandLines");
+      if (!run) return null;
+      return { seen: `p99 ${fixed(run.p99_ms, 3)} ms (median ${fixed(run.median_ms, 3)} ms)`, holds: run.p99_ms <= 2 };
+    },
+  },
+  {
     what: "The map with 2,000 elements and 100 marches: the client's own work per frame",
     budget: "99th percentile at most 2 ms; at most 100 draw calls",
     measure() {

@@ -23,7 +23,12 @@ using ::testing::HasSubstr;
 const bool kCityScreens = [] {
     const std::string ally = "ally@varnholt.test";
     support::RegisterTappedScreen("urban buildings", ally, {"urban_8"});
-    support::RegisterTappedScreen("rural buildings", ally, {"rural_10"});
+    // The farm plot lies behind the chat strip at the first view: the view is lifted a little before the tap.
+    support::RegisterScreen("rural buildings", support::ScreenClient::Game, [ally](support::Player& player) {
+        player.Login(ally, "varnholt");
+        player.Drag({360.0f, 700.0f}, {360.0f, 550.0f});
+        player.Tap("rural_10");
+    });
     support::RegisterTappedScreen("building description", ally, {"urban_8", "Barracks"});
     support::RegisterTappedScreen("building modifier", ally, {"Stronghold"});
     support::RegisterTappedScreen("building upgrade", ally, {"Stronghold", "Upgrade"});
@@ -62,6 +67,7 @@ protected:
 
 TEST_F(CityJourney, AFarmIsBuiltAndFinishedFree) {
     LoginAlly();
+    player.Drag({360.0f, 700.0f}, {360.0f, 550.0f});  // the plot lies behind the chat strip at the first view
     player.Tap("rural_10", "Farm", "Build");
     EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("plot_id":"rural_10")"));
     EXPECT_THAT(LastBody("/api/auth/userbuildings"), HasSubstr(R"("building_id":"Farm")"));

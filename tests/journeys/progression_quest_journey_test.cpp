@@ -72,6 +72,7 @@ TEST_F(QuestJourney, AFinishedBuildingLightsTheQuestWhoseClaimPaysAndTakesTheRow
     EXPECT_FALSE(DailyRow("quest_finish_a_building")->claimButton->Interactable());
     EXPECT_FALSE(Quests().QuestIconAnimating());
 
+    player.Drag({360.0f, 700.0f}, {360.0f, 550.0f});  // the plot lies behind the chat strip at the first view
     player.Tap("rural_10", "Farm", "Instant");
     player.PlayUntil([&] { return Quests().QuestIconAnimating(); }, "the quest button's animation");
     EXPECT_TRUE(Shown("Quest Complete"));

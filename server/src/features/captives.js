@@ -5,6 +5,7 @@ import { changeStock, stocksOf } from "../resources.js";
 import { heroTable } from "../statics/heroes.js";
 import { SHOP_ITEMS } from "../statics/shop.js";
 import { addDeath } from "./graveyard.js";
+import { announceExecution } from "./messaging/chat.js";
 import { pushResources } from "./resources.js";
 
 export const name = "captives";
@@ -157,6 +158,7 @@ export function register({ app, state, timers, sockets, players, seed, control, 
       payload: { boost_type: "AltarBoost", boost_resource: "Altar", shop_id: "" },
     });
     state.changed();
+    announceExecution(captive.hero_name);
     pushBoth(captive, "heroexecutioninformation", {
       user_id: captive.captor,
       message: `${captive.hero_name} has been executed.`,

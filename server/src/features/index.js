@@ -12,6 +12,7 @@ import * as graveyard from "./graveyard.js";
 import * as heroes from "./heroes.js";
 import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
+import * as chat from "./messaging/chat.js";
 import * as mail from "./messaging/mail.js";
 import * as attacks from "./marches/attacks.js";
 import * as donations from "./marches/donations.js";
@@ -77,5 +78,6 @@ export const features = [
   marchSpeedUp,
   alliance,
   mail,
+  chat,
   startup,
 ];

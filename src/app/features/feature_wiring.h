@@ -46,5 +46,6 @@ void WireMarchSpeedUps(FeatureWiring& wiring);
 void WireAlliance(FeatureWiring& wiring);
 void WireRallies(FeatureWiring& wiring);
 void WireMail(FeatureWiring& wiring);
+void WireChat(FeatureWiring& wiring);
 
 }  // namespace app

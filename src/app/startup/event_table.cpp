@@ -31,6 +31,8 @@
 #include "marches/rallies/rally_events.h"
 #include "marches/rallies/rally_socket_const.h"
 #include "marches/speed_up/speed_up_events.h"
+#include "messaging/chat/chat_events.h"
+#include "messaging/chat/chat_socket_const.h"
 #include "messaging/mail/mail_events.h"
 #include "progression/quests/quest_api.h"
 #include "progression/quests/quest_manager.h"
@@ -182,6 +184,10 @@ void RegisterEventTable() {
         Feature(sc::RALLY_TROOPS_RETURNED, "RALLY_TROOPS_RETURNED", "RallyMembersTroopsReturnedBackSentToMembers", "RallyInfoAfterTroopsReachedHome", "TimeManager", &army::FromSocket<&marches::RallyEvents::RallyMembersTroopsReturnedBackSentToMembers>),
         Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED, "ACTION_ON_NEW_MESSAGE_RECEIVED", "NewMessageReceived", "none", "MailManager", &messaging::MailEvents::NewMessageReceived),
         Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN, "ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN", "NewMessageReceivedFromAdmin", "none", "MailManager", &messaging::MailEvents::NewMessageReceivedFromAdmin),
+        Feature(sc::ACTION_RECEIVE_KINGDOM_CHAT_MESSAGE, "ACTION_RECEIVE_KINGDOM_CHAT_MESSAGE", "NewKingdomChatMessageReceived", "SocketInfoForKingdomChatUpdate (kept)", "ChatManager", &messaging::ChatEvents::NewKingdomChatMessageReceived),
+        Feature(sc::ACTION_RECEIVE_ALLIANCE_CHAT_MESSAGE, "ACTION_RECEIVE_ALLIANCE_CHAT_MESSAGE", "NewAllianceChatMessageReceived", "SocketInfoForAllianceChatUpdate (kept)", "ChatManager", &messaging::ChatEvents::NewAllianceChatMessageReceived),
+        Feature(sc::TYPING_IN_ALLIANCE, "TYPING_IN_ALLIANCE", "AllianceChatTypingReceived", "text", "ChatManager", &messaging::ChatEvents::AllianceChatTypingReceived),
+        Feature(sc::TYPING_IN_KINGDOM, "TYPING_IN_KINGDOM", "KingdomChatTypingReceived", "text", "ChatManager", &messaging::ChatEvents::KingdomChatTypingReceived),
         // clang-format on
     };
     // Heard only in an alliance, each switched on once its list is loaded; the help and gift handlers come

@@ -16,6 +16,7 @@
 #include "core/socket/vh_socket_manager.h"
 #include "marches/hall_of_war/hall_of_war_manager_deux.h"
 #include "marches/march_restores/march_restores.h"
+#include "messaging/chat/chat_manager.h"
 #include "messaging/mail/mail_manager.h"
 #include "progression/gift/gift_system_manager.h"
 #include "progression/quests/quest_manager.h"
@@ -58,6 +59,11 @@ std::function<bool()> MailDone(EnumData::MailType box) {
         const auto* mail = messaging::MailManager::instance.TryGet();
         return mail != nullptr && mail->StartupDone(box);
     };
+}
+
+// The first chat page of the kingdom, without the blocked list, which its own task loads first.
+void LatestChat() {
+    if (auto* chat = messaging::ChatManager::instance.TryGet()) chat->GetChatDatawhenRefreshing(false);
 }
 
 // A fetch of a manager found through its class: the operation on its instance, and its done flag. Without the
@@ -122,6 +128,11 @@ void RegisterStartupTable() {
         {"GetAllianceApplicant", "GetAllianceApplicantCor", "Getting all alliance applicant data from server...", "Getting all alliance applicant data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetApplicants, alliance::AllianceStartup::Done},
         {"GetAllianceComments", "GetAllianceCommentsCor", "Getting all alliance comments data from server...", "Getting all alliance comments data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetComments, alliance::AllianceStartup::Done},
         {"GetAllAlliances", "GetAllAllianceDataCor", "Getting all alliance data from server...", "Getting all alliance data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetJoinList, alliance::AllianceStartup::Done},
+        {"GetBlockedUsersInChatData", "GetBlockedUsersInChatDataCor", "Getting kingdom blocked chat mail data from server...",
+         "Getting blocked users in kingdom chat data from server", StartupStep::Fetch,
+         Call(&messaging::ChatManager::GetBlockedUserDataChat), DoneOf<messaging::ChatManager>()},
+        {"GetLatestChatData", "GetLatestChatDataCor", "Getting kingdom chat data from server...",
+         "Getting chat data from server", StartupStep::Fetch, LatestChat, DoneOf<messaging::ChatManager>()},
         {"GetUpdatedQuestData", "GetUpdatedQuestDataCor", "Getting Quest Data ...", "Getting Quest Data ",
          StartupStep::Fetch, Call(&progression::QuestManager::GetUpdatedQuests), DoneOf<progression::QuestManager>()},
         {"GetPurchasedItemOfShops", "GetPurchasedItemOfShopsCor", "Collecting purchased data from server...",

@@ -34,9 +34,16 @@ void Reskin(engine::Image& face, art::Skin skin) {
 engine::InputField& Field(engine::Object& column, std::string_view label, std::string_view hint,
                           engine::InputField::ContentType type) {
     engine::Object& area = Labelled(column, label, theme::kFieldHeight);
+    engine::InputField& field = FieldIn(area, hint);
+    field.contentType = type;
+    return field;
+}
+
+}  // namespace
+
+engine::InputField& FieldIn(engine::Object& area, std::string_view hint) {
     engine::InputField& field = engine::MakeInputField(area, hint, "Field");
     engine::RectOf(field.Owner()).Stretch();
-    field.contentType = type;
     Reskin(field.Owner().Require<engine::Image>(), art::Skin::Field);
     for (engine::Label* text : {field.textLabel.TryGet(), field.placeholder.TryGet()}) {
         if (text == nullptr) continue;
@@ -50,8 +57,6 @@ engine::InputField& Field(engine::Object& column, std::string_view label, std::s
     field.caretColor = Rgba(art::palette::kTextOnParchment);
     return field;
 }
-
-}  // namespace
 
 engine::InputField& TextField(engine::Object& column, std::string_view label, std::string_view hint) {
     return Field(column, label, hint, engine::InputField::ContentType::Standard);

@@ -19,6 +19,8 @@ class Object;
 namespace kit {
 
 // A labelled field in a column; `hint` shows while it is empty.
+// A field without a caption that fills `area`, for a field inside a bar or a row.
+engine::InputField& FieldIn(engine::Object& area, std::string_view hint = {});
 engine::InputField& TextField(engine::Object& column, std::string_view label, std::string_view hint = {});
 // The same for whole numbers only.
 engine::InputField& NumberField(engine::Object& column, std::string_view label, std::string_view hint = "0");
