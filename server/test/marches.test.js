@@ -151,6 +151,10 @@ describe("marches: scouting and attacks between two players, on the server's clo
     const told = await seen(suite.rivalSocket, "informtodefender", (p) => p.timer_id === id);
     assert.deepEqual([won.winner, won.return_troop, won.return_time], ["Attacker", 1, reply.total_time]);
     assert.equal(told.message, "You lost the battle against veteran.");
+    const rivalHero = await hero(suite.rival);
+    assert.equal(won.defender_hero_stat_key, rivalHero.herostatdata.stats_key, "the rival's hero comes as a captive");
+    assert.equal(told.defender_hero_stat_key, won.defender_hero_stat_key);
+    assert.equal(rivalHero.state, 2, "held in the veteran's prison");
     assert.ok(stocksOf(suite.server.context.state, suite.rival.userId).food < rivalFood, "the rival was plundered");
     /** @type {{list: any[]}} */
     const reports = suite.server.context.state.slice("attackReports", () => ({ list: [] }));

@@ -103,8 +103,10 @@ TEST_F(MarchAttackJourney, TheArmyAndTheHeroTakeTheRivalsCastleAndComeHomeAcross
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ReturnAttackTimerForAttacker);
     EXPECT_EQ(March(id)->uiData, "Returning attack from rival");
     EXPECT_EQ(March(id)->defenderCoordinates, OwnCell());
+    EXPECT_EQ(March(id)->user_hero_stats_key_arr.size(), 2u) << "the rival's hero comes along as a captive";
     EXPECT_EQ(Buttons(id), 1u);
     EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+    player.Tap("OK");  // the capture's word
 
     Advance(std::chrono::seconds(6));
     RestartIntoTheWorld();
@@ -224,6 +226,7 @@ TEST_F(MarchAttackJourney, AnItemChosenAfterItsStageEndedIsNeitherSentNorSpent) 
     Advance(std::chrono::seconds(way));
     ASSERT_NE(March(id), nullptr);
     ASSERT_EQ(March(id)->marchType, MarchTimerTypes::ReturnAttackTimerForAttacker) << "the battle is over";
+    player.Tap("OK");  // the rival's hero is taken captive
     player.Tap("Use Recall Horn");
     EXPECT_EQ(LastBody("/api/auth/recallfrommarching"), "");
     EXPECT_EQ(Owned(kRecallHorn), 1);

@@ -76,6 +76,17 @@ export function captivesOf(state) {
   return state.slice("captives", () => ({}));
 }
 
+/** @type {WeakMap<import("../state.js").State, (captorId: string, ownerId: string) => Captive | undefined>} */
+const captors = new WeakMap();
+
+/**
+ * How a battle takes a hero captive in a server's state: the captive when the captor's prison holds it.
+ * @param {import("../state.js").State} state
+ */
+export function captorOf(state) {
+  return captors.get(state);
+}
+
 /**
  * Captured heroes: a captive sits in the captor's prison, then on the captor's altar, and is executed there when
  * that countdown ends or the captor executes it earlier; a pardon before then sends it home. Every step is
@@ -356,6 +367,7 @@ export function register({ app, state, timers, sockets, players, seed, control, 
     });
     return hasPrison ? captive : undefined;
   };
+  captors.set(state, capture);
 
   seed.add("captives", ({ veteran }) => {
     // A prison and an altar in the veteran's city, beside the seeded buildings: the veteran takes the captives.

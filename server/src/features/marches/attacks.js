@@ -1,6 +1,7 @@
 import { ok, refuse, requirePlayer } from "../../answers.js";
 import { changeStock, stocksOf } from "../../resources.js";
 import { troopTable } from "../../statics/troops.js";
+import { captorOf } from "../captives.js";
 import { BURNING_SECONDS } from "../kingdom_map.js";
 import { breakShield } from "../peace_shield.js";
 import { pushResources } from "../resources.js";
@@ -150,7 +151,7 @@ export function register(context) {
     defender_username: engine.nameOf(march.target),
     return_troop: march.result.returnTroop,
     attacker_hero_stat_key: march.hero?.stats_key ?? "",
-    defender_hero_stat_key: "",
+    defender_hero_stat_key: march.result.captive ?? "",
     member_data: [],
   });
   /** The words each side reads of a battle. @param {Winner} winner @param {string} other @param {boolean} attacker */
@@ -184,7 +185,12 @@ export function register(context) {
         Created_date: new Date(clock.now()).toISOString(),
       });
       march.troops = troops;
-      march.result = { winner, returnTroop, loot };
+      // A won battle takes the defender's hero, when it is at home, to the attacker's prison.
+      let captive = "";
+      const defenderHero = winner === "Attacker" && returnTroop === 1 ? engine.heroOf(march.target) : undefined;
+      if (defenderHero?.atHome && engine.targetOf(march.target)?.player && captorOf(state)?.(march.owner, march.target))
+        captive = defenderHero.stats_key;
+      march.result = { winner, returnTroop, loot, captive };
       if (returnTroop === 1) engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: march.total_time });
       const attacker = engine.nameOf(march.owner);
       const defender = engine.nameOf(march.target);
@@ -304,7 +310,7 @@ export function register(context) {
     const data = engine.list({ family: FAMILY, player: player.id }).map((march) => ({
       ...record(march),
       user_hero_id: march.hero?.hero_id ?? "",
-      defender_hero_stat_key: "",
+      defender_hero_stat_key: march.result.captive ?? "",
       winner: march.result.winner ?? "",
       __v: 0,
       recall_xy: march.recall_xy,
