@@ -154,6 +154,7 @@ void BuildJoinList(AllianceManagerDeux& hub, AllianceScreens& screens) {
     engine::Object& buttons = kit::Row(column, kit::theme::kGap);
     kit::FixSize(buttons, kit::theme::kButtonHeight);
     kit::PlainButton(buttons, "Search", [owner] { Call(owner, &AllianceManagerDeux::SearchAllianceByName); });
+    kit::PlainButton(buttons, "Invitations", [owner] { Call(owner, &AllianceManagerDeux::ReceivedInvitesTab); });
     kit::PrimaryButton(buttons, "Create Alliance", [owner] { Call(owner, &AllianceManagerDeux::OpenCreateForm); });
 
     engine::RectTransform& rows = engine::MakeWidget(*screen.body, "Rows");
@@ -212,6 +213,7 @@ void BuildView(AllianceManagerDeux& hub, AllianceScreens& screens) {
         Call(owner, &AllianceManagerDeux::ViewOthersAllianceComments);
         Call(owner, &AllianceManagerDeux::OpenWall);
     });
+    kit::PlainButton(buttons, "Mail Leader", [owner] { Call(owner, &AllianceManagerDeux::MailLeader); });
     engine::Button& join = kit::PrimaryButton(
         buttons, "Join", [owner] { Call(owner, &AllianceManagerDeux::JoinAllianceFromViewAllianceUI); });
     join.Owner().SetName("ViewJoin");

@@ -1,6 +1,7 @@
 #include "app/startup/event_table.h"
 
 #include "alliance/hub/alliance_api.h"
+#include "alliance/help/help_events.h"
 #include "alliance/hub/alliance_events.h"
 #include "army/captives/captive_api.h"
 #include "army/captives/captive_events.h"
@@ -176,15 +177,15 @@ void RegisterEventTable() {
         Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN, "ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN", "NewMessageReceivedFromAdmin", "none", "MailManager", &messaging::MailEvents::NewMessageReceivedFromAdmin),
         // clang-format on
     };
-    // Heard only in an alliance, each switched on once its list is loaded; the help, gift and rally handlers come
-    // with their topics, and until then their switches register nothing.
+    // Heard only in an alliance, each switched on once its list is loaded; the rally handler comes with its topic,
+    // and until then its switch registers nothing.
     VHSocketManager::InAllianceTable() = {
         // clang-format off
         {sc::ACTION_RECEIVE_JOIN_INTO_ALLIANCE, "ACTION_RECEIVE_JOIN_INTO_ALLIANCE", "OnAllianceActionReceived", "SocketInfoAllianceResponseType (kept)", "AllianceManagerDeux", &alliance::AllianceEvents::OnAllianceActionReceived, "TurnSocketOnforGettingInAllianceActions"},
         {sc::ACTION_RECEIVE_COMMENT_MESSAGE, "ACTION_RECEIVE_COMMENT_MESSAGE", "NewMessageInComments", "CommentResponseData (kept)", "AllianceCommentsUI", &alliance::AllianceEvents::NewMessageInComments, "TurnSocketOnforGettingInAllianceComments"},
         {sc::RALLY_ADDITION_DELETION, "RALLY_ADDITION_DELETION", "OnRallyInformation", "text", "HallOfWarManagerDeux", {}, "TurnSocketOnForRunningRallyInOwnAlliance"},
-        {sc::ACTION_REQUEST_RECEIVED_TO_HELP, "ACTION_REQUEST_RECEIVED_TO_HELP", "OnAllianceHelpReceivedInAlliance", "OnGetRequestToHelpInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceTimerHelp"},
-        {sc::NOTIFY_ON_GIFT_AVAILABLE, "NOTIFY_ON_GIFT_AVAILABLE", "OnGiftInAllianceAvailable", "OnAllianceGiftReceivedInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceGift"},
+        {sc::ACTION_REQUEST_RECEIVED_TO_HELP, "ACTION_REQUEST_RECEIVED_TO_HELP", "OnAllianceHelpReceivedInAlliance", "OnGetRequestToHelpInAlliance", "AllianceHelp", &alliance::HelpEvents::OnAllianceHelpReceivedInAlliance, "TurnSocketOnforGettingInAllianceTimerHelp"},
+        {sc::NOTIFY_ON_GIFT_AVAILABLE, "NOTIFY_ON_GIFT_AVAILABLE", "OnGiftInAllianceAvailable", "OnAllianceGiftReceivedInAlliance", "AllianceHelp", &alliance::HelpEvents::OnGiftInAllianceAvailable, "TurnSocketOnforGettingInAllianceGift"},
         // clang-format on
     };
 }

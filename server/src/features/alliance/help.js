@@ -69,9 +69,9 @@ export function helpOf(timer) {
 
 /**
  * Alliance help and gifts. A member asks help once for one of their running city timers; each other member may
- * help it once, up to the asking member's Stronghold limit (`Max_Helps`). A help takes off the larger of the
- * asking member's Stronghold reduction (`Max_Help_Time_Reduction` seconds) and a tenth of what is left, and only
- * the asking member hears "informforalliancehelp". A request whose last allowed help came sends the alliance a
+ * help it once, up to the asking member's Stronghold limit (`Max_Helps`). A help takes off a tenth of what is
+ * left (at least a second, at most the asking member's Stronghold `Max_Help_Time_Reduction` seconds), and only the
+ * asking member hears "informforalliancehelp". A request whose last allowed help came sends the alliance a
  * gift from the helped member, as thanks: every other member may claim it once, for a speed-up and a food share
  * of the shop table. Requests and gifts are kept in the state, so a restart brings them back.
  * @param {import("../../context.js").FeatureContext} context
@@ -191,7 +191,8 @@ export function register({ app, state, clock, timers, players, sockets, control,
     const remaining = timers.remaining(timer);
     const reduction = Math.min(
       remaining,
-      Math.max(strongholdParameter(request.user_id, "Max_Help_Time_Reduction"), Math.ceil(remaining / 10)),
+      strongholdParameter(request.user_id, "Max_Help_Time_Reduction"),
+      Math.max(1, Math.ceil(remaining / 10)),
     );
     timers.shorten(timer.id, reduction);
     request.helpers.push(helperId);

@@ -250,7 +250,8 @@ export function register({ app, state, clock, players, sockets, control, log }) 
     if (alliances.of(player.id)) return refuse(res, ALREADY_MEMBER);
     join(alliance, player.id);
     alliances.push(alliance, "joinintoalliance", joinedPayload(alliance, player.id));
-    tellAccepted(alliance, player.id);
+    // After the answer, so that the player hears of the new alliance last.
+    res.on("finish", () => tellAccepted(alliance, player.id));
     ok(res, { message: INVITATION_ACCEPTED });
   });
 
@@ -303,6 +304,14 @@ export function register({ app, state, clock, players, sockets, control, log }) 
       });
       state.changed();
       res.json({ success: true, message: "" });
+    });
+    // The invitations a player holds, by alliance name.
+    control.get("/alliance/invitations", (req, res) => {
+      const invited = players.find(req.query.user);
+      const names = saved.invitations
+        .filter((i) => i.user_id === invited?.id)
+        .map((i) => alliances.byId(i.alliance_id)?.alliance_name ?? "");
+      res.json({ success: true, message: "", alliances: names });
     });
     // The leader of an alliance answers a player's application.
     control.post("/alliance/answer", (req, res) => {
