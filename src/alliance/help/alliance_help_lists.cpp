@@ -11,6 +11,7 @@
 #include "core/timers/timer_data_unit.h"
 #include "engine/base/log.h"
 #include "engine/json/json_io.h"
+#include "engine/scene/object.h"
 #include "engine/net/url_encode.h"
 #include "progression/gift/gift_system_manager.h"
 #include "progression/shop/shop_item_script.h"
@@ -126,7 +127,11 @@ void AllianceHelp::OnGiftClaimed(const std::string& gift_id, const std::string& 
         for (std::int32_t unit = 0; unit < entry.quantity; ++unit) shop->OnPurchasedElement(*row);
         if (gifts != nullptr) gifts->AddRewardRow(*row, std::to_string(entry.quantity));
     }
-    if (gifts != nullptr) gifts->ShowRewards();
+    if (gifts != nullptr) {
+        // Over the screen the claim came from, which was built after the popup.
+        if (engine::Object* popup = gifts->viewGiftRewardsScreen.TryGet()) popup->SetAsLastSibling();
+        gifts->ShowRewards();
+    }
     if (auto* timers = core::TimeManager::instance.TryGet(); timers != nullptr && timers->ContainsTimerID(gift_id))
         timers->DeleteTimerWithID(gift_id);
     if (auto* sound = core::MakeSingleton::Sound()) sound->PlaySound(art::AllGameAudioNames::ClaimGiftRewardSound);

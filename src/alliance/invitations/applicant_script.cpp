@@ -15,8 +15,6 @@ void ApplicantScript::Initialise(const std::string& userId, const std::string& u
     if (engine::Label* name = playerNameText.TryGet()) name->SetText(userName);
     // The avatar table comes with the profiles; until then every applicant shows the same portrait.
     engine::Log("alliance: applicant {} has the avatar {}", userId, avatarId);
-    if (engine::Object* profile = profileButton.TryGet())
-        profile->SetActive(static_cast<bool>(AllianceHubHooks::Get().PopulateOtherUserProfileScreen));
 }
 
 void ApplicantScript::AcceptApplicant() {

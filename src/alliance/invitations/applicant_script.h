@@ -1,5 +1,5 @@
 #pragma once
-// A row of the applicants: the player's name and avatar, Accept, Decline and, where there are profiles, Profile.
+// A row of the applicants: the player's name and avatar, which open the profile, Accept and Decline.
 
 #include <cstdint>
 #include <string>
@@ -20,7 +20,6 @@ public:
     std::string user_id;
     engine::Handle<engine::Label> playerNameText;
     engine::Handle<engine::Image> player_avatar_image;
-    engine::Handle<engine::Object> profileButton;  // shown once other players' profiles can be opened
 
     void Initialise(const std::string& userId, const std::string& userName, std::int32_t avatarId);
     void AcceptApplicant();

@@ -29,6 +29,7 @@ constexpr float kLine = 56.0f;
 constexpr float kAnswerWidth = 230.0f;
 constexpr float kPageButton = 300.0f;
 constexpr float kPages = 180.0f;
+constexpr float kPortrait = 92.0f;
 
 using Hub = engine::Handle<AllianceManagerDeux>;
 
@@ -102,24 +103,26 @@ engine::Object& ApplicantRowTemplate(engine::Object& parent) {
     RowParts parts = Row(parent, 2);
     auto& script = parts.row->AddComponent<ApplicantScript>();
     const engine::Handle<ApplicantScript> row(script);
-    engine::RectTransform& head = kit::Block(*parts.words, "Head", {0.0f, 100.0f});
+    engine::RectTransform& head = kit::Block(*parts.words, "Head", {0.0f, kRowHeight - 20.0f});
     engine::RectTransform& portrait = engine::MakeWidget(head.Owner(), "Avatar");
-    portrait.Place({0.0f, 0.5f}, {92.0f, 92.0f}, {46.0f, 0.0f});
-    script.player_avatar_image = kit::IconImage(portrait.Owner(), icons::Hero, 86.0f);
+    portrait.anchorMin = {0.0f, 0.5f};
+    portrait.anchorMax = {0.0f, 0.5f};
+    portrait.pivot = {0.0f, 0.5f};
+    portrait.sizeDelta = {kPortrait, kPortrait};
+    portrait.anchoredPosition = {20.0f, 0.0f};
+    script.player_avatar_image = kit::IconImage(portrait.Owner(), icons::Hero, kPortrait);
     engine::Label& name =
         kit::Text(head.Owner(), "", kit::theme::text::kName, engine::HorizontalAlign::Left, 0.0f, "PlayerName");
-    engine::RectOf(name.Owner()).Stretch(112.0f, 0.0f, 0.0f, 0.0f);
+    engine::RectOf(name.Owner()).Stretch(kPortrait + 44.0f, 0.0f, 0.0f, 0.0f);
     script.playerNameText = name;
-    engine::RectTransform& more = kit::Block(*parts.words, "More", {0.0f, 70.0f});
-    engine::Button& profile = kit::MakeButton(
-        more.Owner(), kit::ButtonKind::Plain, "Profile",
-        [row] {
-            if (ApplicantScript* shown = row.TryGet()) shown->ShowUserProfile();
-        },
-        kAnswerWidth);
-    engine::RectOf(profile.Owner()).Place({0.0f, 0.5f}, {kAnswerWidth, kit::theme::kButtonHeight},
-                                          {kAnswerWidth / 2.0f, 0.0f});
-    script.profileButton = profile.Owner();
+    // The name and portrait open the applicant's profile.
+    engine::Image& touch = engine::MakeColorRect(head.Owner(), glm::vec4(0.0f), "Touch");
+    engine::RectOf(touch.Owner()).Stretch();
+    touch.Owner().SetAsFirstSibling();
+    auto& open = head.Owner().AddComponent<engine::Button>();
+    open.onClick.Add(script, [row] {
+        if (ApplicantScript* shown = row.TryGet()) shown->ShowUserProfile();
+    });
     Answer(*parts.answers, kit::ButtonKind::Stop, "Decline", row, &ApplicantScript::DeclineApplicant);
     Answer(*parts.answers, kit::ButtonKind::Go, "Accept", row, &ApplicantScript::AcceptApplicant);
     return *parts.row;
