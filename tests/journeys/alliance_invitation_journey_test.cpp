@@ -122,7 +122,8 @@ TEST_F(AllianceInvitationJourney, AProfilesInviteGoesOutFromAnAllianceAndReaches
     player.Settle();
     EXPECT_TRUE(Shown("Invitation sent")) << "the server's word";
     player.Tap("OK");
-    EXPECT_THAT(server.Control().Get("/control/alliance/invitations?user=new@varnholt.test").body, HasSubstr("Ashen Vale"));
+    EXPECT_THAT(server.Control().Get("/control/alliance/invitations?user=new@varnholt.test").body,
+                HasSubstr("Ashen Vale"));
 }
 
 TEST_F(AllianceInvitationJourney, AProfilesInviteOutsideAnAllianceSendsNothing) {

@@ -90,10 +90,10 @@ void AllianceHelp::AskForHelpFromAlliance(const std::string& timer_id) {
 // ---- bars
 
 std::shared_ptr<core::TimerDataUnit> AllianceHelp::GetTimerHelpTimerDataUnit(std::int64_t total_time,
-                                                                            std::int64_t execution_time,
-                                                                            const std::string& username,
-                                                                            const std::string& timer_id,
-                                                                            const std::string& alliance_help_id) {
+                                                                             std::int64_t execution_time,
+                                                                             const std::string& username,
+                                                                             const std::string& timer_id,
+                                                                             const std::string& alliance_help_id) {
     core::TimeManager* timers = core::TimeManager::instance.TryGet();
     if (timers == nullptr) return nullptr;
     const engine::Handle<AllianceHelp> self(*this);
@@ -108,9 +108,9 @@ std::shared_ptr<core::TimerDataUnit> AllianceHelp::GetTimerHelpTimerDataUnit(std
 }
 
 std::shared_ptr<core::TimerDataUnit> AllianceHelp::GetAllianceGiftTimerDataUnit(std::int32_t total_time,
-                                                                               std::int32_t execution_time,
-                                                                               const std::string& timer_id,
-                                                                               const std::string& message) {
+                                                                                std::int32_t execution_time,
+                                                                                const std::string& timer_id,
+                                                                                const std::string& message) {
     core::TimeManager* timers = core::TimeManager::instance.TryGet();
     if (timers == nullptr) return nullptr;
     const engine::Handle<AllianceHelp> self(*this);
@@ -135,9 +135,8 @@ void AllianceHelp::OnTimerToHelpReceived(const OnGetRequestToHelpInAlliance& req
         return;
     }
     if (auto* timers = core::TimeManager::instance.TryGet()) {
-        timers->AddTimerMaster(GetTimerHelpTimerDataUnit(request.total_time, request.execution_time,
-                                                         request.username, request.timer_id,
-                                                         request.alliance_help_id));
+        timers->AddTimerMaster(GetTimerHelpTimerDataUnit(request.total_time, request.execution_time, request.username,
+                                                         request.timer_id, request.alliance_help_id));
     }
     RefreshAllianceHelp();
 }

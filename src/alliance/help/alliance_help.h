@@ -34,8 +34,7 @@ public:
     void AskForHelpFromAlliance(const std::string& timer_id);
 
     // ---- give-help and claim-gift bars; none when a timer of that id runs already
-    std::shared_ptr<core::TimerDataUnit> GetTimerHelpTimerDataUnit(std::int64_t total_time,
-                                                                   std::int64_t execution_time,
+    std::shared_ptr<core::TimerDataUnit> GetTimerHelpTimerDataUnit(std::int64_t total_time, std::int64_t execution_time,
                                                                    const std::string& username,
                                                                    const std::string& timer_id,
                                                                    const std::string& alliance_help_id);

@@ -11,8 +11,8 @@
 #include "core/timers/timer_data_unit.h"
 #include "engine/base/log.h"
 #include "engine/json/json_io.h"
-#include "engine/scene/object.h"
 #include "engine/net/url_encode.h"
+#include "engine/scene/object.h"
 #include "progression/gift/gift_system_manager.h"
 #include "progression/shop/shop_item_script.h"
 #include "progression/shop/shop_manager_deux.h"
@@ -67,9 +67,8 @@ void AllianceHelp::OnAllianceTimerHelp(const std::string& answer) {
         if (request.user_id == me) continue;
         const HelpRunningWork* work = RunningWork(request);
         if (work != nullptr && work->state == 1) {
-            timers->AddTimerMaster(GetTimerHelpTimerDataUnit(work->total_time, work->execution_time,
-                                                             request.userdetails.username, request.timer_id,
-                                                             request._id));
+            timers->AddTimerMaster(GetTimerHelpTimerDataUnit(
+                work->total_time, work->execution_time, request.userdetails.username, request.timer_id, request._id));
         }
         timerIDList.push_back(request.timer_id);
     }

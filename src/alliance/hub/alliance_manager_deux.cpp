@@ -1,7 +1,7 @@
 #include "alliance/hub/alliance_manager_deux.h"
 
-#include "alliance/hub/alliance_api.h"
 #include "alliance/help/alliance_help.h"
+#include "alliance/hub/alliance_api.h"
 #include "alliance/hub/alliance_hub_hooks.h"
 #include "alliance/invitations/alliance_applicant_ui.h"
 #include "alliance/invitations/alliance_invite_ui.h"

@@ -119,8 +119,8 @@ public:
     void OpenJoinList();
     void OpenCreateForm();
     void OpenBannerPicker();
-    void OpenWall();   // over the screen it was opened from
-    void CloseWall();  // back to the own screen, or to the alliance viewed
+    void OpenWall();                   // over the screen it was opened from
+    void CloseWall();                  // back to the own screen, or to the alliance viewed
     void OpenHelpScreen(int tab = 0);  // over the own screen: 0 the help requests, 1 the gifts
     void CloseHelpScreen();
     void OpenApplicants();  // over the own screen

@@ -157,8 +157,7 @@ void Pages(engine::Object& body, const Hub& owner, void (AllianceManagerDeux::*p
 
 // A list above the page buttons; its rows come from the pool's template of that name.
 engine::Object& PagedList(engine::Object& body, const char* name, std::string_view empty, ui::ObjectPool* pool,
-                          std::string_view templateName,
-                          std::function<engine::Object&(engine::Object& parent)> build) {
+                          std::string_view templateName, std::function<engine::Object&(engine::Object& parent)> build) {
     engine::RectTransform& area = engine::MakeWidget(body, name);
     area.Stretch(kit::theme::kScreenMargin / 2.0f, kPages + 40.0f, kit::theme::kScreenMargin / 2.0f, 20.0f);
     kit::ListParts parts = kit::List(area.Owner(), empty, 20.0f);
@@ -173,9 +172,8 @@ void BuildInvitationScreen(AllianceManagerDeux& hub) {
     if (root == nullptr) return;
     Hub owner(hub);
     AllianceInviteUI& invites = *hub.allianceInviteUIData;
-    kit::ScreenFrame screen = kit::FullScreen(*root, "Invitations", [owner] {
-        Call(owner, &AllianceManagerDeux::CloseInvitations);
-    });
+    kit::ScreenFrame screen =
+        kit::FullScreen(*root, "Invitations", [owner] { Call(owner, &AllianceManagerDeux::CloseInvitations); });
     auto pages = std::make_shared<std::array<engine::Handle<engine::Object>, 2>>();
     kit::TabBar& tabs = kit::ScreenTabs(screen, {"Received", "Applied"}, [owner, pages](int tab) {
         for (int at = 0; at < 2; ++at) {
@@ -189,8 +187,8 @@ void BuildInvitationScreen(AllianceManagerDeux& hub) {
         const bool received = at == 0;
         engine::RectTransform& page = engine::MakeWidget(*screen.body, received ? "ReceivedPage" : "AppliedPage");
         page.Stretch();
-        PagedList(page.Owner(), "Rows", received ? "No invitations yet" : "You have not applied to any alliance",
-                  pool, received ? EnumData::kReceivedInvitationInAlliance : EnumData::kAppliedInvitationAlliance,
+        PagedList(page.Owner(), "Rows", received ? "No invitations yet" : "You have not applied to any alliance", pool,
+                  received ? EnumData::kReceivedInvitationInAlliance : EnumData::kAppliedInvitationAlliance,
                   received ? ReceivedRowTemplate : AppliedRowTemplate);
         // Both tabs page through the one pointer of the screen.
         if (received) {

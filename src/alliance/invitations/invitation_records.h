@@ -27,8 +27,7 @@ struct Alliancedata {
     std::string tag;
     Userdata userdata;
 };
-VH_JSON_FIELDS(Alliancedata, _id, Created_date, user_id, alliance_name, alliance_type, description, moto, tag,
-               userdata)
+VH_JSON_FIELDS(Alliancedata, _id, Created_date, user_id, alliance_name, alliance_type, description, moto, tag, userdata)
 
 // One invitation received, or one of the player's own applications.
 struct AllianceInvitesSRUnitData {

@@ -10,13 +10,12 @@ namespace alliance {
 
 void InvitationRequests::AcceptOrRejectInvitationToGetIntoAlliance(int status, const std::string& alliance_id) {
     core::DashboardManager& pipeline = core::DashboardManager::instance();
-    pipeline.SendRequestMasterOld(APIConst::ANSWER_INVITATION(), APIConst::TOKEN_HEADER, pipeline.logInToken,
-                                  {{"status", std::to_string(status)}, {"alliance_id", alliance_id}},
-                                  [alliance_id](const std::string& answer) {
-                                      if (AllianceManagerDeux* hub = AllianceManagerDeux::instance.TryGet())
-                                          hub->allianceInviteUIData->OnInvitationAcceptedRejectedCallback(
-                                              answer, alliance_id);
-                                  });
+    pipeline.SendRequestMasterOld(
+        APIConst::ANSWER_INVITATION(), APIConst::TOKEN_HEADER, pipeline.logInToken,
+        {{"status", std::to_string(status)}, {"alliance_id", alliance_id}}, [alliance_id](const std::string& answer) {
+            if (AllianceManagerDeux* hub = AllianceManagerDeux::instance.TryGet())
+                hub->allianceInviteUIData->OnInvitationAcceptedRejectedCallback(answer, alliance_id);
+        });
 }
 
 void InvitationRequests::AcceptDeclineRequest(const std::string& other_user_id, const std::string& alliance_id,

@@ -12,8 +12,9 @@
 namespace alliance {
 namespace {
 
-void Fill(engine::Handle<engine::Label>& leader, engine::Handle<engine::Label>& name, engine::Handle<engine::Label>& tag,
-          const std::string& leaderName, const std::string& allianceName, const std::string& tagName) {
+void Fill(engine::Handle<engine::Label>& leader, engine::Handle<engine::Label>& name,
+          engine::Handle<engine::Label>& tag, const std::string& leaderName, const std::string& allianceName,
+          const std::string& tagName) {
     if (engine::Label* shown = leader.TryGet()) shown->SetText(leaderName);
     if (engine::Label* shown = name.TryGet()) shown->SetText(allianceName);
     if (engine::Label* shown = tag.TryGet()) shown->SetText("[" + tagName + "]");

@@ -38,7 +38,8 @@ Place NewPlace(FeatureWiring& wiring, const char* name) {
 
 // Each switch that opens an alliance screen hides these screens too.
 void AlsoHides(const engine::Handle<ui::UINode>& node, const std::vector<Place>& places) {
-    if (ui::UINode* live = node.TryGet()) live->objects2Disable.insert(live->objects2Disable.end(), places.begin(), places.end());
+    if (ui::UINode* live = node.TryGet())
+        live->objects2Disable.insert(live->objects2Disable.end(), places.begin(), places.end());
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ void WireAllianceHelp(FeatureWiring& wiring) {
         if (alliance::AllianceHelp* live = helper.TryGet()) live->GetAllAlliancesGiftTimer(std::move(onLoaded));
     };
     hooks.AddApplicant = [owner](const std::string& userId, const std::string& username, std::int32_t avatar) {
-        if (AllianceManagerDeux* live = owner.TryGet()) live->allianceApplicantUIData->AddApplicant(username, userId, avatar);
+        if (AllianceManagerDeux* live = owner.TryGet())
+            live->allianceApplicantUIData->AddApplicant(username, userId, avatar);
     };
     hooks.DeleteApplicant = [owner](const std::string& userId) {
         if (AllianceManagerDeux* live = owner.TryGet()) live->allianceApplicantUIData->DeleteApplicant(userId);

@@ -1,7 +1,7 @@
 #include "app/startup/event_table.h"
 
-#include "alliance/hub/alliance_api.h"
 #include "alliance/help/help_events.h"
+#include "alliance/hub/alliance_api.h"
 #include "alliance/hub/alliance_events.h"
 #include "army/captives/captive_api.h"
 #include "army/captives/captive_events.h"
