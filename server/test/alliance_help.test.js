@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
+import { RIVAL_HELP_SECONDS } from "../src/features/alliance/help.js";
 import { changeStock } from "../src/resources.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
@@ -40,6 +41,10 @@ describe("alliance help and gifts", () => {
     const plot = [...Array(30).keys()].map((n) => `rural_${n + 1}`).find((id) => !built.includes(id));
     const answer = await as("veteran", "userbuildings", { plot_id: String(plot), building_id: "Farm", type: "usual" });
     assert.equal(answer.success, true, JSON.stringify(answer));
+    // A first farm takes seconds; this one is long enough for every help to find it running.
+    const timers = server.context.timers;
+    /** @type {import("../src/timers.js").Timer} */ (timers.get(answer.data._id)).total = 600;
+    timers.reschedule();
     return { plot, timerId: answer.data._id };
   };
 
@@ -106,7 +111,15 @@ describe("alliance help and gifts", () => {
       (await as("ally", "givehelptootherinalliance", { alliance_help_id: request._id, alliance_id: oak })).message,
       "You have already helped with this timer.",
     );
-    assert.equal((await as("ally", `getallalliancehelprequests?alliance_id=${oak}`)).data.length, 0);
+    const left = (await as("ally", `getallalliancehelprequests?alliance_id=${oak}`)).data;
+    assert.ok(
+      !left.some((/** @type {any} */ r) => r.timer_id === timerId),
+      "a helped request leaves the helper's list",
+    );
+
+    // The alliance's computer members help too, one after another.
+    await control(server, "advance", { seconds: RIVAL_HELP_SECONDS });
+    await owner.waitFor("informforalliancehelp", (p) => p.user_id.startsWith("rv_"));
 
     // A gift from the veteran: every other member may claim it once.
     await control(server, "alliance/gift", { user: "veteran" });

@@ -16,6 +16,7 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -70,7 +71,8 @@ TEST_F(AllianceHelpJourney, AnUpgradeAsksForHelpIsHelpedAndKeepsItsHelpAcrossARe
     EXPECT_THAT(LastBody("/api/auth/requestintoallianceforhelp"), HasSubstr(timer->timerDicID));
     EXPECT_TRUE(Shown("0/" + Limit()));
     EXPECT_FALSE(timer->allianceTimerOptions->Interactable()) << "help is asked once";
-    EXPECT_EQ(Hub().timerLists.toGiveHelpTimerIDsList.size(), 0u) << "the player's own request is no bar to help";
+    EXPECT_THAT(Hub().timerLists.toGiveHelpTimerIDsList, Not(Contains(timer->timerDicID)))
+        << "the player's own request is no bar to help";
 
     const std::int64_t left = timer->timeDuration - timer->executedTime;
     Control("/control/alliance/help", R"({"user":"veteran"})");
@@ -95,11 +97,7 @@ TEST_F(AllianceHelpJourney, AnUpgradeAsksForHelpIsHelpedAndKeepsItsHelpAcrossARe
 TEST_F(AllianceHelpJourney, AMembersRequestIsHelpedByItsButtonAndTheRestByHelpAll) {
     player.Login("veteran@varnholt.test", "varnholt");
     player.Tap("Alliance", "Help & Gifts");
-    EXPECT_TRUE(Shown("No one has asked for help yet"));
-    EXPECT_FALSE(Shown("Help All"));
-
-    Control("/control/alliance/askhelp", R"({"user":"Hilde","seconds":600})");
-    EXPECT_TRUE(Shown("Help Hilde"));
+    EXPECT_TRUE(Shown("Help Hilde")) << "a member who asked before the player came";
     EXPECT_TRUE(Shown("Help All"));
     player.Tap("Help Hilde");
     const std::string one = LastBody("/api/auth/givehelptootherinalliance");

@@ -130,9 +130,10 @@ void OwnAllianceUI::OnAllianceLeft(const std::string& reason, const std::string&
 namespace {
 
 // Deletes the timers of a copy of the list: each deletion takes its id out of the list it came from.
-void DeleteEach(std::vector<std::string> ids) {
+void DeleteEach(const std::vector<std::string>& list) {
     auto* timers = core::TimeManager::instance.TryGet();
     if (timers == nullptr) return;
+    const std::vector<std::string> ids = list;
     for (const std::string& id : ids) timers->DeleteTimerWithID(id);
 }
 

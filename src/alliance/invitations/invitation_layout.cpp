@@ -61,7 +61,7 @@ RowParts Row(engine::Object& parent, int buttons) {
 }
 
 template <class Script>
-void Answer(engine::Object& line, kit::ButtonKind kind, std::string_view caption, engine::Handle<Script> row,
+void Answer(engine::Object& line, kit::ButtonKind kind, std::string_view caption, const engine::Handle<Script>& row,
             void (Script::*action)()) {
     kit::MakeButton(
         line, kind, caption,

@@ -36,6 +36,9 @@ export const GIFT_CONTENTS = [
 
 /** The kind of a computer member's stand-in timer, which ends with nothing to complete. */
 const RIVAL_WORK = "AllianceRivalWork";
+/** The kind of a computer member's help on its way, and how long each computer member takes to give it. */
+const RIVAL_HELP = "AllianceRivalHelp";
+export const RIVAL_HELP_SECONDS = 5;
 
 /**
  * The help state of one of the player's timers, as the city's answers report it: whether help was asked, and how
@@ -73,10 +76,12 @@ export function helpOf(timer) {
  * left (at least a second, at most the asking member's Stronghold `Max_Help_Time_Reduction` seconds), and only the
  * asking member hears "informforalliancehelp". A request whose last allowed help came sends the alliance a
  * gift from the helped member, as thanks: every other member may claim it once, for a speed-up and a food share
- * of the shop table. Requests and gifts are kept in the state, so a restart brings them back.
+ * of the shop table. The alliance's computer members help a player's request one after another, each
+ * RIVAL_HELP_SECONDS after the last, and one of Oakenshield's asks for help from the start. Requests and gifts are
+ * kept in the state, so a restart brings them back.
  * @param {import("../../context.js").FeatureContext} context
  */
-export function register({ app, state, clock, timers, players, sockets, control, log }) {
+export function register({ app, state, clock, timers, players, sockets, seed, control, log }) {
   const alliances = new Alliances(state, sockets);
   /** @type {{requests: HelpRequest[], gifts: AllianceGift[]}} */
   const saved = state.slice("alliance_help", () => ({ requests: [], gifts: [] }));
@@ -223,6 +228,33 @@ export function register({ app, state, clock, timers, players, sockets, control,
   const helpable = (alliance, helperId) =>
     live().filter((r) => r.alliance_id === alliance._id && r.user_id !== helperId && !r.helpers.includes(helperId));
 
+  // A computer member's help comes when its timer ends, if the request still stands.
+  timers.onComplete(RIVAL_HELP, (timer) => {
+    const request = live().find((r) => r._id === timer.payload.request_id);
+    const alliance = request ? alliances.byId(request.alliance_id) : undefined;
+    if (!request || !alliance || request.helpers.includes(timer.owner)) return;
+    help(alliance, request, timer.owner);
+  });
+  /** @param {import("./alliances.js").Alliance} alliance @param {HelpRequest} request */
+  const computerMembersHelp = (alliance, request) => {
+    const computers = alliance.members.filter((m) => !players.byId(m.user_id) && m.user_id !== request.user_id);
+    computers.forEach((member, index) =>
+      timers.add({
+        kind: RIVAL_HELP,
+        owner: member.user_id,
+        seconds: RIVAL_HELP_SECONDS * (index + 1),
+        payload: { request_id: request._id },
+      }),
+    );
+  };
+
+  seed.add("alliance_help", () => {
+    const oak = alliances.byName("Oakenshield");
+    const hilde = oak?.members.find((m) => m.username === "Hilde");
+    if (!oak || !hilde) return;
+    ask(oak, hilde, timers.add({ kind: RIVAL_WORK, owner: hilde.user_id, seconds: 2 * 3600 }));
+  });
+
   app.post("/api/auth/requestintoallianceforhelp", (req, res) => {
     const player = requirePlayer(req);
     const alliance = ownAlliance(player.id, req.body?.alliance_id);
@@ -230,7 +262,7 @@ export function register({ app, state, clock, timers, players, sockets, control,
     const timer = timers.get(text(req.body?.timer_id));
     if (!timer || timer.owner !== player.id || !Object.hasOwn(HELP_KINDS, timer.kind)) return refuse(res, NO_TIMER);
     if (timer.payload.helpAsked) return refuse(res, ALREADY_ASKED);
-    ask(alliance, { user_id: player.id, username: player.username }, timer);
+    computerMembersHelp(alliance, ask(alliance, { user_id: player.id, username: player.username }, timer));
     log.info(`${player.id} asks ${alliance._id} for help on ${timer.id}`);
     ok(res);
   });
@@ -263,7 +295,11 @@ export function register({ app, state, clock, timers, players, sockets, control,
       .map((request) => {
         const timer = /** @type {import("../../timers.js").Timer} */ (timers.get(request.timer_id));
         const member = alliances.memberOf(alliance, request.user_id);
-        const work = HELP_KINDS[/** @type {keyof typeof HELP_KINDS} */ (timer.kind)] ?? "";
+        // A computer member's stand-in work is a building of theirs.
+        const work =
+          timer.kind === RIVAL_WORK
+            ? "userbuildingsdata"
+            : (HELP_KINDS[/** @type {keyof typeof HELP_KINDS} */ (timer.kind)] ?? "");
         return {
           _id: request._id,
           user_id: request.user_id,
@@ -298,7 +334,7 @@ export function register({ app, state, clock, timers, players, sockets, control,
   app.get("/api/auth/getalliancegift", (req, res) => {
     const player = requirePlayer(req);
     const alliance = ownAlliance(player.id, req.query.alliance_id);
-    if (!alliance) return ok(res, { data: [], message: GIFT_LABEL });
+    if (!alliance) return ok(res, { data: [] });
     const data = openGifts()
       .filter((g) => g.alliance_id === alliance._id && g.user_id !== player.id && !g.claimed.includes(player.id))
       .map((gift) => ({
@@ -312,7 +348,8 @@ export function register({ app, state, clock, timers, players, sockets, control,
         state: 1,
         __v: 0,
       }));
-    ok(res, { data, message: GIFT_LABEL });
+    // The label of the gifts' bars; a list with none says nothing, as every routine answer.
+    ok(res, { data, message: data.length > 0 ? GIFT_LABEL : "" });
   });
 
   app.post("/api/auth/claimgift", (req, res) => {
