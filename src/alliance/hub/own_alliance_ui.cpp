@@ -129,11 +129,12 @@ void OwnAllianceUI::OnAllianceLeft(const std::string& reason, const std::string&
 
 namespace {
 
-// Deletes the timers of a copy of the list: each deletion takes its id out of the list it came from.
+// Deletes the timer of every id on the list.
 void DeleteEach(const std::vector<std::string>& list) {
     auto* timers = core::TimeManager::instance.TryGet();
     if (timers == nullptr) return;
-    const std::vector<std::string> ids = list;
+    // A copy: each deletion takes its id out of `list`.
+    const std::vector<std::string> ids = list;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const std::string& id : ids) timers->DeleteTimerWithID(id);
 }
 
