@@ -110,7 +110,9 @@ TEST_F(AllianceInvitationJourney, AnInvitationIsAcceptedFromTheInvitationScreen)
     EXPECT_TRUE(Shown("1"));
     player.Tap("Accept");
     EXPECT_THAT(LastBody("/api/auth/forinvitationacceptorreject"), HasSubstr(R"("status":"1")"));
-    // The push that follows the accepted invitation brings the player in.
+    EXPECT_TRUE(Shown("You successfully accepted invite to the alliance!"));
+    player.Tap("OK");
+    // The push that comes with the accepted invitation brings the player in.
     EXPECT_TRUE(Hub().ownAllianceUIData.inAlliance);
     EXPECT_TRUE(Shown("My Alliance"));
     EXPECT_TRUE(Hub().allianceInviteUIData->receivedAllianceInvitationScriptDic.empty());
