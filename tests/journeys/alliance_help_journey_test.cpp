@@ -141,4 +141,11 @@ TEST_F(AllianceHelpJourney, AGiftAlertShowsItsBarWhichReturnsAfterARestartAndIsC
     EXPECT_TRUE(Hub().timerLists.toClaimGiftTimerIDsList.empty());
 }
 
+TEST_F(AllianceHelpJourney, AGiftFromThePlayerThemselvesBringsNoBarAndNoAlert) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    Control("/control/alliance/gift", R"({"user":"veteran"})");
+    EXPECT_FALSE(Shown("Alliance Gift Available.."));
+    EXPECT_TRUE(Hub().timerLists.toClaimGiftTimerIDsList.empty());
+}
+
 }  // namespace
