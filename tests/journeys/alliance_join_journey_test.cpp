@@ -7,6 +7,8 @@
 
 #include "alliance/hub/alliance_manager_deux.h"
 #include "alliance/join/all_alliance_ui.h"
+#include "alliance/join/alliance_banner_script.h"
+#include "alliance/join/view_alliance_ui.h"
 #include "core/socket/vh_socket_manager.h"
 #include "support/journey.h"
 #include "support/screen_registry.h"
@@ -142,6 +144,33 @@ TEST_F(AllianceJoinJourney, FoundingUnderATakenNameKeepsTheFormOpen) {
     player.Tap("OK");
     EXPECT_TRUE(Shown("Found an Alliance"));
     EXPECT_FALSE(Hub().ownAllianceUIData.inAlliance);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllianceJoinJourney, TheJoinListOpensOnItsFirstPageAgain) {
+    OpenJoinList();
+    player.Tap("Next");
+    EXPECT_TRUE(Shown("11-20"));
+    player.Tap("Back");
+    player.Tap("Alliance");
+    EXPECT_TRUE(Shown("1-10")) << "opening the list is choosing its tab: page 1 afresh";
+    EXPECT_EQ(Hub().allAllianceUIData->alliancePointer, 1);
+}
+
+TEST_F(AllianceJoinJourney, TheViewMailsTheLeaderAndShowsTheFirstBannerForOneItDoesNotKnow) {
+    OpenJoinList();
+    player.Tap("Oakenshield", "Mail Leader");
+    EXPECT_TRUE(Shown("veteran")) << "the composer, addressed to the leader";
+
+    alliance::ViewAllianceUI& view = *Hub().viewAllianceUIData;
+    alliance::AllAllianceDataDeuxUnit unknown = view.thisAllianceDataUnitDeux;
+    unknown.alliance_banner = 99;
+    view.SetObj(unknown);
+    ASSERT_TRUE(view.allianceBannerImage.Alive());
+    EXPECT_EQ(view.allianceBannerImage->bannerNumber, 0) << "not the banner of the alliance shown before";
 }
 
 }  // namespace

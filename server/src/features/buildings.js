@@ -7,6 +7,7 @@ import { CREATED } from "../statics/common.js";
 import { questAction } from "./quests.js";
 import { pushResources } from "./resources.js";
 import { holdsGold } from "./treasury.js";
+import { helpOf } from "./alliance/help.js";
 
 export const name = "buildings";
 
@@ -104,7 +105,7 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
   /** @param {UserBuilding} building */
   const answerOf = (building) => {
     const timer = timers.get(building._id);
-    return { ...building, execution_time: timer ? timers.executed(timer) : 0 };
+    return { ...building, ...(timer ? helpOf(timer) : {}), execution_time: timer ? timers.executed(timer) : 0 };
   };
   /** @param {string} name */
   const kindOf = (name) => table.find((kind) => kind.building_name === name);

@@ -4,6 +4,7 @@ import { changeStock, stocksOf } from "../resources.js";
 import { CREATED, rowId } from "../statics/common.js";
 import { gearTable, heroTable } from "../statics/heroes.js";
 import { pushResources } from "./resources.js";
+import { helpOf } from "./alliance/help.js";
 
 export const name = "gear";
 
@@ -137,8 +138,7 @@ export function register({ app, state, clock, timers, sockets, seed, log }) {
               execution_time: timers.executed(timer),
               user_id: player.id,
               Created_date: new Date(forge.start).toISOString(),
-              is_helped: false,
-              helped_count: 0,
+              ...helpOf(timer),
               hero_id: forge.hero_id,
               gear_id: forge.gear_id,
               gear_level: forge.gear_level,

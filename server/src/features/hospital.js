@@ -3,6 +3,7 @@ import { changeStock, stocksOf } from "../resources.js";
 import { troopTable } from "../statics/troops.js";
 import { pushResources } from "./resources.js";
 import { changeTroops, troopRecord } from "./troops.js";
+import { helpOf } from "./alliance/help.js";
 
 export const name = "hospital";
 
@@ -123,8 +124,7 @@ export function register({ app, state, timers, sockets, players, control, clock,
     execution_time: timers.executed(timer),
     building_id: timer.payload.building_id,
     total_time: timer.total,
-    is_helped: false,
-    helped_count: 0,
+    ...helpOf(timer),
     heal_troops_data: timer.payload.heal_troops_data,
     Created_date: new Date(timer.start).toISOString(),
     __v: 0,

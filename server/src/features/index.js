@@ -1,5 +1,7 @@
 import * as account from "./account.js";
 import * as alliance from "./alliance/alliance.js";
+import * as allianceHelp from "./alliance/help.js";
+import * as allianceInvitations from "./alliance/invitations.js";
 import * as bookmarks from "./bookmarks.js";
 import * as buildings from "./buildings.js";
 import * as captives from "./captives.js";
@@ -77,6 +79,8 @@ export const features = [
   rallies,
   marchSpeedUp,
   alliance,
+  allianceHelp,
+  allianceInvitations,
   mail,
   chat,
   startup,

@@ -1,6 +1,7 @@
 import { ok, refuse, requirePlayer } from "../answers.js";
 import { changeStock, resourceRecord, stocksOf } from "../resources.js";
 import { researchTable } from "../statics/research.js";
+import { helpOf } from "./alliance/help.js";
 
 export const name = "research";
 
@@ -103,7 +104,7 @@ export function register({ app, state, clock, timers, sockets }) {
       level: timer.payload.level,
       total_time: timer.total,
       execution_time: timers.executed(timer),
-      is_helped: false,
+      is_helped: helpOf(timer).is_helped,
       state: 0,
       Created_date: new Date(timer.start).toISOString(),
       _id: timer.id,
@@ -113,7 +114,7 @@ export function register({ app, state, clock, timers, sockets }) {
       lesson_id: timer.payload.lesson_id,
       level_id: timer.payload.level_id,
       plot_id: timer.payload.plot_id,
-      helped_count: 0,
+      helped_count: helpOf(timer).helped_count,
       __v: 0,
     }));
     ok(res, { data });

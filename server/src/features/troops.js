@@ -6,6 +6,7 @@ import { TIER_LESSONS, TROOP_TIERS, troopTable } from "../statics/troops.js";
 import { vipTable } from "../statics/vip.js";
 import { questAction } from "./quests.js";
 import { pushResources } from "./resources.js";
+import { helpOf } from "./alliance/help.js";
 
 export const name = "troops";
 
@@ -217,8 +218,7 @@ export function register({ app, state, timers, sockets, seed, clock, control, pl
     execution_time: timers.executed(timer),
     total_time: timer.total,
     state: 1,
-    is_helped: false,
-    helped_count: 0,
+    ...helpOf(timer),
     Created_date: new Date(timer.start).toISOString(),
     __v: 0,
   });

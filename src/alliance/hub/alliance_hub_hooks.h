@@ -36,6 +36,9 @@ struct AllianceHubHooks {
     std::function<void(const std::string& allianceId)> ViewOthersAllianceMembers;
     std::function<void(int bannerNumber)> ChangeBanner;  // the leader's banner change
 
+    // Another player's profile, from an applicant's row.
+    std::function<void(const std::string& userId)> PopulateOtherUserProfileScreen;
+
     // The mail composer: addressed to one player, or in its mode for every member.
     std::function<void(const std::string& recipient)> ComposePanel;
     std::function<void()> ComposePanelForAllAlliance;

@@ -1,7 +1,10 @@
 #include "alliance/hub/alliance_manager_deux.h"
 
+#include "alliance/help/alliance_help.h"
 #include "alliance/hub/alliance_api.h"
 #include "alliance/hub/alliance_hub_hooks.h"
+#include "alliance/invitations/alliance_applicant_ui.h"
+#include "alliance/invitations/alliance_invite_ui.h"
 #include "alliance/join/all_alliance_ui.h"
 #include "alliance/join/create_alliance_ui.h"
 #include "alliance/join/view_alliance_ui.h"
@@ -13,6 +16,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/label.h"
+#include "ui/kit/tabs.h"
 #include "ui/navigation/ui_node.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
 
@@ -41,7 +45,9 @@ AllianceManagerDeux::AllianceManagerDeux()
     : createAllianceUIData(std::make_unique<CreateAllianceUI>()),
       viewAllianceUIData(std::make_unique<ViewAllianceUI>()),
       allAllianceUIData(std::make_unique<AllAllianceUI>()),
-      allAllianceCommentsUIData(std::make_unique<AllianceCommentsUI>()) {}
+      allAllianceCommentsUIData(std::make_unique<AllianceCommentsUI>()),
+      allianceInviteUIData(std::make_unique<AllianceInviteUI>()),
+      allianceApplicantUIData(std::make_unique<AllianceApplicantUI>()) {}
 
 AllianceManagerDeux::~AllianceManagerDeux() = default;
 
@@ -60,7 +66,9 @@ void AllianceManagerDeux::OpenAlliance() {
     if (ownAllianceUIData.inAlliance) {
         OpenOwnAllianceScreen();
     } else {
+        // The join list opens on its first page, as its tab does.
         OpenJoinList();
+        JoinAllianceTab();
     }
 }
 
@@ -100,6 +108,80 @@ void AllianceManagerDeux::OpenWall() {
 void AllianceManagerDeux::CloseWall() {
     if (engine::Object* wall = screens.wall.TryGet()) wall->SetActive(false);
     if (engine::Object* shown = wallOpenedFrom_.TryGet()) shown->SetActive(true);
+}
+
+namespace {
+
+void Show(const engine::Handle<engine::Object>& place, bool shown) {
+    if (engine::Object* object = place.TryGet()) object->SetActive(shown);
+}
+
+}  // namespace
+
+void AllianceManagerDeux::OpenHelpScreen(int tab) {
+    Show(screens.own, false);
+    Show(screens.help, true);
+    if (kit::TabBar* tabs = screens.helpTabs.TryGet()) tabs->Select(tab);
+}
+
+void AllianceManagerDeux::CloseHelpScreen() {
+    Show(screens.help, false);
+    if (ownAllianceUIData.inAlliance) OpenOwnAllianceScreen();
+}
+
+void AllianceManagerDeux::OpenApplicants() {
+    Show(screens.own, false);
+    Show(screens.applicants, true);
+}
+
+void AllianceManagerDeux::CloseApplicants() {
+    Show(screens.applicants, false);
+    if (ownAllianceUIData.inAlliance) OpenOwnAllianceScreen();
+}
+
+void AllianceManagerDeux::CloseInvitations() {
+    Show(screens.invitations, false);
+    if (!ownAllianceUIData.inAlliance) OpenJoinList();
+}
+
+void AllianceManagerDeux::ReceivedInvitesTab() {
+    Show(screens.joinList, false);
+    Show(screens.invitations, true);
+    if (kit::TabBar* tabs = screens.invitationTabs.TryGet(); tabs != nullptr && tabs->Selected() != 0) {
+        tabs->Select(0);  // its choice asks for the page
+        return;
+    }
+    allianceInviteUIData->ReceivedInvites();
+}
+
+void AllianceManagerDeux::AppliedRequestTab() {
+    Show(screens.joinList, false);
+    Show(screens.invitations, true);
+    if (kit::TabBar* tabs = screens.invitationTabs.TryGet(); tabs != nullptr && tabs->Selected() != 1) {
+        tabs->Select(1);
+        return;
+    }
+    allianceInviteUIData->AppliedRequests();
+}
+
+void AllianceManagerDeux::LoadNextReceivedInvitesToAlliance() { allianceInviteUIData->LoadNextInvites(); }
+void AllianceManagerDeux::LoadNextSentInvitesToAlliance() { allianceInviteUIData->LoadNextInvites(); }
+void AllianceManagerDeux::LoadPreviousReceivedInvitesToAlliance() { allianceInviteUIData->LoadPreviousInvites(); }
+void AllianceManagerDeux::LoadPreviousSentInvitesToAlliance() { allianceInviteUIData->LoadPreviousInvites(); }
+void AllianceManagerDeux::LoadNextMyApplicantPage() { allianceApplicantUIData->LoadNextMyApplicantPage(); }
+void AllianceManagerDeux::LoadPreviousMyApplicantPage() { allianceApplicantUIData->LoadPreviousMyApplicantPage(); }
+
+void AllianceManagerDeux::GiveHelpToAll() {
+    if (AllianceHelp* help = AllianceHelp::instance.TryGet()) help->GiveHelpToAll();
+}
+
+void AllianceManagerDeux::InvitePlayer(const std::string& username) {
+    if (!ownAllianceUIData.inAlliance) {
+        if (auto* popups = core::MakeSingleton::Popups())
+            popups->LoadInfoPopUp("You are not a part of any alliance currently", "Ok");
+        return;
+    }
+    allianceInviteUIData->SendInvitationToAlliance(username);
 }
 
 void AllianceManagerDeux::CreateAlliance() { createAllianceUIData->CreateAlliance(); }

@@ -36,7 +36,9 @@ class UINode;
 namespace alliance {
 
 class AllAllianceUI;
+class AllianceApplicantUI;
 class AllianceCommentsUI;
+class AllianceInviteUI;
 class CreateAllianceUI;
 class ViewAllianceUI;
 
@@ -53,6 +55,8 @@ public:
     std::unique_ptr<AllAllianceUI> allAllianceUIData;
     AllAllianceMemberUI allAllianceMemberUIData;
     std::unique_ptr<AllianceCommentsUI> allAllianceCommentsUIData;
+    std::unique_ptr<AllianceInviteUI> allianceInviteUIData;
+    std::unique_ptr<AllianceApplicantUI> allianceApplicantUIData;
     AllianceRallyUI allianceRallyUI;
 
     engine::Handle<ui::UINode> resourceDonateUINode;
@@ -97,6 +101,17 @@ public:
     void SendCommentInAlliance();
     void MailLeader();
     void MailAllInAlliance();
+    void GiveHelpToAll();
+    void ReceivedInvitesTab();
+    void AppliedRequestTab();
+    void LoadNextReceivedInvitesToAlliance();
+    void LoadNextSentInvitesToAlliance();
+    void LoadPreviousReceivedInvitesToAlliance();
+    void LoadPreviousSentInvitesToAlliance();
+    void LoadNextMyApplicantPage();
+    void LoadPreviousMyApplicantPage();
+    // Invites a player into the own alliance: the entry point of another player's profile.
+    void InvitePlayer(const std::string& username);
 
     // The alliance menu's screens, and moving between them.
     AllianceScreens screens;
@@ -104,8 +119,13 @@ public:
     void OpenJoinList();
     void OpenCreateForm();
     void OpenBannerPicker();
-    void OpenWall();   // over the screen it was opened from
-    void CloseWall();  // back to the own screen, or to the alliance viewed
+    void OpenWall();                   // over the screen it was opened from
+    void CloseWall();                  // back to the own screen, or to the alliance viewed
+    void OpenHelpScreen(int tab = 0);  // over the own screen: 0 the help requests, 1 the gifts
+    void CloseHelpScreen();
+    void OpenApplicants();  // over the own screen
+    void CloseApplicants();
+    void CloseInvitations();  // back to the join list
 
     // ---- requests of the hub
     void LeaveAllianceAPIHit(const std::string& allianceId, const std::string& allianceName);

@@ -7,6 +7,9 @@
 namespace engine {
 class Object;
 }
+namespace kit {
+class TabBar;
+}
 
 namespace alliance {
 
@@ -18,6 +21,11 @@ struct AllianceScreens {
     engine::Handle<engine::Object> own;
     engine::Handle<engine::Object> wall;
     engine::Handle<engine::Object> mailAllButton;  // offered once the mail composer is there
+    engine::Handle<engine::Object> help;           // members' help requests and the gifts, over the own screen
+    engine::Handle<kit::TabBar> helpTabs;
+    engine::Handle<engine::Object> invitations;  // received invitations and own applications, over the join list
+    engine::Handle<kit::TabBar> invitationTabs;
+    engine::Handle<engine::Object> applicants;  // over the own screen
 };
 
 }  // namespace alliance

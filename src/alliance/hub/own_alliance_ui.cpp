@@ -82,7 +82,7 @@ void OwnAllianceUI::OnMyAllianceData(const std::string& answer) {
 }
 
 void OwnAllianceUI::ShowBanner(std::int32_t bannerNumber) {
-    if (AllianceBannerScript* banner = allianceBannerImage.TryGet()) banner->SetBanner(bannerNumber);
+    if (AllianceBannerScript* banner = allianceBannerImage.TryGet()) banner->SetBannerOrDefault(bannerNumber);
 }
 
 void OwnAllianceUI::LeaveAlliance() {
@@ -120,16 +120,34 @@ void OwnAllianceUI::OnAllianceLeft(const std::string& reason, const std::string&
     AllianceManagerDeux* hub = AllianceManagerDeux::instance.TryGet();
     if (hub == nullptr) return;
     hub->allAllianceMemberUIData.allianceMemberIDs.clear();
-    if (auto* timers = core::TimeManager::instance.TryGet()) {
-        // Copies: each deletion takes its id out of the list it came from.
-        const std::vector<std::string> gifts = hub->timerLists.toClaimGiftTimerIDsList;
-        for (const std::string& id : gifts) timers->DeleteTimerWithID(id);
-        const std::vector<std::string> helps = hub->timerLists.toGiveHelpTimerIDsList;
-        for (const std::string& id : helps) timers->DeleteTimerWithID(id);
-    }
+    ClearAllGiftClaimTimers();
+    ClearAllGiveHelpToAllianceTimer();
     hub->OpenJoinList();
     if (ui::UINode* node = onAllianceLeftNode.TryGet()) node->GoNextNode();
     hub->allAllianceUIData->LoadAlliances();
+}
+
+namespace {
+
+// Deletes the timer of every id on the list.
+void DeleteEach(const std::vector<std::string>& list) {
+    auto* timers = core::TimeManager::instance.TryGet();
+    if (timers == nullptr) return;
+    // A copy: each deletion takes its id out of `list`.
+    const std::vector<std::string> ids = list;  // NOLINT(performance-unnecessary-copy-initialization)
+    for (const std::string& id : ids) timers->DeleteTimerWithID(id);
+}
+
+}  // namespace
+
+void OwnAllianceUI::ClearAllGiftClaimTimers() {
+    if (const AllianceManagerDeux* hub = AllianceManagerDeux::instance.TryGet())
+        DeleteEach(hub->timerLists.toClaimGiftTimerIDsList);
+}
+
+void OwnAllianceUI::ClearAllGiveHelpToAllianceTimer() {
+    if (const AllianceManagerDeux* hub = AllianceManagerDeux::instance.TryGet())
+        DeleteEach(hub->timerLists.toGiveHelpTimerIDsList);
 }
 
 void OwnAllianceUI::CheckIfOnLeaderLeftAlliance(const std::string& payload) {

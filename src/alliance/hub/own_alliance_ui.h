@@ -66,6 +66,9 @@ public:
     void OnAllianceLeft(const std::string& reason, const std::string& oldAllianceName);
     // The action "leaved": a member left, or the leader did and the alliance is gone.
     void CheckIfOnLeaderLeftAlliance(const std::string& payload);
+    // Delete every claim-gift bar, or every give-help bar.
+    void ClearAllGiftClaimTimers();
+    void ClearAllGiveHelpToAllianceTimer();
     void OnMailSentToAllAllianceResponse(const std::string& answer);
 };
 

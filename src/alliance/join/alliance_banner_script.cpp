@@ -28,6 +28,12 @@ bool AllianceBannerScript::SetBanner(int number) {
     return true;
 }
 
+void AllianceBannerScript::SetBannerOrDefault(int number) {
+    if (SetBanner(number)) return;
+    engine::LogWarning("alliance: the banner {} is not one of ours; the first banner is shown", number);
+    SetBanner(0);
+}
+
 void AllianceBannerScript::CopyFrom(const AllianceBannerScript& other) {
     if (other.bannerNumber >= 0) SetBanner(other.bannerNumber);
 }

@@ -20,6 +20,9 @@ public:
 
     // False, and nothing changes, for a number outside the table.
     bool SetBanner(int number);
+    // A banner that came from the server: one outside the table is logged and the first banner shown instead,
+    // so that no screen keeps the banner of the alliance it showed before.
+    void SetBannerOrDefault(int number);
     // The same banner as another (the picker's choice onto the form).
     void CopyFrom(const AllianceBannerScript& other);
 };

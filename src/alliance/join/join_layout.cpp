@@ -142,6 +142,12 @@ void BuildJoinList(AllianceManagerDeux& hub, AllianceScreens& screens) {
     Hub owner(hub);
     AllAllianceUI& list = *hub.allAllianceUIData;
     kit::ScreenFrame screen = Screen(screens.joinList, "Alliances", Hide(screens.joinList));
+    // The invitations received and the player's own applications, on a screen of their own.
+    engine::Button& invitations = kit::RoundButton(*screen.titleRight, kit::ButtonKind::Plain, icons::Mail,
+                                                   [owner] { Call(owner, &AllianceManagerDeux::ReceivedInvitesTab); });
+    invitations.Owner().SetName("Invitations");
+    engine::RectOf(invitations.Owner())
+        .Place({1.0f, 0.5f}, glm::vec2(kit::theme::kTouchMinimum), {-kit::theme::kTouchMinimum / 2.0f, 0.0f});
 
     engine::RectTransform& top = engine::MakeWidget(*screen.body, "Search");
     top.anchorMin = {0.0f, 1.0f};
@@ -212,6 +218,7 @@ void BuildView(AllianceManagerDeux& hub, AllianceScreens& screens) {
         Call(owner, &AllianceManagerDeux::ViewOthersAllianceComments);
         Call(owner, &AllianceManagerDeux::OpenWall);
     });
+    kit::PlainButton(buttons, "Mail Leader", [owner] { Call(owner, &AllianceManagerDeux::MailLeader); });
     engine::Button& join = kit::PrimaryButton(
         buttons, "Join", [owner] { Call(owner, &AllianceManagerDeux::JoinAllianceFromViewAllianceUI); });
     join.Owner().SetName("ViewJoin");

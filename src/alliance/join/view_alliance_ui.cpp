@@ -24,7 +24,7 @@ void ViewAllianceUI::SetObj(const AllAllianceDataDeuxUnit& record) {
     Set(allianceLeaderNameText, record.username);
     Set(allianceMemberCountText, std::to_string(record.total_member));
     Set(allianceDescriptionText, record.description);
-    if (AllianceBannerScript* banner = allianceBannerImage.TryGet()) banner->SetBanner(record.alliance_banner);
+    if (AllianceBannerScript* banner = allianceBannerImage.TryGet()) banner->SetBannerOrDefault(record.alliance_banner);
     if (engine::Label* caption = joinApplyText.TryGet()) ApplyJoinButtonText(*caption, record);
     if (ui::UINode* node = viewAllianceUINode.TryGet()) node->GoNextNode();
 }

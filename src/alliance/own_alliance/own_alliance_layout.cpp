@@ -129,6 +129,12 @@ void BuildOwnScreen(AllianceManagerDeux& hub, AllianceScreens& screens) {
         kit::PlainButton(buttons, "Mail All", [owner] { Call(owner, &AllianceManagerDeux::MailAllInAlliance); });
     screens.mailAllButton = mail.Owner();
     mail.Owner().SetActive(false);
+    engine::Object& together = kit::Row(column, kit::theme::kGap);
+    kit::FixSize(together, kit::theme::kButtonHeight);
+    kit::PlainButton(together, "Help & Gifts", [owner] {
+        if (AllianceManagerDeux* shown = owner.TryGet()) shown->OpenHelpScreen();
+    });
+    kit::PlainButton(together, "Applicants", [owner] { Call(owner, &AllianceManagerDeux::OpenApplicants); });
     engine::Object& footer = kit::Footer(screen);
     kit::FooterButton(footer, kit::ButtonKind::Stop, "Leave Alliance",
                       [owner] { Call(owner, &AllianceManagerDeux::LeaveAlliance); });

@@ -45,6 +45,7 @@ void WireMarchSites(FeatureWiring& wiring);
 void WireMarchSpeedUps(FeatureWiring& wiring);
 void WireAlliance(FeatureWiring& wiring);
 void WireRallies(FeatureWiring& wiring);
+void WireAllianceHelp(FeatureWiring& wiring);
 void WireMail(FeatureWiring& wiring);
 void WireChat(FeatureWiring& wiring);
 

@@ -1,5 +1,6 @@
 #include "app/startup/event_table.h"
 
+#include "alliance/help/help_events.h"
 #include "alliance/hub/alliance_api.h"
 #include "alliance/hub/alliance_events.h"
 #include "army/captives/captive_api.h"
@@ -190,15 +191,14 @@ void RegisterEventTable() {
         Feature(sc::TYPING_IN_KINGDOM, "TYPING_IN_KINGDOM", "KingdomChatTypingReceived", "text", "ChatManager", &messaging::ChatEvents::KingdomChatTypingReceived),
         // clang-format on
     };
-    // Heard only in an alliance, each switched on once its list is loaded; the help and gift handlers come
-    // with their topics, and until then their switches register nothing.
+    // Heard only in an alliance, each switched on once its list is loaded.
     VHSocketManager::InAllianceTable() = {
         // clang-format off
         {sc::ACTION_RECEIVE_JOIN_INTO_ALLIANCE, "ACTION_RECEIVE_JOIN_INTO_ALLIANCE", "OnAllianceActionReceived", "SocketInfoAllianceResponseType (kept)", "AllianceManagerDeux", &alliance::AllianceEvents::OnAllianceActionReceived, "TurnSocketOnforGettingInAllianceActions"},
         {sc::ACTION_RECEIVE_COMMENT_MESSAGE, "ACTION_RECEIVE_COMMENT_MESSAGE", "NewMessageInComments", "CommentResponseData (kept)", "AllianceCommentsUI", &alliance::AllianceEvents::NewMessageInComments, "TurnSocketOnforGettingInAllianceComments"},
         {sc::RALLY_ADDITION_DELETION, "RALLY_ADDITION_DELETION", "RallyAddedOrDeleted", "RallyCreatedOrDeletedInalliance", "TimeManager", &army::FromSocket<&marches::RallyEvents::RallyAddedOrDeleted>, "TurnSocketOnForRunningRallyInOwnAlliance"},
-        {sc::ACTION_REQUEST_RECEIVED_TO_HELP, "ACTION_REQUEST_RECEIVED_TO_HELP", "OnAllianceHelpReceivedInAlliance", "OnGetRequestToHelpInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceTimerHelp"},
-        {sc::NOTIFY_ON_GIFT_AVAILABLE, "NOTIFY_ON_GIFT_AVAILABLE", "OnGiftInAllianceAvailable", "OnAllianceGiftReceivedInAlliance", "AllianceManagerDeux", {}, "TurnSocketOnforGettingInAllianceGift"},
+        {sc::ACTION_REQUEST_RECEIVED_TO_HELP, "ACTION_REQUEST_RECEIVED_TO_HELP", "OnAllianceHelpReceivedInAlliance", "OnGetRequestToHelpInAlliance", "AllianceHelp", &alliance::HelpEvents::OnAllianceHelpReceivedInAlliance, "TurnSocketOnforGettingInAllianceTimerHelp"},
+        {sc::NOTIFY_ON_GIFT_AVAILABLE, "NOTIFY_ON_GIFT_AVAILABLE", "OnGiftInAllianceAvailable", "OnAllianceGiftReceivedInAlliance", "AllianceHelp", &alliance::HelpEvents::OnGiftInAllianceAvailable, "TurnSocketOnforGettingInAllianceGift"},
         // clang-format on
     };
 }

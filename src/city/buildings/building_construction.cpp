@@ -180,10 +180,7 @@ std::shared_ptr<core::TimerDataUnit> BuildingManager::GetBuildingTimerData(
              [self, timerDicID] {
                  if (BuildingManager* city = self.TryGet()) city->FreeFinish(timerDicID);
              },
-             [timerDicID] {
-                 // Alliance help reaches the alliance's request when it is part of the game.
-                 engine::Log("BuildingManager: help asked for {}", timerDicID);
-             },
+             [timerDicID] { core::AskForHelp(timerDicID); },
              [timerDicID] {
                  if (core::TimeManager* engineOfTimers = core::TimeManager::instance.TryGet()) {
                      engineOfTimers->CancelTimer(timerDicID, "BuildingConstruction");

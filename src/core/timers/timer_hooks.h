@@ -39,8 +39,10 @@ struct TimerHooks {
     std::function<void()> enableSelectedPlotButtons;
     std::function<void(const std::string& plot)> CancelBuildingUpgradation;
 
-    // The alliance's timer lists.
+    // The alliance's timer lists, and its request for help on one of the player's timers (the timers' Help
+    // buttons).
     std::function<AllianceTimerLists*()> allianceLists;
+    std::function<void(const std::string& timerId)> askForHelp;
 
     // Research: closes the research book's timer panel.
     std::function<void()> closeResearchTimerUINode;

@@ -5,10 +5,12 @@
 #include "core/timers/alliance_timer_lists.h"
 #include "core/timers/time_manager.h"
 #include "core/timers/timer_rows.h"
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "ui/kit/kit_parts.h"
 
 namespace core {
 
@@ -28,8 +30,9 @@ void TimerOptionsBar::InitialiseTimerOption(std::string_view icon) {
 void TimerOptionsBar::UpdateDescription(bool hasAskedForHelp, std::string_view description) {
     engine::Label* text = timerDescriptionText.TryGet();
     if (text == nullptr) return;
-    text->SetText(description);
-    text->Owner().SetActive(hasAskedForHelp);
+    kit::SetShadowedText(*text, description);
+    engine::Object* shown = timerDescriptionHolder.TryGet();
+    (shown != nullptr ? *shown : text->Owner()).SetActive(hasAskedForHelp);
 }
 
 void ShowHelpState(engine::Button* help, bool hasAskedForHelp, int received, int limit) {
@@ -38,6 +41,14 @@ void ShowHelpState(engine::Button* help, bool hasAskedForHelp, int received, int
         options->UpdateDescription(hasAskedForHelp, std::to_string(received) + "/" + std::to_string(limit));
     }
     help->SetInteractable(!hasAskedForHelp);
+}
+
+void AskForHelp(const std::string& timerDicID) {
+    if (const auto& ask = TimeManager::hooks().askForHelp) {
+        ask(timerDicID);
+    } else {
+        engine::LogWarning("timers: no alliance to ask for help on {}", timerDicID);
+    }
 }
 
 void ListRequestedForHelp(const std::string& timerDicID) {

@@ -20,6 +20,8 @@ class TimerOptionsBar final : public engine::Component {
 public:
     engine::Handle<engine::Image> timerOptionIcon;
     engine::Handle<engine::Label> timerDescriptionText;
+    // What shows and hides with the counter: its strip under the button, shadow and all. Empty: the label alone.
+    engine::Handle<engine::Object> timerDescriptionHolder;
 
     // Sets the icon by its name in the icon catalogue.
     void InitialiseTimerOption(std::string_view icon);
@@ -32,5 +34,7 @@ public:
 void ShowHelpState(engine::Button* help, bool hasAskedForHelp, int received, int limit);
 // Puts a timer for which help was asked on the alliance's list, when the game has an alliance.
 void ListRequestedForHelp(const std::string& timerDicID);
+// The Help button's action: asks the alliance for help on the timer, when the game has an alliance.
+void AskForHelp(const std::string& timerDicID);
 
 }  // namespace core

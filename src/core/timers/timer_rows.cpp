@@ -133,6 +133,7 @@ engine::Object& BuildTimerOptionButton(engine::Object& parent) {
     engine::Label& counter = kit::ShadowedText(under.Owner(), "", kCounter, art::Colour::Hex(0x000000, 0.7f), 2.0f);
     counter.raycastTarget = false;
     option.timerDescriptionText = counter;
+    option.timerDescriptionHolder = under.Owner();
     under.Owner().SetActive(false);
     return button.Owner();
 }

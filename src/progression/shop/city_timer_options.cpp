@@ -47,9 +47,8 @@ std::vector<engine::Handle<engine::Button>> AddSpeedUpAndHelp(const std::shared_
                                                               live->TimerSpeedUp("SpeedUp");
                                                       },
                                                       [id = timer->timerDicID, name = std::string(topic)] {
-                                                          // Alliance help reaches the alliance's request when it is
-                                                          // part of the game.
                                                           engine::Log("{}: help asked for {}", name, id);
+                                                          core::AskForHelp(id);
                                                       }};
         for (const TimerOption& option : more) {
             icons.push_back(option.icon);

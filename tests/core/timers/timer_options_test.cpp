@@ -76,7 +76,8 @@ TEST_F(TimerOptionsTest, TheHelpCounterShowsOnlyOnceHelpWasAskedFor) {
     } cases[] = {{false, "1/5"}, {true, "1/5"}, {true, "<b>2</b>/5"}, {false, ""}};
     for (const auto& c : cases) {
         option.UpdateDescription(c.asked, c.text);
-        EXPECT_EQ(option.timerDescriptionText->Owner().ActiveSelf(), c.asked) << c.text;
+        // Shown means its strip under the button is on, not only the label in it.
+        EXPECT_EQ(option.timerDescriptionText->Owner().ActiveInHierarchy(), c.asked) << c.text;
         EXPECT_EQ(option.timerDescriptionText->Text(), c.text);
         EXPECT_FALSE(option.timerDescriptionText->style.markup);
     }

@@ -112,6 +112,17 @@ export function register({ app, state, clock, players, sockets, seed, control, l
       if (alliance.applicants.includes(player.id)) return refuse(res, ALREADY_APPLIED);
       alliance.applicants.push(player.id);
       state.changed();
+      // The leader's applicant list hears of it at once.
+      const leader = alliances.leaderOf(alliance);
+      if (leader)
+        sockets.push(leader.user_id, "joinintoalliance", {
+          type: "RequestForJoin",
+          username: player.username,
+          message: `${player.username} asks to join the alliance`,
+          alliance_name: alliance.alliance_name,
+          user_id: player.id,
+          sender_avatar: 0,
+        });
       return ok(res, { message: REQUESTED });
     }
     alliances.join(alliance, memberOfPlayer(player));
