@@ -1,5 +1,6 @@
 import * as account from "./account.js";
 import * as alliance from "./alliance/alliance.js";
+import * as allianceMembers from "./alliance/members.js";
 import * as bookmarks from "./bookmarks.js";
 import * as buildings from "./buildings.js";
 import * as captives from "./captives.js";
@@ -74,6 +75,7 @@ export const features = [
   donations,
   marchSpeedUp,
   alliance,
+  allianceMembers,
   mail,
   startup,
 ];

@@ -46,6 +46,8 @@ export const RECALLS = {
   tile: { type: "GrapResource", homeward: "homeward", notice: "ResourceTileMarchRecallStop" },
   encampment: { type: "Encampment", homeward: "homeward", notice: "EncampmentRecallStop" },
   troopDonation: { type: "troopdonation", homeward: "homeward", notice: "TroopDonationRecallStart" },
+  // Recalled carriers bring their load back: their own way home, not the one after a delivery.
+  resourceDonation: { type: "resourcedonation", homeward: "recalledHome", notice: "ResourceDonationRecallStart" },
 };
 
 /**
