@@ -44,6 +44,7 @@ void WireSetOut(FeatureWiring& wiring);
 void WireMarchSites(FeatureWiring& wiring);
 void WireMarchSpeedUps(FeatureWiring& wiring);
 void WireAlliance(FeatureWiring& wiring);
+void WireAllianceMembers(FeatureWiring& wiring);
 void WireMail(FeatureWiring& wiring);
 
 }  // namespace app

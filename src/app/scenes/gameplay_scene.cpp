@@ -75,6 +75,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     // After the map: the encampment list opens over the map screen.
     WireMarchSites(wiring);
     WireAlliance(wiring);  // after the map objects' and the shop's links, which it fills
+    WireAllianceMembers(wiring);
     WireMail(wiring);
 }
 

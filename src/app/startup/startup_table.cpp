@@ -14,6 +14,7 @@
 #include "core/loading/loading_manager.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/socket/vh_socket_manager.h"
+#include "marches/march_restores/donation_restores.h"
 #include "marches/march_restores/march_restores.h"
 #include "messaging/mail/mail_manager.h"
 #include "progression/gift/gift_system_manager.h"
@@ -156,6 +157,8 @@ void RegisterStartupTable() {
         {"GetAllianceRunningRallyData", "GetAllianceRunningRallyDataCor", "Getting all alliance running schedules data from server...", "Getting all alliance running schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetRunningRallies, alliance::AllianceStartup::Done},
         {"GetAllAlliancetimerHelpData", "GetAllAlliancetimerHelpDataCor", "Getting all alliance timer help running schedules data from server...", "Getting all alliance timer help running schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetHelpRequests, alliance::AllianceStartup::Done},
         {"GetAllRunningGiftSchedulesInAlliance", "GetAllRunningGiftSchedulesInAllianceCor", "Getting all running gift timer schedules data from server...", "Getting all running gift timer schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetGifts, alliance::AllianceStartup::Done},
+        {"GetSetResourceDonationTimers", "GetSetResourceDonationTimersCor", "Collecting resource donation timers from server...", "Collecting resource donation timers from server...", StartupStep::Fetch, marches::DonationRestores::GetResourceTimersFromBackEnd, [] { return marches::DonationRestores::resourceDonationGetSetDone; }},
+        {"GetSetTroopDonationTimer", "GetSetTroopDonationTimerCor", "Collecting troop donation timers from server...", "Collecting troop donation timers from server...", StartupStep::Fetch, marches::DonationRestores::GetTroopDonationTimersFromBackEnd, [] { return marches::DonationRestores::troopDonationGetSetDone; }},
         {"GetOnGoingTrainings", "GetOnGoingTrainingsCor", "Collecting training data from server...",
          "Getting Troops training from server Timed Out!", StartupStep::Fetch,
          army::TrainingRequests::GetRunningBarrackTrainingsFromMainServer,

@@ -1,0 +1,122 @@
+// Donations between two clients of one alliance: the veteran reinforces the ally from the embassy, both see the
+// march and, once it stands, both embassies list it, and the veteran calls the troops home; then the veteran
+// sends resources from the marketplace, the march comes back after a restart, the ally's stock rises and the
+// carriers walk home.
+#include <gmock/gmock.h>
+
+#include "alliance/embassy/embassy_manager_deux.h"
+#include "alliance/marketplace/marketplace_manager_deux.h"
+#include "alliance/marketplace/resource_donation_script.h"
+#include "march_journey.h"
+#include "marches/march_timers/march_enums.h"
+#include "support/child_client.h"
+#include "support/screen_registry.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using K = EnumData::MarchTimerTypes;
+
+const bool kDonationScreens = [] {
+    support::RegisterTappedScreen("embassy panel", "veteran@varnholt.test", {"Embassy"});
+    support::RegisterTappedScreen("embassy lists", "veteran@varnholt.test", {"Embassy", "Reinforcements"});
+    support::RegisterTappedScreen("reinforce", "veteran@varnholt.test", {"Embassy", "Reinforce", "Reinforce ally"});
+    support::RegisterTappedScreen("send resources", "veteran@varnholt.test",
+                                  {"Marketplace", "Send Resources", "Send ally"});
+    return true;
+}();
+
+class AllianceDonationJourney : public march_journey::MarchJourney {
+protected:
+    // The one march of that kind the client runs; empty when none.
+    static std::string MarchOf(K kind) {
+        for (const std::string& id : MarchIds()) {
+            if (March(id)->marchType == kind) return id;
+        }
+        return {};
+    }
+    std::int64_t Stock(const std::string& who, const std::string& resource) {
+        return std::stoll(Field(server.Control().Get("/control/marches/stocks?user=" + who).body, resource));
+    }
+    // Drags the slider of the `index`-th resource row (food, wood, stone, ore, silver) to `share` of its track.
+    void SlideResource(std::size_t index, float share) {
+        std::vector<support::ScreenControl> sliders;
+        for (const support::ScreenControl& control : player.Look().controls) {
+            if (control.kind == "slider") sliders.push_back(control);
+        }
+        ASSERT_GT(sliders.size(), index);
+        const support::PixelRect r = sliders[index].rect;
+        const float y = r.y + r.height * 0.5f;
+        player.Drag({r.x + 2.0f, y}, {r.x + r.width * share, y});
+    }
+};
+
+TEST_F(AllianceDonationJourney, TroopsReinforceAnAllyAreListedByBothEmbassiesAndComeHomeOnRecall) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    support::ChildClient ally({"--server", server.Url(), "--control"});
+    ASSERT_THAT(ally.Send("login ally@varnholt.test varnholt"), HasSubstr("{\"ok\":true"));
+
+    player.Tap("Embassy", "Reinforce");
+    EXPECT_TRUE(Shown("Alliance Troop Reinforcement"));
+    player.Tap("Reinforce ally");
+    EXPECT_TRUE(Shown("Send Troops"));
+    player.Type("Selected Troops", "5");
+    player.Tap("Send Troops");
+    const std::string id = MarchOf(K::TroopDonationTimerForDonater);
+    ASSERT_FALSE(id.empty()) << "the veteran's march out";
+    EXPECT_EQ(Buttons(id), 2u) << "speed-up and recall";
+    EXPECT_THAT(ally.Send("look"), HasSubstr("veteran")) << "the ally is warned of the troops coming";
+
+    Advance(std::chrono::seconds(Left(id) + 2));
+    EXPECT_TRUE(MarchOf(K::TroopDonationTimerForDonater).empty()) << "the troops stand at the ally's";
+    player.Tap("Embassy", "Reinforcements");
+    EXPECT_TRUE(Shown("ally"));
+    EXPECT_TRUE(Shown("Recall"));
+    EXPECT_THAT(ally.Send("tap Embassy"), HasSubstr("{\"ok\":true"));
+    EXPECT_THAT(ally.Send("tap Reinforcements"), HasSubstr("{\"ok\":true"));
+    EXPECT_THAT(ally.Send("tap Received"), HasSubstr("{\"ok\":true"));
+    EXPECT_THAT(ally.Send("look"), HasSubstr("veteran")) << "the ally's embassy lists the veteran's troops";
+
+    player.Tap("Recall");
+    const std::string home = MarchOf(K::ReturnTroopDonationTimerForDonator);
+    ASSERT_EQ(home, id) << "the same march, on its way home";
+    Advance(std::chrono::seconds(Left(home) + 2));
+    EXPECT_TRUE(MarchIds().empty()) << "the troops are home";
+    EXPECT_THAT(ally.Send("stats"), HasSubstr("\"faults\":0"));
+}
+
+TEST_F(AllianceDonationJourney, ResourcesReachTheAllyAfterARestartAndTheCarriersWalkHome) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    support::ChildClient ally({"--server", server.Url(), "--control"});
+    ASSERT_THAT(ally.Send("login ally@varnholt.test varnholt"), HasSubstr("{\"ok\":true"));
+    const std::int64_t wood = Stock("ally", "wood");
+    const std::int64_t ore = Stock("ally", "ore");
+
+    player.Tap("Marketplace", "Send Resources", "Send ally");
+    EXPECT_TRUE(Shown("Alliance Resource Help") || Shown("Send Resources"));
+    EXPECT_TRUE(Shown("0/10000")) << "each row offers the marketplace's capacity";
+    SlideResource(1, 1.0f);
+    SlideResource(3, 0.5f);
+    const auto& rows = alliance::MarketplaceManagerDeux::instance->resourceDonationScriptList;
+    const std::int64_t sentWood = rows[1]->resourceSelected;
+    const std::int64_t sentOre = rows[3]->resourceSelected;
+    ASSERT_GT(sentWood, 0);
+    ASSERT_GT(sentOre, 0);
+    player.Tap("Send");
+    const std::string id = MarchOf(K::ResourceDonationTimerForDonater);
+    ASSERT_FALSE(id.empty());
+    EXPECT_THAT(March(id)->uiData, HasSubstr("wood"));
+
+    Advance(std::chrono::seconds(2));
+    RestartIntoTheWorld();
+    ASSERT_EQ(MarchOf(K::ResourceDonationTimerForDonater), id) << "the march is restored";
+    Advance(std::chrono::seconds(Left(id) + 2));
+    EXPECT_EQ(Stock("ally", "wood"), wood + sentWood);
+    EXPECT_EQ(Stock("ally", "ore"), ore + sentOre);
+    EXPECT_EQ(MarchOf(K::ReturnResourceDonationTimerForDonater), id) << "the carriers turn home";
+    Advance(std::chrono::seconds(Left(id) + 2));
+    EXPECT_TRUE(MarchIds().empty());
+    EXPECT_THAT(ally.Send("stats"), HasSubstr("\"faults\":0"));
+}
+
+}  // namespace
