@@ -38,8 +38,8 @@ protected:
     std::int64_t Stock(const std::string& who, const std::string& resource) {
         return std::stoll(Field(server.Control().Get("/control/marches/stocks?user=" + who).body, resource));
     }
-    // Drags the slider of the `index`-th resource row (food, wood, stone, ore, silver) to `share` of its track.
-    void SlideResource(std::size_t index, float share) {
+    // Drags the `index`-th slider on the screen, from the top, to `share` of its track.
+    void SlideTo(std::size_t index, float share) {
         std::vector<support::ScreenControl> sliders;
         for (const support::ScreenControl& control : player.Look().controls) {
             if (control.kind == "slider") sliders.push_back(control);
@@ -60,16 +60,23 @@ TEST_F(AllianceDonationJourney, TroopsReinforceAnAllyAreListedByBothEmbassiesAnd
     EXPECT_TRUE(Shown("Alliance Troop Reinforcement"));
     player.Tap("Reinforce ally");
     EXPECT_TRUE(Shown("Send Troops"));
-    player.Type("Selected Troops", "5");
+    SlideTo(0, 0.3f);
+    const std::int64_t chosen = alliance::EmbassyManagerDeux::instance->totalTroopsSelectedToSend;
+    EXPECT_GT(chosen, 0);
     player.Tap("Send Troops");
     const std::string id = MarchOf(K::TroopDonationTimerForDonater);
     ASSERT_FALSE(id.empty()) << "the veteran's march out";
     EXPECT_EQ(Buttons(id), 2u) << "speed-up and recall";
-    EXPECT_THAT(ally.Send("look"), HasSubstr("veteran")) << "the ally is warned of the troops coming";
+    EXPECT_THAT(ally.Send("advance 1"), HasSubstr("{\"ok\":true"));
+    EXPECT_THAT(ally.Send("tap Watchtower"), HasSubstr("{\"ok\":true")) << "the ally is warned";
+    const std::string warned = ally.Send("look");
+    EXPECT_THAT(warned, HasSubstr("Marching")) << "a row of the watchtower";
+    EXPECT_THAT(warned, HasSubstr("from veteran")) << "and the march coming";
+    EXPECT_THAT(ally.Send("tap Back"), HasSubstr("{\"ok\":true"));
 
     Advance(std::chrono::seconds(Left(id) + 2));
     EXPECT_TRUE(MarchOf(K::TroopDonationTimerForDonater).empty()) << "the troops stand at the ally's";
-    player.Tap("Embassy", "Reinforcements");
+    player.Tap("Reinforcements");  // the embassy's panel, which the reinforcement was chosen from
     EXPECT_TRUE(Shown("ally"));
     EXPECT_TRUE(Shown("Recall"));
     EXPECT_THAT(ally.Send("tap Embassy"), HasSubstr("{\"ok\":true"));
@@ -95,8 +102,8 @@ TEST_F(AllianceDonationJourney, ResourcesReachTheAllyAfterARestartAndTheCarriers
     player.Tap("Marketplace", "Send Resources", "Send ally");
     EXPECT_TRUE(Shown("Alliance Resource Help") || Shown("Send Resources"));
     EXPECT_TRUE(Shown("0/10000")) << "each row offers the marketplace's capacity";
-    SlideResource(1, 1.0f);
-    SlideResource(3, 0.5f);
+    SlideTo(1, 1.0f);  // food, wood, stone, ore, silver
+    SlideTo(3, 0.5f);
     const auto& rows = alliance::MarketplaceManagerDeux::instance->resourceDonationScriptList;
     const std::int64_t sentWood = rows[1]->resourceSelected;
     const std::int64_t sentOre = rows[3]->resourceSelected;

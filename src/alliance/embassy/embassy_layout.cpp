@@ -1,5 +1,7 @@
 #include "alliance/embassy/embassy_layout.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "alliance/embassy/embassy_api.h"
@@ -93,6 +95,14 @@ std::function<void()> Hide(engine::Object& root) {
 void BuildListsScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy) {
     engine::Object& root = Holder(canvasRoot, "Embassy Troops");
     kit::ScreenFrame screen = kit::FullScreen(root, "Embassy", Hide(root));
+    // The tabs first: the lists go in the room below them.
+    auto places = std::make_shared<std::array<engine::Handle<engine::Object>, 2>>();
+    const auto show = [places](int tab) {
+        for (int i = 0; i < 2; ++i) {
+            if (engine::Object* list = (*places)[static_cast<std::size_t>(i)].TryGet()) list->SetActive(tab == i);
+        }
+    };
+    kit::TabBar& tabs = kit::ScreenTabs(screen, {"Sent", "Received"}, show);
     const float margin = kit::theme::kScreenMargin / 2.0f;
     engine::RectTransform& sentPlace = engine::MakeWidget(*screen.body, "Sent");
     sentPlace.Stretch(margin, margin, margin, margin);
@@ -102,13 +112,8 @@ void BuildListsScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy) {
     receivedPlace.Stretch(margin, margin, margin, margin);
     kit::ListParts received = kit::List(receivedPlace.Owner(), "No member's troops stand in your castle.",
                                         kit::theme::kRowGap);
-    const engine::Handle<engine::Object> sentHandle(sentPlace.Owner());
-    const engine::Handle<engine::Object> receivedHandle(receivedPlace.Owner());
-    const auto show = [sentHandle, receivedHandle](int tab) {
-        if (engine::Object* s = sentHandle.TryGet()) s->SetActive(tab == 0);
-        if (engine::Object* r = receivedHandle.TryGet()) r->SetActive(tab == 1);
-    };
-    kit::TabBar& tabs = kit::ScreenTabs(screen, {"Sent", "Received"}, show);
+    (*places)[0] = sentPlace.Owner();
+    (*places)[1] = receivedPlace.Owner();
     const engine::Handle<kit::TabBar> tabHandle(tabs);
     embassy.showTab = [tabHandle, show](int tab) {
         if (kit::TabBar* bar = tabHandle.TryGet()) bar->Select(tab);
@@ -138,8 +143,8 @@ engine::Object& BuildDonationScreen(engine::Object& canvasRoot, EmbassyManagerDe
     head.sizeDelta = {-2.0f * kit::theme::kScreenMargin, 330.0f};
     head.anchoredPosition = {0.0f, -20.0f};
     engine::Object& column = kit::Column(head.Owner(), kit::theme::kRowGap);
-    embassy.troopTimeText = kit::ValueRow(column, icons::Time, "Travel time");
-    embassy.totalTroopCountText = kit::ValueRow(column, icons::MarchSize, "Troops chosen");
+    embassy.troopTimeText = kit::InfoRow(column, icons::Time, "Travel time").figure;
+    embassy.totalTroopCountText = kit::InfoRow(column, icons::MarchSize, "Troops chosen").figure;
     embassy.capacityText = kit::InfoRow(column, icons::Alliance, "Their embassy houses").figure;
     engine::RectTransform& rows = engine::MakeWidget(*screen.body, "Rows");
     rows.Stretch(kit::theme::kScreenMargin / 2.0f, 20.0f, kit::theme::kScreenMargin / 2.0f, 370.0f);
@@ -154,6 +159,7 @@ engine::Object& BuildDonationScreen(engine::Object& canvasRoot, EmbassyManagerDe
     const Embassy owner(embassy);
     embassy.sendTroopsButton =
         kit::FooterButton(footer, kit::ButtonKind::Go, "Send Troops", [owner] { Call(owner, &EmbassyManagerDeux::DonateTroops); });
+    embassy.donationScreen = root;
     root.SetActive(false);
     return root;
 }

@@ -206,9 +206,8 @@ void EmbassyManagerDeux::OnTroopDonationScheduled(const std::string& json, const
                               marches::TroopDonationText(source, K::TroopDonationTimerForDonater),
                               reply.data.total_time, K::TroopDonationTimerForDonater),
                         marches::MarchButtons::SR);
-    if (AllianceMembers* members = AllianceMembers::instance.TryGet()) {
-        if (engine::Object* screen = members->memberScreen.TryGet()) screen->SetActive(false);
-    }
+    // Back to where the list was opened from.
+    if (engine::Object* screen = donationScreen.TryGet()) screen->SetActive(false);
 }
 
 // ---- the embassy screen

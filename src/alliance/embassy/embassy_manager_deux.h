@@ -43,6 +43,7 @@ public:
     engine::Handle<engine::Button> sendTroopsButton;
     engine::Handle<engine::Object> troopRows;           // where the troop-count rows go
     engine::Handle<engine::Object> embassyScreen;       // the two lists
+    engine::Handle<engine::Object> donationScreen;      // the reinforcement screen
     engine::Handle<engine::Object> sendBackTransform;   // troops received from others ("Send")
     engine::Handle<engine::Object> recallBackTransform; // troops the player sent ("Recall")
     std::function<void(int)> showTab;                   // 0: sent, 1: received

@@ -44,7 +44,7 @@ engine::Object& BuildResourceScreen(engine::Object& canvasRoot, MarketplaceManag
         if (onBack) onBack();
     });
     engine::Object& column = kit::Column(*screen.body, 12.0f, kit::theme::kScreenMargin);
-    market.troopTimeText = kit::ValueRow(column, icons::Time, "Travel time");
+    market.troopTimeText = kit::InfoRow(column, icons::Time, "Travel time").figure;
     const std::pair<std::string_view, std::string_view> resources[] = {
         {icons::Food, "Food"}, {icons::Wood, "Wood"}, {icons::Stone, "Stone"}, {icons::Ore, "Ore"},
         {icons::Silver, "Silver"}};
@@ -55,6 +55,7 @@ engine::Object& BuildResourceScreen(engine::Object& canvasRoot, MarketplaceManag
     market.sendButton = kit::FooterButton(footer, kit::ButtonKind::Go, "Send", [owner] {
         if (MarketplaceManagerDeux* shown = owner.TryGet()) shown->SendResources();
     });
+    market.resourceScreen = root;
     root.SetActive(false);
     return root;
 }

@@ -149,9 +149,8 @@ void MarketplaceManagerDeux::ResourceDonatedSuccessfully(const std::string& json
     stage.family = EnumData::MarchMasterTypes::ResourceDonation;
     marches::StartStage(stage, marches::MarchButtons::SR);
     ResetVals();
-    if (AllianceMembers* members = AllianceMembers::instance.TryGet()) {
-        if (engine::Object* screen = members->memberScreen.TryGet()) screen->SetActive(false);
-    }
+    // Back to where the list was opened from.
+    if (engine::Object* screen = resourceScreen.TryGet()) screen->SetActive(false);
 }
 
 }  // namespace alliance

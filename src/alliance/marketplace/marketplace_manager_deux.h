@@ -17,6 +17,7 @@
 namespace engine {
 class Button;
 class Label;
+class Object;
 }  // namespace engine
 
 namespace alliance {
@@ -31,6 +32,7 @@ public:
     std::array<engine::Handle<ResourceDonationScript>, 5> resourceDonationScriptList;
     engine::Handle<engine::Label> troopTimeText;
     engine::Handle<engine::Button> sendButton;
+    engine::Handle<engine::Object> resourceScreen;
     std::function<void()> resourceHelpButton;  // opens the member list for sending
     std::vector<city::ModifyingParam> modParams;
 

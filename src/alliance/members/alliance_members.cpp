@@ -188,8 +188,16 @@ void AllianceMembers::RefreshButtonWithEnum(EnumData::AllianceRoles allianceRole
     SetLabel(allianceTitleText, TitleOf(allianceRoleEnum));
 }
 
+void AllianceMembers::ShowScreen() {
+    engine::Object* screen = memberScreen.TryGet();
+    if (screen == nullptr) return;
+    // Over the screen it was opened from (a building's panel, the alliance's own), which it returns to.
+    screen->SetAsLastSibling();
+    screen->SetActive(true);
+}
+
 void AllianceMembers::OpenForUse(EnumData::AllianceRoles role) {
-    if (engine::Object* screen = memberScreen.TryGet()) screen->SetActive(true);
+    ShowScreen();
     AllianceManagerDeux* hub = Hub();
     if (hub == nullptr) return;
     if (ShowsOwnAlliance()) {

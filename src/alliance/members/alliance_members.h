@@ -77,6 +77,7 @@ public:
     void RefreshButtonWithEnum(EnumData::AllianceRoles allianceRoleEnum);
     // The hub's three buttons: the own members for a use, loaded again when another alliance's are shown.
     void OpenForUse(EnumData::AllianceRoles role);
+    void ShowScreen();
 
     // ---- the options panel
     void ManageMember(MemberRef selectedMember);

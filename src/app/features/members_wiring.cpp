@@ -116,7 +116,7 @@ void WireAllianceMembers(FeatureWiring& wiring) {
     hooks.ViewOthersAllianceMembers = [handle](const std::string& allianceId) {
         AllianceMembers* shown = handle.TryGet();
         if (shown == nullptr) return;
-        if (engine::Object* screen = shown->memberScreen.TryGet()) screen->SetActive(true);
+        shown->ShowScreen();
         shown->ViewMembers(allianceId);
     };
     hooks.ChangeBanner = [handle](int banner) {
