@@ -25,7 +25,7 @@ namespace {
 
 namespace text = kit::theme::text;
 constexpr float kActionWidth = 240.0f;
-constexpr float kBenefitLevel = 120.0f;
+constexpr float kBenefitLevel = 200.0f;
 
 using Embassy = engine::Handle<EmbassyManagerDeux>;
 

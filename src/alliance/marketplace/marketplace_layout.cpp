@@ -1,5 +1,6 @@
 #include "alliance/marketplace/marketplace_layout.h"
 
+#include <memory>
 #include <string>
 
 #include "alliance/marketplace/marketplace_manager_deux.h"
@@ -18,16 +19,20 @@ namespace {
 
 using Market = engine::Handle<MarketplaceManagerDeux>;
 
-// One resource: its name and icon with the amount chosen, and the slider under them.
-ResourceDonationScript& ResourceRow(engine::Object& column, std::string_view icon, std::string_view name) {
-    kit::InfoRowParts head = kit::InfoRow(column, icon, name, "0/0");
-    auto& script = head.row->AddComponent<ResourceDonationScript>();
-    script.resourceCountText = head.figure;
-    const engine::Handle<ResourceDonationScript> handle(script);
-    engine::Slider& slider = kit::MakeSlider(column, "", 0.0f, 1.0f, 0.0f, [handle](float) {
-        if (ResourceDonationScript* shown = handle.TryGet()) shown->OnSliderValChanged();
+// One resource: its name over the slider, and the amount chosen of the capacity at the right.
+ResourceDonationScript& ResourceRow(engine::Object& column, std::string_view name) {
+    auto row = std::make_shared<engine::Handle<ResourceDonationScript>>();
+    engine::Slider& slider = kit::MakeSlider(column, name, 0.0f, 1.0f, 0.0f, [row](float) {
+        if (ResourceDonationScript* shown = row->TryGet()) shown->OnSliderValChanged();
     });
+    // The slider stands in its control area, under the block that holds its caption.
+    engine::Object& block = *slider.Owner().Parent()->Parent();
+    auto& script = block.AddComponent<ResourceDonationScript>();
+    *row = engine::Handle<ResourceDonationScript>(script);
     script.sliderUI = slider;
+    if (engine::Object* caption = block.Find("Caption"))
+        script.resourceCountText =
+            kit::Text(*caption, "0/0", kit::theme::text::kLabel, engine::HorizontalAlign::Right, 8.0f, "Amount");
     return script;
 }
 
@@ -45,11 +50,9 @@ engine::Object& BuildResourceScreen(engine::Object& canvasRoot, MarketplaceManag
     });
     engine::Object& column = kit::Column(*screen.body, 12.0f, kit::theme::kScreenMargin);
     market.troopTimeText = kit::InfoRow(column, icons::Time, "Travel time").figure;
-    const std::pair<std::string_view, std::string_view> resources[] = {
-        {icons::Food, "Food"}, {icons::Wood, "Wood"}, {icons::Stone, "Stone"}, {icons::Ore, "Ore"},
-        {icons::Silver, "Silver"}};
+    const std::string_view resources[] = {"Food", "Wood", "Stone", "Ore", "Silver"};
     for (std::size_t i = 0; i < market.resourceDonationScriptList.size(); ++i)
-        market.resourceDonationScriptList[i] = ResourceRow(column, resources[i].first, resources[i].second);
+        market.resourceDonationScriptList[i] = ResourceRow(column, resources[i]);
     engine::Object& footer = kit::Footer(screen);
     const Market owner(market);
     market.sendButton = kit::FooterButton(footer, kit::ButtonKind::Go, "Send", [owner] {

@@ -104,7 +104,7 @@ void BuildOptions(engine::Object& root, AllianceMembers& members) {
         if (engine::Object* shown = self.TryGet()) shown->SetActive(false);
     });
     engine::RectTransform& card = engine::MakeWidget(cover.Owner(), "Card");
-    card.Place({0.5f, 0.5f}, {900.0f, 1120.0f});
+    card.Place({0.5f, 0.5f}, {900.0f, 1000.0f});
     engine::Object& panel = kit::Panel(card.Owner(), kit::PanelKind::Parchment);
     engine::Object& column = kit::Column(panel, 24.0f, 40.0f);
     engine::RectTransform& name = kit::Block(column, "Who", {0.0f, 80.0f});

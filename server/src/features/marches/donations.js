@@ -369,6 +369,13 @@ export function register(context) {
     return { from, to };
   };
 
+  // A player's stocks, as a test reads another client's: ?user=ally.
+  control.get("/marches/stocks", (req, res) => {
+    const who = players.find(req.query.user);
+    if (!who) return res.status(404).json({ success: false, message: "no such player" });
+    res.json({ success: true, message: "", ...stocksOf(state, who.id) });
+  });
+
   // A member sends another resources: {from, to, resources: {stone, wood, ore, food, silver}}.
   control.post("/marches/donate", (req, res) => {
     const parties = partiesOf(req.body);
