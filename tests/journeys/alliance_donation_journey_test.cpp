@@ -7,6 +7,8 @@
 #include "alliance/embassy/embassy_manager_deux.h"
 #include "alliance/marketplace/marketplace_manager_deux.h"
 #include "alliance/marketplace/resource_donation_script.h"
+#include "alliance/members/alliance_member_script_deux.h"
+#include "alliance/members/alliance_members.h"
 #include "march_journey.h"
 #include "marches/march_timers/march_enums.h"
 #include "support/child_client.h"
@@ -124,6 +126,39 @@ TEST_F(AllianceDonationJourney, ResourcesReachTheAllyAfterARestartAndTheCarriers
     Advance(std::chrono::seconds(Left(id) + 2));
     EXPECT_TRUE(MarchIds().empty());
     EXPECT_THAT(ally.Send("stats"), HasSubstr("\"faults\":0"));
+}
+
+}  // namespace
+
+namespace {
+
+class MemberCoordinatesJourney : public support::Journey {};
+
+// Two quick taps: the first member's answer is written to that member, and only the second exchange goes on.
+TEST_F(MemberCoordinatesJourney, EachAnswerGoesToTheMemberItWasAskedForAndOnlyTheLatestExchangeCompletes) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("Embassy", "Reinforce");
+    alliance::AllianceMembers& members = alliance::AllianceMembers::instance.Get();
+    const auto rowOf = [&](const std::string& name) -> alliance::AllianceMembers::MemberRef {
+        for (const auto& [id, row] : members.allianceMemberDic) {
+            if (row->allianceMemberData->userdetail.username == name) return row->allianceMemberData;
+        }
+        return nullptr;
+    };
+    const auto ally = rowOf("ally");
+    const auto osric = rowOf("Osric");
+    ASSERT_NE(ally, nullptr);
+    ASSERT_NE(osric, nullptr);
+    members.TroopReInforce(ally);
+    members.TroopReInforce(osric);  // before the first answer is in
+    player.Settle();
+    EXPECT_EQ(ally->embassylevel, 1) << "the ally's own answer";
+    EXPECT_GT(ally->member_x, 0);
+    EXPECT_EQ(osric->embassylevel, 0) << "a member with no castle of a player has no embassy";
+    EXPECT_EQ(members.currentlySelectedAllianceMemberData, osric);
+    EXPECT_TRUE(Shown("Other player needs to have an embassy in order for you to send them troops"))
+        << "the second exchange decided, with its own member's answer";
+    EXPECT_FALSE(Shown("Send Troops")) << "the first one's completion did not open the screen";
 }
 
 }  // namespace
