@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "alliance/embassy/embassy_manager_deux.h"
+#include "alliance/hub/alliance_manager_deux.h"
 #include "alliance/marketplace/marketplace_manager_deux.h"
 #include "alliance/marketplace/resource_donation_script.h"
 #include "alliance/members/alliance_member_script_deux.h"
@@ -159,6 +160,24 @@ TEST_F(MemberCoordinatesJourney, EachAnswerGoesToTheMemberItWasAskedForAndOnlyTh
     EXPECT_TRUE(Shown("Other player needs to have an embassy in order for you to send them troops"))
         << "the second exchange decided, with its own member's answer";
     EXPECT_FALSE(Shown("Send Troops")) << "the first one's completion did not open the screen";
+}
+
+}  // namespace
+
+namespace {
+
+class MarketplaceJourney : public support::Journey {};
+
+// A marketplace still being built has no level, so no capacity to offer: the player is told, and no screen opens.
+TEST_F(MarketplaceJourney, AMarketplaceStillBeingBuiltSendsNothing) {
+    player.Login("ally@varnholt.test", "varnholt");
+    player.Tap("urban_12", "Marketplace", "Build");
+    alliance::AllianceManagerDeux::instance->ResourceHelpRefreshButton();
+    player.Settle();
+    player.Tap("Send veteran");
+    EXPECT_TRUE(Shown("You need build Market-Place before sending resources"));
+    player.Tap("OK");
+    EXPECT_FALSE(Shown("Travel time")) << "the resource screen stays closed";
 }
 
 }  // namespace

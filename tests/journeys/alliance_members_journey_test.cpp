@@ -5,11 +5,11 @@
 
 #include "alliance/hub/alliance_manager_deux.h"
 #include "alliance/join/view_alliance_ui.h"
+#include "alliance/members/alliance_member_script_deux.h"
+#include "alliance/members/alliance_members.h"
 #include "core/requests/dashboard_manager.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/label.h"
-#include "alliance/members/alliance_member_script_deux.h"
-#include "alliance/members/alliance_members.h"
 #include "support/child_client.h"
 #include "support/journey.h"
 #include "support/screen_registry.h"

@@ -62,8 +62,9 @@ engine::Object& ReinforcementRow(engine::Object& parent) {
 }
 
 engine::Object& BenefitRow(engine::Object& parent) {
-    engine::RectTransform& row = kit::Block(
-        parent, std::string(engine::NameOf(EnumData::EmbassyPool::BuildingBenefitsPrefab)), {0.0f, kit::theme::kRowHeight});
+    engine::RectTransform& row =
+        kit::Block(parent, std::string(engine::NameOf(EnumData::EmbassyPool::BuildingBenefitsPrefab)),
+                   {0.0f, kit::theme::kRowHeight});
     kit::SkinImage(row.Owner(), art::Skin::Row);
     auto& script = row.Owner().AddComponent<city::BuildingBenefitsScript>();
     engine::RectTransform& level = engine::MakeWidget(row.Owner(), "Level");
@@ -106,12 +107,12 @@ void BuildListsScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy) {
     const float margin = kit::theme::kScreenMargin / 2.0f;
     engine::RectTransform& sentPlace = engine::MakeWidget(*screen.body, "Sent");
     sentPlace.Stretch(margin, margin, margin, margin);
-    kit::ListParts sent = kit::List(sentPlace.Owner(), "You have sent no troops to hold a member's castle.",
-                                    kit::theme::kRowGap);
+    kit::ListParts sent =
+        kit::List(sentPlace.Owner(), "You have sent no troops to hold a member's castle.", kit::theme::kRowGap);
     engine::RectTransform& receivedPlace = engine::MakeWidget(*screen.body, "Received");
     receivedPlace.Stretch(margin, margin, margin, margin);
-    kit::ListParts received = kit::List(receivedPlace.Owner(), "No member's troops stand in your castle.",
-                                        kit::theme::kRowGap);
+    kit::ListParts received =
+        kit::List(receivedPlace.Owner(), "No member's troops stand in your castle.", kit::theme::kRowGap);
     (*places)[0] = sentPlace.Owner();
     (*places)[1] = receivedPlace.Owner();
     const engine::Handle<kit::TabBar> tabHandle(tabs);
@@ -150,15 +151,14 @@ engine::Object& BuildDonationScreen(engine::Object& canvasRoot, EmbassyManagerDe
     rows.Stretch(kit::theme::kScreenMargin / 2.0f, 20.0f, kit::theme::kScreenMargin / 2.0f, 370.0f);
     kit::ListParts list = kit::List(rows.Owner(), "You have no troops at home to send.", kit::theme::kRowGap);
     embassy.troopRows = list.rows;
-    hubPool.Pool.push_back({std::string(EnumData::kTroopSelectionPrefab),
-                            [](engine::Object& parent) -> engine::Object& {
-                                return army::BuildTroopSelectorRow(parent).Owner();
-                            },
-                            0, list.rows});
+    hubPool.Pool.push_back(
+        {std::string(EnumData::kTroopSelectionPrefab),
+         [](engine::Object& parent) -> engine::Object& { return army::BuildTroopSelectorRow(parent).Owner(); }, 0,
+         list.rows});
     engine::Object& footer = kit::Footer(screen);
     const Embassy owner(embassy);
-    embassy.sendTroopsButton =
-        kit::FooterButton(footer, kit::ButtonKind::Go, "Send Troops", [owner] { Call(owner, &EmbassyManagerDeux::DonateTroops); });
+    embassy.sendTroopsButton = kit::FooterButton(footer, kit::ButtonKind::Go, "Send Troops",
+                                                 [owner] { Call(owner, &EmbassyManagerDeux::DonateTroops); });
     embassy.donationScreen = root;
     root.SetActive(false);
     return root;

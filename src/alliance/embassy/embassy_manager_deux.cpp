@@ -45,8 +45,8 @@ void Clickable(const engine::Handle<engine::Button>& button, bool on) {
     if (engine::Button* shown = button.TryGet()) shown->SetInteractable(on);
 }
 
-marches::MarchStage Stage(const std::string& id, glm::ivec2 from, glm::ivec2 to, std::string name,
-                          std::int32_t total, K kind) {
+marches::MarchStage Stage(const std::string& id, glm::ivec2 from, glm::ivec2 to, std::string name, std::int32_t total,
+                          K kind) {
     marches::MarchStage stage;
     stage.from = from;
     stage.to = to;
@@ -85,9 +85,9 @@ void EmbassyManagerDeux::InitializeEmbassyBenefits(const std::vector<city::Build
             engine::LogError("embassy: no benefit row for level {}; the list stops there", level.level);
             return;
         }
-        script->PopulateFields(std::to_string(level.level),
-                               "Donation Capacity to be " +
-                                   ui::SHNConverter::GetShorthandNotation(level.modifying_params[0].value));
+        script->PopulateFields(
+            std::to_string(level.level),
+            "Donation Capacity to be " + ui::SHNConverter::GetShorthandNotation(level.modifying_params[0].value));
         goListToClear.emplace_back(*row);
     }
 }
@@ -113,7 +113,8 @@ void EmbassyManagerDeux::InitialiseEmbassy(glm::ivec2 receiverCoordinate) {
     army::TroopInventory::GetTroopDataFromMainServer(EnumData::GetTrainedTroopsDataFrom::TroopDonationScreen);
 }
 
-void EmbassyManagerDeux::OnResponsereceivedInTroopDonationScreen(const army::AllTrainedTroopsData& allTrainedTroopsData) {
+void EmbassyManagerDeux::OnResponsereceivedInTroopDonationScreen(
+    const army::AllTrainedTroopsData& allTrainedTroopsData) {
     ClearRows();
     const AllianceManagerDeux* hub = AllianceManagerDeux::instance.TryGet();
     ui::ObjectPool* pool = hub != nullptr ? hub->alliancePool.TryGet() : nullptr;
@@ -136,8 +137,9 @@ void EmbassyManagerDeux::UpdateCumulativeVal() {
     const AllianceMembers::MemberRef member = Selected();
     const city::BuildingManager* city = city::BuildingManager::instance.TryGet();
     const city::BuildingInfoDataRarid* entry =
-        member != nullptr && city != nullptr ? city->GetBuildingInfoFromLevelAndBuildingID(member->embassylevel, "Embassy")
-                                             : nullptr;
+        member != nullptr && city != nullptr
+            ? city->GetBuildingInfoFromLevelAndBuildingID(member->embassylevel, "Embassy")
+            : nullptr;
     if (entry == nullptr || entry->modParamList.empty()) {
         Clickable(sendTroopsButton, false);
         engine::Log("The key does not exist");
@@ -157,10 +159,9 @@ void EmbassyManagerDeux::UpdateCumulativeVal() {
     using L = EnumData::ResearchLesson;
     const double limit =
         research != nullptr
-            ? research->GetModifiedEffectedValue(static_cast<int>(EnumData::VIPLevelBenefits::TROOP_DEFENCE_BONUS),
-                                                 {L::DEFENSE_EMBASSY_TROOP_CAPACITY_INCREASE,
-                                                  L::MARCH_EMBASSY_TROOP_CAPACITY_INCREASE},
-                                                 base, true)
+            ? research->GetModifiedEffectedValue(
+                  static_cast<int>(EnumData::VIPLevelBenefits::TROOP_DEFENCE_BONUS),
+                  {L::DEFENSE_EMBASSY_TROOP_CAPACITY_INCREASE, L::MARCH_EMBASSY_TROOP_CAPACITY_INCREASE}, base, true)
             : base;
     troopLimitFromResearch = static_cast<std::int64_t>(limit);
     SetLabel(capacityText, "Capacity: " + ui::SHNConverter::GetShorthandNotation(troopLimitFromResearch));
@@ -255,8 +256,8 @@ void EmbassyManagerDeux::OnTroopsGotForEmbassy(const std::string& json) {
 }
 
 void EmbassyManagerDeux::TakeBackOrSendBackTroops(const std::string& troopDonateId, EnumData::EmbassyAction type,
-                                                  std::shared_ptr<marches::TroopDonationUI> troopDonationUI,
-                                                  engine::Handle<engine::Object> objectToMonitor) {
+                                                  const std::shared_ptr<marches::TroopDonationUI>& troopDonationUI,
+                                                  const engine::Handle<engine::Object>& objectToMonitor) {
     engine::Handle<EmbassyManagerDeux> self(*this);
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     pipeline.GetAPIRequestFiringVessaAction(
@@ -284,9 +285,8 @@ void EmbassyManagerDeux::OnTakeBackOrSendBackScheduled(const std::string& json, 
                         marches::MarchButtons::None);
     // The row may have gone with a reload of the list while the answer was on its way.
     if (engine::Object* row = objectToMonitor.TryGet()) {
-        std::erase_if(attackObjectsList, [row](const engine::Handle<engine::Object>& shown) {
-            return shown.TryGet() == row;
-        });
+        std::erase_if(attackObjectsList,
+                      [row](const engine::Handle<engine::Object>& shown) { return shown.TryGet() == row; });
         ui::ObjectPool::ReturnObjectToPool(*row);
     }
 }

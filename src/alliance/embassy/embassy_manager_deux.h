@@ -41,12 +41,12 @@ public:
     engine::Handle<engine::Label> totalTroopCountText;
     engine::Handle<engine::Label> capacityText;
     engine::Handle<engine::Button> sendTroopsButton;
-    engine::Handle<engine::Object> troopRows;           // where the troop-count rows go
-    engine::Handle<engine::Object> embassyScreen;       // the two lists
-    engine::Handle<engine::Object> donationScreen;      // the reinforcement screen
-    engine::Handle<engine::Object> sendBackTransform;   // troops received from others ("Send")
-    engine::Handle<engine::Object> recallBackTransform; // troops the player sent ("Recall")
-    std::function<void(int)> showTab;                   // 0: sent, 1: received
+    engine::Handle<engine::Object> troopRows;            // where the troop-count rows go
+    engine::Handle<engine::Object> embassyScreen;        // the two lists
+    engine::Handle<engine::Object> donationScreen;       // the reinforcement screen
+    engine::Handle<engine::Object> sendBackTransform;    // troops received from others ("Send")
+    engine::Handle<engine::Object> recallBackTransform;  // troops the player sent ("Recall")
+    std::function<void(int)> showTab;                    // 0: sent, 1: received
     // The rows now shown: troop-count rows on the reinforcement screen, reinforcement rows on the embassy screen.
     std::vector<engine::Handle<engine::Object>> attackObjectsList;
     std::vector<engine::Handle<engine::Object>> goListToClear;  // the benefits list
@@ -68,8 +68,8 @@ public:
     void OpenEmbassyScreen();
     void OnTroopsGotForEmbassy(const std::string& json);
     void TakeBackOrSendBackTroops(const std::string& troopDonateId, EnumData::EmbassyAction type,
-                                  std::shared_ptr<marches::TroopDonationUI> troopDonationUI,
-                                  engine::Handle<engine::Object> objectToMonitor);
+                                  const std::shared_ptr<marches::TroopDonationUI>& troopDonationUI,
+                                  const engine::Handle<engine::Object>& objectToMonitor);
     void OnTakeBackOrSendBackScheduled(const std::string& json, EnumData::EmbassyAction type,
                                        const marches::TroopDonationUI& troopDonationUI,
                                        const engine::Handle<engine::Object>& objectToMonitor);

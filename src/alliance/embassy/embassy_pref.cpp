@@ -53,7 +53,8 @@ void EmbassyPref::SendOrRecallTroop() {
         return;
     }
     if (EmbassyManagerDeux* embassy = EmbassyManagerDeux::instance.TryGet())
-        embassy->TakeBackOrSendBackTroops(troop_donate_id, *type, troopDonationUI, engine::Handle<engine::Object>(Owner()));
+        embassy->TakeBackOrSendBackTroops(troop_donate_id, *type, troopDonationUI,
+                                          engine::Handle<engine::Object>(Owner()));
 }
 
 }  // namespace alliance

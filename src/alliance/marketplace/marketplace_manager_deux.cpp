@@ -103,9 +103,9 @@ void MarketplaceManagerDeux::UpdateUI() {
         any = any || amounts[i] > 0;
     }
     const city::ResourceManager* stocks = city::ResourceManager::instance.TryGet();
-    send->SetInteractable(any && stocks != nullptr &&
-                          stocks->CheckAvailibility(amounts[4], amounts[1], amounts[0], amounts[3], amounts[2])
-                              .netAvailable);
+    send->SetInteractable(
+        any && stocks != nullptr &&
+        stocks->CheckAvailibility(amounts[4], amounts[1], amounts[0], amounts[3], amounts[2]).netAvailable);
 }
 
 void MarketplaceManagerDeux::SendResources() {
@@ -137,8 +137,8 @@ void MarketplaceManagerDeux::ResourceDonatedSuccessfully(const std::string& json
         return;
     }
     const ResourcesDonatedPostUnitResponse& d = reply.data;
-    const marches::ResourceDonationUIData source{core::DashboardManager::instance().userName, other_username,
-                                                 {d.stone, d.Wood, d.ore, d.food, d.silver}};
+    const marches::ResourceDonationUIData source{
+        core::DashboardManager::instance().userName, other_username, {d.stone, d.Wood, d.ore, d.food, d.silver}};
     marches::MarchStage stage;
     stage.from = {reply.sender_x, reply.sender_y};
     stage.to = {reply.receiver_x, reply.receiver_y};

@@ -21,9 +21,10 @@ void AllianceMemberScriptDeux::InitialiseAllianceMember(std::shared_ptr<Alliance
     const std::string username = allianceMemberData != nullptr ? allianceMemberData->userdetail.username : "";
     if (engine::Label* name = allianceMemberNameText.TryGet()) name->SetText(username);
     // Each button by its member's name, so that a finger (or a test) can tell one row's from another's.
-    const std::pair<const engine::Handle<engine::Object>*, const char*> buttons[] = {
-        {&mailButtonGO, "Mail "}, {&donateResourcesGO, "Send "}, {&donateTroopsGO, "Reinforce "},
-        {&manageButtonGO, "Manage "}};
+    const std::pair<const engine::Handle<engine::Object>*, const char*> buttons[] = {{&mailButtonGO, "Mail "},
+                                                                                     {&donateResourcesGO, "Send "},
+                                                                                     {&donateTroopsGO, "Reinforce "},
+                                                                                     {&manageButtonGO, "Manage "}};
     for (const auto& [button, word] : buttons) {
         engine::Object* place = button->TryGet();
         if (place == nullptr) continue;
@@ -52,8 +53,7 @@ void AllianceMemberScriptDeux::SetFunButtonForAlliance(EnumData::AllianceRoles a
 }
 
 bool AllianceMemberScriptDeux::IsActionable() const {
-    return allianceMemberData != nullptr &&
-           allianceMemberData->user_id != core::DashboardManager::instance().logIn_id;
+    return allianceMemberData != nullptr && allianceMemberData->user_id != core::DashboardManager::instance().logIn_id;
 }
 
 void AllianceMemberScriptDeux::ManageMembers() {

@@ -89,8 +89,7 @@ bool AllianceMembers::ShowsOwnAlliance() const {
 
 // ---- the list
 
-void AllianceMembers::GetAllAllianceMemberData(EnumData::AllianceRoles allianceRoleEnum,
-                                               const std::string& alliance_id,
+void AllianceMembers::GetAllAllianceMemberData(EnumData::AllianceRoles allianceRoleEnum, const std::string& alliance_id,
                                                std::function<void()> onAllianceMemberLoaded) {
     AllianceManagerDeux* hub = Hub();
     if (hub == nullptr) return;
@@ -228,20 +227,26 @@ RankRuleInput AllianceMembers::RuleInput() const {
 
 void AllianceMembers::PromotePlayer() {
     const RankRuleOutcome outcome = RankRule(MemberOption::Promote, RuleInput());
-    if (outcome.allowed) SendRankChange(outcome.newRank);
-    else if (!outcome.refusal.empty()) Info(outcome.refusal);
+    if (outcome.allowed)
+        SendRankChange(outcome.newRank);
+    else if (!outcome.refusal.empty())
+        Info(outcome.refusal);
 }
 
 void AllianceMembers::DemotePlayer() {
     const RankRuleOutcome outcome = RankRule(MemberOption::Demote, RuleInput());
-    if (outcome.allowed) SendRankChange(outcome.newRank);
-    else if (!outcome.refusal.empty()) Info(outcome.refusal);
+    if (outcome.allowed)
+        SendRankChange(outcome.newRank);
+    else if (!outcome.refusal.empty())
+        Info(outcome.refusal);
 }
 
 void AllianceMembers::TransferLeaderShip() {
     const RankRuleOutcome outcome = RankRule(MemberOption::TransferLeadership, RuleInput());
-    if (outcome.allowed) SendRankChange(outcome.newRank);
-    else if (!outcome.refusal.empty()) Info(outcome.refusal);
+    if (outcome.allowed)
+        SendRankChange(outcome.newRank);
+    else if (!outcome.refusal.empty())
+        Info(outcome.refusal);
 }
 
 void AllianceMembers::KickPlayerOutOfAlliance() {

@@ -104,12 +104,12 @@ public:
     void OnAllianceUpdated(const std::string& json);
 
     // ---- the donation starts of the row buttons
-    void TroopReInforce(MemberRef selectedMember);
-    void ResourceDonate(MemberRef selectedMember);
+    void TroopReInforce(const MemberRef& selectedMember);
+    void ResourceDonate(const MemberRef& selectedMember);
 
     // The member-coordinates exchange: asks where `member` lives and how large its embassy is, writes the answer
     // into that record, and runs `onComplete` only if no later exchange has started meanwhile.
-    void GetUserCoordinates(MemberRef member, std::function<void()> onComplete);
+    void GetUserCoordinates(const MemberRef& member, std::function<void()> onComplete);
 
 private:
     bool ShowsOwnAlliance() const;

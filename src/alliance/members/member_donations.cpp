@@ -25,7 +25,7 @@ void Go(const engine::Handle<ui::UINode>& node) {
 
 }  // namespace
 
-void AllianceMembers::GetUserCoordinates(MemberRef member, std::function<void()> onComplete) {
+void AllianceMembers::GetUserCoordinates(const MemberRef& member, std::function<void()> onComplete) {
     if (member == nullptr) return;
     // Only the latest exchange completes: after quick taps on two members the first one's answer must not open
     // the second one's screen with the first one's castle.
@@ -72,7 +72,7 @@ engine::Task AllianceMembers::GetUserCoordinatesCor(std::uint64_t exchange, std:
     if (onComplete) onComplete();
 }
 
-void AllianceMembers::TroopReInforce(MemberRef selectedMember) {
+void AllianceMembers::TroopReInforce(const MemberRef& selectedMember) {
     if (selectedMember == nullptr) {
         engine::Log("Could not find any selected member");
         return;
@@ -93,7 +93,7 @@ void AllianceMembers::TroopReInforce(MemberRef selectedMember) {
     });
 }
 
-void AllianceMembers::ResourceDonate(MemberRef selectedMember) {
+void AllianceMembers::ResourceDonate(const MemberRef& selectedMember) {
     const city::BuildingManager* city = city::BuildingManager::instance.TryGet();
     if (city == nullptr || !city->IsBuildingAvailable(EnumData::Buildings::Marketplace)) {
         Info("You need build Market-Place before sending resources", "OK");

@@ -52,9 +52,9 @@ struct AllainceData {
     std::string moto;
     std::string tag;
     std::string Created_date;
-    std::int32_t v = 0;  // "__v": a name the language keeps for itself
+    std::int32_t v = 0;                           // "__v": a name the language keeps for itself
     std::optional<std::int32_t> alliance_banner;  // absent: unchanged
-    std::string old_alliance_name;  // the name before a rename
+    std::string old_alliance_name;                // the name before a rename
 };
 VH_JSON_FIELDS(AllainceData, _id, user_id, alliance_name, alliance_type, description, moto, tag, Created_date,
                (v, "__v"), alliance_banner, old_alliance_name)

@@ -26,7 +26,12 @@ inline constexpr std::string_view LEAVED_TO_ALLIANCE_FROM_SOCKET = "leavedtoalli
 namespace EnumData {
 
 // What the member rows are for: the buttons each row shows and the list's title.
-enum class AllianceRoles : std::int32_t { ViewOthersMembers = 0, Member = 1, ResourceDonation = 2, TroopReinforcement = 3 };
+enum class AllianceRoles : std::int32_t {
+    ViewOthersMembers = 0,
+    Member = 1,
+    ResourceDonation = 2,
+    TroopReinforcement = 3
+};
 VH_JSON_ENUM(AllianceRoles, ViewOthersMembers, Member, ResourceDonation, TroopReinforcement)
 
 // The rank headers' names.

@@ -66,7 +66,7 @@ engine::Object& MemberRowTemplate(engine::Object& parent) {
         kit::ButtonKind kind;
         const char* caption;
         void (AllianceMemberScriptDeux::*action)();
-        engine::Handle<engine::Object> AllianceMemberScriptDeux::*slot;
+        engine::Handle<engine::Object> AllianceMemberScriptDeux::* slot;
     };
     const Button buttons[] = {
         {"Mail", kit::ButtonKind::Plain, "Mail", &AllianceMemberScriptDeux::MailMember,
@@ -81,9 +81,8 @@ engine::Object& MemberRowTemplate(engine::Object& parent) {
     for (const Button& b : buttons) {
         engine::RectTransform& place = engine::MakeWidget(panel, b.name);
         place.Place({1.0f, 0.5f}, {kRowButton, kit::theme::kButtonHeight});
-        engine::Button& button =
-            kit::MakeButton(place.Owner(), b.kind, b.caption, [handle, action = b.action] { CallRow(handle, action); },
-                            kRowButton);
+        engine::Button& button = kit::MakeButton(
+            place.Owner(), b.kind, b.caption, [handle, action = b.action] { CallRow(handle, action); }, kRowButton);
         engine::RectOf(button.Owner()).Stretch();
         script.*(b.slot) = place.Owner();
         place.Owner().SetActive(b.slot == &AllianceMemberScriptDeux::manageButtonGO);

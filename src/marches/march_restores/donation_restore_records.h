@@ -38,7 +38,7 @@ struct AttackerAllianceInfo {
 VH_JSON_FIELDS(AttackerAllianceInfo, _id, alliance_id, rank, alliancedata)
 
 struct RunningTroopDonationUnit {
-    std::string _id;    // the march's timer id
+    std::string _id;         // the march's timer id
     std::int32_t state = 0;  // 1 going out; 3 or 4 coming back
     std::int32_t total_time = 0;
     std::int32_t execution_time = 0;

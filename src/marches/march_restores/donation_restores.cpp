@@ -105,10 +105,13 @@ void DonationRestores::SpawnRunningResourceDonations(const std::string& json) {
         if (Running(d._id)) continue;
         // A march already at its end, or in a state with no stage, has nothing to show.
         if (d.execution_time == d.total_time || (d.state != 1 && d.state != 3)) continue;
-        const DonationRow row{d._id, d.total_time, d.execution_time, {d.senderkingdom.center_x, d.senderkingdom.center_y},
+        const DonationRow row{d._id,
+                              d.total_time,
+                              d.execution_time,
+                              {d.senderkingdom.center_x, d.senderkingdom.center_y},
                               {d.receiverkingdom.center_x, d.receiverkingdom.center_y}};
-        const ResourceDonationUIData source{d.senderdetail.username, d.receiverdetail.username,
-                                            {d.stone, d.Wood, d.ore, d.food, d.silver}};
+        const ResourceDonationUIData source{
+            d.senderdetail.username, d.receiverdetail.username, {d.stone, d.Wood, d.ore, d.food, d.silver}};
         const auto name = [&](K kind) { return ResourceDonationText(source, kind); };
         constexpr auto family = EnumData::MarchMasterTypes::ResourceDonation;
         const bool sender = d.user_id == me;
@@ -136,7 +139,10 @@ void DonationRestores::SpawnRunningTroopDonationTimers(const std::string& json) 
     const std::string& me = steps::MyId();
     for (const RunningTroopDonationUnit& d : reply.data) {
         if (Running(d._id)) continue;
-        const DonationRow row{d._id, d.total_time, d.execution_time, {d.senderkingdom.center_x, d.senderkingdom.center_y},
+        const DonationRow row{d._id,
+                              d.total_time,
+                              d.execution_time,
+                              {d.senderkingdom.center_x, d.senderkingdom.center_y},
                               {d.receiverkingdom.center_x, d.receiverkingdom.center_y}};
         const TroopDonationUI source{d.senderdetail.username, d.receiverdetail.username,
                                      GetDonatedTroops(d.donated_troop)};
@@ -153,8 +159,8 @@ void DonationRestores::SpawnRunningTroopDonationTimers(const std::string& json) 
                   MarchButtons::None);
             Warn(row, d.senderdetail.username, d.senderallianceinfo, "DonatingTroops");
         } else if (home && sender) {
-            Start(row, K::ReturnTroopDonationTimerForDonator, family, true,
-                  name(K::ReturnTroopDonationTimerForDonator), MarchButtons::S);
+            Start(row, K::ReturnTroopDonationTimerForDonator, family, true, name(K::ReturnTroopDonationTimerForDonator),
+                  MarchButtons::S);
         } else if (home && receiver) {
             Start(row, K::ReturnTroopDonationTimerForAcceptor, family, true,
                   name(K::ReturnTroopDonationTimerForAcceptor), MarchButtons::None);

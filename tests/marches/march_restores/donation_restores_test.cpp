@@ -24,9 +24,8 @@ protected:
     // A march from (10, 20) to (30, 40), 10 of 40 seconds gone unless `executed` says otherwise.
     static std::string Row(const std::string& id, int state, const std::string& from, const std::string& to,
                            int executed = 10) {
-        return R"({"_id":")" + id + R"(","state":)" + std::to_string(state) +
-               R"(,"execution_time":)" + std::to_string(executed) + R"(,"total_time":40,"user_id":")" + from +
-               R"(","other_user_id":")" + to +
+        return R"({"_id":")" + id + R"(","state":)" + std::to_string(state) + R"(,"execution_time":)" +
+               std::to_string(executed) + R"(,"total_time":40,"user_id":")" + from + R"(","other_user_id":")" + to +
                R"(","senderdetail":{"username":"Maren"},"receiverdetail":{"username":"Edda"},)"
                R"("senderkingdom":{"center_x":10,"center_y":20},"receiverkingdom":{"center_x":30,"center_y":40},)"
                R"("Wood":300,"food":50,"donated_troop":[{"troop_statistics_id":"t1","troop_trained_id":"tt1",)"
