@@ -20,7 +20,9 @@ describe("alliance members: ranks, the leader's changes, where a member lives, a
       ["veteran", "Oakenshield"],
       ["ally", "Oakenshield"],
     ])
-      await sockets[role].socket.emitWithAck("connectwithalliance", { alliancename: name });
+      await sockets[role].socket.emitWithAck("connectwithalliance", {
+        alliancename: name,
+      });
     allianceId = (await as("veteran", "getownalliance")).data._id;
   });
   after(async () => {
@@ -33,7 +35,12 @@ describe("alliance members: ranks, the leader's changes, where a member lives, a
 
   /** @param {string} role @param {string} route @param {{form?: Record<string, string>, json?: unknown}} [body] */
   const as = async (role, route, body = {}) =>
-    (await call(server.url, `api/auth/${route}`, { token: who[role].token, ...body })).json;
+    (
+      await call(server.url, `api/auth/${route}`, {
+        token: who[role].token,
+        ...body,
+      })
+    ).json;
   const advance = (/** @type {number} */ seconds) => call(server.url, "control/advance", { json: { seconds } });
   /** @param {string} role */
   const members = async (role) =>
@@ -61,11 +68,19 @@ describe("alliance members: ranks, the leader's changes, where a member lives, a
     assert.equal((await rank("ally", who.veteran.userId, 5, "veteran")).success, false, "only the leader hands over");
     assert.equal((await rank("veteran", who.ally.userId, 5, "ally")).success, true);
     const handed = await sockets.ally.waitFor("joinintoalliance", (p) => p.rank === 5);
-    assert.deepEqual(handed.payload.r5_case, { user_id: who.veteran.userId, new_rank: 4, old_rank: 5 });
+    assert.deepEqual(handed.payload.r5_case, {
+      user_id: who.veteran.userId,
+      new_rank: 4,
+      old_rank: 5,
+    });
     assert.equal((await as("ally", "getownalliance")).data.username, "ally");
     // The new leader kicks the old one out.
     const kicked = await as("ally", "kickouttoanyonefromalliance", {
-      form: { user_id: who.veteran.userId, alliance_id: allianceId, username: "veteran" },
+      form: {
+        user_id: who.veteran.userId,
+        alliance_id: allianceId,
+        username: "veteran",
+      },
     });
     assert.equal(kicked.success, true);
     assert.equal((await as("veteran", "getownalliance")).data._id, "");
@@ -87,7 +102,9 @@ describe("alliance members: the leader's changes and donations", () => {
       sockets[role] = await connectRecorder(server.url, who[role].userId);
     }
     for (const role of ["veteran", "ally"])
-      await sockets[role].socket.emitWithAck("connectwithalliance", { alliancename: "Oakenshield" });
+      await sockets[role].socket.emitWithAck("connectwithalliance", {
+        alliancename: "Oakenshield",
+      });
     allianceId = (await as("veteran", "getownalliance")).data._id;
   });
   after(async () => {
@@ -99,14 +116,23 @@ describe("alliance members: the leader's changes and donations", () => {
   });
   /** @param {string} role @param {string} route @param {{form?: Record<string, string>, json?: unknown}} [body] */
   const as = async (role, route, body = {}) =>
-    (await call(server.url, `api/auth/${route}`, { token: who[role].token, ...body })).json;
+    (
+      await call(server.url, `api/auth/${route}`, {
+        token: who[role].token,
+        ...body,
+      })
+    ).json;
   const advance = (/** @type {number} */ seconds) => call(server.url, "control/advance", { json: { seconds } });
   const stocks = async (/** @type {string} */ role) => (await as(role, "getresources")).data;
 
   test("only the leader renames; the room hears the new name with the old one", async () => {
-    const refused = await as("ally", "updatealliance", { form: { alliance_id: allianceId, alliance_name: "Oak" } });
+    const refused = await as("ally", "updatealliance", {
+      form: { alliance_id: allianceId, alliance_name: "Oak" },
+    });
     assert.equal(refused.success, false);
-    const renamed = await as("veteran", "updatealliance", { form: { alliance_id: allianceId, tag: "OAKS" } });
+    const renamed = await as("veteran", "updatealliance", {
+      form: { alliance_id: allianceId, tag: "OAKS" },
+    });
     assert.equal(renamed.success, true);
     const heard = await sockets.ally.waitFor("joinintoalliance", (p) => p.type === "OnAllianceUpdate");
     assert.equal(heard.payload.allaince_data.tag, "OAKS");
@@ -143,7 +169,11 @@ describe("alliance members: the leader's changes and donations", () => {
     assert.equal((await send({ wood: "999999999" })).success, false, "over the capacity");
     assert.equal((await send({})).success, false, "nothing to send");
     assert.equal(
-      (await as("rival", "marketplacedonations", { form: { wood: "5", other_user_id: who.ally.userId } })).success,
+      (
+        await as("rival", "marketplacedonations", {
+          form: { wood: "5", other_user_id: who.ally.userId },
+        })
+      ).success,
       false,
     );
     const allyBefore = (await stocks("ally")).wood;
@@ -168,6 +198,32 @@ describe("alliance members: the leader's changes and donations", () => {
     assert.deepEqual((await as("veteran", "getrunningresourcedonations")).data, []);
   });
 
+  test("carriers called back bring their load home and the receiver gets nothing", async () => {
+    const veteranWood = (await stocks("veteran")).wood;
+    const allyWood = (await stocks("ally")).wood;
+    const sent = await as("veteran", "marketplacedonations", {
+      form: {
+        food: "0",
+        wood: "400",
+        stone: "0",
+        ore: "0",
+        silver: "0",
+        other_user_id: who.ally.userId,
+        other_username: "ally",
+      },
+    });
+    assert.equal(sent.success, true, sent.message);
+    await advance(2);
+    const turned = await call(server.url, "control/marches/recall", {
+      json: { user: "veteran", timer_id: sent.data._id },
+    });
+    assert.equal(turned.json.success, true, turned.text);
+    await advance(sent.data.total_time);
+    await sockets.veteran.waitFor("afterresourcedonatedcompletely", (p) => p.type === "returnsuccessfully");
+    assert.equal((await stocks("veteran")).wood, veteranWood);
+    assert.equal((await stocks("ally")).wood, allyWood);
+  });
+
   test("troops reinforce a member with an embassy, are listed on both sides, and go home when taken back", async () => {
     const army = (await as("veteran", "gettrainedtroops")).data.filter(
       (/** @type {any} */ t) => t.total_trained_troops_count > 0,
@@ -178,11 +234,17 @@ describe("alliance members: the leader's changes and donations", () => {
       other_user_id: who.ally.userId,
       alliance_id: allianceId,
       reinforcementtroops: [
-        { troop_statistics_id: troop.troop_statistics_id, troop_trained_id: troop._id, troop_count: 5 },
+        {
+          troop_statistics_id: troop.troop_statistics_id,
+          troop_trained_id: troop._id,
+          troop_count: 5,
+        },
       ],
     };
     assert.equal((await as("rival", "schedulefortroopreinforcement", { json: body })).success, false);
-    const sent = await as("veteran", "schedulefortroopreinforcement", { json: body });
+    const sent = await as("veteran", "schedulefortroopreinforcement", {
+      json: body,
+    });
     assert.equal(sent.success, true, JSON.stringify(sent));
     await sockets.ally.waitFor("informfortroopdonation", (p) => p.type === "TroopDonationJustStarted");
     assert.equal((await as("ally", "getrunningtroopdonations")).data[0].state, 1);
