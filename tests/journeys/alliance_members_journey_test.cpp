@@ -7,6 +7,7 @@
 #include "alliance/join/view_alliance_ui.h"
 #include "alliance/members/alliance_member_script_deux.h"
 #include "alliance/members/alliance_members.h"
+#include "alliance/own_alliance/alliance_comments_ui.h"
 #include "core/requests/dashboard_manager.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/label.h"
@@ -86,6 +87,27 @@ TEST_F(AllianceMembersJourney, APromotionAndAHandOverMoveTheRowsAndTheNewLeaderK
     player.Tap("OK");
     EXPECT_TRUE(Shown("Alliances")) << "the join list";
     EXPECT_THAT(ally.Send("stats"), HasSubstr("\"faults\":0"));
+}
+
+TEST_F(AllianceMembersJourney, TheLeaderRenamesAndRestylesTheAllianceAndStaysInItsRoom) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("Alliance", "Members", "Edit Alliance");
+    player.Type("The alliance's new name", "Oakenhold");
+    player.Tap("Rename");
+    player.Type("Three letters", "OKH");
+    player.Tap("Change Tag", "Banner", "Banner3");
+    player.Tap("Close");
+    const alliance::OwnAllianceUI& own = Hub().ownAllianceUIData;
+    EXPECT_EQ(own.AllianceName(), "Oakenhold");
+    EXPECT_EQ(own.ownAlliance.data.tag, "OKH");
+    EXPECT_EQ(own.ownAlliance.data.alliance_banner, 3);
+    EXPECT_THAT(LastBody("/api/auth/updatealliance"), HasSubstr("alliance_banner"));
+    // Still in the room under the new name: a member's comment comes through.
+    const std::size_t comments = Hub().allAllianceCommentsUIData->allianceCommentsScriptDic.size();
+    const std::string comment = R"({"user":"Hilde","comment":"New name, same oaks"})";
+    ASSERT_EQ(server.Control().Post("/control/alliance/comment", comment).status, 200);
+    player.Settle();
+    EXPECT_EQ(Hub().allAllianceCommentsUIData->allianceCommentsScriptDic.size(), comments + 1);
 }
 
 TEST_F(AllianceMembersJourney, AnotherAlliancesListLeavesTheOwnMembersAloneAndShowsMailButtons) {

@@ -408,7 +408,10 @@ void AllianceMembers::ChangeAllianceState() {
     UpdateAlliance("alliance_type", open ? "open" : "close");
 }
 
-void AllianceMembers::ChangeBanner(int bannerID) { UpdateAlliance("alliance_banner", std::to_string(bannerID)); }
+void AllianceMembers::ChangeBanner(int bannerID) {
+    if (engine::Object* picker = bannerPicker.TryGet()) picker->SetActive(false);
+    UpdateAlliance("alliance_banner", std::to_string(bannerID));
+}
 
 void AllianceMembers::OnAllianceUpdated(const std::string& json) {
     OnAllianceUpdateData update;

@@ -66,6 +66,7 @@ public:
     engine::Handle<engine::Toggle> alliance_type_toggle;
     engine::Handle<engine::Label> optionsNameText;  // whom the options panel acts on
     engine::Handle<engine::Object> leaderEditPanel;
+    engine::Handle<engine::Object> bannerPicker;  // the leader's choice of a new banner
 
     void Awake() override;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "alliance/hub/alliance_manager_deux.h"
+#include "alliance/join/banner_layout.h"
 #include "alliance/members/alliance_member_script_deux.h"
 #include "alliance/members/alliance_members.h"
 #include "alliance/members/members_api.h"
@@ -131,7 +132,7 @@ void BuildOptions(engine::Object& root, AllianceMembers& members) {
 }
 
 // The leader's section at the foot of the list: the alliance's name, tag and type, and the banner picker.
-void BuildLeaderEdits(engine::Object& root, AllianceMembers& members) {
+void BuildLeaderEdits(engine::Object& root, AllianceManagerDeux& hub, AllianceMembers& members) {
     const Members owner(members);
     engine::RectTransform& cover = engine::MakeWidget(root, "AllianceEdits");
     cover.Stretch();
@@ -156,6 +157,19 @@ void BuildLeaderEdits(engine::Object& root, AllianceMembers& members) {
     engine::Object& typeButtons = kit::Row(column, kit::theme::kGap);
     kit::FixSize(typeButtons, kit::theme::kButtonHeight);
     kit::PlainButton(typeButtons, "Change Type", [owner] { Call(owner, &AllianceMembers::ChangeAllianceState); });
+    // The banner picker is built the first time it is asked for: most leaders never change their banner.
+    const engine::Handle<engine::Object> screen(root);
+    const engine::Handle<AllianceManagerDeux> hubHandle(hub);
+    kit::PlainButton(typeButtons, "Banner", [owner, screen, hubHandle] {
+        AllianceMembers* shown = owner.TryGet();
+        if (shown == nullptr) return;
+        if (!shown->bannerPicker && screen && hubHandle)
+            shown->bannerPicker = BuildBannerPicker(screen.Get(), hubHandle.Get());
+        engine::Object* picker = shown->bannerPicker.TryGet();
+        if (picker == nullptr) return;
+        picker->SetAsLastSibling();
+        picker->SetActive(true);
+    });
     engine::Object& close = kit::Row(column, kit::theme::kGap);
     kit::FixSize(close, kit::theme::kButtonHeight);
     kit::PlainButton(close, "Close", [self] {
@@ -191,7 +205,7 @@ void BuildMemberScreens(engine::Object& slot, AllianceManagerDeux& hub, Alliance
     members.leaderAccessbilitiesGO.emplace_back(edit.Owner());
     edit.Owner().SetActive(false);
     BuildOptions(*screen.root, members);
-    BuildLeaderEdits(*screen.root, members);
+    BuildLeaderEdits(*screen.root, hub, members);
 }
 
 }  // namespace alliance
