@@ -152,9 +152,9 @@ describe("alliance members: the leader's changes and donations", () => {
   });
 
   test("resources are checked against stock and capacity, reach the receiver and the carriers walk home", async () => {
-    const before = await stocks("veteran");
+    const before = await stocks("ally");
     const send = (/** @type {Record<string, string>} */ amounts) =>
-      as("veteran", "marketplacedonations", {
+      as("ally", "marketplacedonations", {
         form: {
           food: "0",
           wood: "0",
@@ -162,8 +162,8 @@ describe("alliance members: the leader's changes and donations", () => {
           ore: "0",
           silver: "0",
           ...amounts,
-          other_user_id: who.ally.userId,
-          other_username: "ally",
+          other_user_id: who.veteran.userId,
+          other_username: "veteran",
         },
       });
     assert.equal((await send({ wood: "999999999" })).success, false, "over the capacity");
@@ -171,57 +171,57 @@ describe("alliance members: the leader's changes and donations", () => {
     assert.equal(
       (
         await as("rival", "marketplacedonations", {
-          form: { wood: "5", other_user_id: who.ally.userId },
+          form: { wood: "5", other_user_id: who.veteran.userId },
         })
       ).success,
       false,
     );
-    const allyBefore = (await stocks("ally")).wood;
+    const veteranBefore = (await stocks("veteran")).wood;
     const sent = await send({ wood: "300", ore: "200" });
     assert.equal(sent.success, true, sent.message);
     assert.equal(sent.data.Wood, 300);
-    const started = await sockets.ally.waitFor(
+    const started = await sockets.veteran.waitFor(
       "afterresourcedonatedcompletely",
       (p) => p.type === "ResourceDonationJustStarted",
     );
     assert.equal(started.payload.timer_id, sent.data._id);
-    assert.equal(sockets.veteran.names().includes("afterresourcedonatedcompletely"), false, "the receiver only");
-    assert.equal((await stocks("veteran")).wood, before.wood - 300);
-    const running = (await as("ally", "getrunningresourcedonations")).data;
+    assert.equal(sockets.ally.names().includes("afterresourcedonatedcompletely"), false, "the receiver only");
+    assert.equal((await stocks("ally")).wood, before.wood - 300);
+    const running = (await as("veteran", "getrunningresourcedonations")).data;
     assert.deepEqual([running[0].state, running[0].Wood], [1, 300]);
     await advance(sent.data.total_time);
-    await sockets.veteran.waitFor("afterresourcedonatedcompletely", (p) => p.type === "reachedsuccessfully");
-    assert.equal((await stocks("ally")).wood, allyBefore + 300);
-    assert.equal((await as("veteran", "getrunningresourcedonations")).data[0].state, 3);
+    await sockets.ally.waitFor("afterresourcedonatedcompletely", (p) => p.type === "reachedsuccessfully");
+    assert.equal((await stocks("veteran")).wood, veteranBefore + 300);
+    assert.equal((await as("ally", "getrunningresourcedonations")).data[0].state, 3);
     await advance(sent.data.total_time);
-    await sockets.veteran.waitFor("afterresourcedonatedcompletely", (p) => p.type === "returnsuccessfully");
-    assert.deepEqual((await as("veteran", "getrunningresourcedonations")).data, []);
+    await sockets.ally.waitFor("afterresourcedonatedcompletely", (p) => p.type === "returnsuccessfully");
+    assert.deepEqual((await as("ally", "getrunningresourcedonations")).data, []);
   });
 
   test("carriers called back bring their load home and the receiver gets nothing", async () => {
-    const veteranWood = (await stocks("veteran")).wood;
     const allyWood = (await stocks("ally")).wood;
-    const sent = await as("veteran", "marketplacedonations", {
+    const veteranWood = (await stocks("veteran")).wood;
+    const sent = await as("ally", "marketplacedonations", {
       form: {
         food: "0",
         wood: "400",
         stone: "0",
         ore: "0",
         silver: "0",
-        other_user_id: who.ally.userId,
-        other_username: "ally",
+        other_user_id: who.veteran.userId,
+        other_username: "veteran",
       },
     });
     assert.equal(sent.success, true, sent.message);
     await advance(2);
     const turned = await call(server.url, "control/marches/recall", {
-      json: { user: "veteran", timer_id: sent.data._id },
+      json: { user: "ally", timer_id: sent.data._id },
     });
     assert.equal(turned.json.success, true, turned.text);
     await advance(sent.data.total_time);
-    await sockets.veteran.waitFor("afterresourcedonatedcompletely", (p) => p.type === "returnsuccessfully");
-    assert.equal((await stocks("veteran")).wood, veteranWood);
+    await sockets.ally.waitFor("afterresourcedonatedcompletely", (p) => p.type === "returnsuccessfully");
     assert.equal((await stocks("ally")).wood, allyWood);
+    assert.equal((await stocks("veteran")).wood, veteranWood);
   });
 
   test("troops reinforce a member with an embassy, are listed on both sides, and go home when taken back", async () => {

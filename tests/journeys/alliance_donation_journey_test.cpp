@@ -1,7 +1,7 @@
 // Donations between two clients of one alliance: the veteran reinforces the ally from the embassy, both see the
-// march and, once it stands, both embassies list it, and the veteran calls the troops home; then the veteran
-// sends resources from the marketplace, the march comes back after a restart, the ally's stock rises and the
-// carriers walk home.
+// march and, once it stands, both embassies list it, and the veteran calls the troops home; the ally sends wood
+// and food from the marketplace, the march comes back after a restart, the veteran's stock rises and the carriers
+// walk home.
 #include <gmock/gmock.h>
 
 #include "alliance/embassy/embassy_manager_deux.h"
@@ -24,8 +24,8 @@ const bool kDonationScreens = [] {
     support::RegisterTappedScreen("embassy panel", "veteran@varnholt.test", {"Embassy"});
     support::RegisterTappedScreen("embassy lists", "veteran@varnholt.test", {"Embassy", "Reinforcements"});
     support::RegisterTappedScreen("reinforce", "veteran@varnholt.test", {"Embassy", "Reinforce", "Reinforce ally"});
-    support::RegisterTappedScreen("send resources", "veteran@varnholt.test",
-                                  {"Marketplace", "Send Resources", "Send ally"});
+    support::RegisterTappedScreen("send resources", "ally@varnholt.test",
+                                  {"Marketplace", "Send Resources", "Send veteran"});
     return true;
 }();
 
@@ -95,23 +95,23 @@ TEST_F(AllianceDonationJourney, TroopsReinforceAnAllyAreListedByBothEmbassiesAnd
     EXPECT_THAT(ally.Send("stats"), HasSubstr("\"faults\":0"));
 }
 
-TEST_F(AllianceDonationJourney, ResourcesReachTheAllyAfterARestartAndTheCarriersWalkHome) {
-    player.Login("veteran@varnholt.test", "varnholt");
-    support::ChildClient ally({"--server", server.Url(), "--control"});
-    ASSERT_THAT(ally.Send("login ally@varnholt.test varnholt"), HasSubstr("{\"ok\":true"));
-    const std::int64_t wood = Stock("ally", "wood");
-    const std::int64_t ore = Stock("ally", "ore");
+TEST_F(AllianceDonationJourney, ResourcesReachTheVeteranAfterARestartAndTheCarriersWalkHome) {
+    player.Login("ally@varnholt.test", "varnholt");
+    support::ChildClient veteran({"--server", server.Url(), "--control"});
+    ASSERT_THAT(veteran.Send("login veteran@varnholt.test varnholt"), HasSubstr("{\"ok\":true"));
+    const std::int64_t wood = Stock("veteran", "wood");
+    const std::int64_t food = Stock("veteran", "food");
 
-    player.Tap("Marketplace", "Send Resources", "Send ally");
+    player.Tap("Marketplace", "Send Resources", "Send veteran");
     EXPECT_TRUE(Shown("Alliance Resource Help") || Shown("Send Resources"));
     EXPECT_TRUE(Shown("0/10000")) << "each row offers the marketplace's capacity";
     SlideTo(1, 1.0f);  // food, wood, stone, ore, silver
-    SlideTo(3, 0.5f);
+    SlideTo(0, 0.5f);
     const auto& rows = alliance::MarketplaceManagerDeux::instance->resourceDonationScriptList;
     const std::int64_t sentWood = rows[1]->resourceSelected;
-    const std::int64_t sentOre = rows[3]->resourceSelected;
+    const std::int64_t sentFood = rows[0]->resourceSelected;
     ASSERT_GT(sentWood, 0);
-    ASSERT_GT(sentOre, 0);
+    ASSERT_GT(sentFood, 0);
     player.Tap("Send");
     const std::string id = MarchOf(K::ResourceDonationTimerForDonater);
     ASSERT_FALSE(id.empty());
@@ -121,12 +121,12 @@ TEST_F(AllianceDonationJourney, ResourcesReachTheAllyAfterARestartAndTheCarriers
     RestartIntoTheWorld();
     ASSERT_EQ(MarchOf(K::ResourceDonationTimerForDonater), id) << "the march is restored";
     Advance(std::chrono::seconds(Left(id) + 2));
-    EXPECT_EQ(Stock("ally", "wood"), wood + sentWood);
-    EXPECT_EQ(Stock("ally", "ore"), ore + sentOre);
+    EXPECT_EQ(Stock("veteran", "wood"), wood + sentWood);
+    EXPECT_EQ(Stock("veteran", "food"), food + sentFood);
     EXPECT_EQ(MarchOf(K::ReturnResourceDonationTimerForDonater), id) << "the carriers turn home";
     Advance(std::chrono::seconds(Left(id) + 2));
     EXPECT_TRUE(MarchIds().empty());
-    EXPECT_THAT(ally.Send("stats"), HasSubstr("\"faults\":0"));
+    EXPECT_THAT(veteran.Send("stats"), HasSubstr("\"faults\":0"));
 }
 
 }  // namespace
@@ -170,11 +170,11 @@ class MarketplaceJourney : public support::Journey {};
 
 // A marketplace still being built has no level, so no capacity to offer: the player is told, and no screen opens.
 TEST_F(MarketplaceJourney, AMarketplaceStillBeingBuiltSendsNothing) {
-    player.Login("ally@varnholt.test", "varnholt");
+    player.Login("rival@varnholt.test", "varnholt");
     player.Tap("urban_12", "Marketplace", "Build");
     alliance::AllianceManagerDeux::instance->ResourceHelpRefreshButton();
     player.Settle();
-    player.Tap("Send veteran");
+    player.Tap("Send Korvin");
     EXPECT_TRUE(Shown("You need build Market-Place before sending resources"));
     player.Tap("OK");
     EXPECT_FALSE(Shown("Travel time")) << "the resource screen stays closed";

@@ -272,9 +272,9 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
         city.push({ ...record(player.id, String(building), String(plot), Number(level)), Created_date: CREATED });
       }
     }
-    // The veteran trades with the alliance: a marketplace to send resources from.
+    // The ally trades with the alliance: a marketplace to send resources from.
     if (plots.some((each) => each.id === "urban_12"))
-      cities[veteran.id].push({ ...record(veteran.id, "Marketplace", "urban_12", 1), Created_date: CREATED });
+      cities[ally.id].push({ ...record(ally.id, "Marketplace", "urban_12", 1), Created_date: CREATED });
     state.changed();
   });
 }

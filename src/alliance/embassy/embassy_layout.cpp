@@ -93,7 +93,9 @@ std::function<void()> Hide(engine::Object& root) {
     };
 }
 
-void BuildListsScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy) {
+}  // namespace
+
+void BuildEmbassyListsScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy) {
     engine::Object& root = Holder(canvasRoot, "Embassy Troops");
     kit::ScreenFrame screen = kit::FullScreen(root, "Embassy", Hide(root));
     // The tabs first: the lists go in the room below them.
@@ -130,8 +132,8 @@ void BuildListsScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy) {
     root.SetActive(false);
 }
 
-engine::Object& BuildDonationScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy, ui::ObjectPool& hubPool,
-                                    std::function<void()> onBack) {
+engine::Object& BuildReinforceScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy, ui::ObjectPool& hubPool,
+                                     std::function<void()> onBack) {
     engine::Object& root = Holder(canvasRoot, "Reinforce");
     kit::ScreenFrame screen = kit::FullScreen(root, "Reinforce", [hide = Hide(root), onBack = std::move(onBack)] {
         hide();
@@ -164,16 +166,11 @@ engine::Object& BuildDonationScreen(engine::Object& canvasRoot, EmbassyManagerDe
     return root;
 }
 
-}  // namespace
-
-engine::Object& BuildEmbassyScreens(engine::Object& canvasRoot, EmbassyManagerDeux& embassy, ui::ObjectPool& hubPool,
-                                    std::function<void()> backFromDonation) {
+void BuildEmbassyRows(engine::Object& canvasRoot, EmbassyManagerDeux& embassy) {
     auto& pool = canvasRoot.AddChild("Embassy Rows").AddComponent<ui::ObjectPool>();
     embassy.embassyPool = pool;
     pool.Pool.push_back(
         {std::string(engine::NameOf(EnumData::EmbassyPool::BuildingBenefitsPrefab)), BenefitRow, 0, {}});
-    BuildListsScreen(canvasRoot, embassy);
-    return BuildDonationScreen(canvasRoot, embassy, hubPool, std::move(backFromDonation));
 }
 
 void BuildEmbassyPanel(engine::Object& panel, EmbassyManagerDeux& embassy, std::function<void()> reinforce) {

@@ -17,10 +17,14 @@ namespace alliance {
 
 class EmbassyManagerDeux;
 
-// Both screens, hidden, on `canvasRoot`; returns the reinforcement screen, whose back button also runs
-// `backFromDonation`.
-engine::Object& BuildEmbassyScreens(engine::Object& canvasRoot, EmbassyManagerDeux& embassy, ui::ObjectPool& hubPool,
-                                    std::function<void()> backFromDonation);
+// The embassy's pool of row templates, with the benefit rows' (whose list is in the panel).
+void BuildEmbassyRows(engine::Object& canvasRoot, EmbassyManagerDeux& embassy);
+// The embassy screen with its two lists, hidden, on `canvasRoot`.
+void BuildEmbassyListsScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy);
+// The reinforcement screen, hidden, on `canvasRoot`; its back button also runs `onBack`. Its troop rows' template
+// goes in `hubPool`.
+engine::Object& BuildReinforceScreen(engine::Object& canvasRoot, EmbassyManagerDeux& embassy, ui::ObjectPool& hubPool,
+                                     std::function<void()> onBack);
 // `reinforce` opens the member list for choosing whom to send troops.
 void BuildEmbassyPanel(engine::Object& panel, EmbassyManagerDeux& embassy, std::function<void()> reinforce);
 

@@ -233,6 +233,7 @@ void EmbassyManagerDeux::OpenEmbassy() {
 }
 
 void EmbassyManagerDeux::OpenEmbassyScreen() {
+    if (!embassyScreen && prepareLists) prepareLists();
     if (engine::Object* screen = embassyScreen.TryGet()) screen->SetActive(true);
     OpenEmbassy();
 }

@@ -47,6 +47,7 @@ public:
     engine::Handle<engine::Object> sendBackTransform;    // troops received from others ("Send")
     engine::Handle<engine::Object> recallBackTransform;  // troops the player sent ("Recall")
     std::function<void(int)> showTab;                    // 0: sent, 1: received
+    std::function<void()> prepareLists;                  // builds the embassy screen the first time it opens
     // The rows now shown: troop-count rows on the reinforcement screen, reinforcement rows on the embassy screen.
     std::vector<engine::Handle<engine::Object>> attackObjectsList;
     std::vector<engine::Handle<engine::Object>> goListToClear;  // the benefits list

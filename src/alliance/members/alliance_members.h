@@ -59,6 +59,9 @@ public:
     engine::Handle<engine::Object> userOptionsScreen;
     engine::Handle<ui::UINode> openResourceEdit;
     engine::Handle<ui::UINode> openTroopEdit;
+    // Build the donation screens the first time they open, and point their switches at them.
+    std::function<void()> prepareTroopEdit;
+    std::function<void()> prepareResourceEdit;
     engine::Handle<engine::Label> allianceTitleText;
     std::vector<engine::Handle<engine::Object>> leaderAccessbilitiesGO;
     engine::Handle<engine::InputField> alliance_name_if_text;

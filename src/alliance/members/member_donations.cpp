@@ -88,6 +88,7 @@ void AllianceMembers::TroopReInforce(const MemberRef& selectedMember) {
         }
         EmbassyManagerDeux* embassy = EmbassyManagerDeux::instance.TryGet();
         if (embassy == nullptr) return;
+        if (members->prepareTroopEdit) members->prepareTroopEdit();
         embassy->InitialiseEmbassy({selectedMember->member_x, selectedMember->member_y});
         Go(members->openTroopEdit);
     });
@@ -107,6 +108,7 @@ void AllianceMembers::ResourceDonate(const MemberRef& selectedMember) {
         MarketplaceManagerDeux* market = MarketplaceManagerDeux::instance.TryGet();
         const city::BuildingManager* buildings = city::BuildingManager::instance.TryGet();
         if (members == nullptr || market == nullptr || buildings == nullptr) return;
+        if (members->prepareResourceEdit) members->prepareResourceEdit();
         const std::vector<std::string> plots = buildings->GetPlotIDListForBuildingID("Marketplace");
         if (!plots.empty()) market->SetModParamsText(plots.front());
         // A marketplace still being built has no level whose capacity the rows could offer.

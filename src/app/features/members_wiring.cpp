@@ -60,11 +60,32 @@ void WireAllianceMembers(FeatureWiring& wiring) {
     const auto backToMembers = [slot] {
         if (engine::Object* shown = slot.TryGet()) shown->SetActive(true);
     };
-    const Place donation(alliance::BuildEmbassyScreens(wiring.screens, *embassy, *pool, backToMembers));
-    const Place resources(alliance::BuildResourceScreen(wiring.screens, *market, backToMembers));
+    // The three donation screens are built when first opened: most players open them seldom, and a city holds
+    // what it shows within its memory budget.
+    alliance::BuildEmbassyRows(wiring.screens, *embassy);
     engine::Object& switches = wiring.managers.AddChild("MemberSwitches");
-    members.openTroopEdit = Switch(switches, "OpenTroopEdit", {donation}, {slot});
-    members.openResourceEdit = Switch(switches, "OpenResourceEdit", {resources}, {slot});
+    members.openTroopEdit = Switch(switches, "OpenTroopEdit", {}, {slot});
+    members.openResourceEdit = Switch(switches, "OpenResourceEdit", {}, {slot});
+    const Place canvas(wiring.screens);
+    const engine::Handle<alliance::EmbassyManagerDeux> embassyAt(*embassy);
+    const engine::Handle<alliance::MarketplaceManagerDeux> marketAt(*market);
+    const engine::Handle<ui::ObjectPool> poolAt(*pool);
+    const engine::Handle<ui::UINode> troopNode = members.openTroopEdit;
+    const engine::Handle<ui::UINode> resourceNode = members.openResourceEdit;
+    members.prepareTroopEdit = [canvas, embassyAt, poolAt, troopNode, backToMembers] {
+        ui::UINode* node = troopNode.TryGet();
+        if (node == nullptr || !node->objects2Enable.empty() || !canvas || !embassyAt || !poolAt) return;
+        node->objects2Enable.emplace_back(
+            alliance::BuildReinforceScreen(canvas.Get(), embassyAt.Get(), poolAt.Get(), backToMembers));
+    };
+    members.prepareResourceEdit = [canvas, marketAt, resourceNode, backToMembers] {
+        ui::UINode* node = resourceNode.TryGet();
+        if (node == nullptr || !node->objects2Enable.empty() || !canvas || !marketAt) return;
+        node->objects2Enable.emplace_back(alliance::BuildResourceScreen(canvas.Get(), marketAt.Get(), backToMembers));
+    };
+    embassy->prepareLists = [canvas, embassyAt] {
+        if (canvas && embassyAt) alliance::BuildEmbassyListsScreen(canvas.Get(), embassyAt.Get());
+    };
 
     // The hub's three ways into the own list, each for its use; the map's ally buttons take two of them.
     const auto open = [handle](Role role) {
