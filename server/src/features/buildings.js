@@ -273,6 +273,9 @@ export function register({ app, state, timers, sockets, seed, clock, log }) {
         city.push({ ...record(player.id, String(building), String(plot), Number(level)), Created_date: CREATED });
       }
     }
+    // The ally trades with the alliance: a marketplace to send resources from.
+    if (plots.some((each) => each.id === "urban_12"))
+      cities[ally.id].push({ ...record(ally.id, "Marketplace", "urban_12", 1), Created_date: CREATED });
     state.changed();
   });
 }

@@ -2,6 +2,7 @@ import * as account from "./account.js";
 import * as alliance from "./alliance/alliance.js";
 import * as allianceHelp from "./alliance/help.js";
 import * as allianceInvitations from "./alliance/invitations.js";
+import * as allianceMembers from "./alliance/members.js";
 import * as bookmarks from "./bookmarks.js";
 import * as buildings from "./buildings.js";
 import * as captives from "./captives.js";
@@ -81,6 +82,7 @@ export const features = [
   alliance,
   allianceHelp,
   allianceInvitations,
+  allianceMembers,
   mail,
   chat,
   startup,

@@ -33,6 +33,8 @@ struct AllianceHubHooks {
     std::function<void(const std::string& payload)> OnAllianceUpdated;
     std::function<void()> CheckLeaderShipStatus;      // shows or hides the leader's widgets
     std::function<void()> MemberManageRefreshButton;  // the member management view, for a hand-over
+    std::function<void()> ResourceHelpRefreshButton;  // the own members, to send resources to
+    std::function<void()> TroopHelpRefreshButton;     // the own members, to reinforce
     std::function<void(const std::string& allianceId)> ViewOthersAllianceMembers;
     std::function<void(int bannerNumber)> ChangeBanner;  // the leader's banner change
 

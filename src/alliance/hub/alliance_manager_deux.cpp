@@ -202,6 +202,28 @@ void AllianceManagerDeux::ViewOthersAllianceMembers() {
     hook(viewAllianceUIData->thisAllianceDataUnitDeux._id);
 }
 
+namespace {
+
+void CallHook(const std::function<void()>& hook, std::string_view what) {
+    if (hook) {
+        hook();
+    } else {
+        engine::LogWarning("alliance: no member list yet for {}", what);
+    }
+}
+
+}  // namespace
+
+void AllianceManagerDeux::MemberManageRefreshButton() {
+    CallHook(AllianceHubHooks::Get().MemberManageRefreshButton, "managing the members");
+}
+void AllianceManagerDeux::ResourceHelpRefreshButton() {
+    CallHook(AllianceHubHooks::Get().ResourceHelpRefreshButton, "sending resources");
+}
+void AllianceManagerDeux::TroopHelpRefreshButton() {
+    CallHook(AllianceHubHooks::Get().TroopHelpRefreshButton, "reinforcing");
+}
+
 void AllianceManagerDeux::ViewOthersAllianceComments() {
     const AllAllianceDataDeuxUnit& shown = viewAllianceUIData->thisAllianceDataUnitDeux;
     if (engine::Object* heading = allianceNameCommentBg.TryGet()) heading->SetActive(true);

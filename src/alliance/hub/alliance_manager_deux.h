@@ -94,6 +94,10 @@ public:
     void SearchAllianceByName();
     void JoinAllianceFromViewAllianceUI();
     void ViewOthersAllianceMembers();
+    // The own member list, for managing it, for sending resources or for reinforcing.
+    void MemberManageRefreshButton();
+    void ResourceHelpRefreshButton();
+    void TroopHelpRefreshButton();
     void ViewOthersAllianceComments();
     void OwnAllianceComments();
     void LoadNextAllianceCommentsPage();

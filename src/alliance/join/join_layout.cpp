@@ -214,6 +214,7 @@ void BuildView(AllianceManagerDeux& hub, AllianceScreens& screens) {
     view.allianceDescriptionText = Line(column, "Description", kit::theme::text::kBody, 170.0f);
     engine::Object& buttons = kit::Row(column, kit::theme::kGap);
     kit::FixSize(buttons, kit::theme::kButtonHeight);
+    kit::PlainButton(buttons, "Members", [owner] { Call(owner, &AllianceManagerDeux::ViewOthersAllianceMembers); });
     kit::PlainButton(buttons, "Comments", [owner] {
         Call(owner, &AllianceManagerDeux::ViewOthersAllianceComments);
         Call(owner, &AllianceManagerDeux::OpenWall);

@@ -121,6 +121,7 @@ void BuildOwnScreen(AllianceManagerDeux& hub, AllianceScreens& screens) {
 
     engine::Object& buttons = kit::Row(column, kit::theme::kGap);
     kit::FixSize(buttons, kit::theme::kButtonHeight);
+    kit::PlainButton(buttons, "Members", [owner] { Call(owner, &AllianceManagerDeux::MemberManageRefreshButton); });
     kit::PlainButton(buttons, "Comments", [owner] {
         Call(owner, &AllianceManagerDeux::OwnAllianceComments);
         Call(owner, &AllianceManagerDeux::OpenWall);

@@ -46,6 +46,7 @@ void WireMarchSpeedUps(FeatureWiring& wiring);
 void WireAlliance(FeatureWiring& wiring);
 void WireRallies(FeatureWiring& wiring);
 void WireAllianceHelp(FeatureWiring& wiring);
+void WireAllianceMembers(FeatureWiring& wiring);
 void WireMail(FeatureWiring& wiring);
 void WireChat(FeatureWiring& wiring);
 

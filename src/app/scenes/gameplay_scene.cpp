@@ -77,6 +77,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireAlliance(wiring);  // after the map objects' and the shop's links, which it fills
     WireRallies(wiring);   // after the alliance: its war list opens from the own alliance screen
     WireAllianceHelp(wiring);
+    WireAllianceMembers(wiring);
     WireMail(wiring);
     WireChat(wiring);  // after the mail: its player popup opens the mail's composer
 }

@@ -15,6 +15,7 @@
 #include "core/requests/dashboard_manager.h"
 #include "core/socket/vh_socket_manager.h"
 #include "marches/hall_of_war/hall_of_war_manager_deux.h"
+#include "marches/march_restores/donation_restores.h"
 #include "marches/march_restores/march_restores.h"
 #include "messaging/chat/chat_manager.h"
 #include "messaging/mail/mail_manager.h"
@@ -170,6 +171,8 @@ void RegisterStartupTable() {
         {"GetAllRunningGiftSchedulesInAlliance", "GetAllRunningGiftSchedulesInAllianceCor", "Getting all running gift timer schedules data from server...", "Getting all running gift timer schedules data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetGifts, alliance::AllianceStartup::Done},
         {"GetAllRallyInWhichYourAreAMemberOf", "GetAllRallyInWhichYourAreAMemberOfCor", "Getting all rally in which you are a member of", "Getting all rally in which you are a member of", StartupStep::Fetch, Call(&marches::HallOfWarManagerDeux::GetAllRallyDataUserMemberOf), DoneOf<marches::HallOfWarManagerDeux>()},
         {"GetOnGoingRallyOnMe", "GetOnGoingRallyOnMeCor", "Getting On Going Rally On Me...", "Getting On Going Rally On Me...", StartupStep::Fetch, Call(&marches::HallOfWarManagerDeux::getRunningRalliesOnMe), DoneOf<marches::HallOfWarManagerDeux>()},
+        {"GetSetResourceDonationTimers", "GetSetResourceDonationTimersCor", "Collecting resource donation timers from server...", "Collecting resource donation timers from server...", StartupStep::Fetch, marches::DonationRestores::GetResourceTimersFromBackEnd, [] { return marches::DonationRestores::resourceDonationGetSetDone; }},
+        {"GetSetTroopDonationTimer", "GetSetTroopDonationTimerCor", "Collecting troop donation timers from server...", "Collecting troop donation timers from server...", StartupStep::Fetch, marches::DonationRestores::GetTroopDonationTimersFromBackEnd, [] { return marches::DonationRestores::troopDonationGetSetDone; }},
         {"GetOnGoingTrainings", "GetOnGoingTrainingsCor", "Collecting training data from server...",
          "Getting Troops training from server Timed Out!", StartupStep::Fetch,
          army::TrainingRequests::GetRunningBarrackTrainingsFromMainServer,

@@ -1,6 +1,9 @@
+import { ok, refuse, requirePlayer } from "../../answers.js";
 import { changeStock, stocksOf } from "../../resources.js";
+import { buildingTable } from "../../statics/buildings.js";
+import { Alliances } from "../alliance/alliances.js";
 import { pushResources } from "../resources.js";
-import { RETURNING, marchEngineOf } from "./march.js";
+import { GOING as GOING_STATE, RETURNING, marchEngineOf } from "./march.js";
 import { SITE_SECONDS_PER_CELL } from "./sites.js";
 
 export const name = "donations";
@@ -14,6 +17,7 @@ export const REINFORCING = 2;
 const RESOURCES = /** @type {const} */ (["stone", "wood", "ore", "food", "silver"]);
 const CARRYING = "carrying";
 const CARRIERS_HOME = "carriersHome";
+const RECALLED_HOME = "recalledHome";
 const REINFORCE = "reinforce";
 const RETURN = "return";
 
@@ -24,7 +28,8 @@ const RETURN = "return";
  * @param {import("../../context.js").FeatureContext} context
  */
 export function register(context) {
-  const { state, sockets, control, players } = context;
+  const { app, state, sockets, control, players } = context;
+  const alliances = new Alliances(state, sockets);
   const engine = marchEngineOf(context);
   /** @param {string} userId */
   const tagOf = (userId) => engine.kingdom.flagsOf(userId).tag ?? "";
@@ -83,6 +88,13 @@ export function register(context) {
       pushBoth(march, RESOURCE_DONATION_EVENT, resourcePayload(march, "reachedsuccessfully"));
       return;
     }
+    // Carriers called back before they arrived bring their load home again.
+    if (march.stage === RECALLED_HOME) {
+      for (const [stock, amount] of Object.entries(march.result.resources ?? {})) {
+        changeStock(state, march.owner, /** @type {any} */ (stock), amount);
+      }
+      pushResources(march.owner);
+    }
     engine.end(march);
     pushBoth(march, RESOURCE_DONATION_EVENT, resourcePayload(march, "returnsuccessfully"));
   });
@@ -102,15 +114,6 @@ export function register(context) {
     pushBoth(march, TROOP_DONATION_EVENT, troopPayload(march, "TroopsReturnedBackFromEnforcement"));
   });
 
-  if (!control) return;
-  /** Sender and receiver, both players of one alliance. @param {any} body */
-  const partiesOf = (body) => {
-    const from = players.find(body?.from);
-    const to = players.find(body?.to);
-    if (!from || !to || from.id === to.id) return { refusal: "no such pair of players" };
-    if (!tagOf(from.id) || tagOf(from.id) !== tagOf(to.id)) return { refusal: "they are not in one alliance" };
-    return { from, to };
-  };
   /** @param {string} family @param {string} stage @param {string} owner @param {string} target @param {any[]} troops */
   const send = (family, stage, owner, target, troops) => {
     const from = engine.cellOf(owner);
@@ -120,6 +123,258 @@ export function register(context) {
       engine.travelSeconds(from, to, SITE_SECONDS_PER_CELL),
     );
   };
+  registerPlayerRoutes();
+
+  /** The player's own sends, lists and returns. */
+  function registerPlayerRoutes() {
+    /** @type {Record<string, Array<{building_id: string, level: number}>>} */
+    const cities = state.slice("buildings", () => ({}));
+    /** @param {string} userId @param {string} building */
+    const levelOf = (userId, building) =>
+      Math.max(0, ...(cities[userId] ?? []).filter((b) => b.building_id === building).map((b) => b.level ?? 0));
+    /** The first parameter of a building's level. @param {string} building @param {number} level */
+    const capacityOf = (building, level) => {
+      const row = buildingTable().data.find((b) => b.building_name === building);
+      return row?.level_specifics.find((/** @type {any} */ l) => l.level === level)?.modifying_params[0]?.value ?? 0;
+    };
+    /** The other member, when both are in one alliance. @param {string} playerId @param {unknown} otherId */
+    const fellowOf = (playerId, otherId) => {
+      const alliance = alliances.of(playerId);
+      const id = typeof otherId === "string" ? otherId : "";
+      if (!alliance || id === playerId || !alliances.memberOf(alliance, id) || !players.byId(id)) return undefined;
+      return { alliance, other: /** @type {import("../../players.js").Player} */ (players.byId(id)) };
+    };
+    /** @param {import("./march.js").MarchRecord} march */
+    const cells = (march) => ({
+      sender_x: march.from.x,
+      sender_y: march.from.y,
+      receiver_x: march.to.x,
+      receiver_y: march.to.y,
+    });
+    /** @param {import("./march.js").MarchRecord} march */
+    const kingdoms = (march) => ({
+      senderkingdom: { center_x: march.from.x, center_y: march.from.y },
+      receiverkingdom: { center_x: march.to.x, center_y: march.to.y },
+      senderdetail: { username: engine.nameOf(march.owner) },
+      receiverdetail: { username: engine.nameOf(march.target) },
+      senderallianceinfo: {
+        _id: "",
+        alliance_id: alliances.of(march.owner)?._id ?? "",
+        rank: 0,
+        alliancedata: {
+          alliance_name: alliances.of(march.owner)?.alliance_name ?? "",
+          alliance_tag: tagOf(march.owner),
+          tag: tagOf(march.owner),
+        },
+      },
+    });
+
+    app.post("/api/auth/schedulefortroopreinforcement", (req, res) => {
+      const player = requirePlayer(req);
+      const body = req.body ?? {};
+      const fellow = fellowOf(player.id, body.other_user_id);
+      if (!fellow || fellow.alliance._id !== body.alliance_id)
+        return refuse(res, "That player is not in your alliance.");
+      const level = levelOf(fellow.other.id, "Embassy");
+      if (level < 1) return refuse(res, "Other player needs to have an embassy in order for you to send them troops");
+      const checked = engine.checkTroops(player.id, body.reinforcementtroops, "troop_count");
+      if ("refusal" in checked) return refuse(res, checked.refusal);
+      const sent = checked.troops.reduce((sum, t) => sum + t.troop_count, 0);
+      // The base capacity only: research and VIP raise the client's figure a little above it at most.
+      if (sent > capacityOf("Embassy", level) * 2) return refuse(res, "Their embassy cannot house that many troops.");
+      engine.takeTroops(player.id, checked.troops);
+      const march = send("troopDonation", REINFORCE, player.id, fellow.other.id, checked.troops);
+      sockets.push(fellow.other.id, TROOP_DONATION_EVENT, troopPayload(march, "TroopDonationJustStarted"));
+      ok(res, {
+        data: {
+          state: march.state,
+          total_time: march.total_time,
+          execution_time: 0,
+          Created_date: march.Created_date,
+          _id: march.id,
+          user_id: march.owner,
+          other_user_id: march.target,
+          alliance_id: fellow.alliance._id,
+          kingdom_view_id: "",
+          other_kingdom_view_id: "",
+          __v: 0,
+        },
+        ...cells(march),
+      });
+    });
+
+    app.get("/api/auth/getalldonatedorreceivedtroopsdetails", (req, res) => {
+      const player = requirePlayer(req);
+      const data = engine
+        .list({ family: "troopDonation", player: player.id })
+        .filter((march) => march.held)
+        .map((march) => ({
+          _id: march.id,
+          state: march.state,
+          user_id: march.owner,
+          other_user_id: march.target,
+          alliance_id: alliances.of(march.owner)?._id ?? "",
+          totaltroops: march.troops.reduce((sum, t) => sum + t.troop_count, 0),
+          senderdetails: { username: engine.nameOf(march.owner) },
+          receiverdetails: { username: engine.nameOf(march.target) },
+          troopsdetails: march.troops.map((t, index) => ({
+            _id: `${march.id}_${index}`,
+            troop_count: t.troop_count,
+            status: 1,
+            Created_date: march.Created_date,
+            troop_donate_id: march.id,
+            troop_trained_id: t.troop_trained_id,
+            troop_statistics_id: t.troop_statistics_id,
+            building_id: "",
+            __v: 0,
+          })),
+        }));
+      ok(res, { data });
+    });
+
+    app.get("/api/auth/takebackorrecallorsendbackthetroopsfromenforcement", (req, res) => {
+      const player = requirePlayer(req);
+      const march = engine.get(typeof req.query.troop_donate_id === "string" ? req.query.troop_donate_id : "");
+      const how = req.query.type;
+      if (!march || march.family !== "troopDonation" || !march.held)
+        return refuse(res, "There is no such reinforcement.");
+      const allowed =
+        (how === "takeback" && march.owner === player.id) || (how === "sendback" && march.target === player.id);
+      if (!allowed) return refuse(res, "These troops are not yours to move.");
+      march.held = false;
+      engine.next(march, { stage: RETURN, state: RETURNING, seconds: march.total_time });
+      const other = how === "takeback" ? march.target : march.owner;
+      sockets.push(other, TROOP_DONATION_EVENT, troopPayload(march, "TroopsReturnStarted", String(how)));
+      ok(res, {
+        data: {
+          state: march.state,
+          total_time: march.stageLength,
+          execution_time: 0,
+          _id: march.id,
+          user_id: march.owner,
+          other_user_id: march.target,
+        },
+        ...cells(march),
+        receiver_username: engine.nameOf(march.target),
+        sender_username: engine.nameOf(march.owner),
+      });
+    });
+
+    app.get("/api/auth/getrunningtroopdonations", (req, res) => {
+      const player = requirePlayer(req);
+      const data = engine
+        .list({ family: "troopDonation", player: player.id })
+        .filter((march) => !march.held)
+        .map((march) => ({
+          _id: march.id,
+          state: march.state,
+          total_time: march.stageLength,
+          execution_time: engine.executed(march),
+          user_id: march.owner,
+          other_user_id: march.target,
+          alliance_id: alliances.of(march.owner)?._id ?? "",
+          kingdom_view_id: "",
+          other_kingdom_view_id: "",
+          Created_date: march.Created_date,
+          recall_xy: march.recall_xy ?? { x: 0, y: 0 },
+          __v: 0,
+          donated_troop: march.troops,
+          ...kingdoms(march),
+        }));
+      ok(res, { data });
+    });
+
+    app.post("/api/auth/marketplacedonations", (req, res) => {
+      const player = requirePlayer(req);
+      const form = req.body ?? {};
+      const fellow = fellowOf(player.id, form.other_user_id);
+      if (!fellow) return refuse(res, "That player is not in your alliance.");
+      const level = levelOf(player.id, "Marketplace");
+      if (level < 1) return refuse(res, "You need build Market-Place before sending resources");
+      const capacity = capacityOf("Marketplace", level) * 2;
+      const stocks = stocksOf(state, player.id);
+      /** @type {Record<string, number>} */
+      const resources = {};
+      for (const stock of RESOURCES) {
+        const amount = Number(form[stock] ?? 0);
+        if (!Number.isInteger(amount) || amount < 0) return refuse(res, `That amount of ${stock} is not valid.`);
+        if (amount > capacity) return refuse(res, `Your marketplace cannot send that much ${stock}.`);
+        if (amount > stocks[stock]) return refuse(res, `You do not have that much ${stock}.`);
+        resources[stock] = amount;
+      }
+      if (Object.values(resources).every((amount) => amount === 0)) return refuse(res, "Choose something to send.");
+      for (const [stock, amount] of Object.entries(resources))
+        changeStock(state, player.id, /** @type {any} */ (stock), -amount);
+      pushResources(player.id);
+      const march = send("resourceDonation", CARRYING, player.id, fellow.other.id, []);
+      march.result = { resources };
+      state.changed();
+      sockets.push(fellow.other.id, RESOURCE_DONATION_EVENT, resourcePayload(march, "ResourceDonationJustStarted"));
+      ok(res, {
+        message: "",
+        data: {
+          state: march.state,
+          total_time: march.total_time,
+          execution_time: 0,
+          stone: resources.stone,
+          Wood: resources.wood,
+          ore: resources.ore,
+          food: resources.food,
+          silver: resources.silver,
+          Created_date: march.Created_date,
+          _id: march.id,
+          user_id: march.owner,
+          other_user_id: march.target,
+          kingdom_view_id: "",
+          other_kingdom_view_id: "",
+          __v: 0,
+        },
+        ...cells(march),
+      });
+    });
+
+    app.get("/api/auth/getrunningresourcedonations", (req, res) => {
+      const player = requirePlayer(req);
+      const data = engine.list({ family: "resourceDonation", player: player.id }).map((march) => {
+        const carried = march.result.resources ?? {};
+        return {
+          _id: march.id,
+          state: march.state === GOING_STATE ? 1 : 3,
+          total_time: march.stageLength,
+          execution_time: engine.executed(march),
+          stone: carried.stone ?? 0,
+          Wood: carried.wood ?? 0,
+          ore: carried.ore ?? 0,
+          food: carried.food ?? 0,
+          silver: carried.silver ?? 0,
+          Created_date: march.Created_date,
+          user_id: march.owner,
+          other_user_id: march.target,
+          __v: 0,
+          recall_xy: march.recall_xy ?? { x: 0, y: 0 },
+          ...kingdoms(march),
+        };
+      });
+      ok(res, { data });
+    });
+  }
+
+  if (!control) return;
+  /** Sender and receiver, both players of one alliance. @param {any} body */
+  const partiesOf = (body) => {
+    const from = players.find(body?.from);
+    const to = players.find(body?.to);
+    if (!from || !to || from.id === to.id) return { refusal: "no such pair of players" };
+    if (!tagOf(from.id) || tagOf(from.id) !== tagOf(to.id)) return { refusal: "they are not in one alliance" };
+    return { from, to };
+  };
+
+  // A player's stocks, as a test reads another client's: ?user=ally.
+  control.get("/marches/stocks", (req, res) => {
+    const who = players.find(req.query.user);
+    if (!who) return res.status(404).json({ success: false, message: "no such player" });
+    res.json({ success: true, message: "", ...stocksOf(state, who.id) });
+  });
 
   // A member sends another resources: {from, to, resources: {stone, wood, ore, food, silver}}.
   control.post("/marches/donate", (req, res) => {

@@ -47,6 +47,8 @@ export const RECALLS = {
   encampment: { type: "Encampment", homeward: "homeward", notice: "EncampmentRecallStop" },
   troopDonation: { type: "troopdonation", homeward: "homeward", notice: "TroopDonationRecallStart" },
   rallyjoin: { type: "RallyJoin", homeward: "homeward", notice: "RallyMemberRecallStart" },
+  // Recalled carriers bring their load back: their own way home, not the one after a delivery.
+  resourceDonation: { type: "resourcedonation", homeward: "recalledHome", notice: "ResourceDonationRecallStart" },
 };
 
 /**
