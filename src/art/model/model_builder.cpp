@@ -189,6 +189,9 @@ std::shared_ptr<engine::Mesh> ModelBuilder::Finish(std::string name) {
     auto mesh = std::make_shared<engine::Mesh>(std::move(name));
     mesh->vertices = std::move(vertices_);
     mesh->indices = std::move(indices_);
+    // The lists grew by doubling; the mesh keeps them for as long as it is shown, so it keeps no spare room.
+    mesh->vertices.shrink_to_fit();
+    mesh->indices.shrink_to_fit();
     mesh->Changed();
     vertices_.clear();
     indices_.clear();
