@@ -126,8 +126,11 @@ void BuildOwnScreen(AllianceManagerDeux& hub, AllianceScreens& screens) {
         Call(owner, &AllianceManagerDeux::OwnAllianceComments);
         Call(owner, &AllianceManagerDeux::OpenWall);
     });
+    // The leader's mail to all, beside the war list that the rallies add to this row.
+    engine::Object& reach = kit::Row(column, kit::theme::kGap);
+    kit::FixSize(reach, kit::theme::kButtonHeight);
     engine::Button& mail =
-        kit::PlainButton(buttons, "Mail All", [owner] { Call(owner, &AllianceManagerDeux::MailAllInAlliance); });
+        kit::PlainButton(reach, "Mail All", [owner] { Call(owner, &AllianceManagerDeux::MailAllInAlliance); });
     screens.mailAllButton = mail.Owner();
     mail.Owner().SetActive(false);
     engine::Object& together = kit::Row(column, kit::theme::kGap);

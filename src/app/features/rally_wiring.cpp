@@ -81,12 +81,12 @@ void WireRallies(FeatureWiring& wiring) {
         }
     };
 
-    // The own alliance's rally switch, beside its wall and its mail.
+    // The own alliance's rally switch, beside its mail to all.
     alliance::AllianceManagerDeux* hub = wiring.managers.GetComponent<alliance::AllianceManagerDeux>();
     engine::Object* own = hub != nullptr ? hub->screens.own.TryGet() : nullptr;
-    engine::Object* comments = own != nullptr ? own->FindDeep("Comments") : nullptr;
-    if (comments != nullptr && comments->Parent() != nullptr) {
-        kit::PlainButton(*comments->Parent(), "War", [showWar] { showWar(true); });
+    engine::Object* mail = own != nullptr ? own->FindDeep("Mail All") : nullptr;
+    if (mail != nullptr && mail->Parent() != nullptr) {
+        kit::PlainButton(*mail->Parent(), "War", [showWar] { showWar(true); });
     } else {
         engine::LogError("WireRallies: the own alliance screen has no row for its war list");
     }
