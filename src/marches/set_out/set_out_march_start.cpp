@@ -1,8 +1,11 @@
-// After sending: the screen waits for the reply to start the march, which it sees as the march's timer in the
+// After sending: the screen waits for the reply to start the march, which it sees as a new march's timer in the
 // timer table (the requests report a refusal to the player themselves and tell their caller nothing). A refusal
 // leaves the player on the screen to change the march.
+#include <algorithm>
 #include <any>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "army/heroes/hero.h"
 #include "army/heroes/hero_manager.h"
@@ -38,19 +41,18 @@ std::optional<MarchRequest> RequestOf(SetOutTarget target) {
     return std::nullopt;
 }
 
-// How many of the player's marches of the target's kind run.
-std::size_t MarchesOf(SetOutTarget target) {
+// The ids of the player's marches of the target's kind that run now.
+std::set<std::string> MarchesOf(SetOutTarget target) {
+    std::set<std::string> ids;
     const core::TimeManager* timers = core::TimeManager::instance.TryGet();
-    if (timers == nullptr) return 0;
     const std::optional<MarchRequest> request = RequestOf(target);
-    if (!request) return 0;
+    if (timers == nullptr || !request) return ids;
     const EnumData::MarchTimerTypes kind = RowOf(*request).kind;
-    std::size_t count = 0;
     for (const auto& [id, timer] : timers->timerDataDic) {
         const auto* march = dynamic_cast<const core::KingdomViewTimerDataUnit*>(timer.get());
-        if (march != nullptr && march->marchType == kind) ++count;
+        if (march != nullptr && march->marchType == kind) ids.insert(id);
     }
-    return count;
+    return ids;
 }
 
 bool RequestOut() {
@@ -63,17 +65,22 @@ bool RequestOut() {
 void TroopAttackSetOut::Send(const SetOutSend& send) {
     const SetOutTarget target = send.target;
     const bool heroWent = !send.user_hero_id.empty();
-    const std::size_t before = MarchesOf(target);
+    std::set<std::string> before = MarchesOf(target);
     if (sendMarch) sendMarch(send);
     StopTask("march start");
-    StartTask(AwaitMarchStart(target, heroWent, before), "march start");
+    StartTask(AwaitMarchStart(target, heroWent, std::move(before)), "march start");
 }
 
-engine::Task TroopAttackSetOut::AwaitMarchStart(SetOutTarget target, bool heroWent, std::size_t before) {
+engine::Task TroopAttackSetOut::AwaitMarchStart(SetOutTarget target, bool heroWent, std::set<std::string> before) {
     // The answer comes in a later frame; by the time the request's progress circle is gone it has been handled.
+    // A march of this kind whose id was not running before is the one the reply started, whatever else of the
+    // kind ended meanwhile.
     co_await engine::NextFrame{};
     co_await engine::Until{[] { return !RequestOut(); }};
-    if (MarchesOf(target) > before) OnMarchStarted(target, heroWent);
+    const std::set<std::string> now = MarchesOf(target);
+    const bool started =
+        std::any_of(now.begin(), now.end(), [&](const std::string& id) { return !before.contains(id); });
+    if (started) OnMarchStarted(target, heroWent);
 }
 
 void TroopAttackSetOut::OnMarchStarted(SetOutTarget target, bool heroWent) {

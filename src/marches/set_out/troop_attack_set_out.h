@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,7 +139,7 @@ private:
     void ApplyRallyLimit();
     bool StartRally(SetOutSend& send);
     void Send(const SetOutSend& send);
-    engine::Task AwaitMarchStart(SetOutTarget target, bool heroWent, std::size_t before);
+    engine::Task AwaitMarchStart(SetOutTarget target, bool heroWent, std::set<std::string> before);
 };
 
 }  // namespace marches
