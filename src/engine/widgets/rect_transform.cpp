@@ -31,12 +31,19 @@ bool RectTransform::Compute(const UiRect& parentRect, const glm::mat4& parentToC
     rect_.min = -pivot * size;
     rect_.size = size;
 
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(origin, 0.0f));
-    if (rotation != glm::vec3(0.0f)) {
-        local = local * glm::mat4_cast(QuatFromEuler(rotation));
+    if (rotation == glm::vec3(0.0f) && scale == glm::vec3(1.0f)) {
+        // Most rectangles only move: the parent's matrix with its origin moved, as the full product would give.
+        toCanvas_ = parentToCanvas;
+        toCanvas_[3] =
+            parentToCanvas[0] * origin.x + parentToCanvas[1] * origin.y + parentToCanvas[2] * 0.0f + parentToCanvas[3];
+    } else {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(origin, 0.0f));
+        if (rotation != glm::vec3(0.0f)) {
+            local = local * glm::mat4_cast(QuatFromEuler(rotation));
+        }
+        if (scale != glm::vec3(1.0f)) local = glm::scale(local, scale);
+        toCanvas_ = parentToCanvas * local;
     }
-    if (scale != glm::vec3(1.0f)) local = glm::scale(local, scale);
-    toCanvas_ = parentToCanvas * local;
 
     if (size == lastSize_) return false;
     const bool first = lastSize_.x < 0.0f;

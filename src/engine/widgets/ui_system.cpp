@@ -9,6 +9,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_group.h"
+#include "engine/widgets/layout_measure.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace engine {
@@ -27,6 +28,16 @@ glm::ivec4 Intersect(glm::ivec4 a, glm::ivec4 b) {
 
 // The pixel bounds of a rectangle: x0, y0, x1, y1.
 glm::vec4 PixelBounds(const RectTransform& rect, const glm::mat4& canvasToPixels) {
+    const glm::mat4& toCanvas = rect.ToCanvas();
+    if (toCanvas[0][1] == 0.0f && toCanvas[1][0] == 0.0f && canvasToPixels[0][1] == 0.0f &&
+        canvasToPixels[1][0] == 0.0f) {
+        // Neither turns it: two opposite corners give the same bounds as all four.
+        const glm::vec2 lo = rect.Rect().min;
+        const glm::vec2 hi = rect.Rect().Max();
+        const glm::vec2 a(canvasToPixels * glm::vec4(glm::vec2(toCanvas * glm::vec4(lo, 0.0f, 1.0f)), 0.0f, 1.0f));
+        const glm::vec2 b(canvasToPixels * glm::vec4(glm::vec2(toCanvas * glm::vec4(hi, 0.0f, 1.0f)), 0.0f, 1.0f));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
     glm::vec2 corners[4];
     rect.CanvasCorners(corners);
     glm::vec4 bounds{1e9f, 1e9f, -1e9f, -1e9f};
@@ -138,7 +149,9 @@ void UiSystem::LayoutPass() {
             std::swap(roots_[j - 1], roots_[j]);
         }
     }
+    BeginMeasurePass();
     for (std::size_t i = 0; i < roots_.size(); ++i) WalkRoot(*roots_[i], static_cast<int>(i));
+    EndMeasurePass();
     stats_.canvases = static_cast<int>(roots_.size());
     // Size notices go out after the walk, so a listener that adds or removes widgets can't upset it.
     for (std::size_t i = 0; i < resized_.size(); ++i) {
@@ -203,6 +216,10 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
     const Canvas& root = *roots_[static_cast<std::size_t>(state.canvas)];
     if (parent == nullptr) {
         // A root canvas fills the canvas area exactly.
+        if (rect->anchorMin != glm::vec2(0.0f) || rect->anchorMax != glm::vec2(0.0f) ||
+            rect->sizeDelta != root.CanvasSize()) {
+            ForgetMeasures();
+        }
         rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.0f};
         rect->sizeDelta = root.CanvasSize();
         rect->anchoredPosition = {0.0f, 0.0f};
@@ -229,12 +246,17 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
         state.clip = Intersect(state.clip, own);
     }
     if (graphics > 0 && state.alpha > 0.0f) {
-        const bool visible = !Outside(PixelBounds(*rect, root.CanvasToPixels()), state.clip);
-        for (const auto& component : object.Components()) {
-            auto* widget = AsWidget(component.get());
-            if (widget == nullptr || !(widget->Roles() & kRoleGraphic) || !widget->IsActiveAndEnabled()) continue;
-            auto* graphic = static_cast<Graphic*>(widget);
-            entries_.push_back({graphic, Handle<Graphic>(graphic), rect, state, visible});
+        // What lies wholly outside its clip is neither drawn nor hit, so it takes no entry: a long list costs
+        // the rows in view, not every row's handles.
+        if (Outside(PixelBounds(*rect, root.CanvasToPixels()), state.clip)) {
+            stats_.culled += graphics;
+        } else {
+            for (const auto& component : object.Components()) {
+                auto* widget = AsWidget(component.get());
+                if (widget == nullptr || !(widget->Roles() & kRoleGraphic) || !widget->IsActiveAndEnabled()) continue;
+                auto* graphic = static_cast<Graphic*>(widget);
+                entries_.push_back({graphic, Handle<Graphic>(graphic), rect, state});
+            }
         }
     }
     for (Object& child : object.Children()) Walk(child, rect, state, false);
@@ -245,10 +267,6 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
 void UiSystem::DrawPass() {
     drawList_.Clear();
     for (const Entry& entry : entries_) {
-        if (!entry.visible) {
-            ++stats_.culled;
-            continue;
-        }
         Graphic* graphic = entry.handle.TryGet();
         if (graphic == nullptr) continue;
         const Canvas* root = RootAt(entry.state.canvas);
@@ -277,7 +295,7 @@ const Canvas* UiSystem::RootAt(int canvas) const {
 }
 
 bool UiSystem::HitEntry(const Entry& entry, glm::vec2 pixel, glm::vec2& canvasPoint) const {
-    if (!entry.visible || !entry.state.blocks || !InsideClip(pixel, entry.state.clip)) return false;
+    if (!entry.state.blocks || !InsideClip(pixel, entry.state.clip)) return false;
     if (RootAt(entry.state.canvas) == nullptr) return false;
     Graphic* graphic = entry.handle.TryGet();
     if (graphic == nullptr || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) return false;

@@ -129,7 +129,6 @@ private:
         Handle<Graphic> handle;
         RectTransform* rect;
         WalkState state;
-        bool visible;
     };
     struct Deferred {
         Object* object;

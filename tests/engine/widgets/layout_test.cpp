@@ -1,4 +1,7 @@
 // Rectangles, the canvas scaler and the layout groups.
+#include <string>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/heap_counter.h"
@@ -231,6 +234,60 @@ TEST_F(LayoutTest, ALabelInARowThatFitsItIsLaidOutOnceWhileTheRowMovesAndWrapsOn
     Frame();
     Frame();
     EXPECT_GT(RectOf(wrapped.Owner()).Size().y, oneLine * 1.5f);
+}
+
+TEST_F(LayoutTest, AListOfWrappedRowsMeasuresEachPartOnceAPassAndFollowsAChangeDeepInIt) {
+    // Rows sized to their words, as a chat's are: each a padded column around a wrapping label.
+    ScrollList list = MakeScrollList(*screen);
+    list.column->spacing = 10;
+    std::vector<RectTransform*> rows;
+    std::vector<Label*> words;
+    for (int i = 0; i < 30; ++i) {
+        RectTransform& row = MakeWidget(list.content->Owner(), "Row " + std::to_string(i));
+        auto& column = row.Owner().AddComponent<VerticalLayoutGroup>();
+        column.childForceExpandWidth = true;
+        column.padding = {20, 20, 10, 10};
+        Label& label = MakeLabel(row.Owner(), "Shield is up. Line " + std::to_string(i), {});
+        label.style.overflow = TextOverflow::Wrap;
+        rows.push_back(&row);
+        words.push_back(&label);
+    }
+    Frame();
+    Frame();
+    const auto top = [&](int i) {  // a row's upper edge from the list's top, y up
+        const RectTransform& row = *rows[static_cast<std::size_t>(i)];
+        return row.anchoredPosition.y + row.Size().y * (1.0f - row.pivot.y);
+    };
+    const float height = rows[5]->Size().y;
+    const float content = list.content->Size().y;
+    ASSERT_GT(height, 20.0f);
+
+    // Unchanged, a pass asks the content, each row and each label for at most its width and its height.
+    const auto before = MeasureCount();
+    Frame();
+    EXPECT_LE(MeasureCount() - before, 2u * (1 + 30 + 30));
+    EXPECT_EQ(rows[5]->Size().y, height);
+
+    // Longer words deep in a row: the row grows, the rows below it move down, the list grows, in one pass.
+    const float below = top(6);
+    words[5]->SetText("A longer thought that wraps onto more lines of the row, and on, and on, and further on still.");
+    Frame();
+    const float grown = rows[5]->Size().y - height;
+    EXPECT_GT(grown, height * 0.5f);
+    EXPECT_FLOAT_EQ(top(6), below - grown);
+    EXPECT_FLOAT_EQ(list.content->Size().y, content + grown);
+    EXPECT_FLOAT_EQ(top(29) - top(28), top(4) - top(3)) << "rows further down keep their spacing";
+
+    // A row hidden and a row moved: the rows close up and take the new order.
+    const float fifth = top(5);
+    rows[5]->Owner().SetActive(false);
+    Frame();
+    EXPECT_FLOAT_EQ(top(6), fifth);
+    const float first = top(0), second = top(1);
+    rows[29]->Owner().SetSiblingIndex(0);
+    Frame();
+    EXPECT_FLOAT_EQ(top(29), first);
+    EXPECT_FLOAT_EQ(top(0), second);
 }
 
 }  // namespace
