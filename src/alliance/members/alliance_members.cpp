@@ -447,8 +447,11 @@ void AllianceMembers::OnAllianceUpdated(const std::string& json) {
         SetLabel(own.allianceStateText, changed.alliance_type);
     }
     if (changed.alliance_banner && *changed.alliance_banner != cached.alliance_banner) {
-        cached.alliance_banner = *changed.alliance_banner;
-        own.ShowBanner(cached.alliance_banner);
+        // A banner number outside the table is logged and leaves the picture as it was.
+        AllianceBannerScript* banner = own.allianceBannerImage.TryGet();
+        if (banner != nullptr && banner->SetBanner(*changed.alliance_banner)) {
+            cached.alliance_banner = *changed.alliance_banner;
+        }
     }
 }
 
