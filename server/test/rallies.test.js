@@ -12,6 +12,8 @@ import {
 } from "../src/features/marches/rallies.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
+const SWIFT = "shop_swift_march";
+
 describe("rallies: an owner, an alliance member who joins and the target, on the server's clock", () => {
   /** @type {Awaited<ReturnType<typeof startTestServer>>} */
   let server;
@@ -131,6 +133,13 @@ describe("rallies: an owner, an alliance member who joins and the target, on the
     assert.equal(warned.timer_id, rallyId);
     const [onMe] = (await get("new", "api/auth/getongoingrallyonme")).data;
     assert.deepEqual([onMe._id, onMe.state, onMe.rallyownerdetail.username], [rallyId, RALLY_MARCHING, "veteran"]);
+    // A member who went with it hurries the rally's march; a stranger may not.
+    const swift = { timer_id: rallyId, shop_id: SWIFT };
+    assert.equal((await post("rival", "api/auth/speeduprallyjoinmarchtime", swift)).success, false);
+    const hurried = await post("ally", "api/auth/speeduprallyjoinmarchtime", swift);
+    assert.equal(hurried.success, true, hurried.message);
+    assert.equal(hurried.data._id, rallyId);
+    marching.march_time_for_attack = hurried.data.total_time - hurried.data.execution_time;
 
     await advance(marching.march_time_for_attack);
     const over = await seen("ally", "informtomemberaftercompletetherallyattack");

@@ -27,7 +27,8 @@ export const SPEED_UP_ROUTES = [
   { path: "speedupgrapresourcemarchtime", families: ["tile"] },
   { path: "speedupresourcedonationtime", families: ["resourceDonation"] },
   { path: "speeduptroopdonationtime", families: ["troopDonation"] },
-  { path: "speeduprallyjoinmarchtime", families: ["rallyjoin"] },
+  // A member's own march to the owner, and the rally's march that its members went with.
+  { path: "speeduprallyjoinmarchtime", families: ["rallyjoin", "rally"] },
   { path: "speeduprallyattackmarchtime", families: ["rally"] },
   { path: "speedupmonsterattacktime", families: ["monster"] },
 ];
@@ -139,11 +140,24 @@ export function register(context) {
     return { times };
   };
 
+  /** @type {{list: Array<{id: string, members: string[]}>}} */
+  const rallies = state.slice("rallies", () => ({ list: [] }));
+  /**
+   * Whether the player marches in this rally: its owner, or the owner of one of its members' marches. A rally's
+   * march is the owner's, but each member that went with it may hurry it.
+   * @param {import("./march.js").MarchRecord} march @param {string} playerId
+   */
+  const inRally = (march, playerId) => {
+    if (march.family !== "rally") return false;
+    const rally = rallies.list.find((each) => each.id === march.id);
+    return rally !== undefined && rally.members.some((id) => engine.get(id)?.owner === playerId);
+  };
+
   /** The player's own march under the body's id. @param {import("express").Request} req @param {string} playerId */
   const ownMarch = (req, playerId) => {
     const id = typeof req.body?.timer_id === "string" ? req.body.timer_id : "";
     const march = id === "" ? undefined : engine.get(id);
-    if (!march || march.owner !== playerId) {
+    if (!march || (march.owner !== playerId && !inRally(march, playerId))) {
       log.warn(`${req.path} of ${playerId} names no march of theirs ("${id.slice(0, 40)}"); skipped`);
       return undefined;
     }
