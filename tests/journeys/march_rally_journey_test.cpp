@@ -121,8 +121,14 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
     EXPECT_EQ(March(rally)->uiData, "Running rally on newcomer");
     EXPECT_EQ(Left(rally), march - 2);
     EXPECT_EQ(Buttons(rally), 1u);
+    // Its speed-up hurries the rally's march, which the member went with.
+    TapMarchOption(rally, 0);
+    player.Tap("Use Swift March");
+    ASSERT_NE(March(rally), nullptr);
+    const std::int64_t hurried = Left(rally);
+    EXPECT_LT(hurried, march - 2) << "the march was hurried";
 
-    Advance(std::chrono::seconds(march - 2));
+    Advance(std::chrono::seconds(hurried));
     EXPECT_EQ(March(rally), nullptr);
     ASSERT_NE(March(member), nullptr) << "the veteran's troops go home under their own id";
     EXPECT_EQ(March(member)->marchType, MarchTimerTypes::RallyCompleted);
