@@ -13,6 +13,7 @@ import * as heroes from "./heroes.js";
 import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
 import * as mail from "./messaging/mail.js";
+import * as reports from "./messaging/reports.js";
 import * as attacks from "./marches/attacks.js";
 import * as donations from "./marches/donations.js";
 import * as encampments from "./marches/encampments.js";
@@ -75,5 +76,6 @@ export const features = [
   marchSpeedUp,
   alliance,
   mail,
+  reports,
   startup,
 ];

@@ -45,5 +45,6 @@ void WireMarchSites(FeatureWiring& wiring);
 void WireMarchSpeedUps(FeatureWiring& wiring);
 void WireAlliance(FeatureWiring& wiring);
 void WireMail(FeatureWiring& wiring);
+void WireReports(FeatureWiring& wiring);
 
 }  // namespace app

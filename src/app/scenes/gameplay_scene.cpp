@@ -76,6 +76,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireMarchSites(wiring);
     WireAlliance(wiring);  // after the map objects' and the shop's links, which it fills
     WireMail(wiring);
+    WireReports(wiring);
 }
 
 }  // namespace app
