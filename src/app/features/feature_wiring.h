@@ -46,5 +46,6 @@ void WireMarchSpeedUps(FeatureWiring& wiring);
 void WireAlliance(FeatureWiring& wiring);
 void WireMail(FeatureWiring& wiring);
 void WireReports(FeatureWiring& wiring);
+void WireProfiles(FeatureWiring& wiring);
 
 }  // namespace app

@@ -77,6 +77,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireAlliance(wiring);  // after the map objects' and the shop's links, which it fills
     WireMail(wiring);
     WireReports(wiring);
+    WireProfiles(wiring);
 }
 
 }  // namespace app

@@ -265,6 +265,8 @@ void ReportManager::LayOut(ReportType type) {
             engine::LogWarning("reports: the {} list has no screen; its rows stay unshown", ListName(type));
         return;
     }
+    // A hidden list builds no rows: opening it loads its page again, and the rows are built then.
+    if (!content->ActiveInHierarchy()) return;
     const engine::Handle<ReportManager> self(*this);
     for (std::size_t i = 0; i < list.rows.size(); ++i) {
         ShownRow& shown = list.rows[i];
