@@ -36,3 +36,34 @@ TEST_F(ProfileJourney, ThePowerWellOpensTheMeterOfTheFiveFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileJourney, TheRankingPagesToThirdAndAsksAgainWhenItsCountdownEnds) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("Ranking");
+    EXPECT_THAT(player.Texts(), Contains("#1"));
+    player.Tap("Next");
+    player.Tap("Next");
+    EXPECT_THAT(player.Texts(), Contains("21-30"));
+    EXPECT_THAT(player.Texts(), Contains("#21"));
+    player.Tap("Next");
+    EXPECT_THAT(player.Texts(), Contains("You are in the last page"));
+    player.Tap("Ok");
+
+    const auto asked = [&] {
+        const std::string all = server.Control().Get("/control/requests?since=0").body;
+        std::size_t count = 0;
+        for (std::size_t at = all.find("getthetopplayer"); at != std::string::npos;
+             at = all.find("getthetopplayer", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const std::size_t before = asked();
+    player.Advance(std::chrono::seconds(300));  // past the end of any countdown
+    EXPECT_GT(asked(), before) << "the countdown's end asks for the page again";
+    EXPECT_THAT(player.Texts(), Contains("21-30"));
+}
+
+}  // namespace

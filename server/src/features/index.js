@@ -13,6 +13,7 @@ import * as heroes from "./heroes.js";
 import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
 import * as mail from "./messaging/mail.js";
+import * as profiles from "./messaging/profiles.js";
 import * as reports from "./messaging/reports.js";
 import * as attacks from "./marches/attacks.js";
 import * as donations from "./marches/donations.js";
@@ -77,5 +78,6 @@ export const features = [
   alliance,
   mail,
   reports,
+  profiles,
   startup,
 ];

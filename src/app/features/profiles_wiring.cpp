@@ -3,13 +3,15 @@
 #include "app/scenes/hud_openers.h"
 #include "city/resources/resource_manager.h"
 #include "engine/scene/object.h"
+#include "messaging/profiles/king_system_manager.h"
 #include "messaging/profiles/power_meter_layout.h"
 #include "messaging/profiles/power_meter_manager.h"
+#include "messaging/profiles/ranking_layout.h"
 
 namespace app {
 
-// The power meter puts its manager among the hub managers and its screen over the gameplay screens, and answers
-// the top bar's power well.
+// The power meter and the king ranking put their managers among the hub managers and their screens over the
+// gameplay screens, and answer the top bar's power well and the ranking button.
 void WireProfiles(FeatureWiring& wiring) {
     auto& meter = wiring.managers.AddComponent<messaging::PowerMeterManager>();
     engine::Object& screen = messaging::BuildPowerMeterScreen(wiring.screens, meter);
@@ -36,6 +38,18 @@ void WireProfiles(FeatureWiring& wiring) {
         if (engine::Object* live = shown.TryGet()) live->SetActive(true);
         if (messaging::PowerMeterManager* live = handle.TryGet()) live->PopulatePowerFields();
     };
+
+    auto& ranking = wiring.managers.AddComponent<messaging::KingSystemManager>();
+    const engine::Handle<engine::Object> rankingScreen(messaging::BuildRankingScreen(wiring.screens, ranking));
+    const engine::Handle<messaging::KingSystemManager> rankingHandle(ranking);
+    OpenerAction(Opener::Ranking) = [rankingScreen, rankingHandle] {
+        if (engine::Object* live = rankingScreen.TryGet()) live->SetActive(true);
+        if (messaging::KingSystemManager* live = rankingHandle.TryGet()) live->LoadFirstPage();
+    };
+    // The bars were laid out before the opener was filled.
+    if (engine::Object* side = wiring.bars.FindDeep("SideOpeners")) {
+        if (engine::Object* button = side->Find("Ranking")) button->SetActive(true);
+    }
 }
 
 }  // namespace app

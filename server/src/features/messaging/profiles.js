@@ -1,0 +1,76 @@
+import { ok, pageNumber } from "../../answers.js";
+import { powerOf } from "../../power.js";
+import { marchEngineOf } from "../marches/march.js";
+
+export const name = "profiles";
+
+/** The ranking is worked out anew every this many seconds; the client counts down to the next. */
+export const RANKING_SECONDS = 300;
+const PAGE_SIZE_LIMIT = 50;
+const RANKED_CASTLES = 26;
+
+/**
+ * The king ranking: the players and the kingdom's other castles by power, the strongest first and king. Every
+ * page carries the seconds left until the ranking is next worked out, between 1 and the cycle less 1.
+ * @param {import("../../context.js").FeatureContext} context
+ */
+export function register(context) {
+  const { app, state, players, clock } = context;
+  const engine = marchEngineOf(context);
+
+  /** Every ranked lord: the accounts, and the castles of the kingdom that no player holds. */
+  const ranked = () => {
+    const lords = players.all().map((player) => ({
+      user_id: player.id,
+      username: player.username,
+      tagline: "",
+      alliance_tag: engine.kingdom.flagsOf(player.id).tag ?? "",
+      power: powerOf(state, player.id).power,
+      avatar: "0",
+    }));
+    /** @type {typeof lords} */
+    const castles = [];
+    for (const element of engine.kingdom.land.elements) {
+      if (element.kind !== "user" || !element.npc) continue;
+      const { name: lord, tag, level } = element.npc;
+      // A castle's strength follows its level, with a little of its name so that equals stand apart.
+      const mark = [...lord].reduce((sum, c) => sum + c.charCodeAt(0), 0);
+      castles.push({
+        user_id: element.id,
+        username: lord,
+        tagline: "",
+        alliance_tag: tag,
+        power: level * 400 + (mark % 3000),
+        avatar: String(mark % 12),
+      });
+    }
+    // The strongest castles only, so that the players stand among some thirty lords.
+    castles.sort((a, b) => b.power - a.power || a.username.localeCompare(b.username));
+    lords.push(...castles.slice(0, RANKED_CASTLES));
+    return lords.sort((a, b) => b.power - a.power || a.username.localeCompare(b.username));
+  };
+
+  app.get("/api/auth/getthetopplayer", (req, res) => {
+    const size = Number(req.query.pagesize);
+    const pageSize = Number.isInteger(size) && size >= 1 ? Math.min(size, PAGE_SIZE_LIMIT) : 10;
+    const page = pageNumber(req);
+    const all = ranked();
+    const elapsed = Math.floor(clock.now() / 1000) % RANKING_SECONDS;
+    const left = Math.min(RANKING_SECONDS - 1, Math.max(1, RANKING_SECONDS - elapsed));
+    const data = all.slice((page - 1) * pageSize, page * pageSize).map((lord, index) => ({
+      _id: `rank-${lord.user_id}`,
+      ...lord,
+      castle_level: 0,
+      is_king: page === 1 && index === 0,
+      name: lord.username,
+      total_kills: Math.floor(lord.power / 40),
+      total_losses: Math.floor(lord.power / 90),
+      alliance_rank: 0,
+      hero_level: 1,
+      default_hero_name: "",
+      custom_hero_name: "",
+      custom_hero_avatar: "",
+    }));
+    ok(res, { data, total_user: all.length, execution_time: left, total_time: RANKING_SECONDS });
+  });
+}

@@ -1,0 +1,39 @@
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { RANKING_SECONDS } from "../src/features/messaging/profiles.js";
+import { call, login, startTestServer } from "./support.js";
+
+describe("profiles: the king ranking", () => {
+  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
+  let server;
+  /** @type {{token: string, userId: string}} */
+  let veteran;
+  before(async () => {
+    server = await startTestServer();
+    veteran = await login(server.url, "veteran@varnholt.test");
+  });
+  after(async () => server.close());
+
+  test("ranks at least 25 lords by power, the first of them king, with the seconds left to the next ranking", async () => {
+    const first = (await call(server.url, "api/auth/getthetopplayer?page=1&pagesize=10", { token: veteran.token }))
+      .json;
+    assert.equal(first.success, true);
+    assert.ok(first.total_user >= 25, `${first.total_user} ranked`);
+    assert.equal(first.data.length, 10);
+    const powers = first.data.map((/** @type {any} */ lord) => lord.power);
+    assert.deepEqual(
+      powers,
+      [...powers].sort((a, b) => b - a),
+    );
+    assert.deepEqual(
+      first.data.map((/** @type {any} */ lord) => lord.is_king),
+      [true, ...Array(9).fill(false)],
+    );
+    assert.equal(first.total_time, RANKING_SECONDS);
+    assert.ok(first.execution_time >= 1 && first.execution_time <= RANKING_SECONDS - 1);
+    const third = (await call(server.url, "api/auth/getthetopplayer?page=3&pagesize=10", { token: veteran.token }))
+      .json;
+    assert.ok(third.data.length > 0 && !third.data.some((/** @type {any} */ lord) => lord.is_king));
+    assert.equal(typeof third.data[0].avatar, "string");
+  });
+});
