@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { RANKING_SECONDS } from "../src/features/messaging/profiles.js";
+import { NO_SUCH_PLAYER, RANKING_SECONDS } from "../src/features/messaging/profiles.js";
 import { call, login, startTestServer } from "./support.js";
 
 describe("profiles: the king ranking", () => {
@@ -35,5 +35,17 @@ describe("profiles: the king ranking", () => {
       .json;
     assert.ok(third.data.length > 0 && !third.data.some((/** @type {any} */ lord) => lord.is_king));
     assert.equal(typeof third.data[0].avatar, "string");
+  });
+
+  test("a profile by id names the player, its alliance tag and its figures, and refuses an unknown id", async () => {
+    const rival = await login(server.url, "rival@varnholt.test");
+    const answer = (await call(server.url, `api/auth/getotheruserdata/${rival.userId}`, { token: veteran.token })).json;
+    assert.equal(answer.success, true);
+    assert.equal(answer.data.username, "rival");
+    assert.equal(typeof answer.data.avatar, "string");
+    assert.equal(answer.data.in_alliance, answer.data.alliance_tag !== "");
+    assert.ok(answer.data.power > 0);
+    const unknown = (await call(server.url, "api/auth/getotheruserdata/nobody", { token: veteran.token })).json;
+    assert.deepEqual([unknown.success, unknown.message], [false, NO_SUCH_PLAYER]);
   });
 });

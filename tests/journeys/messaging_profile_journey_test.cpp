@@ -5,6 +5,9 @@
 #include <string>
 
 #include "city/resources/resource_manager.h"
+#include "engine/widgets/input_field.h"
+#include "march_journey.h"
+#include "messaging/mail/mail_manager.h"
 #include "support/journey.h"
 #include "support/screen_registry.h"
 #include "ui/text/shn_converter.h"
@@ -19,7 +22,7 @@ const bool kProfileScreens = [] {
     return true;
 }();
 
-class ProfileJourney : public support::Journey {};
+class ProfileJourney : public march_journey::MarchJourney {};
 
 TEST_F(ProfileJourney, ThePowerWellOpensTheMeterOfTheFiveFigures) {
     player.Login("veteran@varnholt.test", "varnholt");
@@ -64,6 +67,27 @@ TEST_F(ProfileJourney, TheRankingPagesToThirdAndAsksAgainWhenItsCountdownEnds) {
     player.Advance(std::chrono::seconds(300));  // past the end of any countdown
     EXPECT_GT(asked(), before) << "the countdown's end asks for the page again";
     EXPECT_THAT(player.Texts(), Contains("21-30"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileJourney, ARivalsCastleOpensTheirProfileAndQuickMailWritesToThem) {
+    const std::string rival = UserId("rival");
+    player.Login("veteran@varnholt.test", "varnholt");
+    OpenMap();
+    const auto* castle = Find([&](const auto& element) { return element.userkingdomdata.user_id == rival; });
+    ASSERT_NE(castle, nullptr);
+    TapCell({castle->center_x, castle->center_y});
+    player.Tap("PlayerProfile");
+    EXPECT_THAT(player.Texts(), Contains("rival"));
+    EXPECT_THAT(player.Texts(), Contains("Power"));
+    player.Tap("Quick Mail");
+    messaging::MailManager* mail = messaging::MailManager::instance.TryGet();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->receiverNameField->Text(), "rival");
+    EXPECT_EQ(mail->subjectField->Text(), "Quick Mail");
 }
 
 }  // namespace

@@ -3,12 +3,43 @@
 #include "app/scenes/hud_openers.h"
 #include "city/resources/resource_manager.h"
 #include "engine/scene/object.h"
+#include "messaging/mail/mail_manager.h"
 #include "messaging/profiles/king_system_manager.h"
+#include "messaging/profiles/other_profile_layout.h"
 #include "messaging/profiles/power_meter_layout.h"
 #include "messaging/profiles/power_meter_manager.h"
 #include "messaging/profiles/ranking_layout.h"
+#include "messaging/profiles/user_profile_manager.h"
+#include "ui/navigation/ui_manager.h"
+#include "world/map_input/map_operation_hooks.h"
 
 namespace app {
+
+namespace {
+
+// Another player's profile: the map's castle popup opens it, its Quick Mail writes in the mail's composer.
+void WireOtherProfile(FeatureWiring& wiring) {
+    auto& profiles = wiring.managers.AddComponent<messaging::UserProfileManager>();
+    messaging::BuildOtherProfileScreen(wiring.screens, profiles);
+    const engine::Handle<messaging::UserProfileManager> handle(profiles);
+    world::MapOperationHooks::Get().PopulateOtherUserProfileScreen = [handle](const std::string& userId) {
+        if (messaging::UserProfileManager* live = handle.TryGet()) live->PopulateOtherUserProfileScreen(userId);
+    };
+    messaging::UserProfileManager::Hooks& hooks = messaging::UserProfileManager::hooks();
+    const engine::Handle<ui::UIManager> menus(wiring.menus);
+    hooks.composeMail = [menus](const std::string& userName, const std::string& subject) {
+        if (ui::UIManager* shown = menus.TryGet()) shown->OpenMailMenu();
+        if (messaging::MailManager* mail = messaging::MailManager::instance.TryGet()) {
+            mail->ComposePanel(userName, subject);
+        }
+    };
+    hooks.inAlliance = [] {
+        const alliance::AllianceManagerDeux* hub = alliance::AllianceManagerDeux::instance.TryGet();
+        return hub != nullptr && hub->ownAllianceUIData.inAlliance;
+    };
+}
+
+}  // namespace
 
 // The power meter and the king ranking put their managers among the hub managers and their screens over the
 // gameplay screens, and answer the top bar's power well and the ranking button.
@@ -46,6 +77,7 @@ void WireProfiles(FeatureWiring& wiring) {
         if (engine::Object* live = rankingScreen.TryGet()) live->SetActive(true);
         if (messaging::KingSystemManager* live = rankingHandle.TryGet()) live->LoadFirstPage();
     };
+    WireOtherProfile(wiring);
     // The bars were laid out before the opener was filled.
     if (engine::Object* side = wiring.bars.FindDeep("SideOpeners")) {
         if (engine::Object* button = side->Find("Ranking")) button->SetActive(true);

@@ -1,4 +1,4 @@
-import { ok, pageNumber } from "../../answers.js";
+import { ok, pageNumber, refuse, requirePlayer } from "../../answers.js";
 import { powerOf } from "../../power.js";
 import { marchEngineOf } from "../marches/march.js";
 
@@ -6,6 +6,7 @@ export const name = "profiles";
 
 /** The ranking is worked out anew every this many seconds; the client counts down to the next. */
 export const RANKING_SECONDS = 300;
+export const NO_SUCH_PLAYER = "No such player.";
 const PAGE_SIZE_LIMIT = 50;
 const RANKED_CASTLES = 26;
 
@@ -49,6 +50,53 @@ export function register(context) {
     lords.push(...castles.slice(0, RANKED_CASTLES));
     return lords.sort((a, b) => b.power - a.power || a.username.localeCompare(b.username));
   };
+
+  /** @param {string} id */
+  const strongholdOf = (id) => {
+    /** @type {Record<string, Array<{building_id: string, level: number}>>} */
+    const cities = state.slice("buildings", () => ({}));
+    return Math.max(0, ...(cities[id] ?? []).filter((b) => b.building_id === "Stronghold").map((b) => b.level));
+  };
+  /** @param {string} id */
+  const heroLevelOf = (id) => {
+    /** @type {Record<string, {level: number}>} */
+    const heroes = state.slice("heroes", () => ({}));
+    return heroes[id]?.level ?? 0;
+  };
+
+  // A lord's profile: a player's, or that of a castle of the kingdom that no player holds.
+  app.get("/api/auth/getotheruserdata/:id", (req, res) => {
+    requirePlayer(req);
+    const id = String(req.params.id);
+    const player = players.byId(id);
+    const castle = player ? undefined : engine.kingdom.land.elements.find((e) => e.id === id && e.npc)?.npc;
+    if (!player && !castle) return refuse(res, NO_SUCH_PLAYER);
+    const power = player ? powerOf(state, id).power : (castle?.level ?? 1) * 400;
+    const tag = player ? (engine.kingdom.flagsOf(id).tag ?? "") : (castle?.tag ?? "");
+    const username = player ? player.username : (castle?.name ?? "");
+    ok(res, {
+      data: {
+        _id: id,
+        avatar: "0",
+        name: username,
+        username,
+        tagline: "",
+        alliance_tag: tag,
+        total_kills: Math.floor(power / 40),
+        total_hero_executed: 0,
+        total_monster_kills: 0,
+        total_losses: Math.floor(power / 90),
+        castle_level: player ? strongholdOf(id) : (castle?.level ?? 1),
+        alliance_rank: 0,
+        hero_level: player ? heroLevelOf(id) : 1,
+        default_hero_name: "",
+        custom_hero_name: "",
+        custom_hero_avatar: "",
+        power,
+        in_alliance: tag !== "",
+      },
+    });
+  });
 
   app.get("/api/auth/getthetopplayer", (req, res) => {
     const size = Number(req.query.pagesize);
