@@ -19,6 +19,7 @@ using ::testing::HasSubstr;
 
 const bool kProfileScreens = [] {
     support::RegisterTappedScreen("power meter", "veteran@varnholt.test", {"crossed-swords"});
+    support::RegisterTappedScreen("king ranking", "veteran@varnholt.test", {"crossed-swords", "Ranking"});
     return true;
 }();
 
@@ -44,7 +45,7 @@ namespace {
 
 TEST_F(ProfileJourney, TheRankingPagesToThirdAndAsksAgainWhenItsCountdownEnds) {
     player.Login("veteran@varnholt.test", "varnholt");
-    player.Tap("Ranking");
+    player.Tap("crossed-swords", "Ranking");
     EXPECT_THAT(player.Texts(), Contains("#1"));
     player.Tap("Next");
     player.Tap("Next");

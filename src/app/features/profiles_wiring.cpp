@@ -42,10 +42,21 @@ void WireOtherProfile(FeatureWiring& wiring) {
 }  // namespace
 
 // The power meter and the king ranking put their managers among the hub managers and their screens over the
-// gameplay screens, and answer the top bar's power well and the ranking button.
+// gameplay screens, and answer the top bar's power well; the ranking opens from the power meter.
 void WireProfiles(FeatureWiring& wiring) {
+    auto& ranking = wiring.managers.AddComponent<messaging::KingSystemManager>();
+    const engine::Handle<engine::Object> rankingScreen(messaging::BuildRankingScreen(wiring.screens, ranking));
+    const engine::Handle<messaging::KingSystemManager> rankingHandle(ranking);
+    auto openRanking = [rankingScreen, rankingHandle] {
+        if (engine::Object* live = rankingScreen.TryGet()) {
+            live->SetAsLastSibling();  // over the power meter it opens from
+            live->SetActive(true);
+        }
+        if (messaging::KingSystemManager* live = rankingHandle.TryGet()) live->LoadFirstPage();
+    };
+
     auto& meter = wiring.managers.AddComponent<messaging::PowerMeterManager>();
-    engine::Object& screen = messaging::BuildPowerMeterScreen(wiring.screens, meter);
+    engine::Object& screen = messaging::BuildPowerMeterScreen(wiring.screens, meter, openRanking);
 
     messaging::PowerMeterManager::Hooks& hooks = messaging::PowerMeterManager::hooks();
     hooks.inAlliance = [] {
@@ -70,18 +81,7 @@ void WireProfiles(FeatureWiring& wiring) {
         if (messaging::PowerMeterManager* live = handle.TryGet()) live->PopulatePowerFields();
     };
 
-    auto& ranking = wiring.managers.AddComponent<messaging::KingSystemManager>();
-    const engine::Handle<engine::Object> rankingScreen(messaging::BuildRankingScreen(wiring.screens, ranking));
-    const engine::Handle<messaging::KingSystemManager> rankingHandle(ranking);
-    OpenerAction(Opener::Ranking) = [rankingScreen, rankingHandle] {
-        if (engine::Object* live = rankingScreen.TryGet()) live->SetActive(true);
-        if (messaging::KingSystemManager* live = rankingHandle.TryGet()) live->LoadFirstPage();
-    };
     WireOtherProfile(wiring);
-    // The bars were laid out before the opener was filled.
-    if (engine::Object* side = wiring.bars.FindDeep("SideOpeners")) {
-        if (engine::Object* button = side->Find("Ranking")) button->SetActive(true);
-    }
 }
 
 }  // namespace app

@@ -11,7 +11,8 @@
 
 namespace messaging {
 
-engine::Object& BuildPowerMeterScreen(engine::Object& canvasRoot, PowerMeterManager& meter) {
+engine::Object& BuildPowerMeterScreen(engine::Object& canvasRoot, PowerMeterManager& meter,
+                                      std::function<void()> openRanking) {
     namespace theme = kit::theme;
     engine::RectTransform& holder = engine::MakeWidget(canvasRoot, "PowerMeter");
     holder.Stretch();
@@ -20,6 +21,8 @@ engine::Object& BuildPowerMeterScreen(engine::Object& canvasRoot, PowerMeterMana
     kit::ScreenFrame screen = kit::FullScreen(root, "Power", [rootHandle] {
         if (engine::Object* live = rootHandle.TryGet()) live->SetActive(false);
     });
+    engine::Object& footer = kit::Footer(screen);
+    kit::FooterButton(footer, kit::ButtonKind::Plain, "Ranking", std::move(openRanking)).Owner().SetName("Ranking");
     engine::Object& column = kit::Column(*screen.body, 14.0f, theme::kScreenMargin);
     engine::Label& name = kit::Text(column, "", theme::text::kName, engine::HorizontalAlign::Center, 0.0f, "Name");
     name.style.markup = false;

@@ -70,13 +70,11 @@ ReportManager::AllAttackInfo ReportManager::ToAttackInfo(AllAttackReportDataUnit
     AllAttackInfo info;
     info.reportAttackID = report._id;
     // A name first; after a rename neither name is the player's, so the ids decide.
-    if (!userName.empty() && report.attacker_username == userName) {
+    const bool namedAttacker = !userName.empty() && report.attacker_username == userName;
+    const bool namedDefender = !userName.empty() && report.defender_username == userName;
+    if (namedAttacker || (!namedDefender && !userId.empty() && report.attacker_id == userId)) {
         info.userInWarstate = UserInWarState::Attacker;
-    } else if (!userName.empty() && report.defender_username == userName) {
-        info.userInWarstate = UserInWarState::Defender;
-    } else if (!userId.empty() && report.attacker_id == userId) {
-        info.userInWarstate = UserInWarState::Attacker;
-    } else if (!userId.empty() && report.defender_id == userId) {
+    } else if (namedDefender || (!userId.empty() && report.defender_id == userId)) {
         info.userInWarstate = UserInWarState::Defender;
     }
     if (info.userInWarstate == UserInWarState::Attacker) info.attackedWhomOrByWhom = report.defender_username;
