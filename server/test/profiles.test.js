@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { NO_SUCH_PLAYER, RANKING_SECONDS } from "../src/features/messaging/profiles.js";
+import { BAD_EMAIL, EMAIL_TAKEN, NO_SUCH_PLAYER, RANKING_SECONDS } from "../src/features/messaging/profiles.js";
 import { call, login, startTestServer } from "./support.js";
 
 describe("profiles: the king ranking", () => {
@@ -47,5 +47,29 @@ describe("profiles: the king ranking", () => {
     assert.ok(answer.data.power > 0);
     const unknown = (await call(server.url, "api/auth/getotheruserdata/nobody", { token: veteran.token })).json;
     assert.deepEqual([unknown.success, unknown.message], [false, NO_SUCH_PLAYER]);
+  });
+
+  test("a tagline is kept for the profile; an e-mail change checks the address and is taken at once", async () => {
+    const ally = await login(server.url, "ally@varnholt.test");
+    const set = await call(server.url, "api/auth/updatetagline", {
+      token: ally.token,
+      form: { tagline: "<b>Oath</b>" },
+    });
+    assert.equal(set.json.success, true);
+    const seen = (await call(server.url, `api/auth/getotheruserdata/${ally.userId}`, { token: veteran.token })).json;
+    assert.equal(seen.data.tagline, "<b>Oath</b>");
+    for (const [email, refusal] of [
+      ["not an address", BAD_EMAIL],
+      ["veteran@varnholt.test", EMAIL_TAKEN],
+    ]) {
+      const refused = await call(server.url, "api/auth/updateemailandpassword", { token: ally.token, form: { email } });
+      assert.deepEqual([refused.json.success, refused.json.message], [false, refusal]);
+    }
+    const changed = await call(server.url, "api/auth/updateemailandpassword", {
+      token: ally.token,
+      form: { email: "Ally2@Varnholt.test" },
+    });
+    assert.equal(changed.json.success, true);
+    await login(server.url, "ally2@varnholt.test");
   });
 });

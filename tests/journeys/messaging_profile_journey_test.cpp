@@ -1,5 +1,6 @@
-// The veteran's power, played by taps: the top bar's power well opens the meter, whose five rows read the city's
-// figures under the player's tagged name.
+// The veteran's profiles, power and ranking, played by taps: the power meter's five figures, the ranking paged to
+// its end and refreshed by its countdown, a rival's profile from the map with Quick Mail, and the own profile's
+// tagline and e-mail changes.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -19,6 +20,7 @@ using ::testing::HasSubstr;
 
 const bool kProfileScreens = [] {
     support::RegisterTappedScreen("power meter", "veteran@varnholt.test", {"crossed-swords"});
+    support::RegisterTappedScreen("own profile", "veteran@varnholt.test", {"Profile"});
     support::RegisterTappedScreen("king ranking", "veteran@varnholt.test", {"crossed-swords", "Ranking"});
     return true;
 }();
@@ -89,6 +91,25 @@ TEST_F(ProfileJourney, ARivalsCastleOpensTheirProfileAndQuickMailWritesToThem) {
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->receiverNameField->Text(), "rival");
     EXPECT_EQ(mail->subjectField->Text(), "Quick Mail");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileJourney, TheOwnProfileTakesANewTaglineAndANewAddressSignsOut) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("Profile");
+    EXPECT_THAT(player.Texts(), Contains("veteran@varnholt.test"));
+    player.Type("TaglineField", "Steady <i>now</i>");
+    player.Tap("Change Tagline");
+    EXPECT_THAT(LastBody("/api/auth/updatetagline"), HasSubstr("Steady <i>now</i>"));
+    EXPECT_THAT(player.Texts(), Contains("Steady <i>now</i>")) << "drawn as typed";
+
+    player.Type("EmailField", "veteran2@varnholt.test");
+    player.Tap("Change E-mail");
+    player.Advance(std::chrono::seconds(2));
+    EXPECT_FALSE(player.InWorld()) << "the changed address signs the player out";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "messaging/mail/mail_manager.h"
 #include "messaging/profiles/king_system_manager.h"
 #include "messaging/profiles/other_profile_layout.h"
+#include "messaging/profiles/own_profile_layout.h"
 #include "messaging/profiles/power_meter_layout.h"
 #include "messaging/profiles/power_meter_manager.h"
 #include "messaging/profiles/ranking_layout.h"
@@ -17,11 +18,21 @@ namespace app {
 
 namespace {
 
-// Another player's profile: the map's castle popup opens it, its Quick Mail writes in the mail's composer.
+// The profiles: the top bar's button opens the player's own, the map's castle popup another's, whose Quick Mail
+// writes in the mail's composer.
 void WireOtherProfile(FeatureWiring& wiring) {
     auto& profiles = wiring.managers.AddComponent<messaging::UserProfileManager>();
+    messaging::BuildOwnProfileScreen(wiring.screens, profiles);
     messaging::BuildOtherProfileScreen(wiring.screens, profiles);
     const engine::Handle<messaging::UserProfileManager> handle(profiles);
+    OpenerAction(Opener::Profile) = [handle] {
+        messaging::UserProfileManager* live = handle.TryGet();
+        if (live == nullptr) return;
+        if (engine::Object* screen = live->profileScreen.TryGet()) screen->SetActive(true);
+        live->PopulateUserProfileScreen();
+    };
+    // The bars were laid out before the opener was filled.
+    if (engine::Object* button = wiring.bars.FindDeep("Profile")) button->SetActive(true);
     world::MapOperationHooks::Get().PopulateOtherUserProfileScreen = [handle](const std::string& userId) {
         if (messaging::UserProfileManager* live = handle.TryGet()) live->PopulateOtherUserProfileScreen(userId);
     };
@@ -36,6 +47,10 @@ void WireOtherProfile(FeatureWiring& wiring) {
     hooks.inAlliance = [] {
         const alliance::AllianceManagerDeux* hub = alliance::AllianceManagerDeux::instance.TryGet();
         return hub != nullptr && hub->ownAllianceUIData.inAlliance;
+    };
+    hooks.ownAllianceName = [] {
+        const alliance::AllianceManagerDeux* hub = alliance::AllianceManagerDeux::instance.TryGet();
+        return hub != nullptr ? hub->ownAllianceUIData.ownAlliance.data.alliance_name : std::string();
     };
 }
 

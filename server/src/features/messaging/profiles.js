@@ -1,4 +1,5 @@
 import { ok, pageNumber, refuse, requirePlayer } from "../../answers.js";
+import { accountOf } from "../../accounts.js";
 import { powerOf } from "../../power.js";
 import { marchEngineOf } from "../marches/march.js";
 
@@ -7,6 +8,11 @@ export const name = "profiles";
 /** The ranking is worked out anew every this many seconds; the client counts down to the next. */
 export const RANKING_SECONDS = 300;
 export const NO_SUCH_PLAYER = "No such player.";
+export const BAD_EMAIL = "That is not an e-mail address.";
+export const EMAIL_TAKEN = "That e-mail address is taken.";
+export const TAGLINE_LIMIT = 120;
+/** Pushed to a player whose e-mail address has changed; the client signs out. */
+export const EMAIL_CHANGED = "emailChangeUpdate";
 const PAGE_SIZE_LIMIT = 50;
 const RANKED_CASTLES = 26;
 
@@ -16,7 +22,7 @@ const RANKED_CASTLES = 26;
  * @param {import("../../context.js").FeatureContext} context
  */
 export function register(context) {
-  const { app, state, players, clock } = context;
+  const { app, state, players, clock, sockets } = context;
   const engine = marchEngineOf(context);
 
   /** Every ranked lord: the accounts, and the castles of the kingdom that no player holds. */
@@ -77,10 +83,10 @@ export function register(context) {
     ok(res, {
       data: {
         _id: id,
-        avatar: "0",
+        avatar: player ? accountOf(state, id).avatar || "0" : "0",
         name: username,
         username,
-        tagline: "",
+        tagline: player ? accountOf(state, id).tagline : "",
         alliance_tag: tag,
         total_kills: Math.floor(power / 40),
         total_hero_executed: 0,
@@ -96,6 +102,27 @@ export function register(context) {
         in_alliance: tag !== "",
       },
     });
+  });
+
+  app.post("/api/auth/updatetagline", (req, res) => {
+    const player = requirePlayer(req);
+    const tagline = typeof req.body?.tagline === "string" ? req.body.tagline.slice(0, TAGLINE_LIMIT) : "";
+    accountOf(state, player.id).tagline = tagline;
+    state.changed();
+    ok(res);
+  });
+
+  // The address changes at once; the player is told over the socket and signs in again with it.
+  app.post("/api/auth/updateemailandpassword", (req, res) => {
+    const player = requirePlayer(req);
+    const email = typeof req.body?.email === "string" ? req.body.email.trim().toLowerCase() : "";
+    if (!/^[^@\s]+@[^@\s]+\.[^@\s]+$/.test(email)) return refuse(res, BAD_EMAIL);
+    const holder = players.byEmail(email);
+    if (holder && holder.id !== player.id) return refuse(res, EMAIL_TAKEN);
+    player.email = email;
+    players.changed();
+    ok(res);
+    sockets.push(player.id, EMAIL_CHANGED, { user_id: player.id });
   });
 
   app.get("/api/auth/getthetopplayer", (req, res) => {
