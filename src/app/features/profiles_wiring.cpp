@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "alliance/hub/alliance_manager_deux.h"
 #include "app/features/feature_wiring.h"
 #include "app/scenes/hud_openers.h"
@@ -19,22 +21,27 @@ namespace app {
 namespace {
 
 // The profiles: the top bar's button opens the player's own, the map's castle popup another's, whose Quick Mail
-// writes in the mail's composer.
+// writes in the mail's composer. Each screen is built the first time it opens, so the city carries none of them.
 void WireOtherProfile(FeatureWiring& wiring) {
     auto& profiles = wiring.managers.AddComponent<messaging::UserProfileManager>();
-    messaging::BuildOwnProfileScreen(wiring.screens, profiles);
-    messaging::BuildOtherProfileScreen(wiring.screens, profiles);
     const engine::Handle<messaging::UserProfileManager> handle(profiles);
-    OpenerAction(Opener::Profile) = [handle] {
+    const engine::Handle<engine::Object> canvas(wiring.screens);
+    OpenerAction(Opener::Profile) = [handle, canvas] {
         messaging::UserProfileManager* live = handle.TryGet();
-        if (live == nullptr) return;
+        engine::Object* root = canvas.TryGet();
+        if (live == nullptr || root == nullptr) return;
+        if (!live->profileScreen.TryGet()) messaging::BuildOwnProfileScreen(*root, *live);
         if (engine::Object* screen = live->profileScreen.TryGet()) screen->SetActive(true);
         live->PopulateUserProfileScreen();
     };
     // The bars were laid out before the opener was filled.
     if (engine::Object* button = wiring.bars.FindDeep("Profile")) button->SetActive(true);
-    world::MapOperationHooks::Get().PopulateOtherUserProfileScreen = [handle](const std::string& userId) {
-        if (messaging::UserProfileManager* live = handle.TryGet()) live->PopulateOtherUserProfileScreen(userId);
+    world::MapOperationHooks::Get().PopulateOtherUserProfileScreen = [handle, canvas](const std::string& userId) {
+        messaging::UserProfileManager* live = handle.TryGet();
+        engine::Object* root = canvas.TryGet();
+        if (live == nullptr || root == nullptr) return;
+        if (!live->otherProfileScreen.TryGet()) messaging::BuildOtherProfileScreen(*root, *live);
+        live->PopulateOtherUserProfileScreen(userId);
     };
     messaging::UserProfileManager::Hooks& hooks = messaging::UserProfileManager::hooks();
     const engine::Handle<ui::UIManager> menus(wiring.menus);
@@ -60,18 +67,24 @@ void WireOtherProfile(FeatureWiring& wiring) {
 // gameplay screens, and answer the top bar's power well; the ranking opens from the power meter.
 void WireProfiles(FeatureWiring& wiring) {
     auto& ranking = wiring.managers.AddComponent<messaging::KingSystemManager>();
-    const engine::Handle<engine::Object> rankingScreen(messaging::BuildRankingScreen(wiring.screens, ranking));
     const engine::Handle<messaging::KingSystemManager> rankingHandle(ranking);
-    auto openRanking = [rankingScreen, rankingHandle] {
-        if (engine::Object* live = rankingScreen.TryGet()) {
-            live->SetAsLastSibling();  // over the power meter it opens from
-            live->SetActive(true);
+    const engine::Handle<engine::Object> canvas(wiring.screens);
+    // Built the first time each opens.
+    auto rankingScreen = std::make_shared<engine::Handle<engine::Object>>();
+    auto openRanking = [rankingScreen, rankingHandle, canvas] {
+        messaging::KingSystemManager* live = rankingHandle.TryGet();
+        engine::Object* root = canvas.TryGet();
+        if (live == nullptr || root == nullptr) return;
+        if (!rankingScreen->TryGet()) *rankingScreen = messaging::BuildRankingScreen(*root, *live);
+        if (engine::Object* screen = rankingScreen->TryGet()) {
+            screen->SetAsLastSibling();  // over the power meter it opens from
+            screen->SetActive(true);
         }
-        if (messaging::KingSystemManager* live = rankingHandle.TryGet()) live->LoadFirstPage();
+        live->LoadFirstPage();
     };
 
     auto& meter = wiring.managers.AddComponent<messaging::PowerMeterManager>();
-    engine::Object& screen = messaging::BuildPowerMeterScreen(wiring.screens, meter, openRanking);
+    auto meterScreen = std::make_shared<engine::Handle<engine::Object>>();
 
     messaging::PowerMeterManager::Hooks& hooks = messaging::PowerMeterManager::hooks();
     hooks.inAlliance = [] {
@@ -89,13 +102,15 @@ void WireProfiles(FeatureWiring& wiring) {
                 resources->gearPower};
     };
 
-    const engine::Handle<engine::Object> shown(screen);
     const engine::Handle<messaging::PowerMeterManager> handle(meter);
-    OpenerAction(Opener::Power) = [shown, handle] {
-        if (engine::Object* live = shown.TryGet()) live->SetActive(true);
-        if (messaging::PowerMeterManager* live = handle.TryGet()) live->PopulatePowerFields();
+    OpenerAction(Opener::Power) = [meterScreen, handle, canvas, openRanking] {
+        messaging::PowerMeterManager* live = handle.TryGet();
+        engine::Object* root = canvas.TryGet();
+        if (live == nullptr || root == nullptr) return;
+        if (!meterScreen->TryGet()) *meterScreen = messaging::BuildPowerMeterScreen(*root, *live, openRanking);
+        if (engine::Object* screen = meterScreen->TryGet()) screen->SetActive(true);
+        live->PopulatePowerFields();
     };
-
     WireOtherProfile(wiring);
 }
 

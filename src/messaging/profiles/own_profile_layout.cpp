@@ -28,7 +28,7 @@ engine::Label& Words(engine::Object& column, std::string_view name, const theme:
 }
 
 // A field and the button that sends it, side by side.
-void ChangeRow(engine::Object& column, std::string_view label, std::string_view hint, std::string name,
+void ChangeRow(engine::Object& column, std::string_view label, std::string_view hint, const std::string& name,
                engine::Handle<engine::InputField>& field, engine::Handle<engine::Button>& button,
                const engine::Handle<UserProfileManager>& owner,
                void (UserProfileManager::*change)(engine::InputField&)) {

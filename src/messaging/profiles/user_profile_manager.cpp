@@ -84,7 +84,7 @@ void UserProfileManager::applyData() {
 }
 
 void UserProfileManager::changeStatus(engine::InputField& field) {
-    const std::string tagline = field.Text();
+    const std::string& tagline = field.Text();
     if (tagline.empty()) return;
     const engine::Handle<UserProfileManager> self(*this);
     responseData = [self, tagline](const std::string&) {
@@ -94,7 +94,7 @@ void UserProfileManager::changeStatus(engine::InputField& field) {
 }
 
 void UserProfileManager::changeEmail(engine::InputField& field) {
-    const std::string email = field.Text();
+    const std::string& email = field.Text();
     if (email.empty()) return;
     // Nothing follows the answer here: the server's push of the change signs the player out.
     responseData = [](const std::string&) {};
