@@ -113,3 +113,16 @@ TEST_F(ProfileJourney, TheOwnProfileTakesANewTaglineAndANewAddressSignsOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileJourney, TheKingsRewardGrantsOneOfEachItemAndListsThem) {
+    player.Login("ally@varnholt.test", "varnholt");
+    const std::string body = Control("/control/king-reward", "{}");
+    ASSERT_EQ(Field(body, "username"), "ally") << "the ally is the strongest lord";
+    player.Settle();
+    EXPECT_THAT(player.Texts(), Contains("x5"));
+    EXPECT_THAT(player.Texts(), Contains("x10"));
+}
+
+}  // namespace

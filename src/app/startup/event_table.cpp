@@ -30,6 +30,7 @@
 #include "marches/march_lines/teleport_notice.h"
 #include "marches/speed_up/speed_up_events.h"
 #include "messaging/mail/mail_events.h"
+#include "messaging/profiles/king_reward_events.h"
 #include "progression/quests/quest_api.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
@@ -174,6 +175,7 @@ void RegisterEventTable() {
         Feature(sc::RECALL_INFO, "RECALL_INFO", "RecallMarchListener", "BaseSocket, then the record of its type", "GameManager", &army::FromSocket<&marches::SpeedUpEvents::RecallMarchListener>),
         Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED, "ACTION_ON_NEW_MESSAGE_RECEIVED", "NewMessageReceived", "none", "MailManager", &messaging::MailEvents::NewMessageReceived),
         Feature(sc::ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN, "ACTION_ON_NEW_MESSAGE_RECEIVED_FROM_ADMIN", "NewMessageReceivedFromAdmin", "none", "MailManager", &messaging::MailEvents::NewMessageReceivedFromAdmin),
+        Feature(sc::KING_TITLE_REWARD, "KING_TITLE_REWARD", "RewardForKingTitle", "KingTitleRewardResponce", "VHSocketManager", &messaging::KingRewardEvents::RewardForKingTitle),
         // clang-format on
     };
     // Heard only in an alliance, each switched on once its list is loaded; the help, gift and rally handlers come

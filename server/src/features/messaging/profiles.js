@@ -1,5 +1,7 @@
 import { ok, pageNumber, refuse, requirePlayer } from "../../answers.js";
 import { accountOf } from "../../accounts.js";
+import { grantItems } from "../../items.js";
+import { shopItemTable } from "../../statics/shop.js";
 import { powerOf } from "../../power.js";
 import { marchEngineOf } from "../marches/march.js";
 
@@ -13,6 +15,8 @@ export const EMAIL_TAKEN = "That e-mail address is taken.";
 export const TAGLINE_LIMIT = 120;
 /** Pushed to a player whose e-mail address has changed; the client signs out. */
 export const EMAIL_CHANGED = "emailChangeUpdate";
+/** Pushed to the king only: items granted for the title. */
+export const KING_REWARD = "sendkingreward";
 const PAGE_SIZE_LIMIT = 50;
 const RANKED_CASTLES = 26;
 
@@ -22,7 +26,7 @@ const RANKED_CASTLES = 26;
  * @param {import("../../context.js").FeatureContext} context
  */
 export function register(context) {
-  const { app, state, players, clock, sockets } = context;
+  const { app, state, players, clock, sockets, control } = context;
   const engine = marchEngineOf(context);
 
   /** Every ranked lord: the accounts, and the castles of the kingdom that no player holds. */
@@ -147,5 +151,23 @@ export function register(context) {
       custom_hero_avatar: "",
     }));
     ok(res, { data, total_user: all.length, execution_time: left, total_time: RANKING_SECONDS });
+  });
+
+  if (!control) return;
+  // The king's reward for the title: two of the gift offers, to the strongest lord when a player holds it.
+  control.post("/king-reward", (req, res) => {
+    const king = ranked()[0];
+    if (!king || !players.byId(king.user_id)) {
+      res.status(400).json({ success: false, message: "the king is no player" });
+      return;
+    }
+    const offers = shopItemTable()
+      .data.filter((row) => row.in_gifts === 1)
+      .slice(0, 2);
+    const rewarddata = offers.map((offer, index) => ({ shop_id: offer._id, quantity: 5 * (index + 1) }));
+    // One unit of each, as the client grants it.
+    for (const entry of rewarddata) grantItems(state, king.user_id, entry.shop_id, 1);
+    sockets.push(king.user_id, KING_REWARD, { user_id: king.user_id, message: "Long live the king!", rewarddata });
+    res.json({ success: true, message: "", user_id: king.user_id, username: king.username });
   });
 }
