@@ -159,7 +159,7 @@ describe("marches: scouting and attacks between two players, on the server's clo
     /** @type {{list: any[]}} */
     const reports = suite.server.context.state.slice("attackReports", () => ({ list: [] }));
     assert.deepEqual(
-      reports.list.map((r) => [r.attacker_id, r.defender_id, r.winner]),
+      reports.list.slice(-1).map((r) => [r.attacker_id, r.defender_id, r.winner]),
       [[suite.veteran.userId, suite.rival.userId, "Attacker"]],
       "the battle is written down for both players' reports",
     );

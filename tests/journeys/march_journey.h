@@ -40,6 +40,14 @@ protected:
         const std::size_t close = body.find_first_of(",}", from);
         return body.substr(from, close - from);
     }
+    // How many requests on `path` the server has received so far.
+    int RequestCount(const std::string& path) {
+        const std::string log = server.Control().Get("/control/requests?since=0").body;
+        const std::string key = "\"path\":\"" + path + "\"";
+        int count = 0;
+        for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + key.size())) ++count;
+        return count;
+    }
     std::string UserId(const std::string& name) {
         return Field(server.Control().Post("/control/as", R"({"user":")" + name + R"("})").body, "user_id");
     }

@@ -14,8 +14,6 @@ using ::testing::ElementsAre;
 class MarchScoutJourney : public march_journey::MarchJourney {};
 
 TEST_F(MarchScoutJourney, TheRivalsCastleIsScoutedByACrowThatFliesOutAndHomeAcrossRestarts) {
-    int reports = 0;
-    marches::MarchHooks::Get().RefreshScoutingData = [&] { ++reports; };
     const std::string rival = UserId("rival");
     player.Login("veteran@varnholt.test", "varnholt");
     OpenMap();
@@ -60,10 +58,11 @@ TEST_F(MarchScoutJourney, TheRivalsCastleIsScoutedByACrowThatFliesOutAndHomeAcro
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ReturnScoutingTimerForAttacker);
     EXPECT_EQ(Left(id), way - 2);
 
+    const int asked = RequestCount("/api/auth/getscoutingdetail");
     Advance(std::chrono::seconds(way));
     EXPECT_EQ(March(id), nullptr);
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(reports, 1) << "the homecoming asks for the scouting reports";
+    EXPECT_EQ(RequestCount("/api/auth/getscoutingdetail"), asked + 1) << "the homecoming asks for the scouting reports";
 }
 
 TEST_F(MarchScoutJourney, TheScoutedPlayerIsWarnedAndSeesTheCrowComeAndGo) {
@@ -87,8 +86,6 @@ TEST_F(MarchScoutJourney, TheScoutedPlayerIsWarnedAndSeesTheCrowComeAndGo) {
 }
 
 TEST_F(MarchScoutJourney, ACrowCalledBackWithAnItemTurnsWhereItFliesAndComesHome) {
-    int reports = 0;
-    marches::MarchHooks::Get().RefreshScoutingData = [&] { ++reports; };
     const std::string rival = UserId("rival");
     player.Login("veteran@varnholt.test", "varnholt");
     OpenMap();
@@ -115,10 +112,11 @@ TEST_F(MarchScoutJourney, ACrowCalledBackWithAnItemTurnsWhereItFliesAndComesHome
     EXPECT_EQ(Buttons(id), 1u);
     EXPECT_THAT(Lines(), ElementsAre("ScoutingCrow"));
 
+    const int asked = RequestCount("/api/auth/getscoutingdetail");
     Advance(std::chrono::seconds(Left(id) + 1));
     EXPECT_EQ(March(id), nullptr);
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(reports, 1) << "its homecoming is a scout's";
+    EXPECT_EQ(RequestCount("/api/auth/getscoutingdetail"), asked + 1) << "its homecoming is a scout's";
 }
 
 TEST_F(MarchScoutJourney, ACrowTheRivalCallsBackTurnsOnTheScoutedMapAndItsWarningGoes) {

@@ -74,8 +74,6 @@ protected:
 };
 
 TEST_F(MarchSitesJourney, TroopsGatherOnATileAcrossARestartAndTheBarWithdrawsThemFromThatTile) {
-    int reports = 0;
-    marches::SiteHooks::Get().OpenGatheringResourcesReport = [&] { ++reports; };
     player.Login("veteran@varnholt.test", "varnholt");
     OpenMap();
     const Site tile = Nearest("tile");
@@ -135,10 +133,12 @@ TEST_F(MarchSitesJourney, TroopsGatherOnATileAcrossARestartAndTheBarWithdrawsThe
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileReturning);
     EXPECT_EQ(Left(id), way - 3);
 
+    const int asked = RequestCount("/api/auth/getgatheringreports");
     Advance(std::chrono::seconds(way));
     EXPECT_EQ(March(id), nullptr);
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(reports, 1) << "the homecoming reloads the gathering reports";
+    EXPECT_EQ(RequestCount("/api/auth/getgatheringreports"), asked + 1)
+        << "the homecoming reloads the gathering reports";
 }
 
 TEST_F(MarchSitesJourney, AWonHuntBringsExperienceAndItemsAndTheArmyHome) {

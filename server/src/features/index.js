@@ -17,6 +17,8 @@ import * as hospital from "./hospital.js";
 import * as kingdomMap from "./kingdom_map.js";
 import * as chat from "./messaging/chat.js";
 import * as mail from "./messaging/mail.js";
+import * as profiles from "./messaging/profiles.js";
+import * as reports from "./messaging/reports.js";
 import * as attacks from "./marches/attacks.js";
 import * as donations from "./marches/donations.js";
 import * as encampments from "./marches/encampments.js";
@@ -85,5 +87,7 @@ export const features = [
   allianceMembers,
   mail,
   chat,
+  reports,
+  profiles,
   startup,
 ];

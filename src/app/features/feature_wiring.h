@@ -49,5 +49,7 @@ void WireAllianceHelp(FeatureWiring& wiring);
 void WireAllianceMembers(FeatureWiring& wiring);
 void WireMail(FeatureWiring& wiring);
 void WireChat(FeatureWiring& wiring);
+void WireReports(FeatureWiring& wiring);
+void WireProfiles(FeatureWiring& wiring);
 
 }  // namespace app

@@ -80,6 +80,8 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireAllianceMembers(wiring);
     WireMail(wiring);
     WireChat(wiring);  // after the mail: its player popup opens the mail's composer
+    WireReports(wiring);
+    WireProfiles(wiring);
 }
 
 }  // namespace app

@@ -35,6 +35,7 @@
 #include "messaging/chat/chat_events.h"
 #include "messaging/chat/chat_socket_const.h"
 #include "messaging/mail/mail_events.h"
+#include "messaging/profiles/king_reward_events.h"
 #include "progression/quests/quest_api.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_events.h"
@@ -189,6 +190,7 @@ void RegisterEventTable() {
         Feature(sc::ACTION_RECEIVE_ALLIANCE_CHAT_MESSAGE, "ACTION_RECEIVE_ALLIANCE_CHAT_MESSAGE", "NewAllianceChatMessageReceived", "SocketInfoForAllianceChatUpdate (kept)", "ChatManager", &messaging::ChatEvents::NewAllianceChatMessageReceived),
         Feature(sc::TYPING_IN_ALLIANCE, "TYPING_IN_ALLIANCE", "AllianceChatTypingReceived", "text", "ChatManager", &messaging::ChatEvents::AllianceChatTypingReceived),
         Feature(sc::TYPING_IN_KINGDOM, "TYPING_IN_KINGDOM", "KingdomChatTypingReceived", "text", "ChatManager", &messaging::ChatEvents::KingdomChatTypingReceived),
+        Feature(sc::KING_TITLE_REWARD, "KING_TITLE_REWARD", "RewardForKingTitle", "KingTitleRewardResponce", "VHSocketManager", &messaging::KingRewardEvents::RewardForKingTitle),
         // clang-format on
     };
     // Heard only in an alliance, each switched on once its list is loaded.

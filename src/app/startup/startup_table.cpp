@@ -19,6 +19,7 @@
 #include "marches/march_restores/march_restores.h"
 #include "messaging/chat/chat_manager.h"
 #include "messaging/mail/mail_manager.h"
+#include "messaging/reports/report_manager.h"
 #include "progression/gift/gift_system_manager.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/research/research_manager.h"
@@ -65,6 +66,19 @@ std::function<bool()> MailDone(EnumData::MailType box) {
 // The first chat page of the kingdom, without the blocked list, which its own task loads first.
 void LatestChat() {
     if (auto* chat = messaging::ChatManager::instance.TryGet()) chat->GetChatDatawhenRefreshing(false);
+}
+
+// A report list's start-up page, and whether it has come. Without the report manager the task waits.
+std::function<void()> ReportStart(EnumData::ReportType list) {
+    return [list] {
+        if (auto* reports = messaging::ReportManager::instance.TryGet()) reports->LoadStartupPage(list);
+    };
+}
+std::function<bool()> ReportDone(EnumData::ReportType list) {
+    return [list] {
+        const auto* reports = messaging::ReportManager::instance.TryGet();
+        return reports != nullptr && reports->StartupDone(list);
+    };
 }
 
 // A fetch of a manager found through its class: the operation on its instance, and its done flag. Without the
@@ -122,6 +136,15 @@ void RegisterStartupTable() {
         {"GetAllBookMarkedLocation", "GetAllBookMarkedLocationCor", "Getting bookMarked location data from server...",
          "Getting bookMarkedLocation from server ", StartupStep::Fetch, Call(&world::BookMarkHandler::GetAllBookMarks),
          DoneOf<world::BookMarkHandler>()},
+        {"GetScoutingReportData", "GetScoutingReportDataCor", "Getting scouting report data from server...",
+         "Getting scouting report data from server ", StartupStep::Fetch, ReportStart(EnumData::ReportType::Scout),
+         ReportDone(EnumData::ReportType::Scout)},
+        {"GetGatheringReportData", "GetGatheringReportDataCor", "Getting gathering report data from server...",
+         "Getting gathering report data from server ", StartupStep::Fetch,
+         ReportStart(EnumData::ReportType::GathringReports), ReportDone(EnumData::ReportType::GathringReports)},
+        {"GetAttackReportData", "GetAttackReportDataCor", "Getting attack data from server...",
+         "Getting attack data from server ", StartupStep::Fetch, ReportStart(EnumData::ReportType::AttackReports),
+         ReportDone(EnumData::ReportType::AttackReports)},
         {"GetSetConnectToSocket", "GetSetConnectToSocketCor", "GetConnected to from server...",
          "Getting socket connection Timed Out!", StartupStep::ConnectSocket, OpenSocket, Connected},
         {"GetOwnAlliance", "GetOwnAllianceCor", "Getting own alliance data from server...", "Getting own alliance data from server...", StartupStep::Fetch, alliance::AllianceStartup::GetMyAllianceData, alliance::AllianceStartup::Done},

@@ -169,6 +169,7 @@ export function register(context) {
   engine.nameMarches(FAMILY, "SoloAttackMarch");
   engine.onStageEnd(FAMILY, (march) => {
     if (march.stage === MARCHING) {
+      const defenderSent = engine.players.byId(march.target) ? garrisonOf(march.target) : [];
       const { winner, troops, loot } = fight(march);
       // The army comes home when something of it lived, and a hero always does.
       const returnTroop = troops.length > 0 || march.hero !== null ? 1 : 0;
@@ -180,6 +181,9 @@ export function register(context) {
         troops_sent: march.troops,
         troops_back: troops,
         loot,
+        defender_sent: defenderSent,
+        defender_back: defenderSent.length > 0 ? garrisonOf(march.target) : [],
+        attacker_xy: { x: march.from.x, y: march.from.y },
         x: march.to.x,
         y: march.to.y,
         Created_date: new Date(clock.now()).toISOString(),

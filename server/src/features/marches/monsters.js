@@ -28,9 +28,11 @@ const HOMEWARD = "homeward";
  * @param {import("../../context.js").FeatureContext} context
  */
 export function register(context) {
-  const { app, state, sockets, control, players } = context;
+  const { app, state, sockets, control, players, clock } = context;
   const engine = marchEngineOf(context);
   const tools = siteTools(engine);
+  /** The hunts fought, among the attack reports. @type {{list: Array<Record<string, any>>}} */
+  const reports = state.slice("attackReports", () => ({ list: [] }));
   const gifts = shopItemTable().data.filter((row) => row.in_gifts === 1);
 
   /** @param {import("./march.js").MarchRecord} march */
@@ -64,6 +66,22 @@ export function register(context) {
     if (march.stage === MARCHING) {
       const level = lair?.level ?? 1;
       const won = tools.attackOf(march.troops) >= level * MONSTER_POWER_PER_LEVEL;
+      const sent = march.troops;
+      const report = {
+        _id: state.nextId("ar"),
+        attacker_id: march.owner,
+        defender_id: "",
+        attack_type: "MonsterAttack",
+        monster_name: monster,
+        winner: won ? "Attacker" : "Defender",
+        troops_sent: sent,
+        troops_back: /** @type {import("./march.js").MarchTroop[]} */ ([]),
+        attacker_xy: { x: march.from.x, y: march.from.y },
+        x: march.to.x,
+        y: march.to.y,
+        Created_date: new Date(clock.now()).toISOString(),
+      };
+      reports.list.push(report);
       if (!won) {
         if (march.hero) engine.setHeroState(march.owner, HERO_AT_HOME);
         push(march, {
@@ -77,6 +95,7 @@ export function register(context) {
       march.troops = march.troops
         .map((t) => ({ ...t, troop_count: t.troop_count - Math.floor(t.troop_count * WIN_LOSS) }))
         .filter((t) => t.troop_count > 0);
+      report.troops_back = march.troops;
       const xp = level * MONSTER_XP_PER_LEVEL;
       march.result = { xp };
       const stock = heroXpOf(state);

@@ -1,0 +1,110 @@
+// The veteran's reports, played by taps: a scout sent to the rival comes home and its report heads the scouting
+// list; a battle's, a scout's and a gathering's popup each open from their rows; and a page of scouting reports is
+// ticked whole and deleted, so the badge falls by ten.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "engine/scene/object.h"
+#include "engine/widgets/label.h"
+#include "march_journey.h"
+#include "messaging/mail/mail_counter.h"
+#include "messaging/reports/report_manager.h"
+#include "support/screen_registry.h"
+
+namespace {
+
+using EnumData::ReportType;
+using messaging::ReportManager;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+const bool kReportScreens = [] {
+    const std::string veteran = "veteran@varnholt.test";
+    support::RegisterTappedScreen("report menu", veteran, {"Mail", "Reports"});
+    support::RegisterTappedScreen("battle reports", veteran, {"Mail", "Reports", "Battles"});
+    support::RegisterTappedScreen("scouting reports", veteran, {"Mail", "Reports", "Scouting"});
+    support::RegisterTappedScreen("scouting reports selection", veteran, {"Mail", "Reports", "Scouting", "Select"});
+    support::RegisterTappedScreen("gathering reports", veteran, {"Mail", "Reports", "Gathering"});
+    return true;
+}();
+
+class ReportsJourney : public march_journey::MarchJourney {
+protected:
+    ReportManager& Reports() {
+        ReportManager* reports = ReportManager::instance.TryGet();
+        if (reports == nullptr) throw std::runtime_error("no report manager");
+        return *reports;
+    }
+    int Badge() {
+        messaging::MailCounter* counter = Reports().reportCounter.TryGet();
+        if (counter == nullptr || !counter->Owner().ActiveSelf()) return 0;  // shown while its menu is
+        return std::stoi(counter->uiText->Text());
+    }
+    void TapObject(engine::Object* object) {
+        ASSERT_NE(object, nullptr);
+        for (const support::ScreenControl& control : player.Look().controls) {
+            if (control.object == object) return player.TapAt(control.rect.Center());
+        }
+        FAIL() << "the control " << object->Name() << " is not shown";
+    }
+    // The back button of the screen on top: the screens stand in their order, the later ones over the earlier.
+    void TapBack() {
+        const support::ScreenControl* top = nullptr;
+        const support::ScreenContents screen = player.Look();
+        for (const support::ScreenControl& control : screen.controls) {
+            if (control.name == "Back") top = &control;
+        }
+        ASSERT_NE(top, nullptr);
+        player.TapAt(top->rect.Center());
+    }
+    engine::Object* RowPart(ReportType type, std::size_t index, const char* part) {
+        const auto& rows = Reports().ListOf(type).rows;
+        if (index >= rows.size()) return nullptr;
+        engine::Object* row = rows[index].row.TryGet();
+        return row != nullptr ? row->Find(part) : nullptr;
+    }
+    // Opens the first row's popup of the list shown, checks it for `expected`, and closes it.
+    void SeeFirst(ReportType type, const std::string& expected) {
+        TapObject(RowPart(type, 0, "SeePlace/See"));
+        EXPECT_THAT(player.Texts(), Contains(HasSubstr(expected)));
+        player.Tap("Close");
+        player.Advance(std::chrono::seconds(1));
+    }
+};
+
+TEST_F(ReportsJourney, AScoutsReportIsListedEachPopupOpensAndAPageIsDeleted) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    const int seeded = Badge();
+    EXPECT_GT(seeded, 30) << "three lists of more than ten";
+
+    const std::string body = Control("/control/marches/scout", R"({"from":"veteran","to":"rival"})");
+    const std::int64_t way = std::stoll(Field(body, "total_time"));
+    Advance(std::chrono::seconds(2 * way + 1));  // there and home: the homecoming reloads the scouting list
+    EXPECT_EQ(Badge(), seeded + 1);
+
+    player.Tap("Mail", "Reports", "Scouting");
+    EXPECT_THAT(player.Texts(), Contains("Scouted rival"));
+    EXPECT_THAT(player.Texts(), Contains("1-10"));
+    // The hostile name is one row's words, as typed.
+    EXPECT_THAT(player.Texts(), Contains("Scouted <b>Not bold</b> & <color=red>not red</color>"));
+    SeeFirst(ReportType::Scout, "X: ");
+    player.Tap("Next");
+    EXPECT_THAT(player.Texts(), Contains("11-20"));
+    player.Tap("Previous");
+
+    player.Tap("Select", "Select all", "Delete");
+    EXPECT_THAT(LastBody("/api/auth/deletereports"), HasSubstr("\"type\":\"Scout\""));
+    EXPECT_EQ(Badge(), seeded + 1 - 10);
+    EXPECT_THAT(player.Texts(), Contains("1-10"));
+    TapBack();
+
+    player.Tap("Battles");
+    SeeFirst(ReportType::AttackReports, "Army");
+    TapBack();
+    player.Tap("Gathering");
+    EXPECT_THAT(player.Texts(), Contains(HasSubstr("Resource Tile")));
+    SeeFirst(ReportType::GathringReports, "Resources gathered");
+}
+
+}  // namespace
