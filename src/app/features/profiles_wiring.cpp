@@ -1,11 +1,15 @@
 #include <memory>
+#include <string>
 
+#include "alliance/hub/alliance_hub_hooks.h"
 #include "alliance/hub/alliance_manager_deux.h"
 #include "app/features/feature_wiring.h"
 #include "app/scenes/hud_openers.h"
+#include "art/messaging/avatars.h"
 #include "city/resources/resource_manager.h"
 #include "engine/scene/object.h"
 #include "messaging/mail/mail_manager.h"
+#include "messaging/profile_hooks.h"
 #include "messaging/profiles/king_system_manager.h"
 #include "messaging/profiles/other_profile_layout.h"
 #include "messaging/profiles/own_profile_layout.h"
@@ -36,12 +40,23 @@ void WireOtherProfile(FeatureWiring& wiring) {
     };
     // The bars were laid out before the opener was filled.
     if (engine::Object* button = wiring.bars.FindDeep("Profile")) button->SetActive(true);
-    world::MapOperationHooks::Get().PopulateOtherUserProfileScreen = [handle, canvas](const std::string& userId) {
+    // Another player's profile, from their castle on the map, their line in the chat or their application.
+    const auto openOther = [handle, canvas](const std::string& userId) {
         messaging::UserProfileManager* live = handle.TryGet();
         engine::Object* root = canvas.TryGet();
         if (live == nullptr || root == nullptr) return;
         if (!live->otherProfileScreen.TryGet()) messaging::BuildOtherProfileScreen(*root, *live);
+        if (engine::Object* screen = live->otherProfileScreen.TryGet()) screen->SetAsLastSibling();
         live->PopulateOtherUserProfileScreen(userId);
+    };
+    world::MapOperationHooks::Get().PopulateOtherUserProfileScreen = openOther;
+    alliance::AllianceHubHooks::Get().PopulateOtherUserProfileScreen = openOther;
+    messaging::ProfileHooks& chat = messaging::ProfileHooks::Get();
+    chat.populateOtherUserProfileScreen = openOther;
+    chat.avatarIcon = [](int avatar) {
+        const auto& table = art::avatars::kAvatars;
+        return avatar >= 0 && static_cast<std::size_t>(avatar) < table.size() ? std::string(table[avatar].icon)
+                                                                              : std::string();
     };
     messaging::UserProfileManager::Hooks& hooks = messaging::UserProfileManager::hooks();
     const engine::Handle<ui::UIManager> menus(wiring.menus);
@@ -54,6 +69,11 @@ void WireOtherProfile(FeatureWiring& wiring) {
     hooks.inAlliance = [] {
         const alliance::AllianceManagerDeux* hub = alliance::AllianceManagerDeux::instance.TryGet();
         return hub != nullptr && hub->ownAllianceUIData.inAlliance;
+    };
+    hooks.inviteToAlliance = [](const std::string& userName) {
+        if (alliance::AllianceManagerDeux* hub = alliance::AllianceManagerDeux::instance.TryGet()) {
+            hub->InvitePlayer(userName);
+        }
     };
     hooks.ownAllianceName = [] {
         const alliance::AllianceManagerDeux* hub = alliance::AllianceManagerDeux::instance.TryGet();
