@@ -224,8 +224,8 @@ void Player::Settle() {
         Frame();
         if (frame < kSettleFrames) continue;
         // An answer the server holds back for good (a silenced path) is not waited for: only game time ends it.
-        const bool requests = host_->Net().InFlight() <= HeldByServer() &&
-                              (!probes_.requestsInFlight || probes_.requestsInFlight() == 0);
+        const bool requests =
+            host_->Net().InFlight() <= HeldByServer() && (!probes_.requestsInFlight || probes_.requestsInFlight() == 0);
         const std::string user = probes_.socketUser ? probes_.socketUser() : std::string();
         bool pushes = true;
         if (requests && !user.empty() && control_ && probes_.markerSeen) {
