@@ -110,7 +110,8 @@ TEST_F(AllianceInvitationJourney, AnInvitationIsAcceptedFromTheInvitationScreen)
     EXPECT_TRUE(Shown("1"));
     player.Tap("Accept");
     EXPECT_THAT(LastBody("/api/auth/forinvitationacceptorreject"), HasSubstr(R"("status":"1")"));
-    EXPECT_TRUE(Shown("You successfully accepted invite to the alliance!"));
+    // The answer and the push that comes with it race: a new info popup replaces the last, so either word stands.
+    EXPECT_TRUE(Shown("You successfully accepted invite to the alliance!") || Shown("You are part of an alliance now"));
     player.Tap("OK");
     // The push that comes with the accepted invitation brings the player in.
     EXPECT_TRUE(Hub().ownAllianceUIData.inAlliance);
