@@ -1,25 +1,11 @@
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { powerOf } from "../src/power.js";
-import { call, connectRecorder, login, startTestServer } from "./support.js";
+import { connectRecorder, fourPlayerSuite } from "./support.js";
 
 describe("alliance: founding, the list, joining, leaving, kicks and the wall", () => {
-  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
-  let server;
-  /** @type {Record<string, {token: string, userId: string}>} */
-  const who = {};
-  before(async () => {
-    server = await startTestServer();
-    for (const role of ["new", "veteran", "ally", "rival"])
-      who[role] = await login(server.url, `${role}@varnholt.test`);
-  });
-  after(async () => {
-    await server.close();
-  });
-
-  /** @param {string} role @param {string} route @param {Record<string, string>} [form] */
-  const as = async (role, route, form) =>
-    (await call(server.url, `api/auth/${route}`, { token: who[role].token, form })).json;
+  const suite = fourPlayerSuite();
+  const { who, as } = suite;
   const own = async (/** @type {string} */ role) => (await as(role, "getownalliance")).data;
   /** @param {string} name */
   const find = async (name) =>
@@ -80,7 +66,7 @@ describe("alliance: founding, the list, joining, leaving, kicks and the wall", (
     assert.equal((await find("Ashen")).isApplied, 1);
     assert.equal((await as("new", "forjoinandrequestintoalliance", { alliance_id: ash._id })).success, false);
 
-    const veteranSocket = await connectRecorder(server.url, who.veteran.userId);
+    const veteranSocket = await connectRecorder(suite.server.url, who.veteran.userId);
     veteranSocket.socket.emit("connectwithalliance", { alliancename: "Oakenshield" });
     await new Promise((resolve) => setTimeout(resolve, 100));
     const oak = await find("Oakenshield");
@@ -119,13 +105,14 @@ describe("alliance: founding, the list, joining, leaving, kicks and the wall", (
   });
 
   test("the alliance's power counts its players' power as it stands, and nothing for a stranger's alliance", async () => {
-    const socket = await connectRecorder(server.url, who.ally.userId);
+    const socket = await connectRecorder(suite.server.url, who.ally.userId);
     const oak = await find("Oakenshield");
     const ash = await find("Ashen Vale");
     const power = async (/** @type {string} */ id) =>
       (await socket.socket.timeout(2000).emitWithAck("getalliancepower", id)).total_power;
     const players =
-      powerOf(server.context.state, who.veteran.userId).power + powerOf(server.context.state, who.ally.userId).power;
+      powerOf(suite.server.context.state, who.veteran.userId).power +
+      powerOf(suite.server.context.state, who.ally.userId).power;
     assert.ok(players > 0);
     assert.ok((await power(oak._id)) >= players, "the players' own power is in the sum");
     assert.equal(await power(ash._id), 0);
@@ -133,7 +120,7 @@ describe("alliance: founding, the list, joining, leaving, kicks and the wall", (
   });
 
   test("a comment comes from the socket's own player to the room; only the leader deletes", async () => {
-    const allySocket = await connectRecorder(server.url, who.ally.userId);
+    const allySocket = await connectRecorder(suite.server.url, who.ally.userId);
     allySocket.socket.emit("connectwithalliance", { alliancename: "Oakenshield" });
     await new Promise((resolve) => setTimeout(resolve, 100));
     const oak = await find("Oakenshield");

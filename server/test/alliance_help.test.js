@@ -1,8 +1,8 @@
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { RIVAL_HELP_SECONDS } from "../src/features/alliance/help.js";
 import { changeStock } from "../src/resources.js";
-import { call, connectRecorder, login, startTestServer } from "./support.js";
+import { call, connectRecorder, fourPlayerSuite } from "./support.js";
 
 /** @param {any} server @param {string} route @param {unknown} body */
 const control = async (server, route, body) =>
@@ -15,34 +15,20 @@ const control = async (server, route, body) =>
   ).json();
 
 describe("alliance help and gifts", () => {
-  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
-  let server;
-  /** @type {Record<string, {token: string, userId: string}>} */
-  const who = {};
-  before(async () => {
-    server = await startTestServer();
-    for (const role of ["new", "veteran", "ally", "rival"])
-      who[role] = await login(server.url, `${role}@varnholt.test`);
-  });
-  after(async () => {
-    await server.close();
-  });
-
-  /** @param {string} role @param {string} route @param {Record<string, string>} [form] */
-  const as = async (role, route, form) =>
-    (await call(server.url, `api/auth/${route}`, { token: who[role].token, form })).json;
+  const suite = fourPlayerSuite();
+  const { who, as } = suite;
   const allianceOf = async (/** @type {string} */ role) => (await as(role, "getownalliance")).data._id;
 
   /** Starts a farm for the veteran on an empty plot; its construction timer. */
   const veteranTimer = async () => {
     for (const resource of /** @type {const} */ (["food", "stone"]))
-      changeStock(server.context.state, who.veteran.userId, resource, 1e7);
+      changeStock(suite.server.context.state, who.veteran.userId, resource, 1e7);
     const built = (await as("veteran", "userbuildings")).data.map((/** @type {any} */ b) => b.plot_id);
     const plot = [...Array(30).keys()].map((n) => `rural_${n + 1}`).find((id) => !built.includes(id));
     const answer = await as("veteran", "userbuildings", { plot_id: String(plot), building_id: "Farm", type: "usual" });
     assert.equal(answer.success, true, JSON.stringify(answer));
     // A first farm takes seconds; this one is long enough for every help to find it running.
-    const timers = server.context.timers;
+    const timers = suite.server.context.timers;
     /** @type {import("../src/timers.js").Timer} */ (timers.get(answer.data._id)).total = 600;
     timers.reschedule();
     return { plot, timerId: answer.data._id };
@@ -51,9 +37,9 @@ describe("alliance help and gifts", () => {
   test("a help request is heard by the room, once; a help shrinks the timer and only its owner hears it; a gift is claimed once", async () => {
     const oak = await allianceOf("veteran");
     const { plot, timerId } = await veteranTimer();
-    const room = await connectRecorder(server.url, who.ally.userId);
+    const room = await connectRecorder(suite.server.url, who.ally.userId);
     room.socket.emit("connectwithalliance", { alliancename: "Oakenshield" });
-    const owner = await connectRecorder(server.url, who.veteran.userId);
+    const owner = await connectRecorder(suite.server.url, who.veteran.userId);
     await new Promise((resolve) => setTimeout(resolve, 50));
 
     const refusals = [
@@ -118,11 +104,11 @@ describe("alliance help and gifts", () => {
     );
 
     // The alliance's computer members help too, one after another.
-    await control(server, "advance", { seconds: RIVAL_HELP_SECONDS });
+    await control(suite.server, "advance", { seconds: RIVAL_HELP_SECONDS });
     await owner.waitFor("informforalliancehelp", (p) => p.user_id.startsWith("rv_"));
 
     // A gift from the veteran: every other member may claim it once.
-    await control(server, "alliance/gift", { user: "veteran" });
+    await control(suite.server, "alliance/gift", { user: "veteran" });
     const gift = await room.waitFor("alliancegiftalert");
     assert.equal(gift.payload.user_id, who.veteran.userId);
     assert.deepEqual(
@@ -147,7 +133,7 @@ describe("alliance help and gifts", () => {
 
   test("help to all helps every request but the player's own; the last allowed help closes a request with a gift", async () => {
     const oak = await allianceOf("veteran");
-    const asked = await control(server, "alliance/askhelp", { user: "Wenna", seconds: 600 });
+    const asked = await control(suite.server, "alliance/askhelp", { user: "Wenna", seconds: 600 });
     assert.equal(asked.success, true);
     const listed = (await as("veteran", `getallalliancehelprequests?alliance_id=${oak}`)).data;
     assert.ok(listed.some((/** @type {any} */ r) => r._id === asked.alliance_help_id));
@@ -161,10 +147,10 @@ describe("alliance help and gifts", () => {
     assert.deepEqual((await as("new", `getallalliancehelprequests?alliance_id=${oak}`)).data, [], "members only");
 
     // Wenna's Stronghold allows three helps: the third closes the request and her thanks come as a gift.
-    const room = await connectRecorder(server.url, who.veteran.userId);
+    const room = await connectRecorder(suite.server.url, who.veteran.userId);
     room.socket.emit("connectwithalliance", { alliancename: "Oakenshield" });
     await new Promise((resolve) => setTimeout(resolve, 50));
-    for (const member of ["ally", "Hilde"]) await control(server, "alliance/help", { user: member });
+    for (const member of ["ally", "Hilde"]) await control(suite.server, "alliance/help", { user: member });
     const gift = await room.waitFor("alliancegiftalert");
     assert.equal(gift.payload.msg, "Gift from Wenna");
     const open = (await as("ally", `getallalliancehelprequests?alliance_id=${oak}`)).data;
@@ -174,27 +160,14 @@ describe("alliance help and gifts", () => {
 });
 
 describe("alliance invitations and applications", () => {
-  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
-  let server;
-  /** @type {Record<string, {token: string, userId: string}>} */
-  const who = {};
-  before(async () => {
-    server = await startTestServer();
-    for (const role of ["new", "veteran", "ally", "rival"])
-      who[role] = await login(server.url, `${role}@varnholt.test`);
-  });
-  after(async () => {
-    await server.close();
-  });
-  /** @param {string} role @param {string} route @param {Record<string, string>} [form] */
-  const as = async (role, route, form) =>
-    (await call(server.url, `api/auth/${route}`, { token: who[role].token, form })).json;
+  const suite = fourPlayerSuite();
+  const { who, as } = suite;
   const ashen = async () => (await as("rival", "getownalliance")).data._id;
 
   test("an application reaches the leader, who alone lists applicants; accepting brings the applicant in", async () => {
     const id = await ashen();
-    const leader = await connectRecorder(server.url, who.rival.userId);
-    const applicant = await connectRecorder(server.url, who.new.userId);
+    const leader = await connectRecorder(suite.server.url, who.rival.userId);
+    const applicant = await connectRecorder(suite.server.url, who.new.userId);
     assert.equal(
       (await as("new", "forjoinandrequestintoalliance", { alliance_id: id })).message,
       "Successfully requested!",
@@ -237,8 +210,8 @@ describe("alliance invitations and applications", () => {
 
   test("a cancel is a GET that the leader hears; a declined applicant is told it was canceled", async () => {
     const id = await ashen();
-    const leader = await connectRecorder(server.url, who.rival.userId);
-    await call(server.url, "control/alliance/apply", { json: { user: "Tamsin", alliance: "Ashen Vale" } });
+    const leader = await connectRecorder(suite.server.url, who.rival.userId);
+    await call(suite.server.url, "control/alliance/apply", { json: { user: "Tamsin", alliance: "Ashen Vale" } });
     assert.equal(
       (await as("veteran", "leaveanyalliance", { alliance_id: (await as("veteran", "getownalliance")).data._id }))
         .success,
@@ -267,18 +240,18 @@ describe("alliance invitations and applications", () => {
   test("an invitation is posted under the base address with the token; accepting joins and tells the room", async () => {
     const id = await ashen();
     const form = { username: "veteran", alliance_id: id };
-    const unsigned = await call(server.url, "sendinvitationtoanyotheruser", { form });
+    const unsigned = await call(suite.server.url, "sendinvitationtoanyotheruser", { form });
     assert.equal(unsigned.json.success, false);
-    const outsider = await call(server.url, "sendinvitationtoanyotheruser", { form, token: who.ally.token });
+    const outsider = await call(suite.server.url, "sendinvitationtoanyotheruser", { form, token: who.ally.token });
     assert.equal(outsider.json.success, false, "only a member invites into the alliance");
-    const sent = await call(server.url, "sendinvitationtoanyotheruser", { form, token: who.rival.token });
+    const sent = await call(suite.server.url, "sendinvitationtoanyotheruser", { form, token: who.rival.token });
     assert.equal(sent.json.success, true);
 
     const received = await as("veteran", "getallrequesttojoinintoalliance?page=1&pagesize=10&status=0");
     assert.deepEqual([received.total_request, received.data[0].alliancedata.tag], [1, "ASH"]);
-    const room = await connectRecorder(server.url, who.rival.userId);
+    const room = await connectRecorder(suite.server.url, who.rival.userId);
     room.socket.emit("connectwithalliance", { alliancename: "Ashen Vale" });
-    const invited = await connectRecorder(server.url, who.veteran.userId);
+    const invited = await connectRecorder(suite.server.url, who.veteran.userId);
     await new Promise((resolve) => setTimeout(resolve, 50));
     const accepted = await as("veteran", "forinvitationacceptorreject", { status: "1", alliance_id: id });
     assert.deepEqual([accepted.success, accepted.message], [true, "Successfully accepted!"]);

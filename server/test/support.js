@@ -234,3 +234,25 @@ export function twoPlayerSuite() {
   });
   return suite;
 }
+
+/**
+ * For the enclosing suite: a server with the four seeded accounts signed in under their roles ("new", "veteran",
+ * "ally", "rival"), and `as(role, route, form)` for one of their requests under /api/auth/, answered as JSON.
+ */
+export function fourPlayerSuite() {
+  const suite =
+    /** @type {{server: Awaited<ReturnType<typeof startTestServer>>, who: Record<string, {token: string, userId: string}>, as: (role: string, route: string, form?: Record<string, string>) => Promise<any>}} */ ({
+      who: {},
+    });
+  suite.as = async (role, route, form) =>
+    (await call(suite.server.url, `api/auth/${route}`, { token: suite.who[role].token, form })).json;
+  before(async () => {
+    suite.server = await startTestServer();
+    for (const role of ["new", "veteran", "ally", "rival"])
+      suite.who[role] = await login(suite.server.url, `${role}@varnholt.test`);
+  });
+  after(async () => {
+    await suite.server.close();
+  });
+  return suite;
+}

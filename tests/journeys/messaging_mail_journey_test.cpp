@@ -46,24 +46,11 @@ protected:
         if (counter == nullptr || !counter->Owner().ActiveInHierarchy()) return 0;
         return std::stoi(counter->uiText->Text());
     }
-    // A tap on a control found by its object, such as one row's tick.
     void TapObject(engine::Object* object) {
         ASSERT_NE(object, nullptr);
-        for (const support::ScreenControl& control : player.Look().controls) {
-            if (control.object == object) return player.TapAt(control.rect.Center());
-        }
-        FAIL() << "the control " << object->Name() << " is not shown";
+        player.TapObject(*object);
     }
-    // The back button of the screen on top: the screens stand in their order, the later ones over the earlier.
-    void TapBack() {
-        const support::ScreenControl* top = nullptr;
-        const support::ScreenContents screen = player.Look();
-        for (const support::ScreenControl& control : screen.controls) {
-            if (control.name == "Back") top = &control;
-        }
-        ASSERT_NE(top, nullptr);
-        player.TapAt(top->rect.Center());
-    }
+    void TapBack() { player.TapTopBack(); }
     engine::Object* RowPart(MailType box, std::size_t index, const char* part) {
         const auto& rows = Mail().BoxOf(box).rows;
         if (index >= rows.size()) return nullptr;

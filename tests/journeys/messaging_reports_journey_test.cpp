@@ -43,21 +43,9 @@ protected:
     }
     void TapObject(engine::Object* object) {
         ASSERT_NE(object, nullptr);
-        for (const support::ScreenControl& control : player.Look().controls) {
-            if (control.object == object) return player.TapAt(control.rect.Center());
-        }
-        FAIL() << "the control " << object->Name() << " is not shown";
+        player.TapObject(*object);
     }
-    // The back button of the screen on top: the screens stand in their order, the later ones over the earlier.
-    void TapBack() {
-        const support::ScreenControl* top = nullptr;
-        const support::ScreenContents screen = player.Look();
-        for (const support::ScreenControl& control : screen.controls) {
-            if (control.name == "Back") top = &control;
-        }
-        ASSERT_NE(top, nullptr);
-        player.TapAt(top->rect.Center());
-    }
+    void TapBack() { player.TapTopBack(); }
     engine::Object* RowPart(ReportType type, std::size_t index, const char* part) {
         const auto& rows = Reports().ListOf(type).rows;
         if (index >= rows.size()) return nullptr;

@@ -57,13 +57,7 @@ protected:
         }
         return nullptr;
     }
-    // Taps the middle of a control shown on the screen, for one of several alike ("Claim").
-    void TapObject(engine::Object& control) {
-        for (const support::ScreenControl& shown : player.Look().controls) {
-            if (shown.object == &control) return player.TapAt(shown.rect.Center());
-        }
-        FAIL() << "the control " << control.Name() << " is not shown";
-    }
+    void TapObject(engine::Object& control) { player.TapObject(control); }
 };
 
 TEST_F(QuestJourney, AFinishedBuildingLightsTheQuestWhoseClaimPaysAndTakesTheRowAway) {

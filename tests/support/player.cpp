@@ -270,6 +270,22 @@ void Player::TapAt(glm::vec2 pixel) {
     Settle();
 }
 
+void Player::TapObject(const engine::Object& control) {
+    for (const ScreenControl& shown : Look().controls) {
+        if (shown.object == &control) return TapAt(shown.rect.Center());
+    }
+    throw DriverError(fmt::format("the control {} is not shown", control.Name()));
+}
+
+void Player::TapTopBack() {
+    std::optional<glm::vec2> top;
+    for (const ScreenControl& control : Look().controls) {
+        if (control.name == "Back") top = control.rect.Center();
+    }
+    if (!top) throw DriverError("no screen with a back button is shown");
+    TapAt(*top);
+}
+
 void Player::Drag(glm::vec2 from, glm::vec2 to) {
     const StillTime still(clock_, host_->Engine().Time());
     Press(from);

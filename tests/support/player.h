@@ -86,6 +86,11 @@ public:
     // The world has been entered: the loading scene is gone and the game runs.
     bool InWorld() const;
     void TapAt(glm::vec2 pixel);
+    // Taps the middle of a control found by its object, for one of several alike (a row's tick, "Claim"); throws
+    // when it is not on the screen.
+    void TapObject(const engine::Object& control);
+    // Taps the back button of the screen on top: the screens stand in their order, the later ones over the earlier.
+    void TapTopBack();
     void Drag(glm::vec2 from, glm::vec2 to);
     void Pinch(glm::vec2 at, float factor);
     void Back();

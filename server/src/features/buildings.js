@@ -65,6 +65,42 @@ export function cityPlots() {
  */
 
 /**
+ * Sets a player's building of a kind to a level as if it were built there, on its own plot or the first free urban
+ * one; the client reads it with the city at its next start. The plot's id, or "" when no urban plot is free.
+ * @param {import("../state.js").State} state @param {import("../clock.js").Clock} clock
+ * @param {string} playerId @param {string} buildingId @param {number} level
+ */
+export function standBuilding(state, clock, playerId, buildingId, level) {
+  /** @type {Record<string, Array<Record<string, any>>>} */
+  const cities = state.slice("buildings", () => ({}));
+  const city = (cities[playerId] ??= []);
+  const standing = city.find((building) => building.building_id === buildingId);
+  if (standing) {
+    standing.level = level;
+    state.changed();
+    return String(standing.plot_id);
+  }
+  const plot = cityPlots().find((each) => each.kind === "Urban" && !city.some((b) => b.plot_id === each.id));
+  if (!plot) return "";
+  city.push({
+    _id: state.nextId("ub"),
+    user_id: playerId,
+    building_id: buildingId,
+    plot_id: plot.id,
+    level,
+    state: 0,
+    total_time: 0,
+    is_helped: false,
+    helped_count: 0,
+    troop_exist: false,
+    Created_date: new Date(clock.now()).toISOString(),
+    __v: 0,
+  });
+  state.changed();
+  return plot.id;
+}
+
+/**
  * The player's buildings: placing, upgrading in time or for gold, the server's completion of a construction, the
  * free finish, the cancel (through the city timers) and deconstruction. Every spend pushes "getresources".
  * @param {import("../context.js").FeatureContext} context

@@ -8,34 +8,17 @@
 
 #include "engine/json/json_fields.h"
 #include "marches/march_requests/march_request_records.h"
+#include "marches/march_restores/march_restore_records.h"  // the alliance records the attack restores read too
 
 namespace marches {
 
-struct PartyName {
-    std::string username;
-};
-VH_JSON_FIELDS(PartyName, username)
+using PartyName = UserNameDetail;
 
 struct PartyCastle {
     std::int32_t center_x = 0;
     std::int32_t center_y = 0;
 };
 VH_JSON_FIELDS(PartyCastle, center_x, center_y)
-
-struct AllianceNameAndTag {
-    std::string alliance_name;
-    std::string alliance_tag;
-    std::string tag;
-};
-VH_JSON_FIELDS(AllianceNameAndTag, alliance_name, alliance_tag, tag)
-
-struct AttackerAllianceInfo {
-    std::string _id;
-    std::string alliance_id;
-    std::int32_t rank = 0;
-    AllianceNameAndTag alliancedata;
-};
-VH_JSON_FIELDS(AttackerAllianceInfo, _id, alliance_id, rank, alliancedata)
 
 struct RunningTroopDonationUnit {
     std::string _id;         // the march's timer id

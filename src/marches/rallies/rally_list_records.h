@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "army/heroes/hero_records.h"
 #include "engine/json/json_fields.h"
 #include "marches/map_records/march_entries.h"
 #include "marches/march_requests/march_request_records.h"
@@ -24,20 +25,9 @@ using Targetuserdetails = Ownerdetails;
 using Memberdetails = Ownerdetails;
 using Rallyownerdetail = Ownerdetails;
 
-struct Herostatdata {
-    std::string stats_key;
-    std::string hero_name;
-    std::int32_t hero_level = 0;
-};
-VH_JSON_FIELDS(Herostatdata, stats_key, hero_name, hero_level)
-
-// The rally owner's hero.
-struct UserHeroDetails {
-    std::int32_t level = 0;
-    std::string hero_stat_id;
-    Herostatdata herostatdata;
-};
-VH_JSON_FIELDS(UserHeroDetails, level, hero_stat_id, herostatdata)
+// The rally owner's hero, as every march record carries it.
+using army::Herostatdata;
+using army::UserHeroDetails;
 
 // One rally of the own alliance, in "getallrally".
 struct AllRallyDataUnit {

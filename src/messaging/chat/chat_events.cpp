@@ -41,7 +41,11 @@ SocketInfoForAllianceChatUpdate& ChatEvents::AlliancePayload() {
     return kept;
 }
 
-ChatData ChatEvents::LineOf(const SocketInfoForKingdomChatUpdate& payload) {
+namespace {
+
+// What both channels' pushes carry of a line.
+template <class Payload>
+ChatData CommonLine(const Payload& payload) {
     ChatData line;
     line._id = payload._id;
     line.sender_id = payload.user_id;
@@ -53,26 +57,20 @@ ChatData ChatEvents::LineOf(const SocketInfoForKingdomChatUpdate& payload) {
     line.state = payload.state;
     line.is_king = payload.is_king;
     line.is_r5_user = payload.is_r5_user;
+    return line;
+}
+
+}  // namespace
+
+ChatData ChatEvents::LineOf(const SocketInfoForKingdomChatUpdate& payload) {
+    ChatData line = CommonLine(payload);
     line.type = payload.type;
     line.sender_alliance_tag = payload.sender_alliance_tag;
     line.vip_level = payload.vip_level;
     return line;
 }
 
-ChatData ChatEvents::LineOf(const SocketInfoForAllianceChatUpdate& payload) {
-    ChatData line;
-    line._id = payload._id;
-    line.sender_id = payload.user_id;
-    line.sender_username = payload.username;
-    line.message = payload.message;
-    line.Created_date = payload.Created_date;
-    line.sender_castle_level = payload.sender_castle_level;
-    line.sender_avatar = payload.sender_avatar;
-    line.state = payload.state;
-    line.is_king = payload.is_king;
-    line.is_r5_user = payload.is_r5_user;
-    return line;
-}
+ChatData ChatEvents::LineOf(const SocketInfoForAllianceChatUpdate& payload) { return CommonLine(payload); }
 
 void ChatEvents::NewKingdomChatMessageReceived(core::VHSocketManager&, const engine::SocketIoEvent& event) {
     if (!ReadKept("NewKingdomChatMessageReceived", event, KingdomPayload())) return;

@@ -1,5 +1,5 @@
 import { buildingTable } from "../../statics/buildings.js";
-import { cityPlots } from "../buildings.js";
+import { standBuilding } from "../buildings.js";
 import { NO_HALL, RALLY_WAITING, SHORTEST_START } from "./rally_book.js";
 
 /**
@@ -38,31 +38,9 @@ export function registerRallyControl({ control, players, state, clock }, book, {
     if (!buildingTable().data.some((b) => b.building_name === "HallOfWar")) {
       return res.status(409).json({ success: false, message: "no hall of war in the tables" });
     }
-    /** @type {Record<string, Array<Record<string, any>>>} */
-    const cities = state.slice("buildings", () => ({}));
-    const city = (cities[player.id] ??= []);
-    const standing = city.find((building) => building.building_id === "HallOfWar");
-    if (standing) {
-      standing.level = level;
-    } else {
-      const plot = cityPlots().find((each) => each.kind === "Urban" && !city.some((b) => b.plot_id === each.id));
-      if (!plot) return res.status(409).json({ success: false, message: "no free plot" });
-      city.push({
-        _id: state.nextId("ub"),
-        user_id: player.id,
-        building_id: "HallOfWar",
-        plot_id: plot.id,
-        level,
-        state: 0,
-        total_time: 0,
-        is_helped: false,
-        helped_count: 0,
-        troop_exist: false,
-        Created_date: new Date(clock.now()).toISOString(),
-        __v: 0,
-      });
+    if (!standBuilding(state, clock, player.id, "HallOfWar", level)) {
+      return res.status(409).json({ success: false, message: "no free plot" });
     }
-    state.changed();
     res.json({ success: true, message: "" });
   });
   // {from, to, seconds?, share?, hero?}: a player schedules a rally as from the set-out screen, with the hero when

@@ -1,4 +1,4 @@
-import { cityPlots } from "../buildings.js";
+import { standBuilding } from "../buildings.js";
 
 export const name = "watchtower";
 
@@ -16,35 +16,21 @@ export function register(context) {
     const level = Number(req.body?.level);
     if (!player) return res.status(404).json({ success: false, message: "no such player" });
     if (!Number.isInteger(level) || level < 0) return res.status(400).json({ success: false, message: "no level" });
-    /** @type {Record<string, Array<Record<string, any>>>} */
-    const cities = state.slice("buildings", () => ({}));
-    const city = (cities[player.id] ??= []);
-    const standing = city.find((building) => building.building_id === "Watchtower");
-    let plotId = standing?.plot_id ?? "";
+    let plotId = "";
     if (level === 0) {
-      if (standing) city.splice(city.indexOf(standing), 1);
-    } else if (standing) {
-      standing.level = level;
+      /** @type {Record<string, Array<Record<string, any>>>} */
+      const cities = state.slice("buildings", () => ({}));
+      const city = cities[player.id] ?? [];
+      const standing = city.find((building) => building.building_id === "Watchtower");
+      if (standing) {
+        plotId = String(standing.plot_id);
+        city.splice(city.indexOf(standing), 1);
+        state.changed();
+      }
     } else {
-      const plot = cityPlots().find((each) => each.kind === "Urban" && !city.some((b) => b.plot_id === each.id));
-      if (!plot) return res.status(409).json({ success: false, message: "no free plot" });
-      plotId = plot.id;
-      city.push({
-        _id: state.nextId("ub"),
-        user_id: player.id,
-        building_id: "Watchtower",
-        plot_id: plot.id,
-        level,
-        state: 0,
-        total_time: 0,
-        is_helped: false,
-        helped_count: 0,
-        troop_exist: false,
-        Created_date: new Date(clock.now()).toISOString(),
-        __v: 0,
-      });
+      plotId = standBuilding(state, clock, player.id, "Watchtower", level);
+      if (!plotId) return res.status(409).json({ success: false, message: "no free plot" });
     }
-    state.changed();
     res.json({ success: true, message: "", plot_id: plotId });
   });
 }
