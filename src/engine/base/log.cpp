@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 bool debugLogEnabled = false;
+bool logEnabled = true;
 std::int64_t faults = 0;
 std::function<void(LogLevel, std::string_view)> logSink;
 
@@ -17,9 +18,12 @@ void WriteToStderr(LogLevel level, std::string_view line) {
 
 void SetDebugLogEnabled(bool enabled) { debugLogEnabled = enabled; }
 bool DebugLogEnabled() { return debugLogEnabled; }
+void SetLogEnabled(bool enabled) { logEnabled = enabled; }
+bool LogEnabled() { return logEnabled; }
 void SetLogSink(std::function<void(LogLevel, std::string_view)> sink) { logSink = std::move(sink); }
 
 void WriteLog(LogLevel level, std::string_view line) {
+    if (!logEnabled) return;
     if (logSink) {
         logSink(level, line);
     } else {

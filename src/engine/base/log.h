@@ -18,6 +18,9 @@ enum class LogLevel { Debug, Warning, Error };
 
 void SetDebugLogEnabled(bool enabled);
 bool DebugLogEnabled();
+// The whole log, errors too; on unless a caller silences it. Faults are no log lines and still reach stderr.
+void SetLogEnabled(bool enabled);
+bool LogEnabled();
 // Where log lines go (stderr unless replaced, e.g. by a test that reads them).
 void SetLogSink(std::function<void(LogLevel, std::string_view)> sink);
 

@@ -1,0 +1,10 @@
+#pragma once
+// The first-generation Forge manager: its levels and its panel, nothing more.
+
+#include "city/buildings/legacy/base_building_manager_class.h"
+
+namespace city::legacy {
+
+class ForgeManager final : public BaseBuildingManagerClass {};
+
+}  // namespace city::legacy

@@ -1,0 +1,27 @@
+#pragma once
+// The first-generation Mine manager: its levels, and its panel's ore production rate.
+
+#include <cstdint>
+#include <string>
+
+#include "city/buildings/legacy/base_building_manager_class.h"
+#include "engine/base/handle.h"
+
+namespace engine {
+class Label;
+}
+
+namespace city::legacy {
+
+class MineManager final : public BaseBuildingManagerClass {
+public:
+    std::int32_t oreProductionRate = 0;  // set in the scene
+    engine::Handle<engine::Label> oreProductionRateText;
+
+    void SetModifyingParametersOnbuildingAdd(const std::string& plotId, int level, bool upgradeFromSocket) override;
+    void SetModifyingParametersOnbuildingDelete(const std::string& plotId, int level) override;
+    // Shows the rate as a plain integer.
+    void SetMineUI();
+};
+
+}  // namespace city::legacy
