@@ -84,6 +84,12 @@ describe("alliance members: ranks, the leader's changes, where a member lives, a
     });
     assert.equal(kicked.success, true);
     assert.equal((await as("veteran", "getownalliance")).data._id, "");
+    // The kicked player hears the kick, and nothing of the alliance after it.
+    await sockets.veteran.waitFor("joinintoalliance", (p) => p.type === "kicked");
+    sockets.veteran.events.length = 0;
+    await call(server.url, "control/alliance/comment", { json: { user: "ally", comment: "Gone now" } });
+    await sockets.ally.waitFor("receivedcommentinalliance");
+    assert.deepEqual(sockets.veteran.names(), []);
   });
 });
 

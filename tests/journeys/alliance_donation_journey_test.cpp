@@ -95,6 +95,15 @@ TEST_F(AllianceDonationJourney, TroopsReinforceAnAllyAreListedByBothEmbassiesAnd
     EXPECT_THAT(ally.Send("stats"), HasSubstr("\"faults\":0"));
 }
 
+TEST_F(AllianceDonationJourney, OutsideAnAllianceTheEmbassysReinforceOpensNoMemberList) {
+    player.Login("ally@varnholt.test", "varnholt");
+    player.Tap("Alliance", "Leave Alliance", "Yes", "OK");
+    ASSERT_FALSE(alliance::AllianceManagerDeux::instance->ownAllianceUIData.inAlliance);
+    player.TapTopBack();
+    player.Tap("Embassy", "Reinforce");
+    EXPECT_FALSE(Shown("Alliance Troop Reinforcement"));
+}
+
 TEST_F(AllianceDonationJourney, ResourcesReachTheVeteranAfterARestartAndTheCarriersWalkHome) {
     player.Login("ally@varnholt.test", "varnholt");
     support::ChildClient veteran({"--server", server.Url(), "--control"});

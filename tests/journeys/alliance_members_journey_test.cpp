@@ -132,4 +132,87 @@ TEST_F(AllianceMembersJourney, AnotherAlliancesListLeavesTheOwnMembersAloneAndSh
     EXPECT_FALSE(Shown("Korvin"));
 }
 
+TEST_F(AllianceMembersJourney, TheLeadersEditIsHiddenWhileAnotherAlliancesMembersAreListed) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    player.Tap("Alliance", "Members");
+    EXPECT_TRUE(Shown("Edit Alliance"));
+    const std::string rivals = server.Control().Get("/control/alliance/of?user=rival").body;
+    const std::size_t at = rivals.find("\"_id\":\"") + 7;
+    Hub().viewAllianceUIData->thisAllianceDataUnitDeux._id = rivals.substr(at, rivals.find('"', at) - at);
+    Hub().ViewOthersAllianceMembers();
+    player.Settle();
+    EXPECT_TRUE(Shown("Korvin"));
+    EXPECT_FALSE(Shown("Edit Alliance")) << "not over another alliance's members";
+    Hub().MemberManageRefreshButton();
+    player.Settle();
+    EXPECT_TRUE(Shown("Edit Alliance")) << "back with the own members";
+}
+
+// The options panel on screen, for the player at each rank: what each option shows or sends on a member of the
+// rank given. The server refuses every change it is sent here, so the list stays as it was seeded.
+TEST_F(AllianceMembersJourney, EachRankSeesTheOptionsOfTheRankTableOnScreen) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    for (const char* path : {"/api/auth/changetherankofanyuser", "/api/auth/kickouttoanyonefromalliance"}) {
+        const std::string fault =
+            std::string(R"({"path":")") + path + R"(","mode":"fail","message":"Not now","count":100})";
+        ASSERT_EQ(server.Control().Post("/control/fault", fault).status, 200);
+    }
+    player.Tap("Alliance", "Members");
+    const auto sent = [this](const std::string& path) {
+        const std::string log = server.Control().Get("/control/requests?since=0").body;
+        const std::string key = "\"path\":\"/api/auth/" + path;
+        std::size_t count = 0;
+        for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + key.size())) ++count;
+        return count;
+    };
+    const std::string sendsRank = "sends a rank";
+    const std::string sendsKick = "sends a kick";
+    const std::string nothing = "nothing";
+    struct Case {
+        int myRank;
+        const char* member;  // Hilde 3, Osric 2, Wenna 1, the player 5 in the list's headers
+        const char* option;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {5, "Wenna", "Promote", sendsRank},
+        {5, "Wenna", "Demote", nothing},
+        {5, "Hilde", "Promote", sendsRank},
+        {5, "Hilde", "Demote", sendsRank},
+        {5, "Hilde", "Transfer Leadership", sendsRank},
+        {5, "Hilde", "Kick Out", sendsKick},
+        {4, "Hilde", "Promote", "You cant promote this player"},
+        {4, "Hilde", "Demote", sendsRank},
+        {4, "Hilde", "Transfer Leadership", "You need to be the leader to transfer leadership"},
+        {4, "Hilde", "Kick Out", "You need to be the leader to kick some out out!"},
+        {3, "Osric", "Promote", "You cant promote this player"},
+        {3, "Osric", "Demote", sendsRank},
+        {3, "Wenna", "Promote", sendsRank},
+        {2, "Wenna", "Promote", "You cant promote this player"},
+        {2, "Wenna", "Demote", nothing},
+        {2, "Osric", "Demote", "You cant demote this player"},
+        {1, "Wenna", "Demote", "You cant demote this player"},
+        {1, "Wenna", "Kick Out", "You need to be the leader to kick some out out!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.myRank) + " on " + c.member + ": " + c.option);
+        Hub().allAllianceMemberUIData.myRank = c.myRank;
+        Hub().ownAllianceUIData.isLeader = c.myRank == 5;
+        const std::size_t ranks = sent("changetherankofanyuser");
+        const std::size_t kicks = sent("kickouttoanyonefromalliance");
+        player.Tap("Manage " + std::string(c.member), c.option);
+        EXPECT_EQ(sent("changetherankofanyuser") - ranks, c.outcome == sendsRank ? 1u : 0u);
+        EXPECT_EQ(sent("kickouttoanyonefromalliance") - kicks, c.outcome == sendsKick ? 1u : 0u);
+        if (c.outcome == sendsRank || c.outcome == sendsKick) {
+            EXPECT_TRUE(Shown("Not now")) << "the server's refusal";
+            player.Tap("Ok");
+        } else if (c.outcome != nothing) {
+            EXPECT_TRUE(Shown(c.outcome));
+            player.Tap("Ok");
+        }
+        // A refused request's popup takes the panel with it; otherwise the panel is closed by hand.
+        if (Shown("Close")) player.Tap("Close");
+    }
+}
+
 }  // namespace

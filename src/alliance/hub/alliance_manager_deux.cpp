@@ -38,6 +38,7 @@ bool AllAllianceMemberUI::IfMemberExistsInAlliance(const std::string& userId) co
     for (const std::string& id : allianceMemberIDs) {
         if (id == userId) return true;
     }
+    engine::Log("alliance: {} is no member of the own alliance", userId);
     return false;
 }
 

@@ -161,6 +161,7 @@ void AllianceMembers::OnMembers(EnumData::AllianceRoles role, const std::string&
         }
     }
     SetLabel(allianceTitleText, TitleOf(role));
+    CheckLeaderShipStatus();
 }
 
 AllianceMemberScriptDeux* AllianceMembers::NewRow() {
@@ -375,7 +376,9 @@ void AllianceMembers::DeletePlayerFromMemberListing(const std::string& user_id) 
 
 void AllianceMembers::CheckLeaderShipStatus() {
     const AllianceManagerDeux* hub = Hub();
-    const bool leader = hub != nullptr && hub->ownAllianceUIData.isLeader;
+    // Another alliance's list is no place for the leader's own edits.
+    const bool otherListed = !shownAllianceId.empty() && !ShowsOwnAlliance();
+    const bool leader = hub != nullptr && hub->ownAllianceUIData.isLeader && !otherListed;
     for (const engine::Handle<engine::Object>& widget : leaderAccessbilitiesGO) {
         if (engine::Object* shown = widget.TryGet()) shown->SetActive(leader);
     }

@@ -160,7 +160,7 @@ void WireAllianceMembers(FeatureWiring& wiring) {
         engine::Object* panel = entry.specificGameObjectUIElement.TryGet();
         if (panel == nullptr) continue;
         if (entry.building_id == "Embassy") {
-            alliance::BuildEmbassyPanel(*panel, *embassy, open(Role::TroopReinforcement));
+            alliance::BuildEmbassyPanel(*panel, *embassy, openInAlliance(Role::TroopReinforcement));
         } else if (entry.building_id == "Marketplace") {
             alliance::BuildMarketplacePanel(*panel, *market);
         }

@@ -190,6 +190,8 @@ export function register({ app, state, clock, players, sockets, seed, control, l
       alliance_id: alliance._id,
       user_id: member.user_id,
     });
+    // The kicked player hears it in the room first, then is out of it: no later word of the alliance reaches them.
+    alliances.leaveRoom(member.user_id, alliance.alliance_name);
     alliances.remove(alliance, member.user_id);
   };
 
