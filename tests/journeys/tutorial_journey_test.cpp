@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
+#include "army/barracks/barrack_system.h"
+#include "army/barracks/barrack_ui_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -39,6 +43,11 @@ protected:
     void Answer() {
         TutorialManager& tutorial = Tutorial();
         engine::Object* target = tutorial.TapTarget();
+        if (std::getenv("VH_TUTORIAL_TRACE") != nullptr)
+            std::fprintf(stderr, "TRACE step %d blocking %d target %s cam %d moving %d\n", Step(),
+                         tutorial.Blocking() ? 1 : 0, target != nullptr ? target->Name().c_str() : "-",
+                         army::BarrackSystem::instance ? int(army::BarrackSystem::instance->barrackManager->camState) : -1,
+                         army::BarrackSystem::instance ? int(army::BarrackSystem::instance->barrackManager->camTransitioning) : -1);
         if (tutorial.Blocking()) {
             player.Advance(std::chrono::seconds(1));
         } else if (target != nullptr && tutorial.CurrentStep()->tutorialObject.isInWorld) {
@@ -57,7 +66,9 @@ protected:
             if (Step() == step || (step >= 0 && Step() > step) || !Tutorial().Running()) return;
             Answer();
         }
-        FAIL() << "the tutorial is stuck at step " << Step();
+        std::string shown;
+        for (const support::ScreenControl& control : player.Look().controls) shown += " '" + control.name + "'";
+        FAIL() << "the tutorial is stuck at step " << Step() << "; controls shown:" << shown;
     }
     void PlayToTheEnd() {
         PlayTo(-1);

@@ -1,5 +1,7 @@
 #include "core/timers/timer_options_bar.h"
 
+#include "engine/scene/copy_map.h"
+
 #include "art/icons/icons.h"
 #include "art/skins/skins.h"
 #include "core/timers/alliance_timer_lists.h"
@@ -13,6 +15,13 @@
 #include "ui/kit/kit_parts.h"
 
 namespace core {
+
+void TimerOptionsBar::AfterCopy(const engine::CopyMap& map) {
+    timerOptionIcon = map.Remap(timerOptionIcon);
+    timerDescriptionText = map.Remap(timerDescriptionText);
+    timerDescriptionHolder = map.Remap(timerDescriptionHolder);
+}
+
 
 void TimerOptionsBar::InitialiseTimerOption(std::string_view icon) {
     if (engine::Image* image = timerOptionIcon.TryGet()) {

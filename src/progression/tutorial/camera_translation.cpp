@@ -14,9 +14,10 @@ void CameraTranslation::Start() {
     initialRotation = Owner().LocalEulerAngles();
     if (!offsetFromView) return;
     const glm::vec3 eye = Owner().WorldPosition();
+    // The view's axis, whichever way the camera's own z runs: the one that looks down. Where it meets the ground
+    // is the point the view is centred on.
     const glm::vec3 forward = Owner().Forward();
-    // The camera looks along -z; where that ray meets the ground is the point the view is centred on.
-    const glm::vec3 look = -forward;
+    const glm::vec3 look = forward.y < 0.0f ? forward : -forward;
     if (std::abs(look.y) > 1e-4f) {
         const float along = -eye.y / look.y;
         if (along > 0.0f) cameraOffsetGlobal = eye - (eye + look * along);

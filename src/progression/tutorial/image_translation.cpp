@@ -39,6 +39,7 @@ void ImageTranslation::RepositionAndRotate(engine::Object& target, bool worldSpa
         return;
     }
     engine::Object& point = unit->PointingAt();
+    flipped_ = unit->flipArrow;
     if (!Place(point, worldSpace)) return;
     following_ = engine::Handle<engine::Object>(point);
     followingWorld_ = worldSpace;
@@ -75,7 +76,10 @@ bool ImageTranslation::Place(engine::Object& point, bool worldSpace) {
             engine::LogError("tutorial: '{}' has no rectangle to point at", point.Name());
             return false;
         }
-        canvasPoint = glm::vec2(rect->ToCanvas()[3]);
+        // The tip touches the control's top edge (its foot when turned round), so the arrow covers none of it.
+        const engine::UiRect& area = rect->Rect();
+        const glm::vec2 edge(area.Center().x, flipped_ ? area.min.y : area.Max().y);
+        canvasPoint = glm::vec2(rect->ToCanvas() * glm::vec4(edge, 0.0f, 1.0f));
     }
     targetPosition = glm::vec3(canvasPoint, 0.0f);
     PlaceAtCanvasPoint(canvasPoint);

@@ -40,6 +40,7 @@ private:
 
     engine::Handle<engine::Object> following_;
     bool followingWorld_ = false;
+    bool flipped_ = false;
 };
 
 }  // namespace progression

@@ -27,7 +27,7 @@ constexpr float kNameHeight = 64.0f;
 constexpr float kNextWidth = 280.0f;
 constexpr float kArrowSize = 150.0f;
 constexpr float kPanelLow = 360.0f;  // the panel's foot over the bottom bar and the chat strip
-constexpr float kPanelHigh = 270.0f;  // the panel's head under the top bar and the resources
+constexpr float kPanelHigh = 400.0f;  // the panel's head under the top bar and the resources
 
 glm::vec4 Rgba(const art::Colour& colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
@@ -87,10 +87,10 @@ void BuildTutorialOverlay(engine::Object& canvasRoot, TutorialManager& tutorial,
     tutorial.tutorialDilogeObject = frame.Owner();
     frame.Owner().SetActive(false);
 
-    // Skip, always there while the tutorial runs: top right, under the resources.
+    // Skip, always there while the tutorial runs: top left, under the resources, clear of the side buttons.
     engine::RectTransform& corner = engine::MakeWidget(canvasRoot, "Skip Place");
-    corner.Place({1.0f, 1.0f}, {kNextWidth, kit::theme::kButtonHeight},
-                 {-kit::theme::kScreenMargin, -(kit::theme::kTopBar + kit::theme::kResourceBar + 24.0f)});
+    corner.Place({0.0f, 1.0f}, {kNextWidth, kit::theme::kButtonHeight},
+                 {kit::theme::kScreenMargin, -(kit::theme::kTopBar + kit::theme::kResourceBar + 24.0f)});
     engine::Button& skip = kit::MakeButton(corner.Owner(), kit::ButtonKind::Plain, "Skip", [owner] {
         if (auto* live = owner.TryGet()) live->SkipTutorial();
     });

@@ -1,6 +1,7 @@
 #include "progression/tutorial/tutorial_manager.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "army/barracks/troop_references.h"
@@ -300,6 +301,8 @@ void TutorialManager::SetUpTarget(TutorialDataUnit& unit, int index) {
         arrow->RepositionAndRotate(*goal, target.isInWorld);
     } else if (unit.translationObject == TranslationEnum::Move_Camera) {
         if (auto* camera = cameraTranslationObject.TryGet()) camera->TranslateTo(goal->WorldPosition());
+        // The arrow follows the target while the view comes to it, rather than wait where it last stood.
+        if (arrow != nullptr && target.isInWorld) arrow->RepositionAndRotate(*goal, true);
     }
     if (target.isInWorld)
         WorldTarget(*goal);
@@ -368,6 +371,11 @@ void TutorialManager::WorldTarget(engine::Object& target) {
                     step_.enabledColliders.emplace_back(*collider);
                 }
             }
+            // The building's own tap area round its model, where it has one.
+            if (auto* box = building->GetComponent<engine::BoxCollider>()) {
+                box->SetEnabled(true);
+                step_.enabledColliders.emplace_back(*box);
+            }
             step_.tapTarget = *building;
             OpenWorld();
             AddWorldAdvance(*button);
@@ -425,8 +433,15 @@ void TutorialManager::InterfaceTarget(engine::Object& target) {
     }
     // A row of a list is copied straight under the overlay, so that the list does not move; anything else is
     // copied beside itself first, so that it wakes as its original did, then moved.
-    engine::Object& copy = InVerticalLayout(target) ? engine::Instantiate(target, &overlay->Owner())
-                                                    : engine::Instantiate(target, target.Parent());
+    engine::Object* made = nullptr;
+    try {
+        made = InVerticalLayout(target) ? &engine::Instantiate(target, &overlay->Owner())
+                                        : &engine::Instantiate(target, target.Parent());
+    } catch (const std::exception& error) {
+        engine::LogError("tutorial: {} cannot be copied ({}); the step has no tap target", target.Name(), error.what());
+        return;
+    }
+    engine::Object& copy = *made;
     if (copy.Parent() != &overlay->Owner()) copy.SetParent(&overlay->Owner(), false);
     copy.SetActive(true);
     step_.copy = copy;

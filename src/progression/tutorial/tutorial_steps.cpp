@@ -155,9 +155,11 @@ std::vector<TutorialDataUnit> TutorialSteps(engine::Scene& scene) {
         Point(kMarshal, "Tap Train to call them to arms.", control("Train"), "the Train button", kInterface, arrow,
               1.0f),
         Say(kMarshal, "They will drill until their bar runs out, then stand ready at home."),
-        Point(kMarshal, "-", control("Back"), "the way back", kInterface, arrow, 0.5f),
-        Point(kMarshal, "-", control("BarracksBack"), "the way back", kInterface, arrow, 2.5f),
-        Point(kMarshal, "-", control("BarracksBack"), "the way out", kInterface, none, 1.0f),
+        // Three ways back: from the training screen to the wall, to the hall, and out. The last waits for the
+        // camera's flight from the wall.
+        Point(kMarshal, "-", TutorialTargets::BarracksBack(scene), "the way back", kInterface, arrow, 1.0f),
+        Point(kMarshal, "-", TutorialTargets::BarracksBack(scene), "the way back", kInterface, arrow, 1.0f),
+        Point(kMarshal, "-", TutorialTargets::BarracksBack(scene), "the way out", kInterface, none, 3.5f),
 
         // A quest's reward.
         Say(kSteward, "Every task you finish earns a reward from the crown. Your farm has earned one already.", true),

@@ -1,6 +1,8 @@
 #include "progression/tutorial/tutorial_targets.h"
 
+#include "army/barracks/adppear_info.h"
 #include "army/barracks/barrack_system.h"
+#include "army/barracks/barrack_ui_manager.h"
 #include "army/barracks/troop_references.h"
 #include "army/barracks/window_open_to_character.h"
 #include "city/buildings/building_manager.h"
@@ -12,13 +14,25 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/rect_transform.h"
+#include "progression/tutorial/tutorial_unit.h"
 #include "ui/input/button_mod0.h"
 
 namespace progression {
 namespace {
 
+// Canvas height above which a control is pointed at from below: the arrow would leave the screen above it.
+constexpr float kHighOnScreen = 1500.0f;
+
+// A shown target, marked for the arrow. A control high on the screen is pointed at from below.
 engine::Object* Shown(engine::Object* object) {
-    return object != nullptr && object->ActiveInHierarchy() && !object->PendingDestroy() ? object : nullptr;
+    if (object == nullptr || !object->ActiveInHierarchy() || object->PendingDestroy()) return nullptr;
+    auto* unit = object->GetComponent<TutorialUnit>();
+    if (unit == nullptr) unit = &object->AddComponent<TutorialUnit>();
+    if (const auto* rect = object->GetComponent<engine::RectTransform>()) {
+        unit->flipArrow = rect->ToCanvas()[3].y > kHighOnScreen;
+    }
+    return object;
 }
 
 // The plot record of the first building of this name.
@@ -44,7 +58,9 @@ bool Reads(const engine::Object& object, const std::string& caption) {
 
 void FindControl(engine::Object& at, const std::string& caption, engine::Object*& found) {
     if (!at.ActiveInHierarchy() || at.PendingDestroy()) return;
-    const bool button = at.GetComponent<engine::Button>() != nullptr || at.GetComponent<ui::ButtonMod0>() != nullptr;
+    // A button that does not answer yet is not found yet: the step looks again in the next frame.
+    const auto* platform = at.GetComponent<engine::Button>();
+    const bool button = (platform != nullptr && platform->IsInteractable()) || at.GetComponent<ui::ButtonMod0>() != nullptr;
     if (button && (at.Name() == caption || Reads(at, caption))) found = &at;
     for (engine::Object& child : at.Children()) FindControl(child, caption, found);
 }
@@ -105,6 +121,18 @@ TargetFinder TutorialTargets::TierWindow() {
     };
 }
 
+TargetFinder TutorialTargets::BarracksBack(engine::Scene& scene) {
+    TargetFinder back = Control(scene, "BarracksBack");
+    return [back]() -> engine::Object* {
+        const army::BarrackSystem* barracks = army::BarrackSystem::instance.TryGet();
+        const army::BarrackUIManager* view = barracks != nullptr ? barracks->barrackManager.TryGet() : nullptr;
+        if (view == nullptr || view->camTransitioning) return nullptr;
+        const army::ADppearInfo* texts = barracks->appearDisAppearText.TryGet();
+        if (texts != nullptr && texts->isOnTransit) return nullptr;
+        return back();
+    };
+}
+
 TargetFinder TutorialTargets::Control(engine::Scene& scene, std::string caption) {
     engine::World* world = &scene.GetWorld();
     return [world, caption]() -> engine::Object* {
@@ -112,7 +140,7 @@ TargetFinder TutorialTargets::Control(engine::Scene& scene, std::string caption)
         world->ForEachScene([&](engine::Scene& each) {
             for (std::size_t i = 0; i < each.RootCount(); ++i) FindControl(each.Root(i), caption, found);
         });
-        return found;
+        return Shown(found);
     };
 }
 

@@ -28,7 +28,11 @@ public:
     // The board of the first troop type on the barracks wall, and the window of the first tier.
     static TargetFinder TroopBoard();
     static TargetFinder TierWindow();
-    // A shown button named `caption`, or whose own label reads it; the last one found (the one on top).
+    // The barracks' way back, once the camera has come to rest and the training texts have come in: a tap
+    // before would be lost.
+    static TargetFinder BarracksBack(engine::Scene& scene);
+    // A shown button that answers, named `caption` or whose own label reads it; the last one found (the one on
+    // top).
     static TargetFinder Control(engine::Scene& scene, std::string caption);
 };
 

@@ -62,7 +62,7 @@ protected:
         tutorial->disableObjectsAtStart = {{engine::Handle<engine::Object>(*world), EnumData::ComponentsToDisable::BoxCollider}};
 
         // The interface: a canvas whose touches are blocked, a list (a vertical layout) with a row, and a button.
-        engine::Object& bars = screen->AddChild("Bars");
+        engine::Object& bars = screen->GetScene().CreateRoot("Bars");
         barsCanvas = &engine::MakeCanvas(bars, 5);
         engine::RectTransform& list = engine::MakeWidget(bars, "List", {600.0f, 800.0f});
         list.Owner().AddComponent<engine::VerticalLayoutGroup>();
@@ -74,7 +74,7 @@ protected:
         tutorial->canvasesToBlockClick = {engine::Handle<engine::Canvas>(*barsCanvas)};
 
         // The tutorial's own screen.
-        engine::Object& own = screen->AddChild("Tutorial");
+        engine::Object& own = screen->GetScene().CreateRoot("Tutorial");
         engine::MakeCanvas(own, 9);
         engine::Image& veil = engine::MakeColorRect(own, glm::vec4(0.0f, 0.0f, 0.0f, 0.4f), "Overlay");
         engine::RectOf(veil.Owner()).Stretch();
