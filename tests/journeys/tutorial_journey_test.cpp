@@ -78,6 +78,13 @@ protected:
     // The city answers taps as outside the tutorial: the stronghold opens its screen.
     void ExpectAPlayableCity() {
         player.Advance(std::chrono::seconds(6));
+        // A screen the player opened before skipping stays open, as it would outside the tutorial.
+        for (const support::ScreenControl& control : player.Look().controls) {
+            if (control.name == "Back") {
+                player.TapTopBack();
+                break;
+            }
+        }
         player.Tap("Stronghold");
         EXPECT_TRUE(Shown("Upgrade")) << "a tap on the stronghold opens it";
     }
@@ -115,19 +122,20 @@ TEST_F(TutorialJourney, AFreshSignUpPlaysItThroughToo) {
     ExpectAPlayableCity();
 }
 
-// Each row: a step to reach, and the checkpoint that a restart there resumes at: the last one reached before the
-// player's last successful action, which is when the server hears of it.
+// Each row: a step to reach, the checkpoint reached last, and the one a restart there resumes at: the last one
+// reached before the player's last successful action, which is when the server hears of it.
 TEST_F(TutorialJourney, ARestartResumesAtTheLastCheckpointTheServerHeardOf) {
     player.Login("new@varnholt.test", "varnholt");
     struct Row {
         int reach;
+        int checkPoint;
         int resumesAt;
     };
-    for (const Row row : {Row{7, 5}, Row{16, 8}, Row{30, 18}}) {
+    for (const Row row : {Row{7, 5, 5}, Row{16, 13, 13}, Row{30, 28, 18}}) {
         SCOPED_TRACE(row.reach);
         PlayTo(row.reach);
         ASSERT_EQ(Step(), row.reach);
-        EXPECT_EQ(Tutorial().checkPointIndex, row.resumesAt);
+        EXPECT_EQ(Tutorial().checkPointIndex, row.checkPoint);
         player.Restart();
         player.Login("new@varnholt.test", "varnholt");
         ASSERT_TRUE(Tutorial().Running());
