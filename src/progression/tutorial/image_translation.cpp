@@ -40,14 +40,14 @@ void ImageTranslation::RepositionAndRotate(engine::Object& target, bool worldSpa
     }
     engine::Object& point = unit->PointingAt();
     flipped_ = unit->flipArrow;
-    if (!Place(point, worldSpace)) return;
-    following_ = engine::Handle<engine::Object>(point);
-    followingWorld_ = worldSpace;
     if (auto* rect = Owner().GetComponent<engine::RectTransform>()) {
         rect->rotation = glm::vec3(0.0f, 0.0f, unit->flipArrow ? 180.0f : 0.0f);
     } else {
         Owner().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, unit->flipArrow ? 180.0f : 0.0f));
     }
+    if (!Place(point, worldSpace)) return;
+    following_ = engine::Handle<engine::Object>(point);
+    followingWorld_ = worldSpace;
 }
 
 void ImageTranslation::ResetInitialPositionRotation() {
@@ -76,10 +76,16 @@ bool ImageTranslation::Place(engine::Object& point, bool worldSpace) {
             engine::LogError("tutorial: '{}' has no rectangle to point at", point.Name());
             return false;
         }
-        // The tip touches the control's top edge (its foot when turned round), so the arrow covers none of it.
+        // The tip touches the control's top edge, so the arrow covers none of it; turned round, or where there is
+        // no room above the control, it points up at its foot.
         const engine::UiRect& area = rect->Rect();
-        const glm::vec2 edge(area.Center().x, flipped_ ? area.min.y : area.Max().y);
-        canvasPoint = glm::vec2(rect->ToCanvas() * glm::vec4(edge, 0.0f, 1.0f));
+        const glm::vec2 top(rect->ToCanvas() * glm::vec4(area.Center().x, area.Max().y, 0.0f, 1.0f));
+        const engine::Canvas* canvas = CanvasAbove(Owner());
+        auto* own = Owner().GetComponent<engine::RectTransform>();
+        const float room = canvas != nullptr ? canvas->CanvasSize().y - top.y : 1e9f;
+        const bool under = flipped_ || (own != nullptr && room < own->sizeDelta.y);
+        canvasPoint = under ? glm::vec2(rect->ToCanvas() * glm::vec4(area.Center().x, area.min.y, 0.0f, 1.0f)) : top;
+        if (own != nullptr) own->rotation = glm::vec3(0.0f, 0.0f, under ? 180.0f : 0.0f);
     }
     targetPosition = glm::vec3(canvasPoint, 0.0f);
     PlaceAtCanvasPoint(canvasPoint);

@@ -21,10 +21,11 @@ namespace progression {
 namespace {
 
 constexpr float kPanelWidth = 1000.0f;
-constexpr float kPanelHeight = 470.0f;
+constexpr float kPanelHeight = 510.0f;
 constexpr float kPortrait = 260.0f;
 constexpr float kNameHeight = 64.0f;
 constexpr float kNextWidth = 280.0f;
+constexpr float kSkipWidth = 250.0f;
 constexpr float kArrowSize = 150.0f;
 constexpr float kPanelLow = 360.0f;  // the panel's foot over the bottom bar and the chat strip
 constexpr float kPanelHigh = 400.0f;  // the panel's head under the top bar and the resources
@@ -37,7 +38,7 @@ engine::Object& Guide(engine::Object& panel, const char* objectName, const char*
     engine::RectTransform& guide = engine::MakeWidget(panel, objectName);
     guide.anchorMin = guide.anchorMax = guide.pivot = {left ? 0.0f : 1.0f, 1.0f};
     guide.sizeDelta = {kPortrait, kPortrait + kNameHeight};
-    guide.anchoredPosition = {left ? 30.0f : -30.0f, -30.0f};
+    guide.anchoredPosition = {left ? 30.0f : -30.0f, -18.0f};
     engine::RectTransform& picture = engine::MakeWidget(guide.Owner(), "Portrait");
     picture.Place({0.5f, 1.0f}, {kPortrait, kPortrait});
     kit::HeroPicture(picture.Owner(), heroKey, kPortrait, "Guide Picture");
@@ -59,10 +60,13 @@ void BuildTutorialOverlay(engine::Object& canvasRoot, TutorialManager& tutorial,
     veil.Owner().SetActive(false);
     tutorial.imageOverlayObject = veil;
 
-    // The dialogue: the guide at one end, the line beside, the next button at the foot.
+    // The dialogue: the guide at one end, the line beside, the next button at the foot. Skip sits in the same
+    // place, so that it stays there when a step shows no dialogue, away from the target.
     engine::RectTransform& frame = engine::MakeWidget(canvasRoot, "Tutorial Dialogue");
     frame.Place({0.5f, 0.0f}, {kPanelWidth, kPanelHeight}, {0.0f, kPanelLow});
-    engine::Object& panel = kit::Panel(frame.Owner(), kit::PanelKind::Ink);
+    engine::RectTransform& holder = engine::MakeWidget(frame.Owner(), "Dialogue Panel");
+    holder.Stretch();
+    engine::Object& panel = kit::Panel(holder.Owner(), kit::PanelKind::Ink);
     tutorial.tutorialGuideLeftImage = Guide(panel, "Steward", "hero_corwin", kLeftGuideName, true);
     tutorial.tutorialGuideRightImage = Guide(panel, "Marshal", "hero_brenna", kRightGuideName, false);
     engine::RectTransform& words = engine::MakeWidget(panel, "Words");
@@ -84,20 +88,18 @@ void BuildTutorialOverlay(engine::Object& canvasRoot, TutorialManager& tutorial,
     engine::RectOf(next.Owner()).Stretch();
     next.Owner().SetName("TutorialNext");
     tutorial.nextButton = next;
-    tutorial.tutorialDilogeObject = frame.Owner();
-    frame.Owner().SetActive(false);
+    tutorial.tutorialDilogeObject = holder.Owner();
+    holder.Owner().SetActive(false);
 
-    // Skip, always there while the tutorial runs: top left, under the resources, clear of the side buttons.
-    engine::RectTransform& corner = engine::MakeWidget(canvasRoot, "Skip Place");
-    corner.Place({0.0f, 1.0f}, {kNextWidth, kit::theme::kButtonHeight},
-                 {kit::theme::kScreenMargin, -(kit::theme::kTopBar + kit::theme::kResourceBar + 24.0f)});
+    engine::RectTransform& corner = engine::MakeWidget(frame.Owner(), "Skip Place");
+    corner.Place({0.0f, 0.0f}, {kSkipWidth, kit::theme::kButtonHeight}, {30.0f, 10.0f});
     engine::Button& skip = kit::MakeButton(corner.Owner(), kit::ButtonKind::Plain, "Skip", [owner] {
         if (auto* live = owner.TryGet()) live->SkipTutorial();
     });
     engine::RectOf(skip.Owner()).Stretch();
     skip.Owner().SetName("TutorialSkip");
-    tutorial.skipButton = corner.Owner();
-    corner.Owner().SetActive(false);
+    tutorial.skipButton = frame.Owner();
+    frame.Owner().SetActive(false);
 
     // The arrow: its tip at the rectangle's foot, pointing down at the target.
     engine::RectTransform& arrow = engine::MakeWidget(canvasRoot, "Tutorial Arrow");

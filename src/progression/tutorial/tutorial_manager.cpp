@@ -326,6 +326,12 @@ void TutorialManager::LateUpdate() {
     engine::Object* copy = step_.copy.TryGet();
     const engine::Object* original = step_.original.TryGet();
     if (copy != nullptr && original != nullptr) CopyRect(*original, *copy);
+    // A target shown this frame is laid out only now: the dialogue keeps clear of where it stands.
+    if (placeDialogue) {
+        const engine::Object* target = original != nullptr ? original : step_.tapTarget.TryGet();
+        if (target == nullptr) target = unit.tutorialObject.goToIndicate.TryGet();
+        placeDialogue(target);
+    }
 }
 
 engine::Task TutorialManager::BlockCor(float seconds) {

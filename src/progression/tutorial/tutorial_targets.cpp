@@ -14,24 +14,16 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/rect_transform.h"
 #include "progression/tutorial/tutorial_unit.h"
 #include "ui/input/button_mod0.h"
 
 namespace progression {
 namespace {
 
-// Canvas height above which a control is pointed at from below: the arrow would leave the screen above it.
-constexpr float kHighOnScreen = 1500.0f;
-
-// A shown target, marked for the arrow. A control high on the screen is pointed at from below.
+// A shown target, marked for the arrow.
 engine::Object* Shown(engine::Object* object) {
     if (object == nullptr || !object->ActiveInHierarchy() || object->PendingDestroy()) return nullptr;
-    auto* unit = object->GetComponent<TutorialUnit>();
-    if (unit == nullptr) unit = &object->AddComponent<TutorialUnit>();
-    if (const auto* rect = object->GetComponent<engine::RectTransform>()) {
-        unit->flipArrow = rect->ToCanvas()[3].y > kHighOnScreen;
-    }
+    if (object->GetComponent<TutorialUnit>() == nullptr) object->AddComponent<TutorialUnit>();
     return object;
 }
 
