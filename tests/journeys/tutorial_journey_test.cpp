@@ -4,11 +4,10 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
-#include "army/barracks/barrack_system.h"
-#include "army/barracks/barrack_ui_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -43,11 +42,12 @@ protected:
     void Answer() {
         TutorialManager& tutorial = Tutorial();
         engine::Object* target = tutorial.TapTarget();
-        if (std::getenv("VH_TUTORIAL_TRACE") != nullptr)
-            std::fprintf(stderr, "TRACE step %d blocking %d target %s cam %d moving %d\n", Step(),
-                         tutorial.Blocking() ? 1 : 0, target != nullptr ? target->Name().c_str() : "-",
-                         army::BarrackSystem::instance ? int(army::BarrackSystem::instance->barrackManager->camState) : -1,
-                         army::BarrackSystem::instance ? int(army::BarrackSystem::instance->barrackManager->camTransitioning) : -1);
+        // VH_TUTORIAL_PICTURES=DIR keeps a picture of each step once its wait is over, for people to look at.
+        if (const char* pictures = std::getenv("VH_TUTORIAL_PICTURES");
+            pictures != nullptr && !tutorial.Blocking() && Step() != lastPicture_) {
+            lastPicture_ = Step();
+            player.Shot(std::filesystem::path(pictures) / ("step_" + std::to_string(Step()) + ".png"));
+        }
         if (tutorial.Blocking()) {
             player.Advance(std::chrono::seconds(1));
         } else if (target != nullptr && tutorial.CurrentStep()->tutorialObject.isInWorld) {
@@ -93,6 +93,7 @@ protected:
                std::string::npos;
     }
 
+    int lastPicture_ = -2;
     support::LocalServer server{{.tutorialSeen = false}};
     support::Player player{{.serverUrl = server.Url(), .serverControl = true}};
 };

@@ -63,7 +63,8 @@ void WireTutorial(FeatureWiring& wiring) {
             tutorial.gestureDetectionImage = *gestures;
     }
     for (engine::Object* canvasRoot : {&wiring.bars, &wiring.screens}) {
-        if (auto* canvas = canvasRoot->GetComponent<engine::Canvas>()) tutorial.canvasesToBlockClick.emplace_back(*canvas);
+        if (auto* canvas = canvasRoot->GetComponent<engine::Canvas>())
+            tutorial.canvasesToBlockClick.emplace_back(*canvas);
     }
     tutorial.disableObjectsAtStart = TappableWorld(wiring.scene);
     tutorial.tutorialDataUnitList = progression::TutorialSteps(wiring.scene);

@@ -1,13 +1,12 @@
 #include "core/timers/timer_options_bar.h"
 
-#include "engine/scene/copy_map.h"
-
 #include "art/icons/icons.h"
 #include "art/skins/skins.h"
 #include "core/timers/alliance_timer_lists.h"
 #include "core/timers/time_manager.h"
 #include "core/timers/timer_rows.h"
 #include "engine/base/log.h"
+#include "engine/scene/copy_map.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -21,7 +20,6 @@ void TimerOptionsBar::AfterCopy(const engine::CopyMap& map) {
     timerDescriptionText = map.Remap(timerDescriptionText);
     timerDescriptionHolder = map.Remap(timerDescriptionHolder);
 }
-
 
 void TimerOptionsBar::InitialiseTimerOption(std::string_view icon) {
     if (engine::Image* image = timerOptionIcon.TryGet()) {

@@ -27,14 +27,13 @@ constexpr float kNameHeight = 64.0f;
 constexpr float kNextWidth = 280.0f;
 constexpr float kSkipWidth = 250.0f;
 constexpr float kArrowSize = 150.0f;
-constexpr float kPanelLow = 360.0f;  // the panel's foot over the bottom bar and the chat strip
+constexpr float kPanelLow = 360.0f;   // the panel's foot over the bottom bar and the chat strip
 constexpr float kPanelHigh = 400.0f;  // the panel's head under the top bar and the resources
 
 glm::vec4 Rgba(const art::Colour& colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
 // A guide: the portrait in its frame with the name under it, at one end of the panel.
-engine::Object& Guide(engine::Object& panel, const char* objectName, const char* heroKey, const char* name,
-                      bool left) {
+engine::Object& Guide(engine::Object& panel, const char* objectName, const char* heroKey, const char* name, bool left) {
     engine::RectTransform& guide = engine::MakeWidget(panel, objectName);
     guide.anchorMin = guide.anchorMax = guide.pivot = {left ? 0.0f : 1.0f, 1.0f};
     guide.sizeDelta = {kPortrait, kPortrait + kNameHeight};
@@ -52,7 +51,8 @@ engine::Object& Guide(engine::Object& panel, const char* objectName, const char*
 
 }  // namespace
 
-void BuildTutorialOverlay(engine::Object& canvasRoot, TutorialManager& tutorial, engine::Handle<engine::Camera> camera) {
+void BuildTutorialOverlay(engine::Object& canvasRoot, TutorialManager& tutorial,
+                          engine::Handle<engine::Camera> camera) {
     // Under everything of the tutorial: the veil over the game, which moves to a target's canvas for its step.
     engine::Image& veil = engine::MakeColorRect(canvasRoot, Rgba(art::palette::kBackdrop.WithAlpha(0.45f)), "Overlay");
     engine::RectOf(veil.Owner()).Stretch();

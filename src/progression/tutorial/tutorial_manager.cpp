@@ -37,9 +37,12 @@ using EnumData::TutorialGuide;
 
 std::string_view KindName(ComponentsToDisable kind) {
     switch (kind) {
-        case ComponentsToDisable::BoxCollider: return "BoxCollider";
-        case ComponentsToDisable::MeshCollider: return "MeshCollider";
-        case ComponentsToDisable::Button: return "Button";
+        case ComponentsToDisable::BoxCollider:
+            return "BoxCollider";
+        case ComponentsToDisable::MeshCollider:
+            return "MeshCollider";
+        case ComponentsToDisable::Button:
+            return "Button";
     }
     return "BoxCollider";
 }
@@ -281,7 +284,8 @@ void TutorialManager::SetUpTarget(TutorialDataUnit& unit, int index) {
     TutorialObject& target = unit.tutorialObject;
     if (target.find) {
         engine::Object* found = target.find();
-        target.goToIndicate = found != nullptr ? engine::Handle<engine::Object>(*found) : engine::Handle<engine::Object>();
+        target.goToIndicate =
+            found != nullptr ? engine::Handle<engine::Object>(*found) : engine::Handle<engine::Object>();
         if (found == nullptr) {
             if (!targetPending_) engine::Log("tutorial: step {} waits for {} to point at", index, target.label);
             targetPending_ = true;

@@ -103,8 +103,7 @@ std::vector<TutorialDataUnit> TutorialSteps(engine::Scene& scene) {
             "Welcome to Varnholt, my lord. I am Corwin, steward of your house. The walls stand, but the fields "
             "lie bare. Let us set this place in order.",
             true),
-        Say(kMarshal,
-            "And I am Brenna, marshal of your guard. An army marches on its belly: food first, then swords."),
+        Say(kMarshal, "And I am Brenna, marshal of your guard. An army marches on its belly: food first, then swords."),
 
         // A farm, built and finished free.
         Point(kSteward, "Good earth lies outside the walls. Tap the empty plot to see what can be built there.",
@@ -116,8 +115,9 @@ std::vector<TutorialDataUnit> TutorialSteps(engine::Scene& scene) {
         Say(kSteward,
             "The masons are at work. While a building's bar offers the free finish, its last minutes cost nothing.",
             true),
-        Point(kSteward, "Tap Free on the farm's bar to finish it at once.", TutorialTargets::FreeFinishOf("Farm"),
-              "the farm's free finish", kInterface, arrow, 0.5f, Stands("Farm", 1)),
+        Point(kSteward, "Tap the green tick on the farm's bar to finish it at once.",
+              TutorialTargets::FreeFinishOf("Farm"), "the farm's free finish", kInterface, arrow, 0.5f,
+              Stands("Farm", 1)),
         Say(kMarshal, "Grain will flow now, hour by hour, even while you are away."),
 
         // The stronghold, one level up.
@@ -126,12 +126,12 @@ std::vector<TutorialDataUnit> TutorialSteps(engine::Scene& scene) {
             "first.",
             true),
         Point(kSteward, "Tap the stronghold.", TutorialTargets::PlotWith("Stronghold"), "the stronghold", kWorld,
-              arrow, 0.5f, Ordered("Stronghold", 2)),
+              camera, 1.0f, Ordered("Stronghold", 2)),
         Point(kSteward, "Here are its powers. Tap Upgrade to see what the next level asks.", control("Upgrade"),
               "the stronghold's Upgrade", kInterface, arrow, 0.5f, Ordered("Stronghold", 2)),
         Point(kSteward, "All that it needs is here. Tap Upgrade to begin.", control("Upgrade"), "the Upgrade order",
               kInterface, arrow, 0.5f, Ordered("Stronghold", 2)),
-        Point(kSteward, "Finish this one free as well.", TutorialTargets::FreeFinishOf("Stronghold"),
+        Point(kSteward, "Finish this one free as well: tap the tick.", TutorialTargets::FreeFinishOf("Stronghold"),
               "the stronghold's free finish", kInterface, arrow, 0.5f, Stands("Stronghold", 2)),
 
         // The barracks, and the first recruits.
@@ -143,13 +143,14 @@ std::vector<TutorialDataUnit> TutorialSteps(engine::Scene& scene) {
               Exists("Barracks")),
         Point(kMarshal, "Tap Build.", control("Build"), "the Build button", kInterface, arrow, 0.5f,
               Exists("Barracks")),
-        Point(kMarshal, "And finish it free.", TutorialTargets::FreeFinishOf("Barracks"),
+        Point(kMarshal, "And finish it free with the tick.", TutorialTargets::FreeFinishOf("Barracks"),
               "the barracks' free finish", kInterface, arrow, 0.5f, Stands("Barracks", 1)),
         Say(kMarshal, "The barracks stand. Come inside and meet your first recruits.", true),
-        Point(kMarshal, "Tap the barracks.", TutorialTargets::PlotWith("Barracks"), "the barracks", kWorld, arrow, 0.5f),
+        Point(kMarshal, "Tap the barracks.", TutorialTargets::PlotWith("Barracks"), "the barracks", kWorld, arrow,
+              0.5f),
         Point(kMarshal, "Step inside.", control("EnterBarracks"), "the way in", kInterface, arrow, 0.5f),
-        Point(kMarshal, "Each board on the wall is a kind of soldier. Tap the infantry's.", TutorialTargets::TroopBoard(),
-              "the infantry's board", kWorld, arrow, 2.5f),
+        Point(kMarshal, "Each board on the wall is a kind of soldier. Tap the infantry's.",
+              TutorialTargets::TroopBoard(), "the infantry's board", kWorld, arrow, 2.5f),
         Point(kMarshal, "Each window is a tier. Peasants first: tap the first window.", TutorialTargets::TierWindow(),
               "the first window", kWorld, arrow, 3.0f),
         Point(kMarshal, "Tap Train to call them to arms.", control("Train"), "the Train button", kInterface, arrow,
@@ -162,7 +163,9 @@ std::vector<TutorialDataUnit> TutorialSteps(engine::Scene& scene) {
         Point(kMarshal, "-", TutorialTargets::BarracksBack(scene), "the way out", kInterface, none, 3.5f),
 
         // A quest's reward.
-        Say(kSteward, "Every task you finish earns a reward from the crown. Your farm has earned one already.", true),
+        Say(kSteward,
+            "Every task you finish earns a reward from the crown, and your first orders have earned one already.",
+            true),
         Point(kSteward, "Open the quests.", control("Quests"), "the quest button", kInterface, arrow, 0.5f,
               NothingToClaim()),
         Point(kSteward, "Claim your reward.", control("Claim"), "a reward to claim", kInterface, arrow, 1.0f,

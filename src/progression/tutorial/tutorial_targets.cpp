@@ -52,7 +52,8 @@ void FindControl(engine::Object& at, const std::string& caption, engine::Object*
     if (!at.ActiveInHierarchy() || at.PendingDestroy()) return;
     // A button that does not answer yet is not found yet: the step looks again in the next frame.
     const auto* platform = at.GetComponent<engine::Button>();
-    const bool button = (platform != nullptr && platform->IsInteractable()) || at.GetComponent<ui::ButtonMod0>() != nullptr;
+    const bool button =
+        (platform != nullptr && platform->IsInteractable()) || at.GetComponent<ui::ButtonMod0>() != nullptr;
     if (button && (at.Name() == caption || Reads(at, caption))) found = &at;
     for (engine::Object& child : at.Children()) FindControl(child, caption, found);
 }

@@ -59,7 +59,8 @@ protected:
         boardButton->onClickFunctions.Add([this] { ++boardTaps; });
         gestures = &screen->AddChild("Gestures").AddComponent<world::GestureController>();
         tutorial->gestureDetectionImage = *gestures;
-        tutorial->disableObjectsAtStart = {{engine::Handle<engine::Object>(*world), EnumData::ComponentsToDisable::BoxCollider}};
+        tutorial->disableObjectsAtStart = {
+            {engine::Handle<engine::Object>(*world), EnumData::ComponentsToDisable::BoxCollider}};
 
         // The interface: a canvas whose touches are blocked, a list (a vertical layout) with a row, and a button.
         engine::Object& bars = screen->GetScene().CreateRoot("Bars");
@@ -119,8 +120,8 @@ protected:
 };
 
 TEST_F(TutorialTest, DialogueStepsShowTheirGuideAndTextAndCheckpointsCountWhenReached) {
-    Begin({Say("Welcome", TutorialGuide::Left, true), Say("-", TutorialGuide::Right), Say("Onward", TutorialGuide::Right),
-           Say("", TutorialGuide::None, true)});
+    Begin({Say("Welcome", TutorialGuide::Left, true), Say("-", TutorialGuide::Right),
+           Say("Onward", TutorialGuide::Right), Say("", TutorialGuide::None, true)});
     EXPECT_TRUE(Shown(tutorial->tutorialDilogeObject));
     EXPECT_EQ(tutorial->tutorialMessageText->Text(), "Welcome");
     EXPECT_TRUE(Shown(tutorial->tutorialGuideLeftImage));
