@@ -165,8 +165,10 @@ describe("sign-up, the login answer and password recovery", () => {
     assert.equal((await call(server.url, "api/login", { form })).json.success, true);
   });
   test("/control/tutorial marks one account's tutorial, or every account's and every later sign-up's", async () => {
+    /** @param {string} email @param {string} [password] */
     const shownOf = async (email, password = PASSWORD) =>
       (await call(server.url, "api/login", { form: { email, password } })).json.data;
+    /** @param {Record<string, unknown>} json */
     const post = (json) => call(server.url, "control/tutorial", { json });
     assert.equal((await post({ shown: "yes" })).status, 400);
     assert.equal((await post({ user: "nobody@varnholt.test", shown: true })).status, 404);
@@ -174,7 +176,10 @@ describe("sign-up, the login answer and password recovery", () => {
     assert.equal((await shownOf("new@varnholt.test")).is_shown_tutorial, true);
     await post({ user: "new@varnholt.test", shown: false, step: 0 });
     assert.deepEqual(
-      [(await shownOf("new@varnholt.test")).is_shown_tutorial, (await shownOf("new@varnholt.test")).shown_tutorial_step],
+      [
+        (await shownOf("new@varnholt.test")).is_shown_tutorial,
+        (await shownOf("new@varnholt.test")).shown_tutorial_step,
+      ],
       [false, 0],
     );
     await post({ shown: true });
