@@ -1,7 +1,7 @@
 // A new player's first minutes: the tutorial played by tapping only what its arrow points at, from the seeded
 // newcomer and from a fresh sign-up, to "Tutorial Complete" and a city that takes taps; a restart in the middle
 // resumes at the last checkpoint the server heard of; skip at any point leaves a playable city.
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,8 +18,6 @@
 namespace {
 
 using progression::TutorialManager;
-using ::testing::Contains;
-using ::testing::HasSubstr;
 
 class TutorialJourney : public ::testing::Test {
 protected:
@@ -48,16 +46,13 @@ protected:
             lastPicture_ = Step();
             player.Shot(std::filesystem::path(pictures) / ("step_" + std::to_string(Step()) + ".png"));
         }
-        if (tutorial.Blocking()) {
+        const bool next = tutorial.nextButton->Owner().ActiveInHierarchy();
+        if (tutorial.Blocking() || (target == nullptr && !next)) {
             player.Advance(std::chrono::seconds(1));
         } else if (target != nullptr && tutorial.CurrentStep()->tutorialObject.isInWorld) {
             player.Tap(target->Name());
-        } else if (target != nullptr) {
-            player.TapObject(*target);
-        } else if (tutorial.nextButton->Owner().ActiveInHierarchy()) {
-            player.TapObject(tutorial.nextButton->Owner());
         } else {
-            player.Advance(std::chrono::seconds(1));
+            player.TapObject(target != nullptr ? *target : tutorial.nextButton->Owner());
         }
     }
     // Answers steps until the tutorial reaches `step` (or ends, with -1).

@@ -52,7 +52,7 @@ engine::Object& Guide(engine::Object& panel, const char* objectName, const char*
 }  // namespace
 
 void BuildTutorialOverlay(engine::Object& canvasRoot, TutorialManager& tutorial,
-                          engine::Handle<engine::Camera> camera) {
+                          const engine::Handle<engine::Camera>& camera) {
     // Under everything of the tutorial: the veil over the game, which moves to a target's canvas for its step.
     engine::Image& veil = engine::MakeColorRect(canvasRoot, Rgba(art::palette::kBackdrop.WithAlpha(0.45f)), "Overlay");
     engine::RectOf(veil.Owner()).Stretch();

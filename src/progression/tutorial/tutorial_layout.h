@@ -14,6 +14,7 @@ namespace progression {
 class TutorialManager;
 
 // Builds it on `canvasRoot` (a canvas over every screen) and hands its parts to the tutorial.
-void BuildTutorialOverlay(engine::Object& canvasRoot, TutorialManager& tutorial, engine::Handle<engine::Camera> camera);
+void BuildTutorialOverlay(engine::Object& canvasRoot, TutorialManager& tutorial,
+                          const engine::Handle<engine::Camera>& camera);
 
 }  // namespace progression

@@ -40,16 +40,16 @@ Standing StandingOf(const std::string& name) {
     return found;
 }
 
-std::function<bool()> Exists(std::string name) {
+std::function<bool()> Exists(const std::string& name) {
     return [name] { return StandingOf(name).exists; };
 }
-std::function<bool()> Stands(std::string name, int level) {
+std::function<bool()> Stands(const std::string& name, int level) {
     return [name, level] {
         const Standing standing = StandingOf(name);
         return standing.exists && standing.level >= level && !standing.building;
     };
 }
-std::function<bool()> Ordered(std::string name, int level) {
+std::function<bool()> Ordered(const std::string& name, int level) {
     return [name, level] {
         const Standing standing = StandingOf(name);
         return standing.exists && (standing.level >= level || standing.building);

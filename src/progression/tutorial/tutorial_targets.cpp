@@ -73,7 +73,7 @@ TargetFinder TutorialTargets::EmptyPlot(EnumData::BuildingType kind) {
     };
 }
 
-TargetFinder TutorialTargets::PlotWith(std::string building) {
+TargetFinder TutorialTargets::PlotWith(const std::string& building) {
     return [building]() -> engine::Object* {
         const city::PlotDataRef plot = PlotOf(building);
         city::PlotElement3D* element = plot != nullptr ? plot->plotElement.TryGet() : nullptr;
@@ -81,7 +81,7 @@ TargetFinder TutorialTargets::PlotWith(std::string building) {
     };
 }
 
-TargetFinder TutorialTargets::FreeFinishOf(std::string building) {
+TargetFinder TutorialTargets::FreeFinishOf(const std::string& building) {
     return [building]() -> engine::Object* {
         const city::PlotDataRef plot = PlotOf(building);
         const core::TimeManager* timers = core::TimeManager::instance.TryGet();

@@ -22,9 +22,9 @@ public:
     // The first empty plot of a kind.
     static TargetFinder EmptyPlot(EnumData::BuildingType kind);
     // The plot the first building of this name stands on.
-    static TargetFinder PlotWith(std::string building);
+    static TargetFinder PlotWith(const std::string& building);
     // The free-finish button on the construction bar of the first building of this name.
-    static TargetFinder FreeFinishOf(std::string building);
+    static TargetFinder FreeFinishOf(const std::string& building);
     // The board of the first troop type on the barracks wall, and the window of the first tier.
     static TargetFinder TroopBoard();
     static TargetFinder TierWindow();
