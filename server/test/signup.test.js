@@ -164,4 +164,28 @@ describe("sign-up, the login answer and password recovery", () => {
     await call(server.url, "control/suspend", { json: { user: "rival", suspended: false } });
     assert.equal((await call(server.url, "api/login", { form })).json.success, true);
   });
+  test("/control/tutorial marks one account's tutorial, or every account's and every later sign-up's", async () => {
+    /** @param {string} email @param {string} [password] */
+    const shownOf = async (email, password = PASSWORD) =>
+      (await call(server.url, "api/login", { form: { email, password } })).json.data;
+    /** @param {Record<string, unknown>} json */
+    const post = (json) => call(server.url, "control/tutorial", { json });
+    assert.equal((await post({ shown: "yes" })).status, 400);
+    assert.equal((await post({ user: "nobody@varnholt.test", shown: true })).status, 404);
+    await post({ user: "new@varnholt.test", shown: true });
+    assert.equal((await shownOf("new@varnholt.test")).is_shown_tutorial, true);
+    await post({ user: "new@varnholt.test", shown: false, step: 0 });
+    assert.deepEqual(
+      [
+        (await shownOf("new@varnholt.test")).is_shown_tutorial,
+        (await shownOf("new@varnholt.test")).shown_tutorial_step,
+      ],
+      [false, 0],
+    );
+    await post({ shown: true });
+    assert.equal((await shownOf("new@varnholt.test")).is_shown_tutorial, true);
+    await signUp({ email: "later@varnholt.test", username: "later" });
+    assert.equal((await shownOf("later@varnholt.test", "secret")).is_shown_tutorial, true);
+    await post({ shown: false });
+  });
 });

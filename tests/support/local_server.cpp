@@ -87,6 +87,7 @@ void LocalServer::Start() {
     }
     port_ = std::atoi(line.c_str() + line.find(':', at) + 1);
     control_.SetPort(port_);
+    if (options_.tutorialSeen) control_.Post("/control/tutorial", R"({"shown":true})");
 }
 
 void LocalServer::Stop() {

@@ -12,6 +12,9 @@ namespace support {
 struct LocalServerOptions {
     unsigned seed = 1;
     bool manualClock = true;
+    // Every account, and every later sign-up, has seen the tutorial: journeys about other things start in a city
+    // the tutorial does not cover. The tutorial's own journeys turn this off.
+    bool tutorialSeen = true;
     std::vector<std::string> extraArguments;
 };
 

@@ -47,6 +47,8 @@ const USERNAME_MAX = 24;
 export function register({ app, state, players, sockets, clock, random, seed, control, log }) {
   /** @type {OutboxMail[]} */
   const outbox = [];
+  /** Set by /control/tutorial without a user: accounts signed up from then on start with the tutorial seen. */
+  let signUpsSeeTutorial = false;
   let mailSeq = 0;
   /** @param {Omit<OutboxMail, "seq" | "time">} mail */
   const send = (mail) => {
@@ -77,6 +79,7 @@ export function register({ app, state, players, sockets, clock, random, seed, co
     const player = players.add({ email, username, salt, hash });
     const account = accountOf(state, player.id);
     Object.assign(account, freeCastleCell(state, random), { deviceId: text(form.device_id).slice(0, 128) });
+    if (signUpsSeeTutorial) account.tutorialShown = true;
     state.changed();
     send({ to: email, subject: "Welcome to Varnholt", text: `Welcome, ${username}. Your account is ready.` });
     log.info(`sign-up of ${player.id}`);
@@ -208,6 +211,31 @@ export function register({ app, state, players, sockets, clock, random, seed, co
   control.get("/outbox", (req, res) => {
     const to = typeof req.query.to === "string" ? req.query.to.toLowerCase() : undefined;
     res.json({ success: true, message: "", mails: outbox.filter((mail) => to === undefined || mail.to === to) });
+  });
+  // Marks one account's tutorial as seen or unseen (and sets its saved step, when given); without a user, every
+  // account's and every later sign-up's.
+  // Journeys about other things start from a city the tutorial does not cover.
+  control.post("/tutorial", (req, res) => {
+    const { user, shown, step } = req.body ?? {};
+    if (typeof shown !== "boolean" || (step !== undefined && !(Number.isInteger(step) && step >= 0))) {
+      res.status(400).json({ success: false, message: "shown must be true or false, step a whole number" });
+      return;
+    }
+    if (user === undefined) {
+      signUpsSeeTutorial = shown;
+      for (const each of players.all()) accountOf(state, each.id).tutorialShown = shown;
+    } else {
+      const player = players.find(user);
+      if (!player) {
+        res.status(404).json({ success: false, message: `no player "${String(user)}"` });
+        return;
+      }
+      const account = accountOf(state, player.id);
+      account.tutorialShown = shown;
+      if (step !== undefined) account.tutorialStep = step;
+    }
+    state.changed();
+    res.json({ success: true, message: "" });
   });
   control.post("/suspend", (req, res) => {
     const { user, suspended } = req.body ?? {};

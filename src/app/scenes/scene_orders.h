@@ -10,6 +10,7 @@ inline constexpr int kCityBadgesOrder = 2;      // the level badges over the bui
 inline constexpr int kGameBarsOrder = 5;
 inline constexpr int kGameScreensOrder = 7;     // full screens cover the bars
 inline constexpr int kWatchTowerGlowOrder = 8;  // the warning glow round the screen's edge, over every screen
+inline constexpr int kTutorialOrder = 9;        // the tutorial's guides and arrow, over every screen
 inline constexpr int kLoadingOrder = 11;
 inline constexpr int kLoginOrder = 12;
 

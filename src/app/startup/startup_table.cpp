@@ -26,6 +26,7 @@
 #include "progression/research_screen/research_requests.h"
 #include "progression/shop/shop_boost_requests.h"
 #include "progression/shop/shop_manager_deux.h"
+#include "progression/tutorial/tutorial_requests.h"
 #include "progression/vip/vip_manager.h"
 #include "world/bookmarks/book_mark_handler.h"
 #include "world/peace_shield/peace_shield_requests.h"
@@ -111,6 +112,8 @@ void RegisterStartupTable() {
          "Opening Loading Screen Timed Out!", StartupStep::AuthenticationSuccess, {}, {}},
         {"LoadGameplayScene", "LoadGameplaySceneCor", "Loading world...", "Loading World Timed Out!",
          StartupStep::LoadGameplayScene, {}, {}},
+        {"GetTutorialData", "GetTutorialDataCor", "Collecting tutorial data...", "Getting tutorial data!",
+         StartupStep::NoWait, progression::TutorialRequests::GetTutorialDataFromServerInStart, {}},
         {"GetRunningPeaceShield", "GetRunningPeaceShieldCor", "Getting Running Peace Shield....",
          "Getting Running Peace Shield...", StartupStep::Fetch, world::PeaceShieldRequests::getRunningPeaceShield,
          [] { return world::PeaceShieldRequests::getsetDone; }},

@@ -6,6 +6,7 @@
 #include "core/timers/time_manager.h"
 #include "core/timers/timer_rows.h"
 #include "engine/base/log.h"
+#include "engine/scene/copy_map.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -13,6 +14,12 @@
 #include "ui/kit/kit_parts.h"
 
 namespace core {
+
+void TimerOptionsBar::AfterCopy(const engine::CopyMap& map) {
+    timerOptionIcon = map.Remap(timerOptionIcon);
+    timerDescriptionText = map.Remap(timerDescriptionText);
+    timerDescriptionHolder = map.Remap(timerDescriptionHolder);
+}
 
 void TimerOptionsBar::InitialiseTimerOption(std::string_view icon) {
     if (engine::Image* image = timerOptionIcon.TryGet()) {

@@ -16,13 +16,15 @@ class Label;
 
 namespace core {
 
-class TimerOptionsBar final : public engine::Component {
+class TimerOptionsBar final : public engine::CloneableComponent<TimerOptionsBar> {
 public:
     engine::Handle<engine::Image> timerOptionIcon;
     engine::Handle<engine::Label> timerDescriptionText;
     // What shows and hides with the counter: its strip under the button, shadow and all. Empty: the label alone.
     engine::Handle<engine::Object> timerDescriptionHolder;
 
+    // A copied option button keeps its own icon and counter.
+    void AfterCopy(const engine::CopyMap& map) override;
     // Sets the icon by its name in the icon catalogue.
     void InitialiseTimerOption(std::string_view icon);
     // The counter shows `description` only when help was asked for; otherwise it is hidden.
