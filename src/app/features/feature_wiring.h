@@ -51,5 +51,6 @@ void WireMail(FeatureWiring& wiring);
 void WireChat(FeatureWiring& wiring);
 void WireReports(FeatureWiring& wiring);
 void WireProfiles(FeatureWiring& wiring);
+void WireBundles(FeatureWiring& wiring);
 
 }  // namespace app
