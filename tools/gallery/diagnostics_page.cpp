@@ -126,13 +126,15 @@ void BuildDiagnosticsPage(engine::Object& canvasRoot) {
     auto& fps = canvasRoot.AddChild("FPSDisplay").AddComponent<ui::FPSDisplay>();
     fps.label = frameTime;
 
-    engine::Label& debugLine = kit::ValueRow(column, icons::Info, "Tap this line to log");
-    engine::Object& debugRow = *debugLine.Owner().Parent();
-    debugLine.Owner().AddComponent<ui::UlvodebugLog>().thisText = debugLine;
-    debugRow.AddComponent<ui::PointerDown>();
-    debugRow.AddComponent<ui::TestingPointer>();
+    const kit::InfoRowParts debugRow = kit::InfoRow(column, icons::Info, "Tap this line to log", "");
+    if (engine::Object* row = debugRow.row.TryGet()) row->AddComponent<ui::UlvodebugLog>().thisText = debugRow.text;
 
-    engine::Label& countdown = kit::ValueRow(column, icons::Time, "");
+    const kit::InfoRowParts countdownRow = kit::InfoRow(column, icons::Time, "", "");
+    engine::Label& countdown = *countdownRow.text;
+    if (engine::Object* row = countdownRow.row.TryGet()) {
+        row->AddComponent<ui::PointerDown>();
+        row->AddComponent<ui::TestingPointer>();
+    }
     auto& timer = canvasRoot.AddChild("timerTest").AddComponent<ui::timerTest>();
     timer.timer = countdown;
 

@@ -11,7 +11,7 @@ void testscript::Awake() { dateTimeStr = DateTimeGetter::ParseDateTime(kSample);
 std::string testscript::DateText() const { return DateTimeGetter::GetDateFromDateTimeString(kSample); }
 
 void testscript::Update() {
-    const engine::UiSystem* ui = engine::UiSystem::TryCurrent();
+    engine::UiSystem* ui = engine::UiSystem::TryCurrent();
     if (ui == nullptr) return;
     const std::string& typed = ui->Input().TypedWithoutFocus();
     if (typed.find('a') != std::string::npos || typed.find('A') != std::string::npos)

@@ -1,6 +1,6 @@
 #pragma once
-// The base of a scene's notification component. When it wakes it keeps itself as the one `Instance` of its kind
-// and registers (onLoad); what registering means is the kind's own.
+// The base of a scene's notification component. When it wakes it keeps itself as the one `Instance` of its kind,
+// and it registers (onLoad) as it starts; what registering means is the kind's own.
 
 #include <functional>
 #include <string>
@@ -30,10 +30,9 @@ public:
     virtual void cancelNotification(const CustomNotification& pNotification) = 0;
     virtual void cancelAllNotification() = 0;
 
-    void Awake() override {
-        Instance = getInstance();
-        onLoad();
-    }
+    void Awake() override { Instance = getInstance(); }
+    // Registers once it is live in the scene, before its first frame, so that its first wait can run.
+    void Start() override { onLoad(); }
 };
 
 }  // namespace core

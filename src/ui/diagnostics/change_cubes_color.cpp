@@ -10,7 +10,7 @@
 namespace ui {
 
 void ChangeCubesColor::OnColliderPointerDown() {
-    const engine::UiSystem* ui = engine::UiSystem::TryCurrent();
+    engine::UiSystem* ui = engine::UiSystem::TryCurrent();
     bool overUi = false;
     if (ui != nullptr) {
         for (const engine::Touch& touch : ui->Input().Touches()) {

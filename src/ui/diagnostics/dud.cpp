@@ -7,7 +7,7 @@
 namespace ui {
 
 void Dud::Update() {
-    const engine::UiSystem* ui = engine::UiSystem::TryCurrent();
+    engine::UiSystem* ui = engine::UiSystem::TryCurrent();
     const engine::Camera* view = camera ? camera.TryGet() : Owner().GetComponent<engine::Camera>();
     if (ui == nullptr || view == nullptr) return;
     for (const engine::Touch& touch : ui->Input().Touches()) {

@@ -16,7 +16,8 @@ std::string FPSDisplay::Text(float deltaTime) {
 }
 
 void FPSDisplay::Start() {
-    if (!label) label = engine::MakeLabel(Owner(), "");
+    if (label) return;  // a label of the scene's own keeps its place
+    label = engine::MakeLabel(Owner(), "");
     PlaceLabel();
 }
 
@@ -24,7 +25,7 @@ void FPSDisplay::PlaceLabel() {
     engine::Label* shown = label.TryGet();
     if (shown == nullptr) return;
     // Across the screen from its middle down, a fifth of its height, in deep blue at 6% of its height.
-    const engine::UiSystem* ui = engine::UiSystem::TryCurrent();
+    engine::UiSystem* ui = engine::UiSystem::TryCurrent();
     const glm::ivec2 screen = ui != nullptr ? ui->ScreenSize() : glm::ivec2(1080, 1920);
     const int height = screen.y * 2 / 10;
     shown->style.size = static_cast<float>(screen.y * 6 / 100);

@@ -1,6 +1,6 @@
 #pragma once
-// A developer's frame-time readout: the frame time smoothed over about ten frames, shown in a label across the
-// middle of the screen as "20.0 ms (50 fps)".
+// A developer's frame-time readout: the frame time smoothed over about ten frames, as "20.0 ms (50 fps)", in the
+// label it is given or, when none is, in one of its own across the middle of the screen.
 
 #include <string>
 

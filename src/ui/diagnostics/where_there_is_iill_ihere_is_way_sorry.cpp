@@ -6,7 +6,7 @@ namespace ui {
 
 void WhereThereIsIillIhereIsWaySorry::Update() {
     wentDown = false;
-    if (const engine::UiSystem* ui = engine::UiSystem::TryCurrent()) {
+    if (engine::UiSystem* ui = engine::UiSystem::TryCurrent()) {
         for (const engine::Touch& touch : ui->Input().Touches()) wentDown |= touch.phase == engine::TouchPhase::Began;
     }
 }

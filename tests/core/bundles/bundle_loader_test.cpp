@@ -61,8 +61,9 @@ protected:
         std::filesystem::create_directories(dataFolder / "YREAssets");
         std::ofstream(Cached(name), std::ios::binary) << bytes;
     }
-    // The scene's loader and its manager, with these bundles; the chain starts with the next frame.
-    Extension& Loader(std::vector<Extension::DataBundle> bundles) {
+    // The scene's loader and its manager, with these bundles; the chain starts with the next frame. Without the
+    // manager, nothing starts it.
+    Extension& Loader(std::vector<Extension::DataBundle> bundles, bool managed = true) {
         engine::Object& home = loop.engine.GetWorld().KeptScene().CreateRoot("Bundles");
         auto& loader = home.AddComponent<Extension>();
         loader.dataBundles = std::move(bundles);
@@ -70,7 +71,7 @@ protected:
             progress.emplace_back(text.value_or(""));
             (void)loaded;
         };
-        home.AddComponent<core::AssetManager>().assetDownloader = loader;
+        if (managed) home.AddComponent<core::AssetManager>().assetDownloader = loader;
         return loader;
     }
     static Extension::DataBundle Row(std::string name, std::string uri, bool useAtRunTime = true) {
@@ -121,13 +122,14 @@ TEST_F(BundleLoader, AFailedDamagedOrWronglyNamedBundleIsNotWrittenAndTheChainGo
 }
 
 TEST_F(BundleLoader, AnEmptyListIsDoneAtOnceAndUnpackedAssetsAreFoundSpritesFirst) {
-    Extension& empty = Loader({});
+    Extension& empty = Loader({}, false);
     bool done = false;
     empty.onAssetsDownloaded = [&] { done = true; };
     empty.onLoadAssets();
     EXPECT_TRUE(done);
 
-    Extension& loader = Loader({Row("mixed", "")});
+    Extension& loader = Loader({Row("mixed", "")}, false);
+    loop.Frame();
     loader.dataBundles[0].assetBundle =
         engine::AssetBundle::FromContents("mixed", {{BytesAsset(engine::BundleAssetKind::Sound, "both", "wav"),
                                                      BytesAsset(engine::BundleAssetKind::Picture, "both", "png")}});

@@ -31,7 +31,7 @@ TEST_F(Diagnostics, TheFrameTimeSettlesOnASteadyFiftyFramesASecond) {
     Frame();
     for (int frame = 0; frame < 300; ++frame) fps.Step(0.02f);
     EXPECT_EQ(fps.label->Text(), "20.0 ms (50 fps)");
-    EXPECT_EQ(fps.label->style.size, 1920.0f * 6 / 100);
+    EXPECT_EQ(fps.label->style.size, 1920 * 6 / 100) << "whole-number arithmetic, as the overlay has it";
     EXPECT_EQ(ui::FPSDisplay::Text(0.0f), "0.0 ms (0 fps)") << "no frame yet: no division by zero";
 }
 
@@ -89,13 +89,15 @@ TEST_F(Diagnostics, TheSampleAnswersComeFromThePackedFiles) {
 
 TEST_F(Diagnostics, SmallComponentsDoWhatTheyAreFor) {
     // The debug line shows what it is told, and "UlvoDebug" when pressed.
-    engine::Label& line = engine::MakeLabel(canvas->Owner(), "", {}, "Line");
-    engine::RectOf(line.Owner()).sizeDelta = {600.0f, 200.0f};
-    auto& debug = line.Owner().AddComponent<ui::UlvodebugLog>();
+    engine::Image& row = engine::MakeColorRect(canvas->Owner(), glm::vec4(1.0f), "Row");
+    engine::RectOf(row.Owner()).sizeDelta = {600.0f, 200.0f};
+    engine::Label& line = engine::MakeLabel(row.Owner(), "", {}, glm::vec4(1.0f), "Line");
+    auto& debug = row.Owner().AddComponent<ui::UlvodebugLog>();
+    debug.thisText = line;
     Frame();
     debug.UlvoLog("hello");
     EXPECT_EQ(line.Text(), "hello");
-    Tap(PixelOf(line.Owner()));
+    Tap(PixelOf(row.Owner()));
     EXPECT_EQ(line.Text(), "UlvoDebug");
 
     // The second of the callbacks runs, and a list too short for one is let be.
@@ -115,7 +117,7 @@ TEST_F(Diagnostics, SmallComponentsDoWhatTheyAreFor) {
     math.floatX = 0.5f;
     EXPECT_EQ(math.LineA(), "A 9000000000000000000");
     EXPECT_EQ(math.LineB(), "B 6000000000");
-    EXPECT_EQ(math.LineC(), "C 1.5e+09");
+    EXPECT_EQ(math.LineC(), "C 1500000000");
 }
 
 }  // namespace
