@@ -28,13 +28,13 @@ describe("bundles: the sample asset bundles", () => {
       assert.equal(bytes.subarray(10, 10 + nameLength).toString("utf8"), assets[0].name, name);
     }
     assert.ok(sampleBundles().kingdomsmoke.some((asset) => asset.name === "smokelight"));
-    assert.ok(sampleBundles().cityflags.some((asset) => asset.kind === "material" && asset.name === "cityflags"));
+    assert.ok(sampleBundles().citywall.some((asset) => asset.kind === "material" && asset.name === "citywall"));
   });
 
   test("a download is in the request log, so a test can count them", async () => {
-    await fetch(`${server.url}${BUNDLE_FOLDER}cityflags.vessa3d`);
+    await fetch(`${server.url}${BUNDLE_FOLDER}citywall.vessa3d`);
     const log = await (await fetch(`${server.url}control/requests?since=0`)).json();
     const paths = JSON.stringify(log);
-    assert.ok(paths.includes('"/bundles/cityflags.vessa3d"'));
+    assert.ok(paths.includes('"/bundles/citywall.vessa3d"'));
   });
 });

@@ -1,6 +1,6 @@
 // Asset bundles and the push token, as a player's device meets them: the first start fetches each bundle once
 // into the cache, later starts read the cache and fetch nothing, and the cached materials show on the town
-// wall's flags and on a burning castle's smoke. A device token goes with the login; none, and the login has none.
+// wall and on a burning castle's smoke. A device token goes with the login; none, and the login has none.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr const char* kBundles[] = {"kingdomsmoke", "cityflags", "festival"};
+constexpr const char* kBundles[] = {"kingdomsmoke", "citywall", "festival"};
 
 // A root of the gameplay scene.
 engine::Object* Gameplay(std::string_view name) {
@@ -47,15 +47,13 @@ protected:
             if (!std::filesystem::exists(CacheFile(bundle))) return false;
         return true;
     }
-    std::vector<engine::MeshRenderer*> Flags() {
-        std::vector<engine::MeshRenderer*> flags;
+    // The town wall's own mesh and its flag's.
+    std::vector<engine::MeshRenderer*> Wall() {
         engine::Object* city = Gameplay("Castle City");
         engine::Object* wall = city != nullptr ? city->Find("Town Wall") : nullptr;
         std::vector<engine::MeshRenderer*> all;
         if (wall != nullptr) wall->GetComponentsInChildren(all, true);
-        for (engine::MeshRenderer* renderer : all)
-            if (renderer->Owner().Name() == "Cloth") flags.push_back(renderer);
-        return flags;
+        return all;
     }
 };
 
@@ -63,14 +61,15 @@ TEST_F(BundleJourney, EachBundleComesOnceThenFromTheCacheAndItsMaterialShows) {
     player.Login("veteran@varnholt.test", "varnholt");
     player.PlayUntil([&] { return AllCached(); }, "the bundles in the cache");
     for (const char* bundle : kBundles) EXPECT_EQ(Downloads(bundle), 1) << bundle;
-    ASSERT_FALSE(Flags().empty());
+    ASSERT_GE(Wall().size(), 2u);
+    EXPECT_FALSE(Wall()[0]->material && Wall()[0]->material->color.b < 0.9f) << "not cached at the start: no change";
 
     player.Restart();
     player.Login("veteran@varnholt.test", "varnholt");
-    player.PlayUntil([&] { return !Flags().empty() && Flags()[0]->material && Flags()[0]->material->color.b < 0.5f; },
-                     "the gilt flags from the cache");
+    player.PlayUntil([&] { return !Wall().empty() && Wall()[0]->material && Wall()[0]->material->color.b < 0.9f; },
+                     "the town wall's evening stone from the cache");
     for (const char* bundle : kBundles) EXPECT_EQ(Downloads(bundle), 1) << bundle << ": a cached bundle is not fetched";
-    for (engine::MeshRenderer* flag : Flags()) EXPECT_EQ(flag->material->color, glm::vec4(1.0f, 0.84f, 0.3f, 1.0f));
+    for (engine::MeshRenderer* part : Wall()) EXPECT_EQ(part->material->color, glm::vec4(1.0f, 0.86f, 0.62f, 1.0f));
 
     // Edda's castle, near the veteran's, is burning: its smoke takes the bundle's light smoke.
     player.Tap("Map");

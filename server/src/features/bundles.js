@@ -116,14 +116,14 @@ function chimeWav(hz) {
 
 /**
  * The sample bundles, in the order the client's chain fetches them. "kingdomsmoke" holds the map smoke's
- * "smokelight"; "cityflags" holds a material named as its bundle, which the city's flags take; "festival" is
+ * "smokelight"; "citywall" holds a material named as its bundle, a warm evening stone that the town wall takes; "festival" is
  * only fetched into the cache, and holds a picture, a sound and a mesh template.
  * @returns {Record<string, BundleAsset[]>}
  */
 export function sampleBundles() {
   return {
-    kingdomsmoke: [{ kind: "material", name: "smokelight", color: [1, 0.9, 0.72, 1], transparent: true }],
-    cityflags: [{ kind: "material", name: "cityflags", color: [1, 0.84, 0.3, 1] }],
+    kingdomsmoke: [{ kind: "material", name: "smokelight", color: [0.96, 0.94, 0.9, 0.9], transparent: true }],
+    citywall: [{ kind: "material", name: "citywall", color: [1, 0.86, 0.62, 1] }],
     festival: [
       { kind: "picture", name: "festival_banner", bytes: gradientPng(32, 16, 0xf7c43f, 0x86602a, 0xbc3c34) },
       { kind: "sound", name: "festival_chime", bytes: chimeWav(660) },

@@ -26,11 +26,11 @@ struct BundleRow {
 };
 constexpr BundleRow kBundles[] = {
     {"kingdomsmoke", true},
-    {"cityflags", true},
+    {"citywall", true},
     {"festival", false},
 };
 constexpr const char* kSmokeBundle = "kingdomsmoke";
-constexpr const char* kFlagBundle = "cityflags";
+constexpr const char* kWallBundle = "citywall";
 
 std::string BundleAddress(const std::string& name) {
     return StringConstants::PRODUCTION_BASE_URL + "bundles/" + engine::UrlEncode(name) + ".vessa3d";
@@ -60,22 +60,20 @@ void ObserveMapSmoke(engine::Object& managers) {
     }
 }
 
-// The town wall's flags take the bundle's gilt cloth while the city is in view.
-void ObserveCityFlags(engine::Scene& scene) {
+// The town wall and its flag take the bundle's evening stone while the city is in view.
+void ObserveTownWall(engine::Scene& scene) {
     engine::Object* city = scene.FindRoot("Castle City");
     engine::Object* wall = city != nullptr ? city->Find("Town Wall") : nullptr;
     if (wall == nullptr) {
-        engine::LogWarning("bundles: no town wall; the city's flags keep their own look");
+        engine::LogWarning("bundles: no town wall; it keeps its own look");
         return;
     }
     std::vector<engine::MeshRenderer*> renderers;
     wall->GetComponentsInChildren(renderers, true);
     auto& observer = wall->AddComponent<core::AssetObserverMeshRenderer>();
-    observer.bundleName = kFlagBundle;
+    observer.bundleName = kWallBundle;
     observer.indexMat = 0;
-    for (engine::MeshRenderer* renderer : renderers) {
-        if (renderer->Owner().Name() == "Cloth") observer.objectsToObserve.emplace_back(*renderer);
-    }
+    for (engine::MeshRenderer* renderer : renderers) observer.objectsToObserve.emplace_back(*renderer);
 }
 
 }  // namespace
@@ -95,7 +93,7 @@ void WireBundles(FeatureWiring& wiring) {
     manager.assetDownloader = downloader;
 
     ObserveMapSmoke(wiring.managers);
-    ObserveCityFlags(wiring.scene);
+    ObserveTownWall(wiring.scene);
 }
 
 }  // namespace app

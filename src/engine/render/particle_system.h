@@ -43,8 +43,8 @@ public:
 
     ParticleSettings settings;
     bool emitting = true;
-    // The renderer's material, when one is given: its colour multiplies every particle's, and its texture, if it
-    // has one, replaces the settings' picture.
+    // The renderer's material, when one is given: its colour is every particle's colour, each still fading by
+    // its own alpha (times the material's), and its texture, if it has one, replaces the settings' picture.
     std::shared_ptr<const Material> material;
 
     // Advances the simulation; the engine calls it each frame with the game's time.

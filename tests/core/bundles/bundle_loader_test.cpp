@@ -86,23 +86,23 @@ protected:
 
 TEST_F(BundleLoader, TheChainReadsTheCachedBundleAndFetchesTheOthersInOrder) {
     const std::string smoke = BundleOf({MaterialAsset("smokelight", glm::vec4(0.9f))});
-    const std::string flags = BundleOf({MaterialAsset("cityflags", glm::vec4(0.5f))});
+    const std::string flags = BundleOf({MaterialAsset("citywall", glm::vec4(0.5f))});
     Cache("kingdomsmoke", smoke);
     // The cached one's address fails: it is never asked for.
-    Extension& loader = Loader({Row("kingdomsmoke", peer->Http("/status/500")), Row("cityflags", Served(flags)),
+    Extension& loader = Loader({Row("kingdomsmoke", peer->Http("/status/500")), Row("citywall", Served(flags)),
                                 Row("festival", Served(flags), false)});
     ASSERT_TRUE(loop.RunUntil([&] { return loader.loaded == 3; }));
     EXPECT_EQ(loader.total, 3);
     EXPECT_TRUE(loader.dataBundles[0].assetBundle->FindMaterial("smokelight"));
-    EXPECT_TRUE(loader.dataBundles[1].assetBundle->FindMaterial("cityflags"));
+    EXPECT_TRUE(loader.dataBundles[1].assetBundle->FindMaterial("citywall"));
     EXPECT_FALSE(loader.dataBundles[2].assetBundle->Loaded()) << "a bundle only for the cache is let go at once";
-    for (const char* name : {"cityflags", "festival"}) EXPECT_TRUE(std::filesystem::exists(Cached(name))) << name;
+    for (const char* name : {"citywall", "festival"}) EXPECT_TRUE(std::filesystem::exists(Cached(name))) << name;
     // One after another: the second's progress comes only after the first is in.
     std::vector<std::string> order;
     for (const std::string& text : progress)
         if (order.empty() || order.back() != text) order.push_back(text);
     EXPECT_EQ(order,
-              (std::vector<std::string>{"Loading kingdomsmoke...", "Loading cityflags...", "Loading festival..."}));
+              (std::vector<std::string>{"Loading kingdomsmoke...", "Loading citywall...", "Loading festival..."}));
 }
 
 TEST_F(BundleLoader, AFailedDamagedOrWronglyNamedBundleIsNotWrittenAndTheChainGoesOn) {
@@ -145,7 +145,7 @@ TEST_F(BundleLoader, AnEmptyListIsDoneAtOnceAndUnpackedAssetsAreFoundSpritesFirs
 }
 
 TEST_F(BundleLoader, ObserversWearTheCachedMaterialWhileShownAndGiveItBack) {
-    Cache("cityflags", BundleOf({MaterialAsset("cityflags", {1.0f, 0.8f, 0.3f, 1.0f}),
+    Cache("citywall", BundleOf({MaterialAsset("citywall", {1.0f, 0.8f, 0.3f, 1.0f}),
                                  MaterialAsset("smokelight", {1.0f, 0.9f, 0.7f, 0.6f})}));
     Loader({});
     engine::Object& city = loop.engine.GetWorld().KeptScene().CreateRoot("City");
@@ -153,10 +153,10 @@ TEST_F(BundleLoader, ObserversWearTheCachedMaterialWhileShownAndGiveItBack) {
     auto& flag = city.AddChild("Cloth").AddComponent<engine::MeshRenderer>(nullptr, own);
     auto& smoke = city.AddChild("Smoke").AddComponent<engine::ParticleSystem>();
     auto& flags = city.AddComponent<core::AssetObserverMeshRenderer>();
-    flags.bundleName = "cityflags";
+    flags.bundleName = "citywall";
     flags.objectsToObserve.emplace_back(flag);
     auto& plume = city.AddComponent<core::AssetObserverKingdom>();
-    plume.bundleName = "cityflags";
+    plume.bundleName = "citywall";
     plume.objectsToObserve.emplace_back(smoke.Owner());
     ASSERT_TRUE(loop.RunUntil([&] { return flags.loadedAsset && plume.loadedAsset; }));
     EXPECT_EQ(flag.material->color, glm::vec4(1.0f, 0.8f, 0.3f, 1.0f));
