@@ -66,7 +66,7 @@ Stage BuildStage(engine::Scene& scene) {
     box.Box({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, art::Linear(art::colors::Plaster));
     engine::Object& cube = art::ShowMesh(root, "Colour Cube", box.Finish("diagnostics cube"));
     cube.SetLocalPosition({-12.0f, 0.0f, 6.0f});
-    cube.SetLocalScale(glm::vec3(kModelScale));
+    cube.SetLocalScale(glm::vec3(kModelScale * 0.6f));
     auto& collider = cube.AddComponent<engine::BoxCollider>();
     collider.center = {0.0f, 0.5f, 0.0f};
     cube.AddComponent<ui::ChangeCubesColor>();
@@ -111,13 +111,14 @@ void BuildDiagnosticsPage(engine::Object& canvasRoot) {
         cameraObject->AddComponent<ui::UlvoCameraControl>();
     }
 
-    engine::Object& panel = kit::Panel(canvasRoot, kit::PanelKind::Parchment);
-    engine::RectTransform& place = engine::RectOf(panel);
+    // The panel holds the top of the page; the village shows below it.
+    engine::RectTransform& place = engine::MakeWidget(canvasRoot, "Diagnostics Panel");
     place.anchorMin = {0.0f, 1.0f};
     place.anchorMax = {1.0f, 1.0f};
     place.pivot = {0.5f, 1.0f};
-    place.sizeDelta = {-2.0f * kit::theme::kScreenMargin, 1000.0f};
+    place.sizeDelta = {-2.0f * kit::theme::kScreenMargin, 820.0f};
     place.anchoredPosition = {0.0f, -kit::theme::kScreenMargin};
+    engine::Object& panel = kit::Panel(place.Owner(), kit::PanelKind::Parchment);
     panel.SetLayerRecursively(ui::kUILayer);
     engine::Object& column = kit::Column(panel, kit::theme::kRowGap, kit::theme::kPopupPadding);
     kit::Heading(column, "Diagnostics");

@@ -146,7 +146,7 @@ TEST_F(BundleLoader, AnEmptyListIsDoneAtOnceAndUnpackedAssetsAreFoundSpritesFirs
 
 TEST_F(BundleLoader, ObserversWearTheCachedMaterialWhileShownAndGiveItBack) {
     Cache("citywall", BundleOf({MaterialAsset("citywall", {1.0f, 0.8f, 0.3f, 1.0f}),
-                                 MaterialAsset("smokelight", {1.0f, 0.9f, 0.7f, 0.6f})}));
+                                MaterialAsset("smokelight", {1.0f, 0.9f, 0.7f, 0.6f})}));
     Loader({});
     engine::Object& city = loop.engine.GetWorld().KeptScene().CreateRoot("City");
     const auto own = std::make_shared<engine::Material>();

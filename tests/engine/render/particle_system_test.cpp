@@ -7,8 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/world_quads.h"
 #include "engine/render/scene_fixture.h"
+#include "engine/render/world_quads.h"
 
 namespace {
 
