@@ -22,11 +22,12 @@ void AssetDownloaderExtension1::onLoadAssets() {
 void AssetDownloaderExtension1::LoadBundle(std::size_t index) {
     if (index >= dataBundles.size()) return;
     const DataBundle& bundle = dataBundles[index];
-    auto progress = engine::BindTo(*this, [this, name = bundle.name](float done, float, std::optional<std::string>) {
-        if (onAssetsLoadingProgress)
-            onAssetsLoadingProgress(static_cast<float>(loaded) + done, static_cast<float>(total),
-                                    "Loading " + name + "...");
-    });
+    auto progress =
+        engine::BindTo(*this, [this, name = bundle.name](float done, float, const std::optional<std::string>&) {
+            if (onAssetsLoadingProgress)
+                onAssetsLoadingProgress(static_cast<float>(loaded) + done, static_cast<float>(total),
+                                        "Loading " + name + "...");
+        });
     auto arrived = engine::BindTo(*this, [this, index](std::shared_ptr<engine::AssetBundle> assetBundle) {
         BundleArrived(index, std::move(assetBundle));
     });

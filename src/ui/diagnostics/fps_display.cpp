@@ -28,7 +28,8 @@ void FPSDisplay::PlaceLabel() {
     engine::UiSystem* ui = engine::UiSystem::TryCurrent();
     const glm::ivec2 screen = ui != nullptr ? ui->ScreenSize() : glm::ivec2(1080, 1920);
     const int height = screen.y * 2 / 10;
-    shown->style.size = static_cast<float>(screen.y * 6 / 100);
+    const int fontSize = screen.y * 6 / 100;  // whole numbers, as the overlay sizes it
+    shown->style.size = static_cast<float>(fontSize);
     shown->style.horizontal = engine::HorizontalAlign::Left;
     shown->style.vertical = engine::VerticalAlign::Middle;
     shown->style.overflow = engine::TextOverflow::Overflow;

@@ -67,7 +67,7 @@ protected:
         engine::Object& home = loop.engine.GetWorld().KeptScene().CreateRoot("Bundles");
         auto& loader = home.AddComponent<Extension>();
         loader.dataBundles = std::move(bundles);
-        loader.onAssetsLoadingProgress = [this](float loaded, float, std::optional<std::string> text) {
+        loader.onAssetsLoadingProgress = [this](float loaded, float, const std::optional<std::string>& text) {
             progress.emplace_back(text.value_or(""));
             (void)loaded;
         };

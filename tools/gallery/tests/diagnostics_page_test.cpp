@@ -20,6 +20,7 @@ TEST_F(DiagnosticsPage, OpensWithoutAFaultAndFillsItsReadouts) {
     std::vector<engine::Label*> labels;
     canvas->Owner().GetComponentsInChildren(labels);
     std::vector<std::string> texts;
+    texts.reserve(labels.size());
     for (const engine::Label* label : labels) texts.push_back(label->Text());
     auto shows = [&](const std::string& part) {
         for (const std::string& text : texts)
