@@ -140,6 +140,7 @@ void Player::Start() {
     client.settings.windowWidth = options_.size.x;
     client.settings.windowHeight = options_.size.y;
     client.settings.debugLog = options_.developerLog;
+    client.settings.pushToken = options_.pushToken;
     client.window = app::WindowMode::Offscreen;
     client.vsync = false;
     client.muted = true;

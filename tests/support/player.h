@@ -41,6 +41,7 @@ struct PlayerOptions {
     glm::ivec2 size{720, 1280};
     std::function<void(app::ClientHost&)> content;  // empty: the game
     bool developerLog = false;                      // the game keeps its debug log on
+    std::string pushToken;                          // the device's push token; empty: none
 };
 
 // What the settle waits for besides the first frames and the engine's own HTTP requests, which it always waits

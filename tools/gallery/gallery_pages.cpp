@@ -6,6 +6,7 @@
 #include "army_showcase.h"
 #include "art/vista/village.h"
 #include "city_showcase.h"
+#include "diagnostics_page.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
@@ -55,6 +56,7 @@ constexpr std::array<PageInfo, kGalleryPageCount> kPages = {{
     {"barracks", "", nullptr},
     {"troops", "Troop Portrait Page", BuildTroopPortraitGalleryPage},
     {"map", "", nullptr},
+    {"diagnostics", "Diagnostics Page", BuildDiagnosticsPage},
 }};
 
 constexpr int kBarRows = 2;

@@ -30,9 +30,10 @@ enum class GalleryPage {
     Army,
     Barracks,
     Troops,
-    Map
+    Map,
+    Diagnostics
 };
-inline constexpr int kGalleryPageCount = 16;
+inline constexpr int kGalleryPageCount = 17;
 
 std::optional<GalleryPage> ParseGalleryPage(std::string_view name);
 std::string_view GalleryPageName(GalleryPage page);

@@ -4,6 +4,7 @@ import * as allianceHelp from "./alliance/help.js";
 import * as allianceInvitations from "./alliance/invitations.js";
 import * as allianceMembers from "./alliance/members.js";
 import * as bookmarks from "./bookmarks.js";
+import * as bundles from "./bundles.js";
 import * as buildings from "./buildings.js";
 import * as captives from "./captives.js";
 import * as channel from "./channel.js";
@@ -50,6 +51,7 @@ import * as vip from "./vip.js";
 export const features = [
   account,
   statics,
+  bundles,
   channel,
   citytimers,
   resources,

@@ -51,6 +51,7 @@ void WireMail(FeatureWiring& wiring);
 void WireChat(FeatureWiring& wiring);
 void WireReports(FeatureWiring& wiring);
 void WireProfiles(FeatureWiring& wiring);
+void WireBundles(FeatureWiring& wiring);
 void WireTutorial(FeatureWiring& wiring);
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include "app/game/game_content.h"
 
+#include <memory>
+#include <string>
+
 #include "app/client/client_host.h"
 #include "app/game/persistent_object.h"
 #include "app/scenes/gameplay_scene.h"
@@ -13,15 +16,20 @@
 #include "core/data/json_saver.h"
 #include "core/frame/device_services.h"
 #include "core/frame/string_constants.h"
+#include "core/push/remote_push_notification_extension.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/settings/class_references_data.h"
 #include "core/socket/socket_const.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "platform/system/address_opener.h"
 #include "platform/system/device_id.h"
 #include "platform/system/motion_sensor.h"
+#include "platform/system/push_service.h"
 #include "ui/effects/tilter.h"
 #include "ui/navigation/ui_manager.h"
 #include "ui/popups/message_hooks.h"
@@ -53,10 +61,23 @@ void ApplySettings(ClientHost& host) {
     device.websiteUrl = settings.websiteUrl;
     device.appVersion = kGameVersion;
     device.developerLog = settings.debugLog;
+    device.devLoginUser = settings.devLoginUser;
+    device.devLoginPassword = settings.devLoginPassword;
     if (settings.debugLog) engine::SetDebugLogEnabled(true);
 
     core::DashboardManager::instance().apiTimeOutDuration = static_cast<float>(settings.requestTimeoutSeconds);
-    core::DashboardManager::instance().token = settings.pushToken;
+}
+
+// The device's push registration, kept for the whole run. A desktop's push service is the settings' device token;
+// the token goes into the signed-in state, which the login sends as "push_token".
+void BuildPushRegistration(ClientHost& host) {
+    static std::unique_ptr<platform::DesktopPushService> service;
+    service = std::make_unique<platform::DesktopPushService>(host.Options().settings.pushToken);
+    core::DeviceServices::Get().push = service.get();
+    engine::Object& root = host.Engine().GetWorld().KeptScene().CreateRoot("PushNotifications");
+    auto& push = root.AddComponent<core::RemotePushNotificationExtension>();
+    push.mSelectedNotificationType = core::NotificationType::REMOTE;
+    push.onTokenRecieved = [](const std::string& token) { core::DashboardManager::instance().token = token; };
 }
 
 // The tuning assets packed with the game: how pinches zoom and lists scroll.
@@ -97,6 +118,7 @@ void StartGame(ClientHost& host) {
     ApplySettings(host);
     RegisterTuningAssets();
     BuildPersistentObject(host);
+    BuildPushRegistration(host);
     world.LoadScene(0);
 }
 

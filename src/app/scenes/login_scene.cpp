@@ -6,12 +6,14 @@
 #include "app/scenes/title_banner.h"
 #include "core/account/authentication_data_refrence_holder.h"
 #include "core/account/authentication_manager.h"
+#include "core/frame/device_services.h"
 #include "engine/base/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/widget_factory.h"
+#include "ui/diagnostics/auto_dev_log_in.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
 
@@ -82,6 +84,14 @@ void BuildLoginScene(engine::Scene& scene) {
     kit::PlainButton(loginButtons, "Sign Up", click(&AuthenticationClickEvents::Register));
     kit::PrimaryButton(loginButtons, "Login", click(&AuthenticationClickEvents::Login));
     kit::PlainButton(login, "Forgot Password?", click(&AuthenticationClickEvents::ForgotPassword));
+    const core::DeviceServices& device = core::DeviceServices::Get();
+    if (!device.devLoginUser.empty() && !device.devLoginPassword.empty()) {
+        auto& developer = logic.AddComponent<ui::AutoDevLogIn>();
+        developer.username = device.devLoginUser;
+        developer.password = device.devLoginPassword;
+        developer.usernameIF = holder.logInUsername;
+        developer.passwordIF = holder.logInpassword;
+    }
 
     engine::Object& signUp = Screen(root, "RegisterScreen", AuthenticationScreen::RegisterScreen, holder, "Sign Up");
     holder.registerEmail =

@@ -36,6 +36,8 @@ std::string ReadFile(const std::string& path, AppSettings& settings) {
     text("support_address", settings.supportAddress);
     text("support_name", settings.supportName);
     text("website", settings.websiteUrl);
+    text("dev_login_user", settings.devLoginUser);
+    text("dev_login_password", settings.devLoginPassword);
     if (auto value = table["engine_io"].value<int64_t>()) settings.engineIoRevision = static_cast<int>(*value);
     if (auto value = table["log"].value<bool>()) settings.debugLog = *value;
     if (auto value = table["request_timeout"].value<double>()) settings.requestTimeoutSeconds = *value;

@@ -25,6 +25,9 @@ struct AppSettings {
     std::string supportName = "Varnholt Support Team";
     std::string websiteUrl = "https://varnholt.test/";
     double requestTimeoutSeconds = 60.0;
+    // A developer's own account, typed into the login screen for them; only from a local settings file.
+    std::string devLoginUser;
+    std::string devLoginPassword;
 
     std::string StaticUrl() const { return staticUrl.empty() ? serverUrl + "vh_live/vh_stats/" : staticUrl; }
     std::string SocketUrl() const { return socketUrl.empty() ? serverUrl : socketUrl; }

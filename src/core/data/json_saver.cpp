@@ -25,6 +25,8 @@ std::string Backslashed(const std::filesystem::path& path) {
 
 void JSONSaver::SetPersistentDataPath(std::filesystem::path folder) { DataPath() = std::move(folder); }
 
+const std::filesystem::path& JSONSaver::PersistentDataPath() { return DataPath(); }
+
 std::filesystem::path JSONSaver::PathOf(EnumData::DataSavers dataSavers) {
     return DataPath() / folderName / (std::string(EnumData::NameOf(dataSavers)) + ".json");
 }

@@ -15,6 +15,7 @@ struct JSONSaver {
 
     // The application's persistent data folder; set once when the client starts.
     static void SetPersistentDataPath(std::filesystem::path folder);
+    static const std::filesystem::path& PersistentDataPath();
     static std::filesystem::path PathOf(EnumData::DataSavers dataSavers);
 
     // The stored text, or the empty text when the file is missing or not of the stored form.

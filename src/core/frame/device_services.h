@@ -8,8 +8,9 @@
 #include <string_view>
 
 namespace platform {
+class PushService;
 class SecretStore;
-}
+}  // namespace platform
 namespace engine {
 class TouchInput;
 }
@@ -21,7 +22,8 @@ struct DeviceServices {
     std::string deviceId;
     std::function<void()> quit;
     std::function<void(std::string_view address)> openAddress;
-    engine::TouchInput* input = nullptr;  // its back key asks before quitting
+    engine::TouchInput* input = nullptr;    // its back key asks before quitting
+    platform::PushService* push = nullptr;  // the device's push service; none on a desktop without a token
     std::function<void(int framesPerSecond)> setTargetFrameRate;
     std::function<void(int width, int height, bool fullScreen)> setResolution;
     // Settings of the support mail and the web page.
@@ -30,6 +32,9 @@ struct DeviceServices {
     std::string websiteUrl;
     std::string appVersion;
     bool developerLog = false;  // the log stays on for developers
+    // A developer's account for the login screen, from their local settings; empty in a player's game.
+    std::string devLoginUser;
+    std::string devLoginPassword;
 
     static DeviceServices& Get();
 };

@@ -54,6 +54,7 @@ void TouchInput::ProcessFrame() {
         touch.movedThisFrame = false;
     }
     pinch_ = 1.0f;
+    typedWithoutFocus_.clear();
     backPressed_ = false;
     std::swap(queue_, reading_);
     for (const platform::InputEvent& event : reading_) HandleEvent(event);
@@ -117,7 +118,11 @@ void TouchInput::HandleEvent(const platform::InputEvent& event) {
             }
             break;
         case InputKind::TextInput:
-            if (TextReceiver* receiver = Receiver()) receiver->OnTextInput(event.text);
+            if (TextReceiver* receiver = Receiver()) {
+                receiver->OnTextInput(event.text);
+            } else {
+                typedWithoutFocus_ += event.text;
+            }
             break;
         case InputKind::TextEditing:
             if (TextReceiver* receiver = Receiver()) receiver->OnComposition(event.text, event.cursor);

@@ -7,6 +7,7 @@
 // list under the mouse took it. Committed text, composition and editing keys go to the focused receiver.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     float PinchFactor() const { return pinch_; }
     bool BackPressed() const { return backPressed_; }
     bool QuitRequested() const { return quit_; }
+    // Text typed this frame while no field had the keyboard (a developer's key presses).
+    const std::string& TypedWithoutFocus() const { return typedWithoutFocus_; }
     glm::ivec2 ScreenSize() const { return screen_; }
     void SetScreenSize(glm::ivec2 size) { screen_ = size; }
 
@@ -81,6 +84,7 @@ private:
     float pinch_ = 1.0f;
     bool backPressed_ = false;
     bool quit_ = false;
+    std::string typedWithoutFocus_;
     PointerSink* sink_ = nullptr;
     engine::Handle<Component> focus_;
 };

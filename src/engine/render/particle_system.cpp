@@ -122,15 +122,17 @@ void ParticleSystem::Update() { Simulate(Time().deltaTime); }
 void ParticleSystem::EmitQuads(WorldQuads& quads, const Camera& camera) const {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::vec3 right = glm::vec3(glm::row(view, 0)), up = glm::vec3(glm::row(view, 1));
-    quads.UseTexture(settings.texture);
+    const TextureId texture = material && material->texture ? material->texture : settings.texture;
+    quads.UseTexture(texture);
     for (const Particle& p : pool_) {
         if (p.life <= 0.0f) continue;
         const float t = p.age / p.life;
         const float size = glm::mix(settings.startSize, settings.endSize, t);
         glm::vec4 color = glm::mix(settings.startColor, settings.endColor, t);
         if (settings.fadeIn > 0.0f && t < settings.fadeIn) color.a *= t / settings.fadeIn;
+        if (material) color = glm::vec4(glm::vec3(material->color), color.a * material->color.a);
         const std::uint32_t packed = PackColor(color);
-        if (settings.texture) {
+        if (texture) {
             const glm::vec3 corners[4] = {p.position + (-right - up) * size, p.position + (right - up) * size,
                                           p.position + (right + up) * size, p.position + (-right + up) * size};
             quads.AddQuad(corners, {0.0f, 1.0f, 1.0f, 0.0f}, packed);

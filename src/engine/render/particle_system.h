@@ -7,6 +7,9 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+
+#include "engine/render/material.h"
 #include "engine/render/texture_store.h"
 #include "engine/render/world_quads.h"
 #include "engine/scene/component.h"
@@ -40,6 +43,9 @@ public:
 
     ParticleSettings settings;
     bool emitting = true;
+    // The renderer's material, when one is given: its colour is every particle's colour, each still fading by
+    // its own alpha (times the material's), and its texture, if it has one, replaces the settings' picture.
+    std::shared_ptr<const Material> material;
 
     // Advances the simulation; the engine calls it each frame with the game's time.
     void Simulate(float seconds);

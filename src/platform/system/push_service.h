@@ -13,6 +13,7 @@
 namespace platform {
 
 struct PushMessage {
+    std::string from;  // the sender, as the service names it
     std::string title;
     std::string body;
     std::vector<std::pair<std::string, std::string>> data;

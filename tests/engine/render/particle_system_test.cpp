@@ -2,8 +2,13 @@
 // lasts, and is gone by then; an endless one keeps going.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/scene_fixture.h"
+#include "engine/render/world_quads.h"
 
 namespace {
 
@@ -56,6 +61,27 @@ TEST_F(ParticleBurstTest, ABurstBeyondTheCapacityFillsThePoolAndAnEndlessSystemK
     Run(particles, 30.0f);
     EXPECT_TRUE(particles.emitting);
     EXPECT_GT(particles.LiveCount(), 0);
+}
+
+TEST_F(ParticleBurstTest, AGivenMaterialColoursEveryParticleWhichStillFadesByItsOwnAlpha) {
+    engine::ParticleSettings settings = engine::ParticleSettings::Smoke();
+    settings.startColor = settings.endColor = {0.2f, 0.2f, 0.2f, 1.0f};
+    settings.burst = 1;
+    settings.fadeIn = 0.0f;
+    engine::ParticleSystem& particles = MakeSystem(settings);
+    particles.Play();
+    auto light = std::make_shared<engine::Material>();
+    light->color = {1.0f, 0.9f, 0.8f, 0.5f};
+    particles.material = light;
+    engine::Camera& camera = Make("Eye", {0.0f, 0.0f, 10.0f}).AddComponent<engine::Camera>();
+    engine::WorldQuads quads;
+    particles.EmitQuads(quads, camera);
+    ASSERT_FALSE(quads.vertices.empty());
+    EXPECT_EQ(quads.vertices[0].color, engine::PackColor({1.0f, 0.9f, 0.8f, 0.5f}));
+    particles.material = nullptr;
+    quads.Clear();
+    particles.EmitQuads(quads, camera);
+    EXPECT_EQ(quads.vertices[0].color, engine::PackColor({0.2f, 0.2f, 0.2f, 1.0f})) << "without one, its own colour";
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ function route(request, response) {
       response.statusCode = Number(url.searchParams.get("status") ?? "200");
       response.setHeader("content-type", "application/json");
       response.end(url.searchParams.get("body") ?? "");
+    } else if (path === "/hex") {
+      // Binary bytes a test scripts, as hex in the query.
+      response.setHeader("content-type", "application/octet-stream");
+      response.end(Buffer.from(url.searchParams.get("data") ?? "", "hex"));
     } else if (path === "/bytes") {
       response.setHeader("content-type", "application/octet-stream");
       response.end(Buffer.from(Array.from({ length: 256 }, (_, i) => i)));

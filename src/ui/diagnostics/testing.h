@@ -1,0 +1,10 @@
+#pragma once
+// An empty component a developer puts in a scene to try something out.
+
+#include "engine/scene/component.h"
+
+namespace ui {
+
+class Testing final : public engine::Component {};
+
+}  // namespace ui
