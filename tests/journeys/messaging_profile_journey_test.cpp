@@ -76,13 +76,14 @@ TEST_F(ProfileJourney, TheRankingPagesToThirdAndAsksAgainWhenItsCountdownEnds) {
 
 namespace {
 
-TEST_F(ProfileJourney, ARivalsCastleOpensTheirProfileAndQuickMailWritesToThem) {
+TEST_F(ProfileJourney, ARivalsCastleOpensTheirProfileAndQuickMailAndTheCastlesMailWriteToThem) {
     const std::string rival = UserId("rival");
     player.Login("veteran@varnholt.test", "varnholt");
     OpenMap();
     const auto* castle = Find([&](const auto& element) { return element.userkingdomdata.user_id == rival; });
     ASSERT_NE(castle, nullptr);
-    TapCell({castle->center_x, castle->center_y});
+    const glm::ivec2 cell{castle->center_x, castle->center_y};  // the map's rows go with its next answer
+    TapCell(cell);
     player.Tap("PlayerProfile");
     EXPECT_THAT(player.Texts(), Contains("rival"));
     EXPECT_THAT(player.Texts(), Contains("Power"));
@@ -91,6 +92,15 @@ TEST_F(ProfileJourney, ARivalsCastleOpensTheirProfileAndQuickMailWritesToThem) {
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->receiverNameField->Text(), "rival");
     EXPECT_EQ(mail->subjectField->Text(), "Quick Mail");
+
+    // The castle's own mail button writes to its lord too, with a subject of the player's.
+    mail->subjectField->SetText("");
+    OpenMap();
+    TapCell(cell);
+    player.Tap("Mail");
+    EXPECT_TRUE(mail->composePanel->ActiveInHierarchy());
+    EXPECT_EQ(mail->receiverNameField->Text(), "rival");
+    EXPECT_EQ(mail->subjectField->Text(), "");
 }
 
 }  // namespace

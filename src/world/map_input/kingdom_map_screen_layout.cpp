@@ -291,9 +291,9 @@ void TilePopup(engine::Object& root, KingdomPopUpOprations& popup) {
     popup.buttonPrefab = &PopupButton;
     popup.buttonIcons = {"checked-shield", "crossed-swords", "visored-helm", "rally-the-troops",
                          "return-arrow",   "swap-bag",       "spyglass",     "flag-objective",
-                         "knight-banner",  "teleport",       "shaking-hands"};
+                         "knight-banner",  "teleport",       "shaking-hands",  "envelope"};
     popup.buttonCaptions = {"Peace Shield", "Attack",      "Profile", "Rally",    "Recall",   "Resources",
-                            "Scout",        "Send Troops", "Occupy",  "Teleport", "Reinforce"};
+                            "Scout",        "Send Troops", "Occupy",  "Teleport", "Reinforce", "Mail"};
     backdrop.SetActive(false);
 }
 
