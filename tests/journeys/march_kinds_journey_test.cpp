@@ -2,7 +2,7 @@
 // would (by taps on the map) or as another player does (the server's scripted players), and each stage it goes
 // through is seen in the client with its kind, its bar's label, its line on the map and its bar's buttons, until
 // it is over and leaves neither timer nor line. The rallies' kinds are played by the rally journeys, which need
-// an alliance's war list and countdowns of their own.
+// an alliance's war list and countdowns of their own, and the donor's by the alliance's donation journey.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -18,10 +18,10 @@ using K = EnumData::MarchTimerTypes;
 
 // How a stage is left for the next one.
 enum class Next {
-    Advance,              // its time runs out
-    Withdraw,             // its bar's button is pressed
-    RecallFromEncampment, // its time runs out, the troops hold the site, and its popup's Recall calls them back
-    TakeBack,             // its time runs out, the troops hold the castle, and their sender takes them back
+    Advance,               // its time runs out
+    Withdraw,              // its bar's button is pressed
+    RecallFromEncampment,  // its time runs out, the troops hold the site, and its popup's Recall calls them back
+    TakeBack,              // its time runs out, the troops hold the castle, and their sender takes them back
 };
 
 struct Sighting {
@@ -46,7 +46,7 @@ public:
     // What the others send the veteran, by the server's scripted players.
     std::string RivalScouts() { return Started("/control/marches/scout", R"({"from":"rival","to":"veteran"})"); }
     std::string RivalAttacks() {
-        return Started("/control/marches/attack", R"({"from":"rival","to":"veteran","share":0.1})");
+        return Started("/control/marches/attack", R"({"from":"rival","to":"veteran","share":0.1,"hero":true})");
     }
     std::string AllySendsResources() {
         return Started("/control/marches/donate", R"({"from":"ally","to":"veteran","resources":{"stone":300}})");
@@ -120,7 +120,8 @@ private:
     // Runs the taps and answers the one march they started.
     template <typename Taps>
     std::string ByTaps(Taps taps) {
-        if (!world::KingdomInputUI::MapLoaded() || !world::KingdomInputUI::instance->kingdomViewScreen->ActiveInHierarchy()) {
+        if (!world::KingdomInputUI::MapLoaded() ||
+            !world::KingdomInputUI::instance->kingdomViewScreen->ActiveInHierarchy()) {
             OpenMap();
         }
         const std::vector<std::string> before = MarchIds();
@@ -193,10 +194,11 @@ const std::vector<Row> kSentToTheVeteran = {
      &MarchKindsJourney::RivalScouts,
      {{K::ScoutingTimerForDefender, "Scouted by rival", kCrow, 0},
       {K::ReturnScoutingTimerForDefender, "Got Scouted by rival", kCrow, 0}}},
-    {"the rival attacks the castle",
+    // Its tenth falls at the walls, and with no prison to hold it the rival's hero walks home alone.
+    {"the rival attacks the castle with its hero",
      &MarchKindsJourney::RivalAttacks,
      {{K::AttackTimerForDefender, "Getting attack from rival", kBattalion, 0},
-      {K::ReturnAttackTimerForDefender, "Got attacked from rival", kBattalion, 0}}},
+      {K::heroPardon, "hero Returning", kBattalion, 0}}},
     {"the ally sends resources",
      &MarchKindsJourney::AllySendsResources,
      {{K::ResourceDonationTimerForAcceptor, "Getting 300 stone from ally", kSingle, 0},

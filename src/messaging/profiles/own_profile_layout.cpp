@@ -63,10 +63,10 @@ void BuildAvatarPicker(engine::Object& canvasRoot, UserProfileManager& profiles)
         kit::IconTile(current.Owner(), art::avatars::kAvatars[0].icon, kit::TileColour::Blue, kPickerTile);
     engine::RectOf(chosen).Place({0.5f, 0.5f}, glm::vec2(kPickerTile));
     if (engine::Object* icon = chosen.Find("Icon")) profiles.selectedAvatarImage = icon->GetComponent<engine::Image>();
-    kit::FixSize(
-        kit::Text(body, "A new face takes one Portrait Commission", theme::text::kMuted, engine::HorizontalAlign::Center)
-            .Owner(),
-        56.0f);
+    kit::FixSize(kit::Text(body, "A new face takes one Portrait Commission", theme::text::kMuted,
+                           engine::HorizontalAlign::Center)
+                     .Owner(),
+                 56.0f);
 
     const std::size_t count = art::avatars::kAvatars.size();
     const float rows = static_cast<float>((count + 3) / 4);

@@ -66,9 +66,10 @@ void UserProfileManager::OnOwnProfile(const std::string& json) {
     SetLabel(killsText, ui::SHNConverter::GetShorthandNotation(data.total_kills));
     SetAvatar(data.avatar);
     if (core::VHSocketManager* channel = core::VHSocketManager::instance.TryGet()) {
-        channel->UpdateTimeStamps([self = engine::Handle<UserProfileManager>(*this)](const core::ServerTimeStampUnit& time) {
-            if (UserProfileManager* live = self.TryGet()) live->OnServerTime(time.servertimestamp);
-        });
+        channel->UpdateTimeStamps(
+            [self = engine::Handle<UserProfileManager>(*this)](const core::ServerTimeStampUnit& time) {
+                if (UserProfileManager* live = self.TryGet()) live->OnServerTime(time.servertimestamp);
+            });
     }
 }
 
@@ -87,7 +88,8 @@ void UserProfileManager::changeUsername(engine::InputField& field) {
         "Other", "Shop", "ChangeUserName",
         [self, name](progression::ShopItemScript& owned) {
             if (UserProfileManager* live = self.TryGet()) {
-                live->PostUsername(name, owned.itemDataUnit.shop_id, engine::Handle<progression::ShopItemScript>(owned));
+                live->PostUsername(name, owned.itemDataUnit.shop_id,
+                                   engine::Handle<progression::ShopItemScript>(owned));
             }
         },
         // None owned: the offer's id goes with the same word, and the offer's row is never used up.

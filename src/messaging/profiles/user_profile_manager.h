@@ -1,7 +1,8 @@
 #pragma once
 // The profiles: the player's own (levels, name, alliance, e-mail, tagline, kills, avatar, the server's date) with
-// the changes of name and avatar (one item each), tagline and e-mail, and another player's (levels, name, alliance tag, kills, power, avatar) with Quick Mail and an
-// invitation to the player's own alliance. Other screens open another's through PopulateOtherUserProfileScreen.
+// the changes of name and avatar (one item each), tagline and e-mail, and another player's (levels, name, alliance tag,
+// kills, power, avatar) with Quick Mail and an invitation to the player's own alliance. Other screens open another's
+// through PopulateOtherUserProfileScreen.
 
 #include <cstdint>
 #include <functional>
