@@ -132,13 +132,13 @@ protected:
         player.Tap(setOutButton);
         player.Settle();
     }
-    // Presses the first option button of a march's bar.
-    static void PressBarButton(const std::string& id) {
+    // Presses an option button of a march's bar, the first by default, though its list is folded away on the map.
+    static void PressBarButton(const std::string& id, std::size_t option = 0) {
         const core::KingdomViewTimerDataUnit* march = March(id);
         ASSERT_NE(march, nullptr);
         auto* bar = march->timerToDestroy->GetComponent<core::TimerScript>();
-        ASSERT_FALSE(bar->buttons.empty());
-        bar->buttons.front()->onClick.Invoke();
+        ASSERT_GT(bar->buttons.size(), option);
+        bar->buttons[option]->onClick.Invoke();
     }
     // An open cell near the castle that takes an encampment: no element on it, inside the kingdom.
     glm::ivec2 OpenGroundNearHome() {

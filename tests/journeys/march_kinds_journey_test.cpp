@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/widgets/ui_system.h"
 #include "journeys/march_journey.h"
 
 namespace {
@@ -148,9 +149,25 @@ private:
         return std::any_of(controls.begin(), controls.end(),
                            [&](const support::ScreenControl& control) { return control.caption == caption; });
     }
-    // The info popups that the stages raise, read and closed.
+    // The info popups that the stages raise, read and closed, the topmost first.
     void Dismiss() {
-        for (int i = 0; i < 4 && OnScreen("OK"); ++i) player.Tap("OK");
+        for (int i = 0; i < 4; ++i) {
+            const engine::Object* top = nullptr;
+            glm::vec2 at{0.0f};
+            for (const support::ScreenControl& control : player.Look().controls) {
+                if (control.caption != "OK" || control.object == nullptr) continue;
+                engine::UiHit hit;
+                at = control.rect.Center();
+                if (player.Host().Ui().RaycastTop(at, hit) && hit.object != nullptr &&
+                    (hit.object == control.object || hit.object->IsChildOf(*control.object))) {
+                    top = control.object;
+                    break;
+                }
+            }
+            if (top == nullptr) return;
+            player.TapAt(at);
+            player.Settle();
+        }
     }
     static void ExpectLabel(const std::string& shown, std::string_view label) {
         if (!label.empty() && label.back() == '*') {

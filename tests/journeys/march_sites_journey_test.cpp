@@ -147,7 +147,8 @@ TEST_F(MarchSitesJourney, AHuntRecalledMidwayTurnsWhereItStandsAndBringsEveryTro
     const glm::ivec2 home = March(id)->attackerCoordinates;
 
     Advance(std::chrono::seconds(way / 2));
-    TapMarchOption(id, 1);
+    PressBarButton(id, 1);
+    player.Settle();
     player.Tap("Use Recall Horn");
     EXPECT_THAT(LastBody("/api/auth/recallfrommarching"), HasSubstr(R"("type":"MonsterAttack")"));
     ASSERT_NE(March(id), nullptr);

@@ -87,14 +87,13 @@ TEST_F(ProfileJourney, TheRankingPagesToThirdAndAsksAgainWhenItsCountdownEnds) {
 
 namespace {
 
-TEST_F(ProfileJourney, ARivalsCastleOpensTheirProfileAndQuickMailAndTheCastlesMailWriteToThem) {
+TEST_F(ProfileJourney, ARivalsCastleOpensTheirProfileAndQuickMailWritesToThem) {
     const std::string rival = UserId("rival");
     player.Login("veteran@varnholt.test", "varnholt");
     OpenMap();
     const auto* castle = Find([&](const auto& element) { return element.userkingdomdata.user_id == rival; });
     ASSERT_NE(castle, nullptr);
-    const glm::ivec2 cell{castle->center_x, castle->center_y};  // the map's rows go with its next answer
-    TapCell(cell);
+    TapCell({castle->center_x, castle->center_y});
     player.Tap("PlayerProfile");
     EXPECT_THAT(player.Texts(), Contains("rival"));
     EXPECT_THAT(player.Texts(), Contains("Power"));
@@ -103,15 +102,21 @@ TEST_F(ProfileJourney, ARivalsCastleOpensTheirProfileAndQuickMailAndTheCastlesMa
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->receiverNameField->Text(), "rival");
     EXPECT_EQ(mail->subjectField->Text(), "Quick Mail");
+}
 
-    // The castle's own mail button writes to its lord too, with a subject of the player's.
-    mail->subjectField->SetText("");
+TEST_F(ProfileJourney, TheCastlesMailButtonWritesANewMailToItsLord) {
+    const std::string rival = UserId("rival");
+    player.Login("veteran@varnholt.test", "varnholt");
     OpenMap();
-    TapCell(cell);
+    const auto* castle = Find([&](const auto& element) { return element.userkingdomdata.user_id == rival; });
+    ASSERT_NE(castle, nullptr);
+    TapCell({castle->center_x, castle->center_y});
     player.Tap("Mail");
+    messaging::MailManager* mail = messaging::MailManager::instance.TryGet();
+    ASSERT_NE(mail, nullptr);
     EXPECT_TRUE(mail->composePanel->ActiveInHierarchy());
     EXPECT_EQ(mail->receiverNameField->Text(), "rival");
-    EXPECT_EQ(mail->subjectField->Text(), "");
+    EXPECT_EQ(mail->subjectField->Text(), "") << "the subject is the player's to write";
 }
 
 }  // namespace
