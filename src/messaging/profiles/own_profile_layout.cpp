@@ -1,5 +1,7 @@
 #include "messaging/profiles/own_profile_layout.h"
 
+#include <cmath>
+
 #include "art/icons/icon_catalogue.h"
 #include "art/messaging/avatars.h"
 #include "engine/scene/object.h"
@@ -69,7 +71,7 @@ void BuildAvatarPicker(engine::Object& canvasRoot, UserProfileManager& profiles)
                  56.0f);
 
     const std::size_t count = art::avatars::kAvatars.size();
-    const float rows = static_cast<float>((count + 3) / 4);
+    const float rows = std::ceil(static_cast<float>(count) / 4.0f);
     engine::RectTransform& grid = kit::Block(body, "Avatars", {0.0f, rows * kPickerCell});
     auto& cells = grid.Owner().AddComponent<engine::GridLayoutGroup>();
     cells.cellSize = glm::vec2(kPickerCell);

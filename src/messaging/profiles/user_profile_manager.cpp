@@ -79,7 +79,7 @@ void UserProfileManager::OnServerTime(std::int64_t servertimestamp) {
 }
 
 void UserProfileManager::changeUsername(engine::InputField& field) {
-    const std::string name = field.Text();
+    const std::string& name = field.Text();
     if (name.empty()) return;
     progression::ShopManagerDeux* shop = progression::ShopManagerDeux::instance.TryGet();
     if (shop == nullptr || !shop->useVoucher) return engine::LogWarning("profiles: no shop to pay a new name with");
