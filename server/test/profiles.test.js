@@ -1,6 +1,18 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { BAD_EMAIL, EMAIL_TAKEN, NO_SUCH_PLAYER, RANKING_SECONDS } from "../src/features/messaging/profiles.js";
+import {
+  BAD_EMAIL,
+  BAD_USERNAME,
+  EMAIL_TAKEN,
+  NAME_TAKEN,
+  NO_SUCH_AVATAR,
+  NOT_ENOUGH_GOLD,
+  NO_SUCH_PLAYER,
+  RANKING_SECONDS,
+} from "../src/features/messaging/profiles.js";
+import { itemsOf } from "../src/items.js";
+import { rowId } from "../src/statics/common.js";
+import { stocksOf } from "../src/resources.js";
 import { call, login, startTestServer } from "./support.js";
 
 describe("profiles: the king ranking", () => {
@@ -71,5 +83,44 @@ describe("profiles: the king ranking", () => {
     });
     assert.equal(changed.json.success, true);
     await login(server.url, "ally2@varnholt.test");
+  });
+
+  test("a name or avatar change takes one owned item, else the offer's price, and the profile shows both", async () => {
+    const rival = await login(server.url, "rival@varnholt.test");
+    const quill = rowId("shop", "Herald's Quill");
+    const change = (/** @type {Record<string, string>} */ form, token = veteran.token) =>
+      call(server.url, form.avatar !== undefined ? "api/auth/changeavatar" : "api/auth/changeusername", {
+        token,
+        form,
+      }).then((answer) => answer.json);
+    for (const [form, refusal] of /** @type {Array<[Record<string, string>, string]>} */ ([
+      [{ shop_id: quill, username: "Rival", type: "use" }, NAME_TAKEN],
+      [{ shop_id: quill, username: "  ", type: "use" }, BAD_USERNAME],
+      [{ avatar: "12", type: "local" }, NO_SUCH_AVATAR],
+      [{ avatar: "two", type: "local" }, NO_SUCH_AVATAR],
+    ])) {
+      const refused = await change(form);
+      assert.deepEqual([refused.success, refused.message], [false, refusal], JSON.stringify(form));
+    }
+    const items = itemsOf(server.context.state, veteran.userId);
+    const owned = { ...items };
+    assert.equal((await change({ shop_id: quill, username: "Varn the Bold", type: "use" })).success, true);
+    assert.equal((await change({ avatar: "7", type: "local" })).success, true);
+    assert.equal(
+      Object.values(items).reduce((n, c) => n + c, 0),
+      Object.values(owned).reduce((n, c) => n + c, 0) - 2,
+    );
+    const seen = (await call(server.url, `api/auth/getotheruserdata/${veteran.userId}`, { token: rival.token })).json;
+    assert.deepEqual([seen.data.username, seen.data.avatar], ["Varn the Bold", "7"]);
+
+    // Without an item the offer's gold pays, and without the gold nothing changes.
+    const gold = stocksOf(server.context.state, veteran.userId).gold;
+    assert.equal((await change({ avatar: "3", type: "local" })).success, true);
+    assert.ok(stocksOf(server.context.state, veteran.userId).gold < gold);
+    stocksOf(server.context.state, veteran.userId).gold = 0;
+    const poor = await change({ shop_id: quill, username: "Varn the Poor", type: "use" });
+    assert.deepEqual([poor.success, poor.message], [false, NOT_ENOUGH_GOLD]);
+    const still = (await call(server.url, `api/auth/getotheruserdata/${veteran.userId}`, { token: rival.token })).json;
+    assert.deepEqual([still.data.username, still.data.avatar], ["Varn the Bold", "3"]);
   });
 });

@@ -153,11 +153,83 @@ describe("rallies: an owner, an alliance member who joins and the target, on the
     );
     const [after] = (await get("new", "api/auth/getongoingrallyonme")).data;
     assert.equal(after.state, RALLY_AT_TARGET);
+    // The battle's one report, in the owner's, the member's and the target's lists.
+    const route = "api/auth/getallattackreports?page=1&pagesize=10&alliance_id=";
+    const [report] = (await get("ally", route)).data;
+    assert.deepEqual(
+      [report.attacker_username, report.defender_username, report.winner],
+      ["veteran", "newcomer", "Attacker"],
+    );
+    assert.deepEqual(report.member_records.map((/** @type {any} */ m) => m.username).sort(), ["ally", "veteran"]);
+    const sentTotal = report.attacker_casualty.reduce(
+      (/** @type {number} */ n, /** @type {any} */ t) => n + t.troop_count,
+      0,
+    );
+    assert.equal(
+      sentTotal,
+      2 * sent.reduce((/** @type {number} */ n, /** @type {any} */ t) => n + t.troop_count, 0),
+      "both members' troops, one line a kind",
+    );
+    for (const name of ["veteran", "new"]) assert.equal((await get(name, route)).data[0]._id, report._id, name);
+    assert.equal(
+      (await get("rival", route)).data.some((/** @type {any} */ r) => r._id === report._id),
+      false,
+    );
 
     await advance(Math.max(over.total_return_time, ownerOver.total_return_time));
     assert.equal((await seen("ally", "informtomemberrallytroopsretured")).timer_id, memberId);
     await seen("new", "informtodefenderaftertroopreturned", (p) => p.timer_id === memberId);
     assert.equal((await get("new", "api/auth/getongoingrallyonme")).data.length, 0, "the rally is over");
     assert.equal((await get("ally", "api/auth/getallrallyinthatyouaremember")).data.length, 0);
+  });
+
+  // Called off while it waits: every member hears it closed and their troops, on the way or there, are home.
+  test("a rally called off before it sets out brings every member's troops home", async () => {
+    const count = async (/** @type {string} */ name) =>
+      (await get(name, "api/auth/gettrainedtroops")).data.reduce(
+        (/** @type {number} */ n, /** @type {any} */ row) => n + row.total_trained_troops_count,
+        0,
+      );
+    const before = { veteran: await count("veteran"), ally: await count("ally") };
+    const scheduled = await post("veteran", "api/auth/scheduleforrally", {
+      other_user_id: who.new.userId,
+      rally_start_time: 900,
+      users_troops_data: await troops("veteran", 3),
+    });
+    assert.equal(scheduled.success, true, scheduled.message);
+    const rallyId = scheduled.data._id;
+    const joined = await post("ally", "api/auth/scheduleforjointherally", {
+      rally_id: rallyId,
+      users_troops_data: await troops("ally", 3),
+    });
+    assert.equal(joined.success, true, joined.message);
+    assert.ok((await count("ally")) < before.ally);
+
+    const unknown = await call(server.url, "control/rallies/cancel", { json: { rally: "rl-none" } });
+    assert.equal(unknown.status, 404);
+    const cancelled = await call(server.url, "control/rallies/cancel", { json: { user: "veteran" } });
+    assert.equal(cancelled.status, 200);
+    for (const name of ["veteran", "ally"]) {
+      const notice = await seen(name, "rallycancelledinformation", (p) => p.timer_id === rallyId);
+      assert.deepEqual(
+        [notice.type, notice.message],
+        ["RallyTimerClosed", "The rally on newcomer has been cancelled."],
+      );
+    }
+    assert.equal(
+      (await seen("ally", "informtomemberrallytroopsretured", (p) => p.timer_id === joined.data._id)).rally_id,
+      rallyId,
+    );
+    await seen(
+      "veteran",
+      "informtorallyownerwhenmemberjoin",
+      (p) => p.type === "JoinTimeClosed" && p.timer_id === joined.data._id,
+    );
+    assert.deepEqual({ veteran: await count("veteran"), ally: await count("ally") }, before);
+    assert.equal((await get("ally", "api/auth/getallrallyinthatyouaremember")).data.length, 0);
+    const again = await call(server.url, "control/rallies/cancel", { json: { rally: rallyId } });
+    assert.equal(again.status, 404, "a rally is called off once");
+    await advance(900);
+    assert.equal(who.ally.socket.names().filter((n) => n === "rallyjuststarted").length, 1, "it never sets out");
   });
 });

@@ -1,6 +1,7 @@
 #pragma once
 // What the march journeys share: the server's players by name, the march timers the client runs and the lines on
-// its map, the watchtower's warnings, and a restart that waits for the world again.
+// its map, the watchtower's warnings, the map's sites and the set-out screen's taps, and a restart that waits for
+// the world again.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "journeys/world_popup_journey.h"
 #include "marches/march_lines/attack_scout_notification_unit.h"
 #include "marches/march_timers/march_hooks.h"
+#include "marches/set_out/troop_attack_set_out.h"
 #include "marches/watchtower/watch_tower_manager.h"
 
 namespace march_journey {
@@ -111,6 +113,47 @@ protected:
         std::vector<std::string> ids;
         for (const auto& [id, warning] : marches::WatchTowerManager::instance->watchTowerDataHolder) ids.push_back(id);
         return ids;
+    }
+    // A map element the server names for the veteran, with its cell.
+    struct Site {
+        std::string id;
+        glm::ivec2 cell{0};
+    };
+    Site Nearest(const std::string& what) {
+        const std::string body = server.Control().Get("/control/marches/" + what + "?user=veteran").body;
+        return {Field(body, "kingdom_view_id"), {std::stoi(Field(body, "x")), std::stoi(Field(body, "y"))}};
+    }
+    // From the map popup's button to the set-out screen with every troop chosen, then its own button.
+    void SetOutFromPopup(const std::string& popupButton, const std::string& setOutButton) {
+        player.Tap(popupButton);
+        player.PlayUntil([] { return !marches::TroopAttackSetOut::instance->attackObjects.empty(); },
+                         "the troops to choose from");
+        player.Tap("Select all");
+        player.Tap(setOutButton);
+        player.Settle();
+    }
+    // Presses an option button of a march's bar, the first by default, though its list is folded away on the map.
+    static void PressBarButton(const std::string& id, std::size_t option = 0) {
+        const core::KingdomViewTimerDataUnit* march = March(id);
+        ASSERT_NE(march, nullptr);
+        auto* bar = march->timerToDestroy->GetComponent<core::TimerScript>();
+        ASSERT_GT(bar->buttons.size(), option);
+        bar->buttons[option]->onClick.Invoke();
+    }
+    // An open cell near the castle that takes an encampment: no element on it, inside the kingdom.
+    glm::ivec2 OpenGroundNearHome() {
+        const glm::ivec2 home = OwnCell();
+        for (int r = 2; r < 8; ++r) {
+            for (const glm::ivec2 step : {glm::ivec2(r, 0), glm::ivec2(-r, 0), glm::ivec2(0, r), glm::ivec2(0, -r)}) {
+                const glm::ivec2 cell = home + step;
+                if (world::KingdomInputUI::IsInKingdomCordinares(cell.x, cell.y) &&
+                    Map().GetElementObjectAtPosition(cell) == nullptr && PixelOf(cell)) {
+                    return cell;
+                }
+            }
+        }
+        ADD_FAILURE() << "no open ground near the castle";
+        return home;
     }
     void RestartIntoTheWorld() {
         player.Restart();

@@ -2,7 +2,8 @@
 // joins it from there and sends troops to the ally's castle; the joined army marches under the rally's id and the
 // veteran's troops come home under their own, each stage surviving a restart with its time left. The veteran's
 // own rally takes two presses of its button (the start time, then the troops), the ally's troops are seen coming,
-// and when the target moves the rally's line turns to its new castle.
+// and when the target moves the rally's line turns to its new castle. A rally called off before it sets out leaves
+// the war list, and the troops that joined it are home at once.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -51,6 +52,8 @@ protected:
         }
         FAIL() << "the join button of " << id << " is not on screen";
     }
+    // What the veteran's whole army at home would send, as the server counts it.
+    std::string ArmyAtHome() { return server.Control().Get("/control/marches/army?user=veteran&share=1").body; }
     void ChooseTroops() {
         player.PlayUntil([] { return !SetOut().attackObjects.empty(); }, "the troops to choose from");
         player.Tap("Select all");
@@ -143,6 +146,44 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
     Advance(std::chrono::seconds(home - 2));
     EXPECT_TRUE(MarchIds().empty());
     EXPECT_TRUE(Lines().empty());
+
+    // The battle's report stands in the veteran's list though the rally was the ally's.
+    player.Tap("Mail", "Reports", "Battles");
+    EXPECT_TRUE(Shown("ally attacked newcomer"));
+}
+
+TEST_F(MarchRallyJourney, ARallyCalledOffLeavesTheWarListAndBringsTheJoinedTroopsHome) {
+    Control("/control/rallies/hall", R"({"user":"veteran","level":10})");
+    Control("/control/rallies/hall", R"({"user":"ally","level":10})");
+    player.Login("veteran@varnholt.test", "varnholt");
+    const std::string army = ArmyAtHome();
+    const std::string rally =
+        Field(Control("/control/rallies/schedule", R"({"from":"ally","to":"newcomer","seconds":600,"share":0.2})"),
+              "rally_id");
+    player.Settle();
+    player.Tap("OK");
+    player.Tap("Alliance");
+    player.Tap("War");
+    TapTimerOption(rally);
+    ChooseTroops();
+    player.Tap("Join Rally");
+    ASSERT_EQ(MarchIds().size(), 1u);
+    const std::string member = MarchIds().front();
+    EXPECT_NE(ArmyAtHome(), army);
+
+    Control("/control/rallies/cancel", R"({"user":"ally"})");
+    player.Settle();
+    EXPECT_TRUE(Shown("The rally on newcomer has been cancelled."));
+    player.Tap("OK");
+    EXPECT_EQ(Timer(rally), nullptr) << "the war list's row is gone";
+    EXPECT_EQ(March(member), nullptr) << "the way to the ally is over";
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_FALSE(Shown("ally Attacking newcomer"));
+    EXPECT_EQ(ArmyAtHome(), army) << "every troop is home";
+
+    RestartIntoTheWorld();
+    EXPECT_TRUE(MarchIds().empty()) << "nothing of the rally comes back";
+    EXPECT_EQ(Timer(rally), nullptr);
 }
 
 TEST_F(MarchRallyJourney, TheOwnRallyTakesTwoPressesTheAllyIsSeenComingAndTheLineFollowsTheTarget) {

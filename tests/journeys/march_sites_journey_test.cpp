@@ -1,7 +1,7 @@
 // The marches that go to the land rather than to a castle, played by taps on the map: gathering on a resource tile
 // across a restart at each stage and home by the bar's own withdrawal, a monster hunt won with its experience and
-// items, an encampment pitched on open ground, listed and called back or lost to a rival, and an ally's resources and
-// troops seen coming.
+// items and another called home midway, an encampment pitched on open ground, listed and called back or lost to a
+// rival, and an ally's resources and troops seen coming.
 #include <gmock/gmock.h>
 
 #include "army/heroes/hero.h"
@@ -29,47 +29,6 @@ protected:
     void TearDown() override {
         marches::SiteHooks::Get() = {};
         MarchJourney::TearDown();
-    }
-    // A map element the server names for the veteran, with its cell.
-    struct Site {
-        std::string id;
-        glm::ivec2 cell{0};
-    };
-    Site Nearest(const std::string& what) {
-        const std::string body = server.Control().Get("/control/marches/" + what + "?user=veteran").body;
-        return {Field(body, "kingdom_view_id"), {std::stoi(Field(body, "x")), std::stoi(Field(body, "y"))}};
-    }
-    // From the map popup's button to the set-out screen with every troop chosen, then its own button.
-    void SetOutFromPopup(const std::string& popupButton, const std::string& setOutButton) {
-        player.Tap(popupButton);
-        player.PlayUntil([] { return !marches::TroopAttackSetOut::instance->attackObjects.empty(); },
-                         "the troops to choose from");
-        player.Tap("Select all");
-        player.Tap(setOutButton);
-        player.Settle();
-    }
-    // Presses the first option button of a march's bar.
-    static void PressBarButton(const std::string& id) {
-        const core::KingdomViewTimerDataUnit* march = March(id);
-        ASSERT_NE(march, nullptr);
-        auto* bar = march->timerToDestroy->GetComponent<core::TimerScript>();
-        ASSERT_FALSE(bar->buttons.empty());
-        bar->buttons.front()->onClick.Invoke();
-    }
-    // An open cell near the castle that takes an encampment: no element on it, inside the kingdom.
-    glm::ivec2 OpenGroundNearHome() {
-        const glm::ivec2 home = OwnCell();
-        for (int r = 2; r < 8; ++r) {
-            for (const glm::ivec2 step : {glm::ivec2(r, 0), glm::ivec2(-r, 0), glm::ivec2(0, r), glm::ivec2(0, -r)}) {
-                const glm::ivec2 cell = home + step;
-                if (world::KingdomInputUI::IsInKingdomCordinares(cell.x, cell.y) &&
-                    Map().GetElementObjectAtPosition(cell) == nullptr && PixelOf(cell)) {
-                    return cell;
-                }
-            }
-        }
-        ADD_FAILURE() << "no open ground near the castle";
-        return home;
     }
 };
 
@@ -172,6 +131,41 @@ TEST_F(MarchSitesJourney, AWonHuntBringsExperienceAndItemsAndTheArmyHome) {
     Advance(std::chrono::seconds(way));
     EXPECT_EQ(March(id), nullptr);
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(MarchSitesJourney, AHuntRecalledMidwayTurnsWhereItStandsAndBringsEveryTroopHome) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    const std::string army = server.Control().Get("/control/marches/army?user=veteran&share=1").body;
+    OpenMap();
+    const Site lair = Nearest("monster");
+    TapCell(lair.cell);
+    SetOutFromPopup("Attack", "Attack");
+    ASSERT_EQ(MarchIds().size(), 1u);
+    const std::string id = MarchIds().front();
+    const std::int64_t way = March(id)->timeDuration;
+    ASSERT_GT(way, 4);
+    const glm::ivec2 home = March(id)->attackerCoordinates;
+
+    Advance(std::chrono::seconds(way / 2));
+    PressBarButton(id, 1);
+    player.Settle();
+    player.Tap("Use Recall Horn");
+    EXPECT_THAT(LastBody("/api/auth/recallfrommarching"), HasSubstr(R"("type":"MonsterAttack")"));
+    ASSERT_NE(March(id), nullptr);
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::returningFromMonster);
+    EXPECT_THAT(March(id)->uiData, HasSubstr("Returning from "));
+    EXPECT_EQ(March(id)->defenderCoordinates, home) << "the line is aimed home";
+    EXPECT_NE(March(id)->attackerCoordinates, lair.cell) << "from where it turned, not from the lair";
+    EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+    EXPECT_EQ(Buttons(id), 1u);
+    const std::int64_t back = Left(id);
+    EXPECT_LE(back, way / 2 + 1) << "no farther than it came";
+
+    Advance(std::chrono::seconds(back));
+    EXPECT_EQ(March(id), nullptr);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_FALSE(Shown("Congratulation! You earned: ")) << "no battle, no experience";
+    EXPECT_EQ(server.Control().Get("/control/marches/army?user=veteran&share=1").body, army) << "every troop is home";
 }
 
 TEST_F(MarchSitesJourney, AnEncampmentOnOpenGroundIsHeldListedVisitedAndCalledBack) {

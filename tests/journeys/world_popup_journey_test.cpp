@@ -63,7 +63,7 @@ TEST_F(PopupJourney, EachKindOfElementGetsItsOwnButtons) {
     ASSERT_NE(enemy, nullptr);
     const glm::ivec2 enemyCell{enemy->center_x, enemy->center_y};
     TapCell(enemyCell);
-    EXPECT_THAT(PopupButtons(), ElementsAre("Attack", "Scout", "Rally", "PlayerProfile"));
+    EXPECT_THAT(PopupButtons(), ElementsAre("Attack", "Scout", "Rally", "PlayerProfile", "Mail"));
     player.Tap("Rally");
     // The veteran leads an alliance but has no hall of war.
     EXPECT_TRUE(Shown("Build a hall of war first to start rally"));

@@ -9,6 +9,7 @@
 #include "messaging/mail/mail_layout.h"
 #include "messaging/mail/mail_manager.h"
 #include "ui/navigation/ui_manager.h"
+#include "world/map_input/map_operation_hooks.h"
 
 namespace app {
 namespace {
@@ -81,6 +82,11 @@ void WireMail(FeatureWiring& wiring) {
     };
     if (engine::Object* button = FindIn(wiring.bars, "Mail")) button->SetActive(true);
     WireAllianceMail(handle, menus);
+    // The map's castle popup writes to that castle's lord.
+    world::MapOperationHooks::Get().ComposeMail = [handle, menus](const std::string& username) {
+        if (ui::UIManager* shown = menus.TryGet()) shown->OpenMailMenu();
+        if (messaging::MailManager* live = handle.TryGet()) live->ComposePanel(username);
+    };
 }
 
 }  // namespace app

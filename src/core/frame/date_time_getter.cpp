@@ -130,4 +130,16 @@ LocalDateTime DateTimeGetter::unixtoDT(std::int64_t unixTimeStamp) {
     return result;
 }
 
+std::string DateTimeGetter::WeekdayAndShortDate(std::int64_t unixTimeStamp) {
+    static constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                "Thursday", "Friday", "Saturday"};
+    const auto whole = static_cast<std::time_t>(std::floor(static_cast<double>(unixTimeStamp) / 1000.0));
+    std::tm local{};
+    if (localtime_r(&whole, &local) == nullptr || local.tm_wday < 0 || local.tm_wday > 6) {
+        engine::LogWarning("dates: {} ms is beyond the calendar", unixTimeStamp);
+        return {};
+    }
+    return std::string(kWeekdays[local.tm_wday]) + ", " + Format(static_cast<double>(whole), "%x");
+}
+
 }  // namespace core

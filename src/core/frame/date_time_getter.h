@@ -22,6 +22,9 @@ struct DateTimeGetter {
     static std::string GetDateFromDateTimeString(std::string_view dateTimeString);
     // Milliseconds since 1970-01-01 UTC as a local date-time.
     static LocalDateTime unixtoDT(std::int64_t unixTimeStamp);
+    // The same moment as the English name of its local weekday, ", " and the locale's short date:
+    // "Tuesday, 12/29/26". Empty (logged) beyond the calendar.
+    static std::string WeekdayAndShortDate(std::int64_t unixTimeStamp);
 
     // Reads an ISO 8601 date-time: "Z" or an offset is UTC-based, none is local time. Seconds since the epoch.
     static std::optional<double> ParseDateTime(std::string_view text);

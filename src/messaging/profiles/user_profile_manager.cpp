@@ -3,8 +3,10 @@
 #include "art/icons/icons.h"
 #include "art/messaging/avatars.h"
 #include "core/frame/api_const.h"
+#include "core/frame/date_time_getter.h"
 #include "core/frame/make_singleton.h"
 #include "core/requests/dashboard_manager.h"
+#include "core/socket/vh_socket_manager.h"
 #include "engine/base/log.h"
 #include "engine/json/json_io.h"
 #include "engine/net/url_encode.h"
@@ -14,6 +16,8 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "messaging/profiles/king_system_manager.h"
+#include "progression/shop/shop_item_script.h"
+#include "progression/shop/shop_manager_deux.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
 #include "ui/text/shn_converter.h"
 
@@ -61,6 +65,105 @@ void UserProfileManager::OnOwnProfile(const std::string& json) {
     SetLabel(taglineText, data.tagline);
     SetLabel(killsText, ui::SHNConverter::GetShorthandNotation(data.total_kills));
     SetAvatar(data.avatar);
+    if (core::VHSocketManager* channel = core::VHSocketManager::instance.TryGet()) {
+        channel->UpdateTimeStamps(
+            [self = engine::Handle<UserProfileManager>(*this)](const core::ServerTimeStampUnit& time) {
+                if (UserProfileManager* live = self.TryGet()) live->OnServerTime(time.servertimestamp);
+            });
+    }
+}
+
+void UserProfileManager::OnServerTime(std::int64_t servertimestamp) {
+    const std::string shown = core::DateTimeGetter::WeekdayAndShortDate(servertimestamp);
+    if (!shown.empty()) SetLabel(serverTimeText, shown);
+}
+
+void UserProfileManager::changeUsername(engine::InputField& field) {
+    const std::string& name = field.Text();
+    if (name.empty()) return;
+    progression::ShopManagerDeux* shop = progression::ShopManagerDeux::instance.TryGet();
+    if (shop == nullptr || !shop->useVoucher) return engine::LogWarning("profiles: no shop to pay a new name with");
+    const engine::Handle<UserProfileManager> self(*this);
+    shop->useVoucher(
+        "Other", "Shop", "ChangeUserName",
+        [self, name](progression::ShopItemScript& owned) {
+            if (UserProfileManager* live = self.TryGet()) {
+                live->PostUsername(name, owned.itemDataUnit.shop_id,
+                                   engine::Handle<progression::ShopItemScript>(owned));
+            }
+        },
+        // None owned: the offer's id goes with the same word, and the offer's row is never used up.
+        [self, name](progression::ShopItemScript& offer) {
+            if (UserProfileManager* live = self.TryGet()) live->PostUsername(name, offer.shopPackDataUnit._id, {});
+        });
+}
+
+void UserProfileManager::PostUsername(const std::string& name, const std::string& shopId,
+                                      const engine::Handle<progression::ShopItemScript>& owned) {
+    const engine::Handle<UserProfileManager> self(*this);
+    responseData = [self, name, owned](const std::string&) {
+        progression::ShopManagerDeux* shop = progression::ShopManagerDeux::instance.TryGet();
+        if (progression::ShopItemScript* row = owned.TryGet(); row != nullptr && shop != nullptr) {
+            shop->OnItemUsed(*row, 1);
+        }
+        UserProfileManager* live = self.TryGet();
+        if (live == nullptr) return;
+        live->updateData({name, std::nullopt});
+        live->myProfileData.data.username = name;
+        if (engine::InputField* field = live->usernameField.TryGet()) field->SetText("");
+        live->applyData();
+    };
+    PostData(APIConst::OnBase("api/auth/changeusername"), {{"shop_id", shopId}, {"username", name}, {"type", "use"}});
+}
+
+void UserProfileManager::changeAvatar(int avatar) {
+    if (avatar < 0 || static_cast<std::size_t>(avatar) >= art::avatars::kAvatars.size()) {
+        return engine::LogWarning("profiles: no avatar {}", avatar);
+    }
+    progression::ShopManagerDeux* shop = progression::ShopManagerDeux::instance.TryGet();
+    if (shop == nullptr || !shop->useVoucher) return engine::LogWarning("profiles: no shop to pay an avatar with");
+    const engine::Handle<UserProfileManager> self(*this);
+    shop->useVoucher(
+        "Other", "Shop", "ChangeAvatar",
+        [self, avatar](progression::ShopItemScript& owned) {
+            if (UserProfileManager* live = self.TryGet()) {
+                live->PostAvatar(avatar, engine::Handle<progression::ShopItemScript>(owned));
+            }
+        },
+        [self, avatar](progression::ShopItemScript&) {
+            if (UserProfileManager* live = self.TryGet()) live->PostAvatar(avatar, {});
+        });
+}
+
+void UserProfileManager::PostAvatar(int avatar, const engine::Handle<progression::ShopItemScript>& owned) {
+    const engine::Handle<UserProfileManager> self(*this);
+    responseData = [self, avatar, owned](const std::string&) {
+        progression::ShopManagerDeux* shop = progression::ShopManagerDeux::instance.TryGet();
+        if (progression::ShopItemScript* row = owned.TryGet(); row != nullptr && shop != nullptr) {
+            shop->OnItemUsed(*row, 1);
+        }
+        const std::string text = std::to_string(avatar);
+        auto& account = core::DashboardManager::instance().dashBoardInfo.data;
+        if (account) account->avatar = text;
+        UserProfileManager* live = self.TryGet();
+        if (live == nullptr) return;
+        live->myProfileData.data.avatar = text;
+        live->SetAvatar(text);
+        live->CloseAvatarPicker();
+    };
+    // The item found does not travel: the server takes one of its kind.
+    PostData(APIConst::OnBase("api/auth/changeavatar"), {{"avatar", std::to_string(avatar)}, {"type", "local"}});
+}
+
+void UserProfileManager::OpenAvatarPicker() {
+    if (engine::Object* picker = avatarPicker.TryGet()) {
+        picker->SetActive(true);
+        picker->SetAsLastSibling();
+    }
+}
+
+void UserProfileManager::CloseAvatarPicker() {
+    if (engine::Object* picker = avatarPicker.TryGet()) picker->SetActive(false);
 }
 
 void UserProfileManager::SetAvatar(const std::string& avatarText) {
@@ -69,14 +172,16 @@ void UserProfileManager::SetAvatar(const std::string& avatarText) {
         engine::LogWarning("User Profile Picture Coming from server: \"{}\" is no avatar", avatarText);
         return;
     }
-    if (engine::Image* image = avatarImage.TryGet()) {
-        image->sprite = art::Icons::Shared().Get(art::avatars::kAvatars[*avatar].icon);
+    for (const engine::Handle<engine::Image>* shown : {&avatarImage, &selectedAvatarImage}) {
+        if (engine::Image* image = shown->TryGet()) {
+            image->sprite = art::Icons::Shared().Get(art::avatars::kAvatars[*avatar].icon);
+        }
     }
 }
 
 void UserProfileManager::applyData() {
     const std::pair<engine::Handle<engine::InputField>*, engine::Handle<engine::Button>*> pairs[] = {
-        {&taglineField, &taglineButton}, {&emailField, &emailButton}};
+        {&usernameField, &usernameButton}, {&taglineField, &taglineButton}, {&emailField, &emailButton}};
     for (const auto& [field, button] : pairs) {
         const engine::InputField* input = field->TryGet();
         if (engine::Button* live = button->TryGet()) live->SetInteractable(input != nullptr && !input->Text().empty());

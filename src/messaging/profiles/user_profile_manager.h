@@ -1,11 +1,12 @@
 #pragma once
-// The profiles: the player's own (levels, name, alliance, e-mail, tagline, kills, avatar) with the tagline and
-// e-mail changes, and another player's (levels, name, alliance tag, kills, power, avatar) with Quick Mail and an
-// invitation to the player's own alliance. Other screens open another's through PopulateOtherUserProfileScreen.
+// The profiles: the player's own (levels, name, alliance, e-mail, tagline, kills, avatar, the server's date) with
+// the changes of name and avatar (one item each), tagline and e-mail, and another player's (levels, name, alliance tag,
+// kills, power, avatar) with Quick Mail and an invitation to the player's own alliance. Other screens open another's
+// through PopulateOtherUserProfileScreen.
 
-#include <optional>
-
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/frame/base_manager.h"
@@ -19,6 +20,10 @@ class InputField;
 class Label;
 class Object;
 }  // namespace engine
+
+namespace progression {
+class ShopItemScript;
+}
 
 namespace messaging {
 
@@ -48,10 +53,16 @@ public:
     engine::Handle<engine::Label> heroLevelText;
     engine::Handle<engine::Label> castleLevelText;
     engine::Handle<engine::Image> avatarImage;
+    engine::Handle<engine::Label> serverTimeText;
+    engine::Handle<engine::InputField> usernameField;
+    engine::Handle<engine::Button> usernameButton;
     engine::Handle<engine::InputField> taglineField;
     engine::Handle<engine::InputField> emailField;
     engine::Handle<engine::Button> taglineButton;
     engine::Handle<engine::Button> emailButton;
+    // The avatar picker over the own profile, with the avatar chosen last.
+    engine::Handle<engine::Object> avatarPicker;
+    engine::Handle<engine::Image> selectedAvatarImage;
 
     // The other profile's screen and its parts.
     engine::Handle<engine::Object> otherProfileScreen;
@@ -67,6 +78,12 @@ public:
 
     void PopulateUserProfileScreen();
     void OnOwnProfile(const std::string& json);
+    void OnServerTime(std::int64_t servertimestamp);
+    // Each is paid with one item of its kind when one is owned, else with the shop's offer.
+    void changeUsername(engine::InputField& field);
+    void changeAvatar(int avatar);
+    void OpenAvatarPicker();
+    void CloseAvatarPicker();
     void changeStatus(engine::InputField& field);
     void changeEmail(engine::InputField& field);
     // Each change button can be pressed exactly while its field holds text.
@@ -85,6 +102,11 @@ public:
     void MailOtherUserButton();
     void SendInvitationToJoinMyAlliance();
     void CloseOtherUserProfile();
+
+private:
+    void PostUsername(const std::string& name, const std::string& shopId,
+                      const engine::Handle<progression::ShopItemScript>& owned);
+    void PostAvatar(int avatar, const engine::Handle<progression::ShopItemScript>& owned);
 };
 
 }  // namespace messaging

@@ -33,6 +33,7 @@ void Info(std::string_view message) {
 constexpr std::string_view kNoMarches = "Marches can't set out from the map yet.";
 constexpr std::string_view kNoAllianceHelp = "Alliance help can't be sent from the map yet.";
 constexpr std::string_view kNoProfiles = "Player profiles can't be opened from the map yet.";
+constexpr std::string_view kNoMail = "Mail can't be written from the map yet.";
 
 bool InOwnAlliance(const std::string& user_id) {
     const auto& inAlliance = progression::FeatureLinks::Get().inAlliance;
@@ -121,6 +122,12 @@ void KingdomInputUI::SetPopup(const KingdomElementsDataUnit* element) {
                         const auto& profile = MapOperationHooks::Get().PopulateOtherUserProfileScreen;
                         profile ? profile(user) : Info(kNoProfiles);
                     });
+                    if (const std::string& name = element->userkingdomdata.userdetail.username; !name.empty()) {
+                        content.Add(Icon::MailButtonIcon, [name] {
+                            const auto& compose = MapOperationHooks::Get().ComposeMail;
+                            compose ? compose(name) : Info(kNoMail);
+                        });
+                    }
                 }
                 break;
             }

@@ -289,11 +289,11 @@ void TilePopup(engine::Object& root, KingdomPopUpOprations& popup) {
     rows.controlChildWidth = rows.controlChildHeight = true;
     popup.buttonSpawnner = buttons.Owner();
     popup.buttonPrefab = &PopupButton;
-    popup.buttonIcons = {"checked-shield", "crossed-swords", "visored-helm", "rally-the-troops",
-                         "return-arrow",   "swap-bag",       "spyglass",     "flag-objective",
-                         "knight-banner",  "teleport",       "shaking-hands"};
-    popup.buttonCaptions = {"Peace Shield", "Attack",      "Profile", "Rally",    "Recall",   "Resources",
-                            "Scout",        "Send Troops", "Occupy",  "Teleport", "Reinforce"};
+    popup.buttonIcons = {"checked-shield", "crossed-swords", "visored-helm",  "rally-the-troops",
+                         "return-arrow",   "swap-bag",       "spyglass",      "flag-objective",
+                         "knight-banner",  "teleport",       "shaking-hands", "envelope"};
+    popup.buttonCaptions = {"Peace Shield", "Attack",      "Profile", "Rally",    "Recall",    "Resources",
+                            "Scout",        "Send Troops", "Occupy",  "Teleport", "Reinforce", "Mail"};
     backdrop.SetActive(false);
 }
 

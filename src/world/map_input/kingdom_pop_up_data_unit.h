@@ -26,14 +26,15 @@ enum class KingdomPopUpButtonIcons {
     SetEncampmentButtonIcon = 8,
     TeleportButtonIcon = 9,
     TroopDonationButtonIcon = 10,
+    MailButtonIcon = 11,
 };
-inline constexpr int kKingdomPopUpButtonIconCount = 11;
+inline constexpr int kKingdomPopUpButtonIconCount = 12;
 
 // What each button is called, for the driver and the logs.
 inline constexpr std::string_view kKingdomPopUpButtonNames[kKingdomPopUpButtonIconCount] = {
     "ActivatePeaceShield", "Attack",           "PlayerProfile", "Rally",
     "RecallTroops",        "ResourceDonation", "Scout",         "SendTroops",
-    "SetEncampment",       "Teleport",         "TroopDonation",
+    "SetEncampment",       "Teleport",         "TroopDonation", "Mail",
 };
 
 struct KingdomPopUpDataUnit {

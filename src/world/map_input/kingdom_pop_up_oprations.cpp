@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/layout_measure.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_factory.h"
 #include "ui/kit/kit_parts.h"
@@ -71,7 +73,12 @@ void KingdomPopUpOprations::PlaceBeside(glm::vec2 pixel) {
     // from its edge nearest the cell, so that its height, which follows its content, grows away from the cell.
     constexpr float kTopClear = 360.0f, kFootClear = 340.0f, kGap = 150.0f, kSide = 24.0f;
     engine::RectTransform& rect = engine::RectOf(*card);
-    const glm::vec2 whole = rect.sizeDelta;
+    // Its height follows its content, which has just changed and is laid out only later in the frame.
+    glm::vec2 whole = rect.sizeDelta;
+    if (const auto* fitter = card->GetComponent<engine::ContentSizeFitter>();
+        fitter != nullptr && fitter->vertical != engine::ContentSizeFitter::Fit::Unconstrained) {
+        whole.y = engine::MeasureObject(*card, 1, whole.x).preferred;
+    }
     const glm::vec2 size = canvas->CanvasSize();
     const glm::vec2 cell = canvas->PixelToCanvas(pixel);
     const bool above = cell.y < size.y * 0.5f;

@@ -1,5 +1,6 @@
 #pragma once
-// What the map's popup asks of the features behind its buttons: the marches, the alliance and the profiles.
+// What the map's popup asks of the features behind its buttons: the marches, the alliance, the profiles and
+// the mail.
 // Each is filled by its feature when the client is put together. A button whose operation is missing says so
 // in a popup instead of doing nothing.
 
@@ -29,6 +30,8 @@ struct MapOperationHooks {
     std::function<void()> ResourceHelp;  // opens the alliance on its resource help
     // Profiles.
     std::function<void(const std::string& user_id)> PopulateOtherUserProfileScreen;
+    // Mail: a new mail to that player.
+    std::function<void(const std::string& username)> ComposeMail;
 
     static MapOperationHooks& Get();
 };

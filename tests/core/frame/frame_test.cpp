@@ -117,6 +117,12 @@ TEST_F(DateTimeGetterTest, MillisecondsSinceTheEpochBecomeALocalMoment) {
     for (const Case& c : cases) EXPECT_EQ(core::DateTimeGetter::unixtoDT(c.stamp), c.local) << c.stamp;
 }
 
+TEST_F(DateTimeGetterTest, AServerMomentReadsAsTheLocalWeekdayAndShortDate) {
+    EXPECT_EQ(core::DateTimeGetter::WeekdayAndShortDate(1735430149123), "Sunday, 12/29/24");
+    EXPECT_EQ(core::DateTimeGetter::WeekdayAndShortDate(1735513200000), "Monday, 12/30/24") << "midnight here";
+    EXPECT_EQ(core::DateTimeGetter::WeekdayAndShortDate(0), "Thursday, 01/01/70");
+}
+
 struct Plain : engine::Component {};
 struct Special : Plain {};
 

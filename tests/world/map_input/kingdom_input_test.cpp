@@ -88,6 +88,7 @@ KingdomElementsDataUnit Element(KingdomObjectType kind, const std::string& owner
     element.isBigArea = bigArea;
     element.customElementName = "Name";
     element.userkingdomdata.user_id = owner;
+    element.userkingdomdata.userdetail.username = owner;
     return element;
 }
 
@@ -159,8 +160,11 @@ TEST_F(KingdomInputTest, ThePopupOffersTheButtonsOfWhatWasTapped) {
         {"ally",
          Element(KingdomObjectType::UserCastle, "friend"),
          open,
-         {"Scout", "TroopDonation", "ResourceDonation", "PlayerProfile"}},
-        {"enemy", Element(KingdomObjectType::UserCastle, "foe"), open, {"Attack", "Scout", "Rally", "PlayerProfile"}},
+         {"Scout", "TroopDonation", "ResourceDonation", "PlayerProfile", "Mail"}},
+        {"enemy",
+         Element(KingdomObjectType::UserCastle, "foe"),
+         open,
+         {"Attack", "Scout", "Rally", "PlayerProfile", "Mail"}},
         {"own encampment", mine, open, {"SendTroops", "RecallTroops"}},
         {"encampment", Element(KingdomObjectType::Encampment), open, {"Attack"}},
         {"monster", Element(KingdomObjectType::Monsters), open, {"Attack"}},

@@ -26,6 +26,7 @@ export * from "./rally_book.js";
 
 /** The rally pushes. */
 export const RALLY_IN_ALLIANCE = "rallyinformation";
+export const RALLY_CANCELLED = "rallycancelledinformation";
 export const MEMBER_JOINING = "informtorallyownerwhenmemberjoin";
 export const MEMBER_ARRIVED = "informtorallymember";
 export const MEMBER_HOME = "informtomemberrallytroopsretured";
@@ -89,10 +90,11 @@ export function register(context) {
   /**
    * What the alliance reads of a rally opening or closing.
    * @param {import("./rally_book.js").Rally} rally @param {"RallyTimerStarted" | "RallyTimerClosed"} type @param {string} message
+   * @param {string} [event] The push's name: a cancelled rally has one of its own.
    */
-  const allianceNotice = (rally, type, message) => {
+  const allianceNotice = (rally, type, message, event = RALLY_IN_ALLIANCE) => {
     const cell = engine.cellOf(rally.owner);
-    sockets.pushToAlliance(rally.alliance_name, RALLY_IN_ALLIANCE, {
+    const notice = {
       user_id: rally.owner,
       target_user_id: rally.target,
       message,
@@ -106,7 +108,15 @@ export function register(context) {
       owner_username: engine.nameOf(rally.owner),
       defender_username: engine.nameOf(rally.target),
       timer_id: rally.id,
-    });
+    };
+    sockets.pushToAlliance(rally.alliance_name, event, notice);
+    // A member who has left the alliance since still hears of the rally its troops are in.
+    const outside = new Set(
+      membersOf(rally)
+        .map((march) => march.owner)
+        .filter((owner) => alliances.of(owner)?._id !== rally.alliance_id),
+    );
+    for (const owner of outside) sockets.push(owner, event, notice);
   };
 
   /**
@@ -150,7 +160,7 @@ export function register(context) {
     if (!rally) return;
     if (rally.state === RALLY_WAITING) {
       rally.members = rally.members.filter((id) => id !== march.id);
-      ownerNotice(rally, march, "JoinTimeClosed");
+      if (march.owner !== rally.owner) ownerNotice(rally, march, "JoinTimeClosed");
     } else {
       sockets.push(rally.target, HOME_FOR_DEFENDER, { type: "RallyAttack", timer_id: march.id, message: "" });
     }
@@ -181,7 +191,23 @@ export function register(context) {
     ownerNotice(rally, march, "JoinTimeClosed");
   });
 
-  registerRallyMarch(context, book, allianceNotice);
+  /**
+   * Calls a waiting rally off: its countdown stops, every member hears that it closed, and each member's troops,
+   * on their way to the owner or there already, are home at once.
+   * @param {import("./rally_book.js").Rally} rally @param {string} why
+   */
+  const cancel = (rally, why) => {
+    if (rally.state !== RALLY_WAITING) return false;
+    if (timers.get(rally.id)) timers.cancel(rally.id);
+    allianceNotice(rally, "RallyTimerClosed", why, RALLY_CANCELLED);
+    for (const march of membersOf(rally)) memberHome(march);
+    saved.list = saved.list.filter((each) => each !== rally);
+    state.changed();
+    engine.kingdom.changed();
+    return true;
+  };
+
+  registerRallyMarch(context, book, allianceNotice, cancel);
 
   /**
    * Schedules a rally of the player's, or answers why not.
@@ -348,5 +374,5 @@ export function register(context) {
   });
 
   registerRallyLists(context, book);
-  if (control) registerRallyControl(context, book, { schedule, join });
+  if (control) registerRallyControl(context, book, { schedule, join, cancel });
 }

@@ -1,6 +1,7 @@
 import { buildingTable } from "../../statics/buildings.js";
 import { standBuilding } from "../buildings.js";
 import { NO_HALL, RALLY_WAITING, SHORTEST_START } from "./rally_book.js";
+import { cancelledWords } from "./rally_march.js";
 
 /**
  * The scripted players' rallies, for the journeys: a hall of war built, a rally scheduled or joined as from the
@@ -8,9 +9,10 @@ import { NO_HALL, RALLY_WAITING, SHORTEST_START } from "./rally_book.js";
  * @param {import("../../context.js").FeatureContext} context
  * @param {import("./rally_book.js").RallyBook} book
  * @param {{schedule: (playerId: string, body: Record<string, any>) => {rally: import("./rally_book.js").Rally} | {refusal: string},
- *   join: (playerId: string, body: Record<string, any>) => {march: import("./march.js").MarchRecord, rally: import("./rally_book.js").Rally} | {refusal: string}}} actions
+ *   join: (playerId: string, body: Record<string, any>) => {march: import("./march.js").MarchRecord, rally: import("./rally_book.js").Rally} | {refusal: string},
+ *   cancel: (rally: import("./rally_book.js").Rally, why: string) => boolean}} actions
  */
-export function registerRallyControl({ control, players, state, clock }, book, { schedule, join }) {
+export function registerRallyControl({ control, players, state, clock }, book, { schedule, join, cancel }) {
   if (!control) return;
   const { engine, alliances, saved, kinds, rallyOf, garrisonOf, hallLevel } = book;
   /**
@@ -90,5 +92,18 @@ export function registerRallyControl({ control, players, state, clock }, book, {
     });
     if ("refusal" in sent) return res.status(400).json({ success: false, message: sent.refusal });
     res.json({ success: true, message: "", timer_id: sent.march.id, rally_id: sent.rally.id });
+  });
+  // {rally} or {user}: that rally, or the user's own waiting one, is called off as its owner would.
+  control.post("/rallies/cancel", (req, res) => {
+    const player = players.find(req.body?.user);
+    const rally =
+      typeof req.body?.rally === "string"
+        ? rallyOf(req.body.rally)
+        : saved.list.find((r) => r.owner === player?.id && r.state === RALLY_WAITING);
+    if (!rally) return res.status(404).json({ success: false, message: "no such rally" });
+    if (!cancel(rally, cancelledWords(engine.nameOf(rally.target)))) {
+      return res.status(409).json({ success: false, message: "the rally has set out" });
+    }
+    res.json({ success: true, message: "", rally_id: rally.id });
   });
 }

@@ -19,32 +19,61 @@ const LOSER_LOSS = 1;
 const WINNER_LOSS = 0.5;
 
 /**
+ * One line for each troop kind, the counts of the members' lines of that kind summed.
+ * @param {import("./march.js").MarchTroop[]} troops
+ */
+const sumByKind = (troops) => {
+  /** @type {Map<string, import("./march.js").MarchTroop>} */
+  const kinds = new Map();
+  for (const troop of troops) {
+    const seen = kinds.get(troop.troop_statistics_id);
+    if (seen) seen.troop_count += troop.troop_count;
+    else kinds.set(troop.troop_statistics_id, { ...troop });
+  }
+  return [...kinds.values()];
+};
+
+/** What the members read of a rally called off. @param {string} targetName */
+export const cancelledWords = (targetName) => `The rally on ${targetName} has been cancelled.`;
+
+/**
  * A rally's own march: when the countdown ends the alliance hears that the rally closed (before the army sets out,
  * so that no member's list row outlives it), the joined army marches from the owner's castle under the rally's id,
  * fights once for all at the target, and each member's survivors go home on their own.
  * @param {import("../../context.js").FeatureContext} context
  * @param {import("./rally_book.js").RallyBook} book
  * @param {(rally: import("./rally_book.js").Rally, type: "RallyTimerStarted" | "RallyTimerClosed", message: string) => void} allianceNotice
+ * @param {(rally: import("./rally_book.js").Rally, why: string) => boolean} cancel
  */
-export function registerRallyMarch({ state, timers, sockets, log }, book, allianceNotice) {
-  const { engine, saved, rallyOf, membersOf, memberState, powerOf, garrisonOf, tagOf, homeOf } = book;
+export function registerRallyMarch({ state, timers, sockets, log, clock }, book, allianceNotice, cancel) {
+  /** The battles fought, for every side's report lists. @type {{list: Array<Record<string, any>>}} */
+  const reports = state.slice("attackReports", () => ({ list: [] }));
+  const { engine, alliances, saved, rallyOf, membersOf, memberState, powerOf, garrisonOf, tagOf, homeOf } = book;
 
   /** The countdown is over: the alliance hears that the rally closed, then the army sets out. @param {import("./rally_book.js").Rally} rally */
   const setOut = (rally) => {
     const target = engine.targetOf(rally.target);
+    const owner = membersOf(rally).find(
+      (march) => march.owner === rally.owner && memberState(march) === MEMBER_AT_OWNER,
+    );
+    // A rally whose target is gone, whose owner's troops are gone, or whose owner has left its alliance is called off.
+    const reason = !target
+      ? "no target"
+      : !owner
+        ? "no owner's troops"
+        : alliances.of(rally.owner)?._id !== rally.alliance_id
+          ? "the owner left the alliance"
+          : "";
+    if (!target || !owner || reason) {
+      log.warn(`rally ${rally.id} is called off: ${reason}`);
+      cancel(rally, cancelledWords(engine.nameOf(rally.target)));
+      return;
+    }
     for (const march of membersOf(rally)) {
       if (memberState(march) === MEMBER_GOING) engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: 1 });
     }
     allianceNotice(rally, "RallyTimerClosed", `The rally on ${engine.nameOf(rally.target)} sets out.`);
     const joined = membersOf(rally).filter((march) => memberState(march) === MEMBER_AT_OWNER);
-    const owner = joined.find((march) => march.owner === rally.owner);
-    if (!target || !owner) {
-      log.warn(`rally ${rally.id} has no target or owner left; its troops go home`);
-      for (const march of joined) engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: 1 });
-      saved.list = saved.list.filter((each) => each !== rally);
-      state.changed();
-      return;
-    }
     const from = engine.cellOf(rally.owner);
     const troops = joined.flatMap((march) => march.troops);
     const march = engine.start(
@@ -122,7 +151,8 @@ export function registerRallyMarch({ state, timers, sockets, log }, book, allian
     const joined = membersOf(rally);
     const shielded = Boolean(engine.kingdom.flagsOf(rally.target).shield);
     const attack = powerOf(march.troops, "attack_power");
-    const defence = target?.player ? powerOf(garrisonOf(rally.target), "defense_power") : 0;
+    const defenderSent = target?.player ? garrisonOf(rally.target) : [];
+    const defence = powerOf(defenderSent, "defense_power");
     const winner = shielded ? "Failed_Due_to_Defender_peace_sheild_on" : attack >= defence ? "Attacker" : "Defender";
     const attackerShare = shielded
       ? 0
@@ -137,6 +167,29 @@ export function registerRallyMarch({ state, timers, sockets, log }, book, allian
       }
     }
     rally.state = RALLY_AT_TARGET;
+    // One report of the battle, read by the owner, every member and the target, as a single attack's.
+    const attackerBack = joined.flatMap((member) =>
+      member.troops.map((t) => ({
+        ...t,
+        troop_count: t.troop_count - Math.floor(t.troop_count * Math.min(1, attackerShare)),
+      })),
+    );
+    reports.list.push({
+      _id: state.nextId("ar"),
+      attacker_id: rally.owner,
+      defender_id: rally.target,
+      member_ids: [...new Set(joined.map((member) => member.owner))],
+      winner,
+      troops_sent: sumByKind(march.troops),
+      troops_back: sumByKind(attackerBack),
+      loot: {},
+      defender_sent: defenderSent,
+      defender_back: defenderSent.length > 0 ? garrisonOf(rally.target) : [],
+      attacker_xy: { x: march.from.x, y: march.from.y },
+      x: march.to.x,
+      y: march.to.y,
+      Created_date: new Date(clock.now()).toISOString(),
+    });
     const defenderName = target?.name ?? "";
     const cell = target?.cell ?? march.to;
     const words = shielded

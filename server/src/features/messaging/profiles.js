@@ -1,7 +1,9 @@
 import { ok, pageNumber, refuse, requirePlayer } from "../../answers.js";
 import { accountOf } from "../../accounts.js";
-import { grantItems } from "../../items.js";
-import { shopItemTable } from "../../statics/shop.js";
+import { grantItems, itemsOf, takeItems } from "../../items.js";
+import { changeStock } from "../../resources.js";
+import { rowId } from "../../statics/common.js";
+import { shopItem, shopItemTable } from "../../statics/shop.js";
 import { powerOf } from "../../power.js";
 import { marchEngineOf } from "../marches/march.js";
 
@@ -13,6 +15,16 @@ export const NO_SUCH_PLAYER = "No such player.";
 export const BAD_EMAIL = "That is not an e-mail address.";
 export const EMAIL_TAKEN = "That e-mail address is taken.";
 export const TAGLINE_LIMIT = 120;
+export const NAME_TAKEN = "This username is already taken!";
+export const BAD_USERNAME = "Username Not Valid";
+export const NO_SUCH_AVATAR = "There is no such avatar.";
+export const BAD_ITEM = "This item cannot be used for that.";
+export const NOT_ENOUGH_GOLD = "You do not have enough gold.";
+export const NAME_CHANGED = "Your name has been changed.";
+export const AVATAR_CHANGED = "Your avatar has been changed.";
+/** The avatars the client draws: 0 to this less 1. */
+export const AVATAR_COUNT = 12;
+const USERNAME_MAX = 24;
 /** Pushed to a player whose e-mail address has changed; the client signs out. */
 export const EMAIL_CHANGED = "emailChangeUpdate";
 /** Pushed to the king only: items granted for the title. */
@@ -26,7 +38,7 @@ const RANKED_CASTLES = 26;
  * @param {import("../../context.js").FeatureContext} context
  */
 export function register(context) {
-  const { app, state, players, clock, sockets, control } = context;
+  const { app, state, players, clock, sockets, control, seed } = context;
   const engine = marchEngineOf(context);
 
   /** Every ranked lord: the accounts, and the castles of the kingdom that no player holds. */
@@ -106,6 +118,60 @@ export function register(context) {
         in_alliance: tag !== "",
       },
     });
+  });
+
+  /**
+   * Pays for a change: one owned unit of that kind (the named one first), or else the offer's gold price.
+   * Answers the refusal, or "" when paid.
+   * @param {string} playerId @param {"ChangeUserName" | "ChangeAvatar"} kind @param {unknown} shopId
+   */
+  const pay = (playerId, kind, shopId) => {
+    const named = typeof shopId === "string" && shopId !== "" ? shopItem(shopId) : undefined;
+    if (named && (named.subsub_category !== kind || named.category !== "Shop")) return BAD_ITEM;
+    const owned = itemsOf(state, playerId);
+    const ofKind = (/** @type {string} */ id) => {
+      const item = shopItem(id);
+      return item?.subsub_category === kind && item.category === "Shop";
+    };
+    const unit = named && (owned[named._id] ?? 0) > 0 ? named._id : Object.keys(owned).find(ofKind);
+    if (unit) return takeItems(state, playerId, unit, 1) ? "" : BAD_ITEM;
+    const offer = named ?? shopItemTable().data.find((row) => ofKind(row._id));
+    if (!offer) return BAD_ITEM;
+    return changeStock(state, playerId, "gold", -offer.price) ? "" : NOT_ENOUGH_GOLD;
+  };
+
+  // A new name, unique in the kingdom; new chat lines and mails carry it.
+  app.post("/api/auth/changeusername", (req, res) => {
+    const player = requirePlayer(req);
+    const wanted = typeof req.body?.username === "string" ? req.body.username.trim() : "";
+    if (wanted === "" || wanted.includes("@") || wanted.length > USERNAME_MAX || /[\u0000-\u001f\u007f]/.test(wanted))
+      return refuse(res, BAD_USERNAME);
+    const holder = players.byUsername(wanted);
+    if (holder && holder.id !== player.id) return refuse(res, NAME_TAKEN);
+    const refusal = pay(player.id, "ChangeUserName", req.body?.shop_id);
+    if (refusal) return refuse(res, refusal);
+    player.username = wanted;
+    players.changed();
+    state.changed();
+    ok(res, { message: NAME_CHANGED });
+  });
+
+  // Another avatar from the client's table, by its number.
+  app.post("/api/auth/changeavatar", (req, res) => {
+    const player = requirePlayer(req);
+    const avatar = Number(req.body?.avatar);
+    if (!Number.isInteger(avatar) || avatar < 0 || avatar >= AVATAR_COUNT) return refuse(res, NO_SUCH_AVATAR);
+    const refusal = pay(player.id, "ChangeAvatar", "");
+    if (refusal) return refuse(res, refusal);
+    accountOf(state, player.id).avatar = String(avatar);
+    state.changed();
+    ok(res, { message: AVATAR_CHANGED });
+  });
+
+  // The veteran owns one quill and one portrait from the first start, to change name and avatar with.
+  seed.add("profiles", ({ veteran }) => {
+    grantItems(state, veteran.id, rowId("shop", "Herald's Quill"), 1);
+    grantItems(state, veteran.id, rowId("shop", "Portrait Commission"), 1);
   });
 
   app.post("/api/auth/updatetagline", (req, res) => {

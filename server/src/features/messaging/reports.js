@@ -51,6 +51,11 @@ export function register(context) {
   const tagOf = (id) => (id ? (engine.kingdom.flagsOf(id).tag ?? "") : "");
   /** @param {Record<string, any>} report @param {string} playerId */
   const gone = (report, playerId) => Array.isArray(report.deleted_by) && report.deleted_by.includes(playerId);
+  /** Both sides read a battle, and a rally's every member. @param {Record<string, any>} report @param {string} playerId */
+  const readsBattle = (report, playerId) =>
+    report.attacker_id === playerId ||
+    report.defender_id === playerId ||
+    (Array.isArray(report.member_ids) && report.member_ids.includes(playerId));
   /** @param {Array<Record<string, any>>} list */
   const latestFirst = (list) => [...list].sort((a, b) => String(b.Created_date).localeCompare(a.Created_date));
   /**
@@ -114,7 +119,10 @@ export function register(context) {
       defender_id: monster ? "" : report.defender_id,
       attacker_hero_status: 0,
       defender_hero_status: 0,
-      member_records: [],
+      member_records: (report.member_ids ?? []).map((/** @type {string} */ id) => ({
+        user_id: id,
+        username: engine.nameOf(id),
+      })),
     };
   };
 
@@ -178,9 +186,7 @@ export function register(context) {
   app.get("/api/auth/getallattackreports", (req, res) => {
     const player = requirePlayer(req);
     // The alliance id is taken as sent, an empty one too: a player reads the battles they fought.
-    const list = battles.list.filter(
-      (r) => (r.attacker_id === player.id || r.defender_id === player.id) && !gone(r, player.id),
-    );
+    const list = battles.list.filter((r) => readsBattle(r, player.id) && !gone(r, player.id));
     answerPage(req, res, list, shownBattle, "totalattacking");
   });
   app.get("/api/auth/getscoutingdetail", (req, res) => {
@@ -204,10 +210,7 @@ export function register(context) {
     let deleted = 0;
     for (const report of list) {
       if (!ids.has(report._id) || gone(report, player.id)) continue;
-      const readable =
-        index === 1
-          ? report.attacker_id === player.id || report.defender_id === player.id
-          : report.user_id === player.id;
+      const readable = index === 1 ? readsBattle(report, player.id) : report.user_id === player.id;
       if (!readable) continue;
       (report.deleted_by ??= []).push(player.id);
       deleted += 1;
