@@ -2,26 +2,21 @@
 // The first-generation Farm manager: its levels, and its panel's food production rate.
 
 #include <cstdint>
-#include <string>
 
-#include "city/buildings/legacy/base_building_manager_class.h"
+#include "city/buildings/legacy/production_rate_manager.h"
 #include "engine/base/handle.h"
-
-namespace engine {
-class Label;
-}
 
 namespace city::legacy {
 
-class FarmManager final : public BaseBuildingManagerClass {
+class FarmManager final : public ProductionRateManager {
 public:
     std::int32_t foodProductionRate = 0;  // set in the scene
     engine::Handle<engine::Label> foodProductionRateText;
 
-    void SetModifyingParametersOnbuildingAdd(const std::string& plotId, int level, bool upgradeFromSocket) override;
-    void SetModifyingParametersOnbuildingDelete(const std::string& plotId, int level) override;
-    // Shows the rate as a plain integer.
-    void SetFarmUI();
+    void SetFarmUI() { ShowRate(foodProductionRateText, foodProductionRate); }
+
+protected:
+    void ShowProductionRate() override { SetFarmUI(); }
 };
 
 }  // namespace city::legacy

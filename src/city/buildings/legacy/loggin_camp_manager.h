@@ -2,26 +2,21 @@
 // The first-generation Logging Camp manager: its levels, and its panel's wood production rate.
 
 #include <cstdint>
-#include <string>
 
-#include "city/buildings/legacy/base_building_manager_class.h"
+#include "city/buildings/legacy/production_rate_manager.h"
 #include "engine/base/handle.h"
-
-namespace engine {
-class Label;
-}
 
 namespace city::legacy {
 
-class LogginCampManager final : public BaseBuildingManagerClass {
+class LogginCampManager final : public ProductionRateManager {
 public:
     std::int32_t woodProductionRate = 0;  // set in the scene
     engine::Handle<engine::Label> woodProductionRateText;
 
-    void SetModifyingParametersOnbuildingAdd(const std::string& plotId, int level, bool upgradeFromSocket) override;
-    void SetModifyingParametersOnbuildingDelete(const std::string& plotId, int level) override;
-    // Shows the rate as a plain integer.
-    void SetLoggingCamp();
+    void SetLoggingCamp() { ShowRate(woodProductionRateText, woodProductionRate); }
+
+protected:
+    void ShowProductionRate() override { SetLoggingCamp(); }
 };
 
 }  // namespace city::legacy

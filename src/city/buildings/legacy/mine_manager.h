@@ -2,26 +2,21 @@
 // The first-generation Mine manager: its levels, and its panel's ore production rate.
 
 #include <cstdint>
-#include <string>
 
-#include "city/buildings/legacy/base_building_manager_class.h"
+#include "city/buildings/legacy/production_rate_manager.h"
 #include "engine/base/handle.h"
-
-namespace engine {
-class Label;
-}
 
 namespace city::legacy {
 
-class MineManager final : public BaseBuildingManagerClass {
+class MineManager final : public ProductionRateManager {
 public:
     std::int32_t oreProductionRate = 0;  // set in the scene
     engine::Handle<engine::Label> oreProductionRateText;
 
-    void SetModifyingParametersOnbuildingAdd(const std::string& plotId, int level, bool upgradeFromSocket) override;
-    void SetModifyingParametersOnbuildingDelete(const std::string& plotId, int level) override;
-    // Shows the rate as a plain integer.
-    void SetMineUI();
+    void SetMineUI() { ShowRate(oreProductionRateText, oreProductionRate); }
+
+protected:
+    void ShowProductionRate() override { SetMineUI(); }
 };
 
 }  // namespace city::legacy

@@ -2,26 +2,21 @@
 // The first-generation Villa manager: its levels, and its panel's silver production rate.
 
 #include <cstdint>
-#include <string>
 
-#include "city/buildings/legacy/base_building_manager_class.h"
+#include "city/buildings/legacy/production_rate_manager.h"
 #include "engine/base/handle.h"
-
-namespace engine {
-class Label;
-}
 
 namespace city::legacy {
 
-class VillaManager final : public BaseBuildingManagerClass {
+class VillaManager final : public ProductionRateManager {
 public:
     std::int32_t silverProductionRate = 0;  // set in the scene
     engine::Handle<engine::Label> silverProductionRateText;
 
-    void SetModifyingParametersOnbuildingAdd(const std::string& plotId, int level, bool upgradeFromSocket) override;
-    void SetModifyingParametersOnbuildingDelete(const std::string& plotId, int level) override;
-    // Shows the rate as a plain integer.
-    void SetVillaUI();
+    void SetVillaUI() { ShowRate(silverProductionRateText, silverProductionRate); }
+
+protected:
+    void ShowProductionRate() override { SetVillaUI(); }
 };
 
 }  // namespace city::legacy
