@@ -20,6 +20,12 @@
 namespace app {
 namespace {
 
+#ifdef VH_DEVELOPER_BUILD
+constexpr bool kDeveloperBuild = true;
+#else
+constexpr bool kDeveloperBuild = false;  // a release for players never fills the login in
+#endif
+
 using core::AuthenticationClickEvents;
 using core::AuthenticationManager;
 using Field = engine::Handle<engine::InputField>;
@@ -85,7 +91,7 @@ void BuildLoginScene(engine::Scene& scene) {
     kit::PrimaryButton(loginButtons, "Login", click(&AuthenticationClickEvents::Login));
     kit::PlainButton(login, "Forgot Password?", click(&AuthenticationClickEvents::ForgotPassword));
     const core::DeviceServices& device = core::DeviceServices::Get();
-    if (!device.devLoginUser.empty() && !device.devLoginPassword.empty()) {
+    if (kDeveloperBuild && !device.devLoginUser.empty() && !device.devLoginPassword.empty()) {
         auto& developer = logic.AddComponent<ui::AutoDevLogIn>();
         developer.username = device.devLoginUser;
         developer.password = device.devLoginPassword;

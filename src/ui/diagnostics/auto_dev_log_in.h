@@ -1,7 +1,7 @@
 #pragma once
 // Fills the login screen's e-mail and password fields for a developer, from the developer's own local settings.
-// It is only put on the login screen in a development build, and only when those settings are given: no
-// account's texts are ever part of the game.
+// The login scene puts it on the login screen only in a developer build (any but a release) and only when both
+// settings are given: no account's texts are ever part of the game.
 
 #include <string>
 
