@@ -88,6 +88,12 @@ describe("marches to the land: gathering, monster hunts, encampments and an ally
     assert.ok(back.total_gathered_resources > 0);
     const stock = /** @type {keyof import("../src/resources.js").Stocks} */ (back.resource_tile_name);
     const before = stocksOf(server.context.state, veteran.userId)[stock];
+    const listAs = (/** @type {unknown} */ state) =>
+      call(server.url, "control/marches/tile/state", { json: { timer_id: id, state } });
+    assert.equal((await listAs(2)).status, 409, "a march on its way home is not listed as gathering");
+    assert.equal((await listAs(7)).status, 200);
+    const [listed] = (await get("api/auth/getresourcerunningschedule")).data;
+    assert.deepEqual([listed._id, listed.state, listed.total_time], [id, 7, way]);
     await advance(way);
     await seen("informtouserforresourcetile", (p) => p.type === "ResourceTileTroopReturned" && p.timer_id === id);
     assert.equal(stocksOf(server.context.state, veteran.userId)[stock], before + back.total_gathered_resources);

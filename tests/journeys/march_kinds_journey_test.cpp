@@ -1,11 +1,14 @@
 // The march kinds the local server produces, one table played against it: each row starts a march as a player
-// would (by taps on the map) or as another player does (the server's scripted players), and each stage it goes
-// through is seen in the client with its kind, its bar's label, its line on the map and its bar's buttons, until
-// it is over and leaves neither timer nor line. The rallies' kinds are played by the rally journeys, which need
-// an alliance's war list and countdowns of their own, and the donor's by the alliance's donation journey.
+// would (by taps on the map, the alliance's screens or the embassy and marketplace) or as another player does (the
+// server's scripted players), and each stage it goes through is seen in the client with its kind, its bar's
+// label, its line on the map and its bar's buttons, until it is over and leaves neither timer nor line. A rally
+// runs under two ids, its own and each member's, so a stage names whose march it is.
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +22,20 @@ using K = EnumData::MarchTimerTypes;
 
 // How a stage is left for the next one.
 enum class Next {
-    Advance,               // its time runs out
-    Withdraw,              // its bar's button is pressed
-    RecallFromEncampment,  // its time runs out, the troops hold the site, and its popup's Recall calls them back
-    TakeBack,              // its time runs out, the troops hold the castle, and their sender takes them back
+    Advance,                 // its time runs out
+    Withdraw,                // its bar's button is pressed
+    RecallFromEncampment,    // its time runs out, the troops hold the site, and its popup's Recall calls them back
+    TakeBack,                // its time runs out, the troops hold the castle, and their sender takes them back
+    RecallFromEmbassy,       // its time runs out, the troops hold the ally's castle, and the embassy calls them home
+    Restart,                 // the client starts again and restores it
+    RestartListedWithdrawn,  // the server lists it as withdrawn from its tile, and the client starts again
+    AllyJoins,               // the ally joins the rally while its countdown runs
+    UntilRallySetsOut,       // its time runs out, then the rally's countdown
 };
+
+// Whose march a stage is: the one the row started, the rally's, the other march last seen in the row (the first
+// that it brought when none was seen yet), or another that the row brought since.
+enum class Whose { Row, Rally, Other, Another };
 
 struct Sighting {
     MarchTimerTypes kind;
@@ -31,6 +43,7 @@ struct Sighting {
     std::string_view line;   // the line template's name, empty for none
     std::size_t buttons;
     Next next = Next::Advance;
+    Whose whose = Whose::Row;
 };
 
 class MarchKindsJourney;
@@ -55,6 +68,18 @@ public:
     std::string AllySendsTroops() {
         return Started("/control/marches/reinforce", R"({"from":"ally","to":"veteran","count":20})");
     }
+    std::string RivalAttacksWithItsArmy() {
+        return Started("/control/marches/attack", R"({"from":"rival","to":"veteran","share":1})");
+    }
+    std::string RivalRalliesOnTheCastle() {
+        const std::string body = Control("/control/rallies/schedule",
+                                         R"({"from":"rival","to":"veteran","seconds":300,"share":0.05,"hero":true})");
+        rally = Field(body, "rally_id");
+        player.Settle();
+        Advance(std::chrono::seconds(300));
+        Dismiss();
+        return rally;
+    }
 
     // What the veteran sends, by taps on the map.
     std::string ScoutsTheRival() {
@@ -67,6 +92,20 @@ public:
         return ByTaps([&] {
             TapCell(RivalCell());
             SetOutFromPopup("Attack", "Attack");
+            if (OnScreen("Continue")) player.Tap("Continue");
+        });
+    }
+    // One troop of the first row, and the hero.
+    std::string AttacksTheRivalWithOneTroopAndTheHero() {
+        return ByTaps([&] {
+            TapCell(RivalCell());
+            player.Tap("Attack");
+            player.PlayUntil([] { return !marches::TroopAttackSetOut::instance->attackObjects.empty(); },
+                             "the troops to choose from");
+            player.Tap("Send hero");
+            player.Tap("plus");
+            player.Tap("Attack");
+            player.Settle();
             if (OnScreen("Continue")) player.Tap("Continue");
         });
     }
@@ -89,13 +128,64 @@ public:
             SetOutFromPopup("Attack", "Attack");
         });
     }
+    std::string ReinforcesTheAlly() {
+        return ByTaps(
+            [&] {
+                player.Tap("Embassy", "Reinforce", "Reinforce ally");
+                SlideTo(0, 0.3f);
+                player.Tap("Send Troops");
+            },
+            false);
+    }
+    std::string SendsResourcesToTheVeteran() {
+        return ByTaps(
+            [&] {
+                player.Tap("Marketplace", "Send Resources", "Send veteran");
+                SlideTo(0, 0.5f);
+                player.Tap("Send");
+            },
+            false);
+    }
+    // The ally's rally, joined from the alliance's war list.
+    std::string JoinsTheAllysRally() {
+        rally =
+            Field(Control("/control/rallies/schedule", R"({"from":"ally","to":"newcomer","seconds":600,"share":0.2})"),
+                  "rally_id");
+        player.Settle();
+        Dismiss();
+        return ByTaps(
+            [&] {
+                player.Tap("Alliance", "War");
+                TapTimerOption(rally);
+                ChooseTroops();
+                player.Tap("Join Rally");
+            },
+            false);
+    }
+    // The veteran's own rally: the first press asks for the start, the second sends.
+    std::string RalliesOnTheRival() {
+        return ByTaps([&] {
+            TapCell(RivalCell());
+            player.Tap("Rally");
+            ChooseTroops();
+            player.Tap("Rally");
+            player.Type("Rally Start Time", "100");
+            player.Tap("Rally");
+        });
+    }
 
     void Play(const Row& row) {
         SCOPED_TRACE(std::string(row.how));
-        const std::string id = (this->*row.start)();
-        ASSERT_FALSE(id.empty());
+        const std::vector<std::string> before = MarchIds();
+        rally.clear();
+        const std::string started = (this->*row.start)();
+        ASSERT_FALSE(started.empty());
+        std::vector<std::string> ids{started};
+        std::string other;
         for (const Sighting& stage : row.stages) {
             SCOPED_TRACE(std::string(stage.label));
+            const std::string id = IdOf(stage.whose, started, before, ids, other);
+            ASSERT_FALSE(id.empty());
             const core::KingdomViewTimerDataUnit* march = March(id);
             ASSERT_NE(march, nullptr);
             EXPECT_EQ(march->marchType, stage.kind);
@@ -108,22 +198,44 @@ public:
             EXPECT_EQ(Buttons(id), stage.buttons);
             Leave(id, stage.next);
         }
-        EXPECT_EQ(March(id), nullptr) << "over";
+        for (const std::string& id : ids) EXPECT_EQ(March(id), nullptr) << id << " is over";
         EXPECT_TRUE(Lines().empty());
     }
 
 private:
+    std::string IdOf(Whose whose, const std::string& started, const std::vector<std::string>& before,
+                     std::vector<std::string>& ids, std::string& other) {
+        if (whose == Whose::Row) return started;
+        if (whose == Whose::Other && !other.empty()) return other;
+        if (whose == Whose::Rally) {
+            if (std::find(ids.begin(), ids.end(), rally) == ids.end()) ids.push_back(rally);
+            return rally;
+        }
+        const auto known = [&](const std::string& id) {
+            return id == rally || std::find(before.begin(), before.end(), id) != before.end() ||
+                   std::find(ids.begin(), ids.end(), id) != ids.end();
+        };
+        for (const std::string& id : MarchIds()) {
+            if (!known(id)) {
+                ids.push_back(id);
+                other = id;
+                return id;
+            }
+        }
+        ADD_FAILURE() << "no other march";
+        return {};
+    }
     std::string Started(const std::string& path, const std::string& json) {
         const std::string id = Field(Control(path, json), "timer_id");
         player.Settle();
         return id;
     }
-    // Runs the taps and answers the one march they started.
+    // Runs the taps, from the map or from the city, and answers the one march they started.
     template <typename Taps>
-    std::string ByTaps(Taps taps) {
-        if (!world::KingdomInputUI::MapLoaded() ||
-            !world::KingdomInputUI::instance->kingdomViewScreen->ActiveInHierarchy()) {
-            OpenMap();
+    std::string ByTaps(Taps taps, bool fromTheMap = true) {
+        if (fromTheMap && (!world::KingdomInputUI::MapLoaded() ||
+                           !world::KingdomInputUI::instance->kingdomViewScreen->ActiveInHierarchy())) {
+            OpenMapPastScreens();
         }
         const std::vector<std::string> before = MarchIds();
         taps();
@@ -143,6 +255,50 @@ private:
             return OwnCell();
         }
         return {castle->center_x, castle->center_y};
+    }
+    // Opens the map, first closing the screens that the city's rows left over it.
+    void OpenMapPastScreens() {
+        for (int closed = 0; closed < 4; ++closed) {
+            try {
+                OpenMap();
+                return;
+            } catch (const std::exception&) {
+                player.TapTopBack();
+            }
+        }
+        OpenMap();
+    }
+    void ChooseTroops() {
+        player.PlayUntil([] { return !marches::TroopAttackSetOut::instance->attackObjects.empty(); },
+                         "the troops to choose from");
+        player.Tap("Select all");
+    }
+    // Drags the `index`-th slider on the screen, from the top, to `share` of its track.
+    void SlideTo(std::size_t index, float share) {
+        std::vector<support::ScreenControl> sliders;
+        for (const support::ScreenControl& control : player.Look().controls) {
+            if (control.kind == "slider") sliders.push_back(control);
+        }
+        ASSERT_GT(sliders.size(), index);
+        const support::PixelRect r = sliders[index].rect;
+        const float y = r.y + r.height * 0.5f;
+        player.Drag({r.x + 2.0f, y}, {r.x + r.width * share, y});
+    }
+    // Taps the first option button of a timer's bar that is not a march's: a war list's row.
+    void TapTimerOption(const std::string& id) {
+        const std::shared_ptr<core::TimerDataUnit> timer = core::TimeManager::instance->Find(id);
+        ASSERT_NE(timer, nullptr) << id;
+        const auto* bar = timer->timerToDestroy->GetComponentInChildren<core::TimerScript>(true);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_FALSE(bar->buttons.empty());
+        const engine::Object& button = bar->buttons.front()->Owner();
+        for (const support::ScreenControl& control : player.Look().controls) {
+            if (control.object == &button) {
+                player.TapAt(control.rect.Center());
+                return;
+            }
+        }
+        FAIL() << "the join button of " << id << " is not on screen";
     }
     bool OnScreen(const std::string& caption) {
         const auto controls = player.Look().controls;
@@ -183,8 +339,36 @@ private:
             Dismiss();
             return;
         }
+        if (next == Next::RestartListedWithdrawn) {
+            Control("/control/marches/tile/state", R"({"timer_id":")" + id + R"(","state":7})");
+            next = Next::Restart;
+        }
+        if (next == Next::Restart) {
+            RestartIntoTheWorld();
+            Dismiss();
+            return;
+        }
+        if (next == Next::AllyJoins) {
+            Control("/control/rallies/join", R"({"user":"ally","share":0.2})");
+            player.Settle();
+            return;
+        }
         Advance(std::chrono::seconds(Left(id)));
         Dismiss();
+        if (next == Next::UntilRallySetsOut) {
+            const std::shared_ptr<core::TimerDataUnit> countdown = core::TimeManager::instance->Find(rally);
+            ASSERT_NE(countdown, nullptr) << "the rally's countdown";
+            Advance(std::chrono::seconds(countdown->timeDuration - countdown->executedTime));
+            Dismiss();
+            return;
+        }
+        if (next == Next::RecallFromEmbassy) {
+            EXPECT_EQ(March(id), nullptr) << "held: no timer runs";
+            player.Tap("Reinforcements", "Recall");
+            player.Settle();
+            Dismiss();
+            return;
+        }
         if (next == Next::RecallFromEncampment) {
             EXPECT_EQ(March(id), nullptr) << "held: no timer runs";
             player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map around the site");
@@ -200,6 +384,7 @@ private:
     }
 
     glm::ivec2 site{0};
+    std::string rally;
 };
 
 constexpr std::string_view kBattalion = "AttackBattalion";
@@ -224,9 +409,18 @@ const std::vector<Row> kSentToTheVeteran = {
      &MarchKindsJourney::AllySendsTroops,
      {{K::TroopDonationTimerForAcceptor, "Getting *", kSingle, 0, Next::TakeBack},
       {K::ReturnTroopDonationTimerForAcceptor, "Sending Back *", kSingle, 0}}},
+    {"the rival attacks the castle with its whole army and wins",
+     &MarchKindsJourney::RivalAttacksWithItsArmy,
+     {{K::AttackTimerForDefender, "Getting attack from rival", kBattalion, 0},
+      {K::ReturnAttackTimerForDefender, "Got attacked from rival", kBattalion, 0}}},
 };
 
+// First: it starts in the city, before the map is opened.
 const std::vector<Row> kSentByTheVeteran = {
+    {"troops reinforce the ally, called home from the embassy",
+     &MarchKindsJourney::ReinforcesTheAlly,
+     {{K::TroopDonationTimerForDonater, "Donating *", kSingle, 2, Next::RecallFromEmbassy},
+      {K::ReturnTroopDonationTimerForDonator, "Getting back *", kSingle, 0}}},
     {"a scout on the rival",
      &MarchKindsJourney::ScoutsTheRival,
      {{K::ScoutingTimerForAttacker, "Scouting rival", kCrow, 2},
@@ -235,11 +429,19 @@ const std::vector<Row> kSentByTheVeteran = {
      &MarchKindsJourney::AttacksTheRival,
      {{K::AttackTimerForAttacker, "Attacking rival", kBattalion, 2},
       {K::ReturnAttackTimerForAttacker, "Returning attack from rival", kBattalion, 1}}},
-    {"a gathering, withdrawn",
+    // The rival has no prison to keep the hero in, so it walks home alone.
+    {"one troop and the hero, beaten at the rival's walls",
+     &MarchKindsJourney::AttacksTheRivalWithOneTroopAndTheHero,
+     {{K::AttackTimerForAttacker, "Attacking rival", kBattalion, 2},
+      {K::heroReturning, "hero Returning", kBattalion, 1}}},
+    // Listed by the server in the state kept for a withdrawal, the march comes back from a restart as one: no label
+    // and no buttons.
+    {"a gathering, withdrawn, restored as withdrawn",
      &MarchKindsJourney::GathersOnATile,
      {{K::ResourceTileSendTroops, "Marching towards *", kBattalion, 2},
       {K::ResourceTileCapturing, "Gathering tile *", "", 1, Next::Withdraw},
-      {K::ResourceTileReturning, "Returning from *", kBattalion, 1}}},
+      {K::ResourceTileReturning, "Returning from *", kBattalion, 1, Next::RestartListedWithdrawn},
+      {K::ResourceTileWithdraw, "", kBattalion, 0}}},
     {"an encampment, called back",
      &MarchKindsJourney::PitchesAnEncampment,
      {{K::EncampmentCaptureType, "Capturing encampment *", kBattalion, 2, Next::RecallFromEncampment},
@@ -250,14 +452,56 @@ const std::vector<Row> kSentByTheVeteran = {
      {{K::towardsMonster, "Attacking *", kBattalion, 2}, {K::returningFromMonster, "Returning from *", kBattalion, 1}}},
 };
 
+const std::vector<Row> kSentByTheAlly = {
+    {"resources sent to the veteran from the marketplace",
+     &MarchKindsJourney::SendsResourcesToTheVeteran,
+     {{K::ResourceDonationTimerForDonater, "Donating *", kSingle, 2},
+      {K::ReturnResourceDonationTimerForDonater, "Returning after giving *", kSingle, 1}}},
+};
+
+const std::vector<Row> kRallies = {
+    {"the ally's rally, joined from the war list",
+     &MarchKindsJourney::JoinsTheAllysRally,
+     {{K::JoinRally, "Sending troops for rally started by ally", kBattalion, 2, Next::UntilRallySetsOut},
+      {K::RallyStarted, "Running rally on newcomer", kBattalion, 0, Next::Advance, Whose::Rally},
+      {K::RallyCompleted, "Troops coming back after rally *", kBattalion, 0}}},
+    {"the veteran's own rally, which the ally joins",
+     &MarchKindsJourney::RalliesOnTheRival,
+     {{K::ScheduledRally, "Scheduled Rally on rival", "", 0, Next::AllyJoins},
+      {K::JoinedOwnerRally, "Rally joined by ally", kBattalion, 0, Next::Advance, Whose::Other},
+      {K::ScheduledRally, "Scheduled Rally on rival", "", 0},
+      {K::RallyStarted, "Running rally on rival", kBattalion, 0},
+      {K::RallyCompleted, "Troops coming back after rally *", kBattalion, 0, Next::Advance, Whose::Another}}},
+    // Its army and its members' ways home are rallies' only once restored.
+    {"the rival's rally on the castle, across restarts",
+     &MarchKindsJourney::RivalRalliesOnTheCastle,
+     {{K::AttackTimerForDefender, "Getting attack from rival", kBattalion, 0, Next::Restart},
+      {K::RallyTowardsMe, "", kBattalion, 0},
+      {K::ReturnAttackTimerForDefender, "Got attacked from rival", kBattalion, 0, Next::Restart, Whose::Other},
+      {K::RallyMembersReturning, "Rally member returning rival", kBattalion, 0, Next::Advance, Whose::Other}}},
+};
+
 TEST_F(MarchKindsJourney, WhatTheOthersSendTheCastleIsSeenAtEachStage) {
     player.Login("veteran@varnholt.test", "varnholt");
     for (const Row& row : kSentToTheVeteran) Play(row);
 }
 
-TEST_F(MarchKindsJourney, WhatThePlayerSendsFromTheMapIsSeenAtEachStage) {
+TEST_F(MarchKindsJourney, WhatThePlayerSendsIsSeenAtEachStage) {
     player.Login("veteran@varnholt.test", "varnholt");
     for (const Row& row : kSentByTheVeteran) Play(row);
+}
+
+TEST_F(MarchKindsJourney, WhatTheAllySendsIsSeenAtEachStage) {
+    player.Login("ally@varnholt.test", "varnholt");
+    for (const Row& row : kSentByTheAlly) Play(row);
+}
+
+TEST_F(MarchKindsJourney, RalliesAreSeenAtEachStage) {
+    Control("/control/rallies/hall", R"({"user":"veteran","level":10})");
+    Control("/control/rallies/hall", R"({"user":"ally","level":10})");
+    Control("/control/rallies/hall", R"({"user":"rival","level":1})");
+    player.Login("veteran@varnholt.test", "varnholt");
+    for (const Row& row : kRallies) Play(row);
 }
 
 }  // namespace

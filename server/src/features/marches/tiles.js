@@ -73,7 +73,8 @@ export function register(context) {
 
   /** The army turns home with what it gathered. @param {import("./march.js").MarchRecord} march @param {number} gathered */
   const turnHome = (march, gathered) => {
-    march.result = { ...march.result, gathered };
+    // What it was listed as belongs to the stage that ended.
+    march.result = { ...march.result, gathered, listedState: undefined };
     engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: march.total_time });
   };
 
@@ -182,7 +183,7 @@ export function register(context) {
           user_id: march.owner,
           kingdom_view_id: march.target,
           // A march called back with an item is on its way home, as far as the list tells.
-          state: march.state === RECALLING ? RETURNING : march.state,
+          state: march.result.listedState ?? (march.state === RECALLING ? RETURNING : march.state),
           Created_date: march.Created_date,
           __v: 0,
           kingdomviewdata: {
@@ -225,5 +226,16 @@ export function register(context) {
     const tile = nearest(engine, home, "resource_tiles", (e) => !busy.has(e.id));
     if (!tile) return res.status(404).json({ success: false, message: "no free tile" });
     res.json({ success: true, message: "", kingdom_view_id: tile.id, x: tile.centerX, y: tile.centerY });
+  });
+  // {timer_id, state}: the running list shows the gathering march in a state that a client restores without
+  // buttons and that this server's gathering never reaches: 2 while it gathers, 6 or 7 on its way home.
+  control.post("/marches/tile/state", (req, res) => {
+    const march = engine.get(String(req.body?.timer_id ?? ""));
+    if (!march || march.family !== FAMILY) return res.status(404).json({ success: false, message: "no such march" });
+    const listed = Number(req.body?.state);
+    const fits = march.state === GATHERING ? listed === 2 : march.state === RETURNING && (listed === 6 || listed === 7);
+    if (!fits) return res.status(409).json({ success: false, message: "not a state of this stage" });
+    march.result = { ...march.result, listedState: listed };
+    res.json({ success: true, message: "", timer_id: march.id, state: listed });
   });
 }
