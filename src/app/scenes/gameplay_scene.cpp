@@ -82,7 +82,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     WireChat(wiring);  // after the mail: its player popup opens the mail's composer
     WireReports(wiring);
     WireProfiles(wiring);
-    WireBundles(wiring);  // after the city and the map: it watches their flags and smoke
+    WireBundles(wiring);   // after the city and the map: it watches their flags and smoke
     WireTutorial(wiring);  // last: it reaches the city, the barracks, the bars and the screens
 }
 
