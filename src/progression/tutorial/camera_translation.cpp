@@ -10,6 +10,7 @@
 namespace progression {
 
 void CameraTranslation::Start() {
+    initialParent_ = engine::Handle<engine::Object>(Owner().Parent());
     initialPosition = Owner().LocalPosition();
     initialRotation = Owner().LocalEulerAngles();
     if (!offsetFromView) return;
@@ -40,6 +41,20 @@ void CameraTranslation::TranslateTo(const glm::vec3& target) {
 }
 
 void CameraTranslation::LoadToInitialValues() {
+    StopAllTasks();
+    if (Owner().Parent() == initialParent_.TryGet()) {
+        ApplyInitialValues();
+    } else {
+        returnPending_ = true;
+    }
+}
+
+void CameraTranslation::LateUpdate() {
+    if (returnPending_ && Owner().Parent() == initialParent_.TryGet()) ApplyInitialValues();
+}
+
+void CameraTranslation::ApplyInitialValues() {
+    returnPending_ = false;
     Owner().SetLocalPosition(initialPosition);
     Owner().SetLocalEulerAngles(initialRotation);
 }

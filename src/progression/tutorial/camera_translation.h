@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/base/handle.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 #include "progression/tutorial/tutorial_enums.h"
@@ -27,14 +28,25 @@ public:
     // at back to the camera, so that a Smooth move brings the target to where the view's middle was.
     bool offsetFromView = false;
 
+    CameraTranslation() : Component(engine::kLateUpdatePhase) {}
+
     void Start() override;
+    // Puts off a pending return to the start until the camera hangs where it started again.
+    void LateUpdate() override;
     void TranslateTo(const glm::vec3& target);
+    // Back to where the camera stood at the start, under the parent it had then. While it hangs elsewhere (the
+    // barracks' rig, the map's) it is left alone there, and goes back once it hangs in the city again.
     void LoadToInitialValues();
+    bool ReturnPending() const { return returnPending_; }
     // Where a Smooth move to `target` puts the camera.
     glm::vec3 GoalFor(const glm::vec3& target) const;
 
 private:
     engine::Task MoveCor();
+    void ApplyInitialValues();
+
+    engine::Handle<engine::Object> initialParent_;
+    bool returnPending_ = false;
 };
 
 }  // namespace progression

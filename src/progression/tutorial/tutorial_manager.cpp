@@ -110,6 +110,10 @@ void TutorialManager::InitiateTutorial(int startingIndex, std::function<void()> 
     }
     if (actionOnComplete) OnTutorialEnded.Add(*this, std::move(actionOnComplete));
     currentIndex = std::max(0, startingIndex);
+    // A resume past the last step (a skip or end the server did not hear of) ends at once: what is saved next
+    // must say so, as a skip does, rather than send the player back to the start.
+    if (currentIndex >= static_cast<int>(tutorialDataUnitList.size()))
+        checkPointIndex = static_cast<int>(tutorialDataUnitList.size());
     if (engine::Image* overlay = imageOverlayObject.TryGet()) {
         if (engine::Object* parent = overlay->Owner().Parent()) initialParentOfOverlayImage = *parent;
     }
@@ -160,14 +164,14 @@ void TutorialManager::EndEvents() {
     addedGroups_.clear();
 }
 
-// Off: every component of the listed kinds that is on now is switched off and remembered, also those of
-// buildings placed since the last time. On: exactly the remembered ones come back.
+// Off: every component of the listed kinds that is on now is switched off, also those of buildings placed since
+// the last time. On: every listed component the tutorial met stands again as it did when first met.
 void TutorialManager::SwitchListed(bool enable, bool reportMissing) {
     if (enable) {
-        for (const auto& handle : disabled_) {
-            if (engine::Component* component = handle.TryGet()) component->SetEnabled(true);
+        for (const Switched& seen : firstSeen_) {
+            if (engine::Component* component = seen.component.TryGet()) component->SetEnabled(seen.enabled);
         }
-        disabled_.clear();
+        firstSeen_.clear();
         return;
     }
     for (const DisableObject& entry : disableObjectsAtStart) {
@@ -180,11 +184,25 @@ void TutorialManager::SwitchListed(bool enable, bool reportMissing) {
             continue;
         }
         for (engine::Component* component : found) {
-            if (!component->Enabled()) continue;
+            Remember(*component);
             component->SetEnabled(false);
-            disabled_.emplace_back(*component);
         }
     }
+}
+
+void TutorialManager::Remember(engine::Component& component) {
+    for (const Switched& seen : firstSeen_) {
+        if (seen.component.TryGet() == &component) return;
+    }
+    firstSeen_.push_back({engine::Handle<engine::Component>(component), component.Enabled()});
+}
+
+void TutorialManager::EnableForStep(engine::Component& collider) {
+    Remember(collider);
+    const bool known = std::any_of(step_.enabledColliders.begin(), step_.enabledColliders.end(),
+                                   [&collider](const Switched& each) { return each.component.TryGet() == &collider; });
+    if (!known) step_.enabledColliders.push_back({engine::Handle<engine::Component>(collider), collider.Enabled()});
+    collider.SetEnabled(true);
 }
 
 void TutorialManager::NextInList() {
@@ -376,16 +394,10 @@ void TutorialManager::WorldTarget(engine::Object& target) {
                 return;
             }
             for (const auto& handle : holders->buildingColliders) {
-                if (engine::MeshCollider* collider = handle.TryGet()) {
-                    collider->SetEnabled(true);
-                    step_.enabledColliders.emplace_back(*collider);
-                }
+                if (engine::MeshCollider* collider = handle.TryGet()) EnableForStep(*collider);
             }
             // The building's own tap area round its model, where it has one.
-            if (auto* box = building->GetComponent<engine::BoxCollider>()) {
-                box->SetEnabled(true);
-                step_.enabledColliders.emplace_back(*box);
-            }
+            if (auto* box = building->GetComponent<engine::BoxCollider>()) EnableForStep(*box);
             step_.tapTarget = *building;
             OpenWorld();
             AddWorldAdvance(*button);
@@ -397,8 +409,7 @@ void TutorialManager::WorldTarget(engine::Object& target) {
             engine::LogError("tutorial: the plot {} has no tap area", plot->plotID);
             return;
         }
-        box->SetEnabled(true);
-        step_.enabledColliders.emplace_back(*box);
+        EnableForStep(*box);
         step_.tapTarget = target;
         OpenWorld();
         AddWorldAdvance(*button);
@@ -409,8 +420,7 @@ void TutorialManager::WorldTarget(engine::Object& target) {
         auto* box = target.GetComponent<engine::BoxCollider>();
         auto* button = target.GetComponent<ui::Button3DMod0>();
         if (box == nullptr || button == nullptr) return;
-        box->SetEnabled(true);
-        step_.enabledColliders.emplace_back(*box);
+        EnableForStep(*box);
         step_.tapTarget = target;
         OpenWorld();
         AddWorldAdvance(*button);
@@ -515,8 +525,8 @@ void TutorialManager::AdvanceFromStep() {
 void TutorialManager::UndoStep() {
     StepSetup setup = std::move(step_);
     step_ = {};
-    for (const auto& handle : setup.enabledColliders) {
-        if (engine::Component* collider = handle.TryGet()) collider->SetEnabled(false);
+    for (auto it = setup.enabledColliders.rbegin(); it != setup.enabledColliders.rend(); ++it) {
+        if (engine::Component* collider = it->component.TryGet()) collider->SetEnabled(it->enabled);
     }
     if (ui::Button3DMod0* button = setup.button3D.TryGet()) button->onClickFunctions.Remove(setup.button3DListener);
     if (engine::Button* button = setup.copyButton.TryGet()) button->onClick.Remove(setup.copyListener);

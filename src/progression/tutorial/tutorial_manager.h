@@ -95,9 +95,14 @@ public:
     const TutorialDataUnit* CurrentStep() const;
 
 private:
+    // A collider as it stood before something switched it: leaving the step, or the end, puts it back so.
+    struct Switched {
+        engine::Handle<engine::Component> component;
+        bool enabled = false;
+    };
     // What a step switched on or made, so that leaving it by any way puts it back.
     struct StepSetup {
-        std::vector<engine::Handle<engine::Component>> enabledColliders;
+        std::vector<Switched> enabledColliders;
         engine::Handle<ui::Button3DMod0> button3D;
         engine::ListenerId button3DListener = 0;
         engine::Handle<engine::Object> copy;
@@ -120,6 +125,10 @@ private:
     void WorldTarget(engine::Object& target);
     void InterfaceTarget(engine::Object& target);
     void OpenWorld();
+    // Switches on a collider of the step's target, remembering how it stood for the step's end.
+    void EnableForStep(engine::Component& collider);
+    // Notes how a listed component stands the first time the tutorial meets it.
+    void Remember(engine::Component& component);
     void AddWorldAdvance(ui::Button3DMod0& button);
     // Puts back what the step set up; the listener on its target goes too.
     void UndoStep();
@@ -134,8 +143,9 @@ private:
     bool ended_ = false;
     bool blocking_ = false;
     bool targetPending_ = false;  // the step's finder found nothing yet
-    // What the listed entries switched off, so that the end switches on exactly those.
-    std::vector<engine::Handle<engine::Component>> disabled_;
+    // Every listed component as it stood when the tutorial first met it (at the start, or when it was placed):
+    // the end leaves each so.
+    std::vector<Switched> firstSeen_;
     std::vector<engine::Handle<engine::CanvasGroup>> addedGroups_;
 };
 

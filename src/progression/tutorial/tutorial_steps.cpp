@@ -6,6 +6,7 @@
 #include "city/buildings/building_manager.h"
 #include "core/timers/time_manager.h"
 #include "core/timers/timer_data_unit.h"
+#include "engine/scene/object.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/tutorial/tutorial_targets.h"
 
@@ -59,6 +60,19 @@ std::function<bool()> NothingToClaim() {
     return [] {
         const QuestManager* quests = QuestManager::instance.TryGet();
         return quests != nullptr && !quests->QuestIconAnimating();
+    };
+}
+
+// The quest screen is not open: the way back from it has nothing to do (the claim went by itself, or the
+// screen was never opened because nothing could be claimed).
+std::function<bool()> QuestScreenClosed() {
+    return [] {
+        const QuestManager* quests = QuestManager::instance.TryGet();
+        const engine::Object* rows = quests != nullptr ? quests->dailyQuestContent.TryGet() : nullptr;
+        for (const engine::Object* at = rows; at != nullptr; at = at->Parent()) {
+            if (at->Name() == "Quests") return !at->ActiveInHierarchy();
+        }
+        return true;
     };
 }
 
@@ -170,7 +184,7 @@ std::vector<TutorialDataUnit> TutorialSteps(engine::Scene& scene) {
               NothingToClaim()),
         Point(kSteward, "Claim your reward.", control("Claim"), "a reward to claim", kInterface, arrow, 1.0f,
               NothingToClaim()),
-        Point(kSteward, "-", control("Back"), "the way back", kInterface, arrow, 0.5f),
+        Point(kSteward, "-", control("Back"), "the way back", kInterface, arrow, 0.5f, QuestScreenClosed()),
 
         // The kingdom beyond.
         Say(kMarshal, "One last thing, my lord. Beyond our walls lies the kingdom, full of rivals and riches.", true),

@@ -14,6 +14,7 @@
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/widget_factory.h"
 #include "engine/widgets/widget_fixture.h"
+#include "progression/tutorial/camera_translation.h"
 #include "progression/tutorial/tutorial_manager.h"
 #include "ui/input/button_3d_mod0.h"
 #include "world/cameras/gesture_controller.h"
@@ -282,6 +283,7 @@ TEST_F(TutorialTest, DuringAStepsWaitNeitherTheTargetNorTheNextButtonAnswers) {
 TEST_F(TutorialTest, AResumeBeyondTheLastStepEndsAtOnceAndAStepWhoseWorkIsDoneGoesByItself) {
     Begin({Say("One", TutorialGuide::Left)}, 5);
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(tutorial->checkPointIndex, 1) << "what is saved next says it is over, as a skip does";
     EXPECT_FALSE(tutorial->Running());
     EXPECT_TRUE(boardBox->Enabled());
     EXPECT_TRUE(gestures->enableClick);
@@ -295,20 +297,80 @@ TEST_F(TutorialTest, AResumeBeyondTheLastStepEndsAtOnceAndAStepWhoseWorkIsDoneGo
     EXPECT_FALSE(boardBox->Enabled());
 }
 
-TEST_F(TutorialTest, ATargetMadeLaterIsFoundWhenItAppears) {
+// A board placed while its step waits: its collider stays as it was made when the step is left, and the end
+// leaves it on; one that was off before the tutorial is off after it, though a step switched it on.
+TEST_F(TutorialTest, ATargetMadeLaterIsFoundWhenItAppearsAndKeepsItsTapsAfterwards) {
     engine::Object* later = nullptr;
     TutorialDataUnit step;
     step.message = "Wait for the board";
     step.tutorialObject.isInWorld = true;
     step.tutorialObject.find = [&later] { return later; };
-    Begin({step, Say("Done", TutorialGuide::Left)});
+    boardBox->SetEnabled(false);
+    Begin({step, Target(*board, true), Say("Done", TutorialGuide::Left)});
     EXPECT_EQ(tutorial->TapTarget(), nullptr);
-    later = board;
+    engine::Object& made = world->AddChild("Later");
+    made.AddComponent<army::TroopReferences>();
+    auto& madeBox = made.AddComponent<engine::BoxCollider>();
+    auto& madeButton = made.AddComponent<ui::Button3DMod0>();
+    later = &made;
     Frame();
-    EXPECT_EQ(tutorial->TapTarget(), board);
-    boardButton->onClickFunctions.Invoke();
+    EXPECT_EQ(tutorial->TapTarget(), &made);
+    madeButton.onClickFunctions.Invoke();
     Settle();
     EXPECT_EQ(tutorial->currentIndex, 2);
+    EXPECT_FALSE(madeBox.Enabled()) << "the next step switches the new board off with the rest";
+    EXPECT_TRUE(boardBox->Enabled());
+    boardButton->onClickFunctions.Invoke();
+    Settle();
+    EXPECT_FALSE(boardBox->Enabled()) << "leaving the step puts its collider back as it was";
+    tutorial->NextButton();
+    Frame();
+    ASSERT_EQ(ended, 1);
+    EXPECT_TRUE(madeBox.Enabled()) << "placed during the tutorial, on after it";
+    EXPECT_FALSE(boardBox->Enabled()) << "off before the tutorial, off after it";
+}
+
+// The camera does not move for a target it went to last, nor for the origin as the first target.
+TEST_F(TutorialTest, TheCameraStaysForATargetItWentToLastAndForTheOriginFirst) {
+    const glm::vec3 goal{4.0f, 0.0f, -3.0f};
+    const glm::vec3 standing{1.0f, 9.0f, 2.0f};
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "the same target twice" : "the origin first");
+        engine::Object& eye = screen->GetScene().CreateRoot(twice ? "Eye Twice" : "Eye");
+        auto& mover = eye.AddComponent<progression::CameraTranslation>();
+        Frame();
+        if (twice) {
+            mover.TranslateTo(goal);
+            for (int i = 0; i < 150; ++i) Frame();
+            ASSERT_EQ(eye.WorldPosition(), mover.GoalFor(goal));
+        }
+        eye.SetWorldPosition(standing);
+        mover.TranslateTo(twice ? goal : glm::vec3(0.0f));
+        for (int i = 0; i < 150; ++i) Frame();
+        EXPECT_EQ(eye.WorldPosition(), standing);
+    }
+}
+
+// Sent back while it hangs on another rig (the barracks', the map's), the camera stays there and returns to its
+// start only once it hangs where it started.
+TEST_F(TutorialTest, TheCameraReturnsToItsStartOnlyUnderItsFirstParent) {
+    engine::Object& rig = screen->GetScene().CreateRoot("City Rig");
+    engine::Object& elsewhere = screen->GetScene().CreateRoot("Other Rig");
+    engine::Object& eye = rig.AddChild("Eye");
+    eye.SetLocalPosition({0.0f, 10.0f, -10.0f});
+    auto& mover = eye.AddComponent<progression::CameraTranslation>();
+    Frame();
+    eye.SetLocalPosition({3.0f, 10.0f, -4.0f});
+    eye.SetParent(&elsewhere, false);
+    eye.SetLocalPosition({1.0f, 2.0f, 3.0f});
+    mover.LoadToInitialValues();
+    Frame();
+    EXPECT_EQ(eye.LocalPosition(), glm::vec3(1.0f, 2.0f, 3.0f)) << "left alone on the other rig";
+    eye.SetParent(&rig, false);
+    eye.SetLocalPosition({3.0f, 10.0f, -4.0f});
+    Frame();
+    EXPECT_EQ(eye.LocalPosition(), glm::vec3(0.0f, 10.0f, -10.0f)) << "back at its start once home";
+    EXPECT_FALSE(mover.ReturnPending());
 }
 
 }  // namespace
