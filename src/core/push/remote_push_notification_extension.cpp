@@ -28,10 +28,12 @@ engine::Task RemotePushNotificationExtension::RegisterCor() {
     app_->SetMessageHandler(engine::BindTo(*this, [](const platform::PushMessage& message) {
         engine::LogError("Received a new message from: {}", message.from);
     }));
-    if (std::optional<std::string> token = app_->DeviceToken(); token && !token->empty()) {
+    // A token may come now, later, or again when the service renews it; each one is handed on, never logged.
+    app_->SetTokenHandler(engine::BindTo(*this, [this](const std::string& token) {
+        if (token.empty()) return;
         engine::Log("push: a device token arrived");
-        if (onTokenRecieved) onTokenRecieved(*token);
-    }
+        if (onTokenRecieved) onTokenRecieved(token);
+    }));
 }
 
 void RemotePushNotificationExtension::scheduleNotification(const CustomNotification&) {}
@@ -43,7 +45,10 @@ void RemotePushNotificationExtension::cancelNotification(const CustomNotificatio
 void RemotePushNotificationExtension::cancelAllNotification() { StopListening(); }
 
 void RemotePushNotificationExtension::StopListening() {
-    if (app_ != nullptr) app_->SetMessageHandler({});
+    if (app_ != nullptr) {
+        app_->SetTokenHandler({});
+        app_->SetMessageHandler({});
+    }
     app_ = nullptr;
 }
 

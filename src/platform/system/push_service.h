@@ -25,6 +25,9 @@ public:
     virtual bool Available() const = 0;
     // The token, once the service has one.
     virtual std::optional<std::string> DeviceToken() const = 0;
+    // Called on the main thread with the token as soon as the service has one (at once, if it has), and again
+    // each time the service renews it. An empty handler stops the calls.
+    virtual void SetTokenHandler(std::function<void(const std::string&)> handler) = 0;
     // Called on the main thread for each message that arrives while the game runs.
     virtual void SetMessageHandler(std::function<void(const PushMessage&)> handler) = 0;
 };
@@ -36,6 +39,9 @@ public:
     }
     bool Available() const override { return token_.has_value(); }
     std::optional<std::string> DeviceToken() const override { return token_; }
+    void SetTokenHandler(std::function<void(const std::string&)> handler) override {
+        if (handler && token_) handler(*token_);  // a setting's token never changes
+    }
     void SetMessageHandler(std::function<void(const PushMessage&)> handler) override { handler_ = std::move(handler); }
 
 private:
