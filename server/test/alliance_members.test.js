@@ -2,52 +2,52 @@ import assert from "node:assert/strict";
 import { after, before, beforeEach, describe, test } from "node:test";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
-describe("alliance members: ranks, the leader's changes, where a member lives, and donations", () => {
-  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
-  let server;
-  /** @type {Record<string, {token: string, userId: string}>} */
-  const who = {};
-  /** @type {Record<string, Awaited<ReturnType<typeof connectRecorder>>>} */
-  const sockets = {};
-  let allianceId = "";
+/**
+ * The set-up both suites share: a fresh server, the veteran, the ally and the rival signed in with their sockets
+ * recorded, and the veteran and the ally in the room of their alliance, Oakenshield.
+ */
+function oakenshieldSuite() {
+  const suite =
+    /** @type {{server: Awaited<ReturnType<typeof startTestServer>>, who: Record<string, {token: string, userId: string}>, sockets: Record<string, Awaited<ReturnType<typeof connectRecorder>>>, allianceId: string, as: (role: string, route: string, body?: {form?: Record<string, string>, json?: unknown}) => Promise<any>, advance: (seconds: number) => ReturnType<typeof call>}} */ ({
+      who: {},
+      sockets: {},
+      allianceId: "",
+    });
+  suite.as = async (role, route, body = {}) =>
+    (await call(suite.server.url, `api/auth/${route}`, { token: suite.who[role].token, ...body })).json;
+  suite.advance = (seconds) => call(suite.server.url, "control/advance", { json: { seconds } });
   before(async () => {
-    server = await startTestServer();
+    suite.server = await startTestServer();
     for (const role of ["veteran", "ally", "rival"]) {
-      who[role] = await login(server.url, `${role}@varnholt.test`);
-      sockets[role] = await connectRecorder(server.url, who[role].userId);
+      suite.who[role] = await login(suite.server.url, `${role}@varnholt.test`);
+      suite.sockets[role] = await connectRecorder(suite.server.url, suite.who[role].userId);
     }
-    for (const [role, name] of [
-      ["veteran", "Oakenshield"],
-      ["ally", "Oakenshield"],
-    ])
-      await sockets[role].socket.emitWithAck("connectwithalliance", {
-        alliancename: name,
-      });
-    allianceId = (await as("veteran", "getownalliance")).data._id;
+    for (const role of ["veteran", "ally"])
+      await suite.sockets[role].socket.emitWithAck("connectwithalliance", { alliancename: "Oakenshield" });
+    suite.allianceId = (await suite.as("veteran", "getownalliance")).data._id;
   });
   after(async () => {
-    for (const each of Object.values(sockets)) each.socket.close();
-    await server.close();
+    for (const each of Object.values(suite.sockets)) each.socket.close();
+    await suite.server.close();
   });
   beforeEach(() => {
-    for (const each of Object.values(sockets)) each.events.length = 0;
+    for (const each of Object.values(suite.sockets)) each.events.length = 0;
   });
+  return suite;
+}
 
-  /** @param {string} role @param {string} route @param {{form?: Record<string, string>, json?: unknown}} [body] */
-  const as = async (role, route, body = {}) =>
-    (
-      await call(server.url, `api/auth/${route}`, {
-        token: who[role].token,
-        ...body,
-      })
-    ).json;
-  const advance = (/** @type {number} */ seconds) => call(server.url, "control/advance", { json: { seconds } });
+describe("alliance members: ranks, the leader's changes, where a member lives, and donations", () => {
+  const suite = oakenshieldSuite();
+  const { who, sockets, as, advance } = suite;
   /** @param {string} role */
   const members = async (role) =>
-    (await as(role, `getallmembersofanyalliance?page=1&pagesize=100&alliance_id=${allianceId}`)).data;
+    (await as(role, `getallmembersofanyalliance?page=1&pagesize=100&alliance_id=${suite.allianceId}`)).data;
   /** @param {string} role @param {string} userId @param {number} rank @param {string} username */
   const rank = (role, userId, rank, username) =>
-    as(role, `changetherankofanyuser?user_id=${userId}&rank=${rank}&alliance_id=${allianceId}&username=${username}`);
+    as(
+      role,
+      `changetherankofanyuser?user_id=${userId}&rank=${rank}&alliance_id=${suite.allianceId}&username=${username}`,
+    );
 
   test("the list holds every member with rank and name, highest first; another alliance's asks nothing of one", async () => {
     const listed = await members("veteran");
@@ -78,7 +78,7 @@ describe("alliance members: ranks, the leader's changes, where a member lives, a
     const kicked = await as("ally", "kickouttoanyonefromalliance", {
       form: {
         user_id: who.veteran.userId,
-        alliance_id: allianceId,
+        alliance_id: suite.allianceId,
         username: "veteran",
       },
     });
@@ -87,57 +87,24 @@ describe("alliance members: ranks, the leader's changes, where a member lives, a
     // The kicked player hears the kick, and nothing of the alliance after it.
     await sockets.veteran.waitFor("joinintoalliance", (p) => p.type === "kicked");
     sockets.veteran.events.length = 0;
-    await call(server.url, "control/alliance/comment", { json: { user: "ally", comment: "Gone now" } });
+    await call(suite.server.url, "control/alliance/comment", { json: { user: "ally", comment: "Gone now" } });
     await sockets.ally.waitFor("receivedcommentinalliance");
     assert.deepEqual(sockets.veteran.names(), []);
   });
 });
 
 describe("alliance members: the leader's changes and donations", () => {
-  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
-  let server;
-  /** @type {Record<string, {token: string, userId: string}>} */
-  const who = {};
-  /** @type {Record<string, Awaited<ReturnType<typeof connectRecorder>>>} */
-  const sockets = {};
-  let allianceId = "";
-  before(async () => {
-    server = await startTestServer();
-    for (const role of ["veteran", "ally", "rival"]) {
-      who[role] = await login(server.url, `${role}@varnholt.test`);
-      sockets[role] = await connectRecorder(server.url, who[role].userId);
-    }
-    for (const role of ["veteran", "ally"])
-      await sockets[role].socket.emitWithAck("connectwithalliance", {
-        alliancename: "Oakenshield",
-      });
-    allianceId = (await as("veteran", "getownalliance")).data._id;
-  });
-  after(async () => {
-    for (const each of Object.values(sockets)) each.socket.close();
-    await server.close();
-  });
-  beforeEach(() => {
-    for (const each of Object.values(sockets)) each.events.length = 0;
-  });
-  /** @param {string} role @param {string} route @param {{form?: Record<string, string>, json?: unknown}} [body] */
-  const as = async (role, route, body = {}) =>
-    (
-      await call(server.url, `api/auth/${route}`, {
-        token: who[role].token,
-        ...body,
-      })
-    ).json;
-  const advance = (/** @type {number} */ seconds) => call(server.url, "control/advance", { json: { seconds } });
+  const suite = oakenshieldSuite();
+  const { who, sockets, as, advance } = suite;
   const stocks = async (/** @type {string} */ role) => (await as(role, "getresources")).data;
 
   test("only the leader renames; the room hears the new name with the old one", async () => {
     const refused = await as("ally", "updatealliance", {
-      form: { alliance_id: allianceId, alliance_name: "Oak" },
+      form: { alliance_id: suite.allianceId, alliance_name: "Oak" },
     });
     assert.equal(refused.success, false);
     const renamed = await as("veteran", "updatealliance", {
-      form: { alliance_id: allianceId, tag: "OAKS" },
+      form: { alliance_id: suite.allianceId, tag: "OAKS" },
     });
     assert.equal(renamed.success, true);
     const heard = await sockets.ally.waitFor("joinintoalliance", (p) => p.type === "OnAllianceUpdate");
@@ -220,7 +187,7 @@ describe("alliance members: the leader's changes and donations", () => {
     });
     assert.equal(sent.success, true, sent.message);
     await advance(2);
-    const turned = await call(server.url, "control/marches/recall", {
+    const turned = await call(suite.server.url, "control/marches/recall", {
       json: { user: "ally", timer_id: sent.data._id },
     });
     assert.equal(turned.json.success, true, turned.text);
@@ -238,7 +205,7 @@ describe("alliance members: the leader's changes and donations", () => {
     const body = {
       other_username: "ally",
       other_user_id: who.ally.userId,
-      alliance_id: allianceId,
+      alliance_id: suite.allianceId,
       reinforcementtroops: [
         {
           troop_statistics_id: troop.troop_statistics_id,
