@@ -84,7 +84,8 @@ void WireOtherProfile(FeatureWiring& wiring) {
 }  // namespace
 
 // The power meter and the king ranking put their managers among the hub managers and their screens over the
-// gameplay screens, and answer the top bar's power well; the ranking opens from the power meter.
+// gameplay screens, and answer the top bar's power well; the ranking opens from the power meter and from its
+// side button.
 void WireProfiles(FeatureWiring& wiring) {
     auto& ranking = wiring.managers.AddComponent<messaging::KingSystemManager>();
     const engine::Handle<messaging::KingSystemManager> rankingHandle(ranking);
@@ -102,6 +103,9 @@ void WireProfiles(FeatureWiring& wiring) {
         }
         live->LoadFirstPage();
     };
+    OpenerAction(Opener::Ranking) = openRanking;
+    // The bars are laid out before the features fill their openers.
+    if (engine::Object* opener = wiring.bars.FindDeep("Ranking")) opener->SetActive(true);
 
     auto& meter = wiring.managers.AddComponent<messaging::PowerMeterManager>();
     auto meterScreen = std::make_shared<engine::Handle<engine::Object>>();
