@@ -35,7 +35,6 @@ import * as resources from "./resources.js";
 import * as research from "./research.js";
 import * as shop from "./shop.js";
 import * as skins from "./skins.js";
-import * as startup from "./startup.js";
 import * as statics from "./statics.js";
 import * as teleport from "./teleport.js";
 import * as treasury from "./treasury.js";
@@ -91,5 +90,4 @@ export const features = [
   chat,
   reports,
   profiles,
-  startup,
 ];
