@@ -14,12 +14,14 @@ TEST(AppSettings, DefaultsServeTheLocalServerAndTheCommandLineWinsOverTheFile) {
     EXPECT_EQ(defaults.settings->StaticUrl(), "http://127.0.0.1:7350/vh_live/vh_stats/");
 
     auto file = std::filesystem::temp_directory_path() / "varnholt_settings_test.toml";
-    std::ofstream(file) << "server = \"https://play.example\"\nengine_io = 3\n";
+    std::ofstream(file) << "server = \"https://play.example\"\nengine_io = 3\nspecial_castle_account = \"u77\"\n";
     auto parsed = app::ParseSettings({"--settings", file.string(), "--server", "http://127.0.0.1:9000"});
     std::filesystem::remove(file);
     ASSERT_TRUE(parsed.settings) << parsed.error;
     EXPECT_EQ(parsed.settings->serverUrl, "http://127.0.0.1:9000/");
     EXPECT_EQ(parsed.settings->engineIoRevision, 3);
+    EXPECT_EQ(parsed.settings->specialCastleAccount, "u77");
+    EXPECT_EQ(defaults.settings->specialCastleAccount, "");  // no castle is special unless a deployment says so
     EXPECT_EQ(parsed.settings->SocketUrl(), "http://127.0.0.1:9000/");
 }
 

@@ -46,6 +46,7 @@ void ApplySettings(ClientHost& host) {
     StringConstants::PRODUCTION_STAT_URL = settings.StaticUrl();
     StringConstants::PRODUCTION_SOCKET_URL = settings.SocketUrl();
     StringConstants::PRODUCTION_IAP_PACK_IMAGE_URL = settings.serverUrl + "vh_live/vh_images/packageimages/";
+    StringConstants::OSRIC_VANTAMO_ID = settings.specialCastleAccount;
     SocketConst::SOCKET_URL = settings.SocketUrl();
     SocketConst::ENGINE_IO_REVISION = settings.engineIoRevision;
     core::JSONSaver::SetPersistentDataPath(host.DataFolder());

@@ -33,6 +33,7 @@ std::string ReadFile(const std::string& path, AppSettings& settings) {
     text("data", settings.dataFolder);
     text("ca_file", settings.extraCaFile);
     text("push_token", settings.pushToken);
+    text("special_castle_account", settings.specialCastleAccount);
     text("support_address", settings.supportAddress);
     text("support_name", settings.supportName);
     text("website", settings.websiteUrl);

@@ -20,7 +20,8 @@ struct AppSettings {
     bool debugLog = false;                             // the developer log; faults reach stderr either way
     int windowWidth = 720;
     int windowHeight = 1280;
-    std::string pushToken;  // a device token for push; empty: no push on a desktop
+    std::string pushToken;             // a device token for push; empty: no push on a desktop
+    std::string specialCastleAccount;  // the account id whose castle has the special model; empty: none
     std::string supportAddress = "support@varnholt.test";
     std::string supportName = "Varnholt Support Team";
     std::string websiteUrl = "https://varnholt.test/";

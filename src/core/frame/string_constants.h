@@ -17,6 +17,8 @@ inline std::string PRODUCTION_BASE_URL = "http://127.0.0.1:7350/";
 inline std::string PRODUCTION_SOCKET_URL = "http://127.0.0.1:7350/";
 inline std::string PRODUCTION_STAT_URL = "http://127.0.0.1:7350/vh_live/vh_stats/";
 inline std::string PRODUCTION_IAP_PACK_IMAGE_URL = "http://127.0.0.1:7350/vh_live/vh_images/packageimages/";
+// Setting: the account whose castle the map shows with the special castle model; empty (the default): none.
+inline std::string OSRIC_VANTAMO_ID;
 
 // Request field names.
 inline constexpr std::string_view DEVICE_ID = "device_id";

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "art/palette.h"
+#include "core/frame/string_constants.h"
 #include "core/requests/dashboard_manager.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -92,7 +93,7 @@ void CastleScript::ChooseCastleSkin(EnumData::CastleSkins skin) {
         if (core::DashboardManager* dashboard = core::DashboardManager::existing())
             dashboard->currentCastleSkin = static_cast<int>(skin);
     }
-    const std::string& special = MapObjectLinks::Get().specialCastleUserId;
+    const std::string& special = StringConstants::OSRIC_VANTAMO_ID;
     if (!special.empty() && userId == special) {
         ResetAllCastleModels();
         SetShown(castilloDeOsricVantamo, true);

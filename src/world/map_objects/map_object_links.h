@@ -1,6 +1,6 @@
 #pragma once
-// What the map's objects ask of other features: whether a player is in the own alliance, and the one account
-// whose castle has a model of its own. Filled when the client is put together; an empty one answers no.
+// What the map's objects ask of other features: whether a player is in the own alliance, and whether a user is
+// one of its members. Filled when the client is put together; an empty one answers no.
 
 #include <functional>
 #include <string>
@@ -13,8 +13,6 @@ struct MapObjectLinks {
     std::function<bool()> inAlliance;
     // Whether the user is a member of the own alliance.
     std::function<bool(std::string_view userId)> isAllianceMember;
-    // The account whose castle shows the special model (a deployment setting); empty: none does.
-    std::string specialCastleUserId;
 
     static MapObjectLinks& Get();
 };

@@ -2,6 +2,7 @@
 // castle, so each refresh must set all that it shows.
 #include <gtest/gtest.h>
 
+#include "core/frame/string_constants.h"
 #include "world/map_objects/map_objects_fixture.h"
 
 namespace {
@@ -61,13 +62,14 @@ TEST_F(CastleScriptTest, ASkinWithNoModelShowsNoneAndTheSpecialAccountShowsItsOw
     EXPECT_FALSE(Shown(Part("DarkStone")));
     EXPECT_EQ(castle->GetCurrentCastleObject(static_cast<EnumData::CastleSkins>(7)), nullptr);
 
-    world::MapObjectLinks::Get().specialCastleUserId = "osric";
+    StringConstants::OSRIC_VANTAMO_ID = "osric";
     castle->UpdateCastleUI(Owner("osric"));
     EXPECT_TRUE(Shown(Part("Special")));
     EXPECT_FALSE(Shown(Part("Default")));
     castle->UpdateCastleUI(Owner("u1"));
     EXPECT_FALSE(Shown(Part("Special")));
     EXPECT_TRUE(Shown(Part("Default")));
+    StringConstants::OSRIC_VANTAMO_ID.clear();
 }
 
 TEST_F(CastleScriptTest, ItBurnsForTheRemainingTimeAndARefreshRestartsTheFire) {
