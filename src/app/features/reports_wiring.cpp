@@ -4,6 +4,7 @@
 #include "app/features/feature_wiring.h"
 #include "army/troops/troop_data_unit.h"
 #include "army/troops/troop_manager.h"
+#include "city/buildings/building_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "marches/march_events/site_hooks.h"
@@ -51,6 +52,16 @@ void WireReports(FeatureWiring& wiring) {
         const std::shared_ptr<army::TroopDataUnit> unit = troops->GetTroopDataUnit(troopStatsId);
         if (!unit) return std::nullopt;
         return unit->troopName;
+    };
+    hooks.buildingIcon = [](const std::string& kind) -> std::optional<engine::Sprite> {
+        const city::BuildingManager* buildings = city::BuildingManager::instance.TryGet();
+        const auto* entry = buildings != nullptr ? buildings->GetBuildingIconSpriteFromID(kind) : nullptr;
+        if (entry == nullptr || !entry->buildingIcon) return std::nullopt;
+        return entry->buildingIcon;
+    };
+    hooks.troopGoldImage = [](const std::string& troopStatsId) -> std::optional<std::string> {
+        const army::TroopManager* troops = army::TroopManager::instance.TryGet();
+        return troops != nullptr ? troops->GetModelGoldImageFromID(troopStatsId) : std::nullopt;
     };
 
     const engine::Handle<messaging::ReportManager> handle(reports);

@@ -240,9 +240,13 @@ std::vector<ReportManager::PopupLine> ReportManager::ScoutingPopupLines(const Al
             engine::LogWarning("reports: \"{}\" is no building kind; its row is skipped", building.buildingID);
             continue;
         }
-        lines.push_back({Kind::Row, std::string(icons::City),
-                         building.buildingID + " of level " + std::to_string(building.level), "1",
-                         "BuildingInfoPrefab"});
+        Line row{Kind::Row, std::string(icons::City),
+                 building.buildingID + " of level " + std::to_string(building.level), "1", "BuildingInfoPrefab"};
+        const auto& icon = ReportManager::hooks().buildingIcon;
+        if (std::optional<engine::Sprite> sprite = icon ? icon(building.buildingID) : std::nullopt) {
+            row.picture = *sprite;
+        }
+        lines.push_back(std::move(row));
     }
     EndSection(lines, before, "No buildings seen");
     Section(lines, "Hero");
@@ -253,8 +257,10 @@ std::vector<ReportManager::PopupLine> ReportManager::ScoutingPopupLines(const Al
     for (const ScoutingTroopsInfo& troop : show.scoutingTroopsInfoList) {
         if (troop.totalTrainedTroops <= 0) continue;
         if (std::optional<std::string> name = TroopName(troop.troopStatsID)) {
-            lines.push_back(
-                {Kind::Row, std::string(icons::MarchSize), *name, Short(troop.totalTrainedTroops), "TroopsInfoPrefab"});
+            const auto& portrait = ReportManager::hooks().troopGoldImage;
+            std::optional<std::string> image = portrait ? portrait(troop.troopStatsID) : std::nullopt;
+            if (!image || image->empty()) image = std::string(icons::MarchSize);
+            lines.push_back({Kind::Row, *image, *name, Short(troop.totalTrainedTroops), "TroopsInfoPrefab"});
         }
     }
     EndSection(lines, before, "No troops at home");

@@ -194,6 +194,7 @@ void ShowLine(engine::Object& column, const ReportManager::PopupLine& line,
         case Kind::Row: {
             kit::InfoRowParts row = kit::InfoRow(column, line.icon, line.text, line.count);
             if (engine::Label* text = row.text.TryGet()) text->style.overflow = engine::TextOverflow::Truncate;
+            if (engine::Image* icon = row.icon.TryGet(); icon != nullptr && line.picture) icon->sprite = line.picture;
             if (engine::Object* live = row.row.TryGet()) {
                 if (!line.rowTemplate.empty()) live->SetName(line.rowTemplate);
                 made.emplace_back(*live);

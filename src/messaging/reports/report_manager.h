@@ -17,6 +17,7 @@
 
 #include "core/frame/base_manager.h"
 #include "engine/base/handle.h"
+#include "engine/render/sprite.h"
 #include "messaging/reports/report_enums.h"
 
 namespace engine {
@@ -42,6 +43,10 @@ public:
         std::function<std::string()> ownAllianceId;
         // A troop kind's name, or none when the catalogue has no such kind.
         std::function<std::optional<std::string>(const std::string& troopStatsId)> troopName;
+        // A building kind's icon (by the kind's name), and a troop kind's gold portrait (an icon name); none when
+        // the city or the troop table has no entry for it.
+        std::function<std::optional<engine::Sprite>(const std::string& buildingKind)> buildingIcon;
+        std::function<std::optional<std::string>(const std::string& troopStatsId)> troopGoldImage;
     };
     static Hooks& hooks();
 
@@ -126,6 +131,7 @@ public:
         std::string text;
         std::string count;  // the figure at the right; the defender's label for the sides line
         std::string rowTemplate;
+        engine::Sprite picture;  // when set, drawn in place of the icon
     };
 
     // A list's shown row: what every list has, whatever its reports hold.

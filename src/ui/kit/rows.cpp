@@ -27,14 +27,16 @@ art::Skin TileSkin(TileColour tile) {
 }
 
 // A 92-high row: skin, the ink icon square at the left, the words in the middle. Returns the words' area.
-engine::Object& RowFrame(engine::Object& column, std::string_view icon, art::Skin skin, std::string name) {
+engine::Object& RowFrame(engine::Object& column, std::string_view icon, art::Skin skin, std::string name,
+                         engine::Image** picture = nullptr) {
     engine::RectTransform& row = engine::MakeWidget(column, std::move(name));
     FixSize(row.Owner(), theme::kRowHeight);
     SkinImage(row.Owner(), skin);
     engine::RectTransform& square = engine::MakeWidget(row.Owner(), "IconSquare");
     square.Place({0.0f, 0.5f}, theme::kRowIconTile, {9.0f, 0.0f});
     SkinImage(square.Owner(), art::Skin::TileInkPlain);
-    IconImage(square.Owner(), icon, theme::kIconInRow);
+    engine::Image& image = IconImage(square.Owner(), icon, theme::kIconInRow);
+    if (picture != nullptr) *picture = &image;
     engine::RectTransform& words = engine::MakeWidget(row.Owner(), "Words");
     words.Stretch(9.0f + theme::kRowIconTile.x + 22.0f, 0.0f, theme::kRowPadding, 0.0f);
     return words.Owner();
@@ -44,8 +46,10 @@ engine::Object& RowFrame(engine::Object& column, std::string_view icon, art::Ski
 
 InfoRowParts InfoRow(engine::Object& column, std::string_view icon, std::string_view text, std::string_view figure) {
     InfoRowParts parts;
-    engine::Object& words = RowFrame(column, icon, art::Skin::Row, std::string(text));
+    engine::Image* picture = nullptr;
+    engine::Object& words = RowFrame(column, icon, art::Skin::Row, std::string(text), &picture);
     parts.row = words.Parent();
+    parts.icon = picture;
     parts.text = &Text(words, text, theme::text::kRow);
     static const theme::TextStyle kGain{engine::Typeface::Strong, 42.0f, art::palette::kTextGain};
     parts.figure = &Text(words, figure, kGain, engine::HorizontalAlign::Right, 0.0f, "Figure");

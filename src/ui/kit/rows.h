@@ -9,6 +9,7 @@
 #include "art/skins/skin.h"
 #include "engine/base/handle.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct InfoRowParts {
     engine::Handle<engine::Object> row;
     engine::Handle<engine::Label> text;
     engine::Handle<engine::Label> figure;  // the right-hand figure (green: a gain)
+    engine::Handle<engine::Image> icon;    // the picture in the row's square
 };
 InfoRowParts InfoRow(engine::Object& column, std::string_view icon, std::string_view text,
                      std::string_view figure = {});

@@ -2,9 +2,11 @@
 // bounds, the ticks that survive a reload and a refused delete.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "art/icons/icon_catalogue.h"
 #include "core/requests/dashboard_manager.h"
 #include "core/support/pipeline_fixture.h"
 #include "engine/scene/object.h"
@@ -111,9 +113,30 @@ TEST(ReportWords, GatheringShowsItsTilesAmountAndGoldOnlyThere) {
     scout.scoutingresources.gold = 500;
     scout.scoutingresources.stone = 20;
     scout.scoutingbuildings = {{"b", 3, "Farm", "p"}, {"c", 2, "Moonbase", "q"}};
+    scout.scoutingtroops = {{"t", 40, "inf1"}, {"u", 5, "arc1"}};
+    ReportManager::hooks().troopName = [](const std::string& id) -> std::optional<std::string> {
+        return id == "inf1" ? std::optional<std::string>("Spearmen") : std::optional<std::string>("Bowmen");
+    };
+    // The buildings take the city's icon of their kind and the troops their gold portrait; without one, the
+    // row keeps the section's own icon.
+    engine::Sprite farm;
+    farm.size = {64.0f, 64.0f};
+    ReportManager::hooks().buildingIcon = [farm](const std::string& kind) -> std::optional<engine::Sprite> {
+        return kind == "Farm" ? std::optional(farm) : std::nullopt;
+    };
+    ReportManager::hooks().troopGoldImage = [](const std::string& id) -> std::optional<std::string> {
+        return id == "inf1" ? std::optional<std::string>("spear-gold") : std::nullopt;
+    };
     const auto lines = ReportManager::ScoutingPopupLines(ReportManager::ToScoutingInfo(scout));
-    EXPECT_EQ(Texts(lines, Kind::Row),
-              (std::vector<std::string>{"X: 0, Y: 0", "Stone=20", "Farm of level 3=1", "=Level: 0"}));
+    EXPECT_EQ(Texts(lines, Kind::Row), (std::vector<std::string>{"X: 0, Y: 0", "Stone=20", "Farm of level 3=1",
+                                                                 "=Level: 0", "Spearmen=40", "Bowmen=5"}));
+    const auto row = [&](const std::string& text) {
+        return *std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.text == text; });
+    };
+    EXPECT_EQ(row("Farm of level 3").picture.size, glm::vec2(64.0f));
+    EXPECT_EQ(row("Spearmen").icon, "spear-gold");
+    EXPECT_EQ(row("Bowmen").icon, std::string(icons::MarchSize));
+    ReportManager::hooks() = {};
 }
 
 std::string ScoutPage(const std::vector<std::string>& ids, int total) {
