@@ -27,15 +27,22 @@ void CityEvents::UpdateResources(core::VHSocketManager& /*channel*/, const engin
         engine::LogError("getresources: a record that does not read; skipped");
         return;
     }
-    if (ResourceManager* resources = ResourceManager::instance.TryGet()) {
-        resources->UpdateResourcesFromSocket(userProperties());
+    ResourceManager* resources = ResourceManager::instance.TryGet();
+    if (resources == nullptr) {
+        engine::LogWarning("getresources: no resource manager; skipped");
+        return;
     }
+    resources->UpdateResourcesFromSocket(userProperties());
 }
 
 void CityEvents::AfterBuildingComplete(core::VHSocketManager& /*channel*/, const engine::SocketIoEvent& event) {
     const std::string text(event.Arg(0));
     static_cast<void>(engine::ReadJson(text, socketInfoBuilding()));
-    if (BuildingManager* city = BuildingManager::instance.TryGet()) city->OnBuildingUpdateSocketResponse(text);
+    if (BuildingManager* city = BuildingManager::instance.TryGet()) {
+        city->OnBuildingUpdateSocketResponse(text);
+    } else {
+        engine::LogWarning("afterbuildingcompleted: no building manager; skipped");
+    }
     if (ui::SoundManager* sounds = core::MakeSingleton::Sound()) {
         sounds->PlaySound(art::AllGameAudioNames::EventCompletionSound);
     }

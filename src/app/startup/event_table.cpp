@@ -20,6 +20,7 @@
 #include "city/treasury/treasury_manager_deux.h"
 #include "core/socket/socket_const.h"
 #include "core/socket/vh_socket_manager.h"
+#include "engine/base/log.h"
 #include "marches/march_api.h"
 #include "marches/march_events/battle_events.h"
 #include "marches/march_events/donation_events.h"
@@ -74,7 +75,11 @@ SocketEventRow ManagerRow(std::string_view event, std::string_view constant, std
                           std::string_view payload, std::string_view handledBy,
                           void (Manager::*method)(const std::string&)) {
     return {event, constant, handler, payload, handledBy, [method](VHSocketManager&, const engine::SocketIoEvent& e) {
-                if (Manager* manager = Manager::instance.TryGet()) (manager->*method)(std::string(e.Arg(0)));
+                if (Manager* manager = Manager::instance.TryGet()) {
+                    (manager->*method)(std::string(e.Arg(0)));
+                } else {
+                    engine::LogWarning("socket: \"{}\" came while its manager is gone; skipped", e.Name());
+                }
             }};
 }
 
