@@ -250,6 +250,26 @@ TEST_F(TutorialTest, AnInterfaceTargetIsCopiedUnderTheVeilAndItsCopyDoesWhatTheT
     EXPECT_EQ(tutorial->currentIndex, 3) << "the original was never the advance";
 }
 
+// A button on a canvas of its own inside a blocked screen: the veil goes under that canvas, so that it and the
+// copy draw in that canvas's order, while the group opened is the blocked screen's, which gates the touch.
+TEST_F(TutorialTest, AnInterfaceTargetOnANestedCanvasIsVeiledThereAndTakesItsTap) {
+    engine::Object& panel = barsCanvas->Owner().AddChild("Panel");
+    engine::Canvas& nested = engine::MakeCanvas(panel, 3);
+    nested.overrideSorting = true;
+    engine::Button& gift = engine::MakeButton(panel, "Gift", [this] { ++barTaps; });
+    gift.Owner().SetName("Gift");
+    Begin({Target(gift.Owner(), false), Say("Done", TutorialGuide::Left)});
+    EXPECT_EQ(tutorial->imageOverlayObject->Owner().Parent(), &panel);
+    EXPECT_TRUE(BarsGroup()->blocksTouches);
+    ASSERT_NE(Copy(), nullptr);
+    Copy()->Require<engine::Button>().Click();
+    Settle();
+    EXPECT_EQ(barTaps, 1);
+    EXPECT_EQ(tutorial->currentIndex, 2);
+    EXPECT_FALSE(BarsGroup()->blocksTouches);
+    EXPECT_EQ(tutorial->imageOverlayObject->Owner().Parent(), tutorial->initialParentOfOverlayImage.TryGet());
+}
+
 TEST_F(TutorialTest, ADisabledButtonIsNoTargetAndTheStepWaitsForItsNextButton) {
     barButton->SetInteractable(false);
     TutorialDataUnit step = Target(barButton->Owner(), false, "Look here");
@@ -295,6 +315,26 @@ TEST_F(TutorialTest, AResumeBeyondTheLastStepEndsAtOnceAndAStepWhoseWorkIsDoneGo
     Begin({Say("Zero", TutorialGuide::Left, true), done, Say("Two", TutorialGuide::Right)}, 1);
     EXPECT_EQ(tutorial->tutorialMessageText->Text(), "Two");
     EXPECT_FALSE(boardBox->Enabled());
+}
+
+TEST_F(TutorialTest, ASecondStartWhileItRunsAddsItsCallbackAndStartsNothingOver) {
+    Begin({Say("One", TutorialGuide::Left), Say("Two", TutorialGuide::Right)});
+    tutorial->NextButton();
+    Settle();
+    int second = 0;
+    tutorial->InitiateTutorial(0, [&second] { ++second; });
+    Settle();
+    EXPECT_EQ(tutorial->tutorialMessageText->Text(), "Two");
+    EXPECT_EQ(tutorial->currentIndex, 2);
+    ASSERT_NE(BarsGroup(), nullptr);
+    std::vector<engine::CanvasGroup*> groups;
+    barsCanvas->Owner().GetComponentsInChildren(groups);
+    EXPECT_EQ(groups.size(), 1u) << "the screens are blocked once";
+    tutorial->NextButton();
+    Settle();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(second, 1) << "both callers hear of the end";
+    EXPECT_EQ(BarsGroup(), nullptr);
 }
 
 // A board placed while its step waits: its collider stays as it was made when the step is left, and the end
