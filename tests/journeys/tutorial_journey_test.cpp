@@ -225,9 +225,12 @@ TEST_F(TutorialJourney, TheNewcomerPlaysItThroughByTheArrowAndEndsInAPlayableCit
     ASSERT_TRUE(Tutorial().Running());
     EXPECT_EQ(Step(), 0);
     EXPECT_TRUE(Shown("Welcome to Varnholt")) << "the first step greets the player";
+    int targets = 0;
+    for (const auto& step : Tutorial().tutorialDataUnitList)
+        if (step.tutorialObject.find || step.tutorialObject.goToIndicate.Alive()) ++targets;
     checkArrow_ = true;
     PlayToTheEnd();
-    EXPECT_GE(arrowsChecked_, 6) << "every target step was pointed at";
+    EXPECT_EQ(arrowsChecked_, targets) << "every step with a target pointed at it";
     EXPECT_TRUE(ServerHeard("/api/auth/updatetutorialshowbool"));
     ExpectAPlayableCity();
     ExpectEveryPlaceTakesTaps();

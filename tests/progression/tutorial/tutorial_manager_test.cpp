@@ -15,7 +15,9 @@
 #include "engine/widgets/widget_factory.h"
 #include "engine/widgets/widget_fixture.h"
 #include "progression/tutorial/camera_translation.h"
+#include "progression/tutorial/image_translation.h"
 #include "progression/tutorial/tutorial_manager.h"
+#include "progression/tutorial/tutorial_unit.h"
 #include "ui/input/button_3d_mod0.h"
 #include "world/cameras/gesture_controller.h"
 
@@ -268,6 +270,49 @@ TEST_F(TutorialTest, AnInterfaceTargetOnANestedCanvasIsVeiledThereAndTakesItsTap
     EXPECT_EQ(tutorial->currentIndex, 2);
     EXPECT_FALSE(BarsGroup()->blocksTouches);
     EXPECT_EQ(tutorial->imageOverlayObject->Owner().Parent(), tutorial->initialParentOfOverlayImage.TryGet());
+}
+
+// The arrow goes to a control's top edge, turned round at its foot where there is no room above, and rests where
+// it started between steps: a step that moves nothing shows it there, unturned.
+TEST_F(TutorialTest, TheArrowPointsAtItsTargetAndGoesBackToItsRestingPlace) {
+    engine::Object& own = *tutorial->blockAllClicksImage->Owner().Parent();
+    engine::RectTransform& rect = engine::MakeWidget(own, "Arrow", {150.0f, 150.0f});
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+    rect.pivot = {0.5f, 0.0f};
+    rect.anchoredPosition = {540.0f, 300.0f};
+    auto& arrow = rect.Owner().AddComponent<progression::ImageTranslation>();
+    arrow.RecordInitialValues();
+    rect.Owner().SetActive(false);
+    tutorial->imageTranslationObject = arrow;
+    barButton->Owner().AddComponent<progression::TutorialUnit>();
+    engine::Button& top = engine::MakeButton(barsCanvas->Owner(), "Top", [] {});
+    engine::RectOf(top.Owner()).Place({0.5f, 1.0f}, {300.0f, 140.0f}, {0.0f, -70.0f});
+    top.Owner().AddComponent<progression::TutorialUnit>();
+    Frame();
+
+    TutorialDataUnit low = Target(barButton->Owner(), false);
+    low.translationObject = TranslationEnum::Move_Arrow;
+    TutorialDataUnit high = Target(top.Owner(), false);
+    high.translationObject = TranslationEnum::Move_Arrow;
+    Begin({low, high, Target(row->Owner(), false), Say("Done", TutorialGuide::Left)});
+    ASSERT_TRUE(rect.Owner().ActiveSelf());
+    glm::vec2 corners[4];
+    engine::RectOf(barButton->Owner()).CanvasCorners(corners);
+    const glm::vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const glm::vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    EXPECT_NEAR(rect.anchoredPosition.x, (lo.x + hi.x) / 2.0f, 1.0f);
+    EXPECT_NEAR(rect.anchoredPosition.y, hi.y, 1.0f) << "the tip on the button's top edge";
+    EXPECT_EQ(rect.rotation.z, 0.0f);
+
+    tutorial->NextButton();
+    Settle();
+    EXPECT_EQ(rect.rotation.z, 180.0f) << "no room above: it points up from below";
+
+    tutorial->NextButton();
+    Settle();
+    EXPECT_TRUE(rect.Owner().ActiveSelf()) << "a step with a target shows the arrow";
+    EXPECT_EQ(rect.anchoredPosition, glm::vec2(540.0f, 300.0f));
+    EXPECT_EQ(rect.rotation.z, 0.0f);
 }
 
 TEST_F(TutorialTest, ADisabledButtonIsNoTargetAndTheStepWaitsForItsNextButton) {
