@@ -30,27 +30,26 @@ const bool kMapScreens = [] {
     // The largest tile popup: another player's castle, with its five buttons in two rows; and a castle that no
     // player holds, which has no one to write to.
     for (const bool held : {true, false}) {
-        support::RegisterScreen(held ? "map castle popup" : "map unclaimed castle popup", support::ScreenClient::Game,
-                                [held](support::Player& player) {
-                                    player.Login("veteran@varnholt.test", "varnholt");
-                                    player.Tap("Map");
-                                    player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); },
-                                                     "the map's two windows");
-                                    const std::string me = core::DashboardManager::instance().logIn_id;
-                                    glm::ivec2 cell{0};
-                                    for (const auto& element : world::KingdomRequests::kingdomElementsData->data) {
-                                        if (element.objectType == KingdomObjectType::UserCastle &&
-                                            element.userkingdomdata.user_id != me &&
-                                            element.userkingdomdata.HasLord() == held) {
-                                            cell = {element.center_x, element.center_y};
-                                            break;
-                                        }
-                                    }
-                                    world_journey::GoToCell(player, cell, "the map around the castle");
-                                    const engine::Camera& camera = *world::CameraManager::instance->mainCamera;
-                                    player.TapAt(glm::vec2(camera.WorldToScreen(
-                                        world::KingdomInputUI::GetCellPositionFromCoordinates(cell, 0.0f))));
-                                });
+        support::RegisterScreen(
+            held ? "map castle popup" : "map unclaimed castle popup", support::ScreenClient::Game,
+            [held](support::Player& player) {
+                player.Login("veteran@varnholt.test", "varnholt");
+                player.Tap("Map");
+                player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map's two windows");
+                const std::string me = core::DashboardManager::instance().logIn_id;
+                glm::ivec2 cell{0};
+                for (const auto& element : world::KingdomRequests::kingdomElementsData->data) {
+                    if (element.objectType == KingdomObjectType::UserCastle && element.userkingdomdata.user_id != me &&
+                        element.userkingdomdata.HasLord() == held) {
+                        cell = {element.center_x, element.center_y};
+                        break;
+                    }
+                }
+                world_journey::GoToCell(player, cell, "the map around the castle");
+                const engine::Camera& camera = *world::CameraManager::instance->mainCamera;
+                player.TapAt(
+                    glm::vec2(camera.WorldToScreen(world::KingdomInputUI::GetCellPositionFromCoordinates(cell, 0.0f))));
+            });
     }
     return true;
 }();

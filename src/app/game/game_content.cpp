@@ -51,8 +51,9 @@ platform::SecretStore* DeveloperSecrets(ClientHost& host) {
     store = platform::OpenSecretStore(host.DataFolder(), platform::SecretUse::DeveloperLogin);
     if (!settings.devLoginPassword.empty()) {
         store->Store(settings.devLoginPassword);
-        engine::LogWarning("settings: the developer's password is kept in the system's secret store now; take "
-                           "dev_login_password out of the settings file");
+        engine::LogWarning(
+            "settings: the developer's password is kept in the system's secret store now; take "
+            "dev_login_password out of the settings file");
     }
     return store.get();
 }

@@ -49,7 +49,8 @@ public:
         if (!fallback_) {
             const std::string secret(text);
             const std::string label =
-                (use_ == SecretUse::DeveloperLogin ? "Varnholt developer login (" : "Varnholt sign-in (") + folder_ + ")";
+                (use_ == SecretUse::DeveloperLogin ? "Varnholt developer login (" : "Varnholt sign-in (") + folder_ +
+                ")";
             GError* error = nullptr;
             const gboolean stored = secret_password_store_sync(&Schema(use_), SECRET_COLLECTION_DEFAULT, label.c_str(),
                                                                secret.c_str(), nullptr, &error, "application",

@@ -80,7 +80,8 @@ TEST_F(RealKeyring, KeepsASecretPerDataFolderAcrossStores) {
     // The developer's password beside the sign-in of the same folder: neither replaces the other.
     using platform::SecretUse;
     EXPECT_FALSE(platform::OpenSecretStore(first, SecretUse::DeveloperLogin)->Lookup());
-    EXPECT_EQ(platform::OpenSecretStore(first, SecretUse::DeveloperLogin)->Store("dev"), platform::SecretPlace::Keyring);
+    EXPECT_EQ(platform::OpenSecretStore(first, SecretUse::DeveloperLogin)->Store("dev"),
+              platform::SecretPlace::Keyring);
     EXPECT_EQ(platform::OpenSecretStore(first)->Lookup(), secret);
     EXPECT_EQ(platform::OpenSecretStore(first, SecretUse::DeveloperLogin)->Lookup(), "dev");
 

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "engine/base/asset_paths.h"
+#include "engine/engine.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/engine.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget_factory.h"
