@@ -11,10 +11,14 @@
 #include "city/buildings/building_manager.h"
 #include "city/buildings/plot_element_3d.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
 #include "progression/quests/quest_manager.h"
+#include "progression/tutorial/image_translation.h"
 #include "progression/tutorial/tutorial_manager.h"
 #include "support/local_server.h"
 #include "support/player.h"
@@ -52,6 +56,7 @@ protected:
             player.Shot(std::filesystem::path(pictures) / ("step_" + std::to_string(Step()) + ".png"));
         }
         const bool next = tutorial.nextButton->Owner().ActiveInHierarchy();
+        if (checkArrow_ && target != nullptr && !tutorial.Blocking()) ExpectTheArrowOn(*target);
         if (tutorial.Blocking() || (target == nullptr && !next)) {
             player.Advance(std::chrono::seconds(1));
         } else if (target != nullptr && tutorial.CurrentStep()->tutorialObject.isInWorld) {
@@ -59,6 +64,64 @@ protected:
         } else {
             player.TapObject(target != nullptr ? *target : tutorial.nextButton->Owner());
         }
+    }
+    // The arrow is shown and its tip stands on the step's target, or beside it (within a third of its own
+    // size): a building or board of the city by the screen rectangle of its colliders, a control by its own.
+    void ExpectTheArrowOn(const engine::Object& target) {
+        TutorialManager& tutorial = Tutorial();
+        const int step = Step();
+        if (step == arrowChecked_) return;
+        const auto* arrow = tutorial.imageTranslationObject.TryGet();
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_TRUE(arrow->Owner().ActiveInHierarchy()) << "step " << step << " points at nothing";
+        const auto& rect = arrow->Owner().Require<engine::RectTransform>();
+        const engine::Canvas* canvas = nullptr;
+        for (const engine::Object* at = &arrow->Owner(); at != nullptr; at = at->Parent()) {
+            if (const auto* found = at->GetComponent<engine::Canvas>()) canvas = found;
+        }
+        ASSERT_NE(canvas, nullptr);
+        const engine::UiRect& area = rect.Rect();
+        const glm::vec2 pivot = area.min + area.size * rect.pivot;
+        const glm::vec2 tipOnCanvas(rect.ToCanvas() * glm::vec4(pivot, 0.0f, 1.0f));
+        const glm::vec2 tip(canvas->CanvasToPixels() * glm::vec4(tipOnCanvas, 0.0f, 1.0f));
+        const float beside = glm::length(glm::vec2(canvas->CanvasToPixels() * glm::vec4(area.size, 0.0f, 0.0f))) / 3.0f;
+
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        if (tutorial.CurrentStep()->tutorialObject.isInWorld) {
+            const engine::Camera* eye = arrow->cameraObject.TryGet();
+            ASSERT_NE(eye, nullptr);
+            std::vector<engine::Collider*> colliders;
+            target.GetComponentsInChildren(colliders);
+            for (const engine::Collider* collider : colliders) {
+                if (!collider->Enabled()) continue;
+                const engine::Bounds box = collider->WorldBounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const glm::vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                                          (corner & 4) ? box.max.z : box.min.z);
+                    const glm::vec3 screen = eye->WorldToScreen(point);
+                    if (screen.z <= 0.0f) continue;
+                    lo = glm::min(lo, glm::vec2(screen));
+                    hi = glm::max(hi, glm::vec2(screen));
+                }
+            }
+        } else {
+            const auto* own = target.GetComponent<engine::RectTransform>();
+            ASSERT_NE(own, nullptr);
+            glm::vec2 corners[4];
+            own->CanvasCorners(corners);
+            for (const glm::vec2& corner : corners) {
+                const glm::vec2 pixel(canvas->CanvasToPixels() * glm::vec4(corner, 0.0f, 1.0f));
+                lo = glm::min(lo, pixel);
+                hi = glm::max(hi, pixel);
+            }
+        }
+        ASSERT_LE(lo.x, hi.x) << "step " << step << ": " << target.Name() << " is nowhere on the screen";
+        const glm::vec2 nearest = glm::clamp(tip, lo, hi);
+        EXPECT_LE(glm::length(tip - nearest), beside)
+            << "step " << step << ": the arrow's tip at (" << tip.x << ", " << tip.y << ") is not at " << target.Name()
+            << " (" << lo.x << ", " << lo.y << ") to (" << hi.x << ", " << hi.y << ")";
+        arrowChecked_ = step;
+        ++arrowsChecked_;
     }
     // Answers steps until the tutorial reaches `step` (or ends, with -1).
     void PlayTo(int step) {
@@ -146,6 +209,9 @@ protected:
                std::string::npos;
     }
 
+    bool checkArrow_ = false;
+    int arrowChecked_ = -2;
+    int arrowsChecked_ = 0;
     int lastPicture_ = -2;
     const engine::Object* cityRig_ = nullptr;
     glm::vec3 cityView_{0.0f};
@@ -159,7 +225,12 @@ TEST_F(TutorialJourney, TheNewcomerPlaysItThroughByTheArrowAndEndsInAPlayableCit
     ASSERT_TRUE(Tutorial().Running());
     EXPECT_EQ(Step(), 0);
     EXPECT_TRUE(Shown("Welcome to Varnholt")) << "the first step greets the player";
+    int targets = 0;
+    for (const auto& step : Tutorial().tutorialDataUnitList)
+        if (step.tutorialObject.find || step.tutorialObject.goToIndicate.Alive()) ++targets;
+    checkArrow_ = true;
     PlayToTheEnd();
+    EXPECT_EQ(arrowsChecked_, targets) << "every step with a target pointed at it";
     EXPECT_TRUE(ServerHeard("/api/auth/updatetutorialshowbool"));
     ExpectAPlayableCity();
     ExpectEveryPlaceTakesTaps();

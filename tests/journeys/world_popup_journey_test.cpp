@@ -27,24 +27,30 @@ const bool kMapScreens = [] {
         const glm::vec3 castle = world::KingdomObjectHandler::instance->myCastle;
         player.TapAt(glm::vec2(camera.WorldToScreen({castle.x, 0.0f, castle.z})));
     });
-    // The largest tile popup: another player's castle, with its four buttons in two rows.
-    support::RegisterScreen("map castle popup", support::ScreenClient::Game, [](support::Player& player) {
-        player.Login("veteran@varnholt.test", "varnholt");
-        player.Tap("Map");
-        player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map's two windows");
-        const std::string me = core::DashboardManager::instance().logIn_id;
-        glm::ivec2 cell{0};
-        for (const auto& element : world::KingdomRequests::kingdomElementsData->data) {
-            if (element.objectType == KingdomObjectType::UserCastle && element.userkingdomdata.user_id != me) {
-                cell = {element.center_x, element.center_y};
-                break;
-            }
-        }
-        world_journey::GoToCell(player, cell, "the map around the castle");
-        const engine::Camera& camera = *world::CameraManager::instance->mainCamera;
-        player.TapAt(
-            glm::vec2(camera.WorldToScreen(world::KingdomInputUI::GetCellPositionFromCoordinates(cell, 0.0f))));
-    });
+    // The largest tile popup: another player's castle, with its five buttons in two rows; and a castle that no
+    // player holds, which has no one to write to.
+    for (const bool held : {true, false}) {
+        support::RegisterScreen(
+            held ? "map castle popup" : "map unclaimed castle popup", support::ScreenClient::Game,
+            [held](support::Player& player) {
+                player.Login("veteran@varnholt.test", "varnholt");
+                player.Tap("Map");
+                player.PlayUntil([] { return world::KingdomInputUI::MapLoaded(); }, "the map's two windows");
+                const std::string me = core::DashboardManager::instance().logIn_id;
+                glm::ivec2 cell{0};
+                for (const auto& element : world::KingdomRequests::kingdomElementsData->data) {
+                    if (element.objectType == KingdomObjectType::UserCastle && element.userkingdomdata.user_id != me &&
+                        element.userkingdomdata.HasLord() == held) {
+                        cell = {element.center_x, element.center_y};
+                        break;
+                    }
+                }
+                world_journey::GoToCell(player, cell, "the map around the castle");
+                const engine::Camera& camera = *world::CameraManager::instance->mainCamera;
+                player.TapAt(
+                    glm::vec2(camera.WorldToScreen(world::KingdomInputUI::GetCellPositionFromCoordinates(cell, 0.0f))));
+            });
+    }
     return true;
 }();
 
@@ -57,8 +63,17 @@ TEST_F(PopupJourney, EachKindOfElementGetsItsOwnButtons) {
     EXPECT_THAT(PopupButtons(), ElementsAre("ActivatePeaceShield"));
     EXPECT_THAT(player.Texts(), Contains(HasSubstr(core::DashboardManager::instance().userName)));
 
+    // A castle that no player holds has a name but no one to write to: no mail.
+    const auto* unclaimed = Find([&](const auto& element) {
+        return element.objectType == KingdomObjectType::UserCastle && !element.userkingdomdata.HasLord();
+    });
+    ASSERT_NE(unclaimed, nullptr);
+    TapCell({unclaimed->center_x, unclaimed->center_y});
+    EXPECT_THAT(PopupButtons(), ElementsAre("Attack", "Scout", "Rally", "PlayerProfile"));
+
     const auto* enemy = Find([&](const auto& element) {
-        return element.objectType == KingdomObjectType::UserCastle && element.userkingdomdata.user_id != me;
+        return element.objectType == KingdomObjectType::UserCastle && element.userkingdomdata.user_id != me &&
+               element.userkingdomdata.HasLord();
     });
     ASSERT_NE(enemy, nullptr);
     const glm::ivec2 enemyCell{enemy->center_x, enemy->center_y};

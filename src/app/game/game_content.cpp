@@ -26,6 +26,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "platform/secrets/secret_store.h"
 #include "platform/system/address_opener.h"
 #include "platform/system/device_id.h"
 #include "platform/system/motion_sensor.h"
@@ -38,6 +39,24 @@ namespace app {
 namespace {
 
 constexpr const char* kGameVersion = "1.0.0";
+
+// The developer's login password lives in the system's secret store beside the data folder, never in the settings
+// file: one still written there is moved into the store, with a word to take it out of the file. Opened only for
+// a developer's name; a player's game has none.
+platform::SecretStore* DeveloperSecrets(ClientHost& host) {
+    static std::unique_ptr<platform::SecretStore> store;
+    const AppSettings& settings = host.Options().settings;
+    store.reset();
+    if (settings.devLoginUser.empty()) return nullptr;
+    store = platform::OpenSecretStore(host.DataFolder(), platform::SecretUse::DeveloperLogin);
+    if (!settings.devLoginPassword.empty()) {
+        store->Store(settings.devLoginPassword);
+        engine::LogWarning(
+            "settings: the developer's password is kept in the system's secret store now; take "
+            "dev_login_password out of the settings file");
+    }
+    return store.get();
+}
 
 // The addresses and the device's services, from the settings and the host.
 void ApplySettings(ClientHost& host) {
@@ -63,7 +82,7 @@ void ApplySettings(ClientHost& host) {
     device.appVersion = kGameVersion;
     device.developerLog = settings.debugLog;
     device.devLoginUser = settings.devLoginUser;
-    device.devLoginPassword = settings.devLoginPassword;
+    device.devLoginSecrets = DeveloperSecrets(host);
     if (settings.debugLog) engine::SetDebugLogEnabled(true);
 
     core::DashboardManager::instance().apiTimeOutDuration = static_cast<float>(settings.requestTimeoutSeconds);

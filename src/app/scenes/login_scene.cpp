@@ -91,10 +91,10 @@ void BuildLoginScene(engine::Scene& scene) {
     kit::PrimaryButton(loginButtons, "Login", click(&AuthenticationClickEvents::Login));
     kit::PlainButton(login, "Forgot Password?", click(&AuthenticationClickEvents::ForgotPassword));
     const core::DeviceServices& device = core::DeviceServices::Get();
-    if (kDeveloperBuild && !device.devLoginUser.empty() && !device.devLoginPassword.empty()) {
+    if (kDeveloperBuild && !device.devLoginUser.empty()) {
         auto& developer = logic.AddComponent<ui::AutoDevLogIn>();
         developer.username = device.devLoginUser;
-        developer.password = device.devLoginPassword;
+        developer.passwordStore = device.devLoginSecrets;
         developer.usernameIF = holder.logInUsername;
         developer.passwordIF = holder.logInpassword;
     }

@@ -26,7 +26,8 @@ struct AppSettings {
     std::string supportName = "Varnholt Support Team";
     std::string websiteUrl = "https://varnholt.test/";
     double requestTimeoutSeconds = 60.0;
-    // A developer's own account, typed into the login screen for them; only from a local settings file.
+    // A developer's own account, typed into the login screen for them; only from a local settings file. A
+    // password found there is moved into the system's secret store at start, where the login screen takes it.
     std::string devLoginUser;
     std::string devLoginPassword;
 

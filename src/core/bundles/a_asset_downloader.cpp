@@ -14,7 +14,7 @@ engine::Task AAssetDownloader::loadAsset(std::string uri, std::string assetBundl
     request->SetMaxBodyBytes(engine::BundleContents::kMaxBytes);
     request->Send();
     while (!request->IsDone()) {
-        if (ponAssetsLoadingProgress) ponAssetsLoadingProgress(0.0f, 1.0f, std::nullopt);
+        if (ponAssetsLoadingProgress) ponAssetsLoadingProgress(request->DownloadProgress(), 1.0f, std::nullopt);
         co_await engine::NextFrame();
     }
     std::shared_ptr<engine::AssetBundle> bundle;

@@ -53,22 +53,28 @@ engine::Task AssetDownloaderExtension::loadAsset(std::string uri, std::string as
         co_await engine::NextFrame();
     }
     std::string why;
+    std::optional<engine::BundleContents> downloaded;
     if (request->IsNetworkError() || request->IsHttpError()) {
         why = request->IsNetworkError() ? request->Error() : "status " + std::to_string(request->ResponseCode());
-    } else if (!engine::ReadBundle(request->Text(), &why)) {
+    } else if (downloaded = engine::ReadBundle(request->Text(), &why); !downloaded) {
         why = "not a whole bundle: " + why;
     } else {
         why.clear();
         platform::FileStatus status = platform::CreateFolders(path->parent_path());
         if (status) status = platform::WriteFileAtomically(*path, request->Text());
-        if (!status) {
+        if (status) {
+            downloaded.reset();  // read back from the cache below
+        } else {
             engine::LogError("Failed To Save Data to: {}", Backslashed(*path));
             engine::LogError("Error: {}", status.message);
         }
     }
     if (!why.empty()) engine::LogError("bundle {}: the download failed ({}); nothing is cached", assetBundleName, why);
 
-    std::shared_ptr<engine::AssetBundle> loaded = engine::AssetBundle::LoadFromFile(*path);
+    // A good download that could not be cached is still this run's bundle; it is fetched again next time.
+    std::shared_ptr<engine::AssetBundle> loaded =
+        downloaded ? engine::AssetBundle::FromContents(assetBundleName, std::move(*downloaded))
+                   : engine::AssetBundle::LoadFromFile(*path);
     co_await engine::NextFrame();
     if (ponAssetDownloaded) ponAssetDownloaded(std::move(loaded));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The cached bundle loader: a bundle comes from its file "<data folder>/YREAssets/<name>.vessa3d" when that file
 // holds one, and otherwise from its address, and is then written there. A cached file is never refreshed, even
-// when the address serves a newer bundle. A download that fails, or that is no whole bundle, is not written.
+// when the address serves a newer bundle. A download that fails, or that is no whole bundle, is not written; a
+// good one that cannot be written is logged and used all the same.
 //
 // A bundle's name comes from scene data and the server, so one that is not a plain file name (a separator, "..")
 // is refused and logged, and nothing is read or written for it.

@@ -40,13 +40,14 @@ void AssetDownloaderExtension1::LoadBundle(std::size_t index) {
 void AssetDownloaderExtension1::BundleArrived(std::size_t index, std::shared_ptr<engine::AssetBundle> bundle) {
     if (index >= dataBundles.size()) return;  // the list changed meanwhile
     DataBundle& entry = dataBundles[index];
+    // Every bundle the chain has done with counts, so that `loaded` reaches `total`; one that did not come (its
+    // loader logged why) leaves its place empty, and the chain goes on.
+    ++loaded;
     if (bundle) {
         entry.assetBundle = std::move(bundle);
         if (!entry.useAtRunTime) entry.assetBundle->Unload(true);
-        ++loaded;
         engine::Log("loaded {}", entry.name);
     }
-    // A bundle that did not come leaves its place empty; the chain goes on.
     if (entry.nextBundle >= 0) LoadBundle(static_cast<std::size_t>(entry.nextBundle));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the components that put a cached bundle's materials onto renderers of the scene. While it is
 // active it holds its bundle, read from the cache (never downloaded: the scene's chain fills the cache); when it
-// is hidden it releases the bundle and gives the renderers back what they had. A bundle that is not cached yet
-// applies nothing.
+// is hidden it releases the bundle and gives the renderers back what they had. The file is read once: shown
+// again, the observer opens the bundle anew from what it read. A bundle that is not cached yet applies nothing.
 
 #include <memory>
 #include <string>
@@ -42,6 +42,14 @@ public:
 protected:
     engine::Task ObserveCor() {
         co_await engine::NextFrame();  // the scene's loader wakes with the scene
+        // A bundle read once is opened again from what was read: a cached bundle never changes.
+        if (read_ && readName_ == bundleName) {
+            if (std::shared_ptr<engine::AssetBundle> again = read_->Reopen()) {
+                loadedAsset = std::move(again);
+                onApplyBundle();
+                co_return;
+            }
+        }
         AssetManager* manager = AssetManager::instance.TryGet();
         AssetDownloaderExtension1* downloader = manager != nullptr ? manager->assetDownloader.TryGet() : nullptr;
         if (downloader == nullptr) {
@@ -52,12 +60,19 @@ protected:
         co_await downloader->getAssetBundle(
             bundleName, [&found](std::shared_ptr<engine::AssetBundle> bundle) { found = std::move(bundle); });
         if (!found) co_return;  // not cached yet: nothing to apply
+        read_ = found;
+        readName_ = bundleName;
         loadedAsset = std::move(found);
         onApplyBundle();
     }
 
     // The bundle's objects are gone: the targets take back what they had before.
     virtual void onReleaseBundle() {}
+
+private:
+    // The bundle as first read for `readName_`; it may have been released since, and is reopened from it.
+    std::shared_ptr<const engine::AssetBundle> read_;
+    std::string readName_;
 };
 
 }  // namespace core

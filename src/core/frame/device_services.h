@@ -32,9 +32,10 @@ struct DeviceServices {
     std::string websiteUrl;
     std::string appVersion;
     bool developerLog = false;  // the log stays on for developers
-    // A developer's account for the login screen, from their local settings; empty in a player's game.
+    // A developer's account for the login screen: the name from their local settings, the password in the
+    // system's secret store. Empty and none in a player's game.
     std::string devLoginUser;
-    std::string devLoginPassword;
+    platform::SecretStore* devLoginSecrets = nullptr;
 
     static DeviceServices& Get();
 };

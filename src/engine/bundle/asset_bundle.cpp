@@ -26,6 +26,7 @@ std::shared_ptr<AssetBundle> AssetBundle::FromContents(std::string name, BundleC
     auto bundle = std::make_shared<AssetBundle>();
     bundle->name_ = std::move(name);
     bundle->loaded_ = true;
+    bundle->source_ = std::make_shared<const BundleContents>(contents);
     for (BundleAsset& given : contents.assets) {
         Asset asset;
         asset.kind = given.kind;
@@ -56,6 +57,11 @@ std::shared_ptr<AssetBundle> AssetBundle::FromContents(std::string name, BundleC
         bundle->assets_.push_back(std::move(asset));
     }
     return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Reopen() const {
+    if (!source_) return nullptr;
+    return FromContents(name_, *source_);
 }
 
 std::shared_ptr<const Material> AssetBundle::FindMaterial(std::string_view name) const {

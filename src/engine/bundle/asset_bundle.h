@@ -29,6 +29,10 @@ public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path);
     static std::shared_ptr<AssetBundle> FromContents(std::string name, BundleContents contents);
 
+    // A new bundle of the same contents, loaded, whether or not this one was unloaded since: what was read once
+    // need not be read again. Null for a bundle that was not made from contents.
+    std::shared_ptr<AssetBundle> Reopen() const;
+
     const std::string& Name() const { return name_; }
     bool Loaded() const { return loaded_; }
     // Every asset, in the file's order; empty once unloaded.
@@ -44,6 +48,7 @@ public:
 
 private:
     std::string name_;
+    std::shared_ptr<const BundleContents> source_;
     std::vector<Asset> assets_;
     bool loaded_ = false;
     bool objectsUnloaded_ = false;

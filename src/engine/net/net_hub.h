@@ -41,6 +41,7 @@ public:
     // For WebRequest: the answer goes to `request` while it lives.
     platform::HttpRequestId Send(platform::HttpRequest request, std::weak_ptr<WebRequest> answerTo);
     void Cancel(platform::HttpRequestId id);
+    platform::HttpProgress Progress(platform::HttpRequestId id) const { return http_.Progress(id); }
     // HTTP requests sent and neither answered (in the network pass) nor cancelled yet.
     std::size_t InFlight() const { return waiting_.size(); }
 

@@ -1,5 +1,7 @@
 #include "engine/net/web_request.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/net/net_hub.h"
 
@@ -49,6 +51,17 @@ void WebRequest::Send(NetHub& hub) {
     sent_ = true;
     hub_ = Handle<NetHub>(hub);
     id_ = hub.Send(request_, weak_from_this());
+}
+
+float WebRequest::DownloadProgress() const {
+    if (done_) return 1.0f;
+    const NetHub* hub = hub_.TryGet();
+    if (!sent_ || hub == nullptr) return 0.0f;
+    const platform::HttpProgress progress = hub->Progress(id_);
+    if (progress.expected == 0) return 0.0f;
+    // Short of 1 until the answer is complete, also when a compressed body outgrows its announced length.
+    const double share = static_cast<double>(progress.received) / static_cast<double>(progress.expected);
+    return static_cast<float>(std::min(share, 0.99));
 }
 
 void WebRequest::Complete(platform::HttpResponse response) {

@@ -49,6 +49,9 @@ public:
     void Send(NetHub& hub);
 
     bool IsDone() const override { return done_; }
+    // The share of the answer's body in so far, from 0 to 1: 0 before it is sent and while the server has not
+    // said how long the body is, 1 once the request is done, however it ended.
+    float DownloadProgress() const;
     bool IsNetworkError() const { return response_.networkError; }
     bool IsHttpError() const { return !response_.networkError && response_.status >= 400; }
     long ResponseCode() const { return response_.status; }

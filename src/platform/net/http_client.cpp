@@ -323,6 +323,19 @@ void HttpClient::Poll(std::vector<HttpCompletion>& done) {
     }
 }
 
+HttpProgress HttpClient::Progress(HttpRequestId id) const {
+    const auto found = impl_->transfers.find(id);
+    if (found == impl_->transfers.end()) return {};
+    const Impl::Transfer& transfer = *found->second;
+    HttpProgress progress;
+    progress.received = transfer.response.body.size();
+    curl_off_t length = -1;
+    if (transfer.easy != nullptr &&
+        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+        progress.expected = static_cast<std::size_t>(length);
+    return progress;
+}
+
 std::size_t HttpClient::InFlight() const { return impl_->transfers.size() + impl_->failedAtSend.size(); }
 
 }  // namespace platform

@@ -42,6 +42,13 @@ struct HttpResponse {
     std::string finalUrl;
 };
 
+// How far a transfer's answer has come: the body bytes in so far, and the length the server announced (0 when
+// it announced none). A compressed answer may come to more than it announced.
+struct HttpProgress {
+    std::size_t received = 0;
+    std::size_t expected = 0;
+};
+
 struct HttpCompletion {
     HttpRequestId id = 0;
     HttpResponse response;
@@ -60,6 +67,8 @@ public:
     // Moves transfers on without waiting and appends the ones that ended to `done`.
     void Poll(std::vector<HttpCompletion>& done);
     std::size_t InFlight() const;
+    // Of a transfer in flight, as of the last Poll; nothing in for one that is unknown or has ended.
+    HttpProgress Progress(HttpRequestId id) const;
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
 #pragma once
-// The credential store: one secret text per data folder (the saved sign-in's credential).
+// The credential store: one secret text per data folder and use (the saved sign-in's credential, the developer's
+// login password).
 //
 // OpenSecretStore gives the system's store, which keeps the secret in the desktop's keyring. Tests and the
 // driver inject a MemorySecretStore instead, which also outlives a restart of the client.
@@ -35,8 +36,12 @@ private:
     std::optional<std::string> secret_;
 };
 
-// The system's secret store for the data folder: the keyring where a secret service answers; where none does
-// (no session bus, no service, a refused call) the secret stays in memory for the rest of the run.
-std::unique_ptr<SecretStore> OpenSecretStore(const std::filesystem::path& dataFolder);
+// What a store keeps: the saved sign-in's credential, or the password a developer's login screen is filled with.
+enum class SecretUse { SignIn, DeveloperLogin };
+
+// The system's secret store for the data folder and use: the keyring where a secret service answers; where none
+// does (no session bus, no service, a refused call) the secret stays in memory for the rest of the run.
+std::unique_ptr<SecretStore> OpenSecretStore(const std::filesystem::path& dataFolder,
+                                             SecretUse use = SecretUse::SignIn);
 
 }  // namespace platform

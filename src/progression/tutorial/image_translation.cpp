@@ -20,8 +20,18 @@ const engine::Canvas* CanvasAbove(const engine::Object& object) {
 }  // namespace
 
 void ImageTranslation::Start() {
+    if (!initialValuesSet) RecordInitialValues();
+}
+
+void ImageTranslation::RecordInitialValues() {
     initialPosition = Owner().LocalPosition();
     initialRotation = Owner().LocalEulerAngles();
+    // The arrow is a widget: its place is its rectangle's, which the layout puts back each frame.
+    if (const auto* rect = Owner().GetComponent<engine::RectTransform>()) {
+        initialRect_ = {rect->anchorMin, rect->anchorMax, rect->anchoredPosition};
+        initialPosition = glm::vec3(rect->anchoredPosition, initialPosition.z);
+        initialRotation = rect->rotation;
+    }
     initialValuesSet = true;
 }
 
@@ -53,9 +63,16 @@ void ImageTranslation::RepositionAndRotate(engine::Object& target, bool worldSpa
 void ImageTranslation::ResetInitialPositionRotation() {
     following_ = {};
     if (!initialValuesSet) return;
+    if (auto* rect = Owner().GetComponent<engine::RectTransform>()) {
+        rect->anchorMin = initialRect_.anchorMin;
+        rect->anchorMax = initialRect_.anchorMax;
+        rect->anchoredPosition = initialRect_.anchoredPosition;
+        rect->rotation = initialRotation;
+        flipped_ = false;
+        return;
+    }
     Owner().SetLocalPosition(initialPosition);
     Owner().SetLocalEulerAngles(initialRotation);
-    if (auto* rect = Owner().GetComponent<engine::RectTransform>()) rect->rotation = glm::vec3(0.0f);
 }
 
 bool ImageTranslation::Place(engine::Object& point, bool worldSpace) {

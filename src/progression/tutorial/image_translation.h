@@ -28,6 +28,9 @@ public:
     void Start() override;
     void LateUpdate() override;
 
+    // Notes where the arrow rests now; Start does it unless it was done before (the arrow first wakes when a
+    // step shows it, already placed).
+    void RecordInitialValues();
     void RepositionAndRotate(engine::Object& target, bool worldSpace);
     // Back to where it stood at start, following nothing.
     void ResetInitialPositionRotation();
@@ -38,6 +41,12 @@ public:
 private:
     bool Place(engine::Object& point, bool worldSpace);
 
+    struct RestingRect {
+        glm::vec2 anchorMin{0.0f};
+        glm::vec2 anchorMax{0.0f};
+        glm::vec2 anchoredPosition{0.0f};
+    };
+    RestingRect initialRect_;
     engine::Handle<engine::Object> following_;
     bool followingWorld_ = false;
     bool flipped_ = false;

@@ -109,6 +109,7 @@ void BuildTutorialOverlay(engine::Object& canvasRoot, TutorialManager& tutorial,
     kit::IconImage(arrow.Owner(), "arrow-down", kArrowSize).raycastTarget = false;
     auto& pointer = arrow.Owner().AddComponent<ImageTranslation>();
     pointer.cameraObject = camera;
+    pointer.RecordInitialValues();  // it rests in the corner, hidden, between its steps
     tutorial.imageTranslationObject = pointer;
     arrow.Owner().SetActive(false);
 

@@ -73,12 +73,12 @@ std::vector<engine::Component*> ListedComponents(const engine::Object& object, C
     return found;
 }
 
+// The target's own canvas: the nearest one above it.
 engine::Canvas* CanvasOf(const engine::Object& object) {
-    engine::Canvas* nearest = nullptr;
     for (const engine::Object* at = &object; at != nullptr; at = at->Parent()) {
-        if (auto* canvas = at->GetComponent<engine::Canvas>()) nearest = canvas;
+        if (auto* canvas = at->GetComponent<engine::Canvas>()) return canvas;
     }
-    return nearest;  // the root canvas: the one whose group is switched
+    return nullptr;
 }
 
 // Whether a vertical layout group (a list, a column) places the object or one of its holders.
@@ -104,11 +104,17 @@ void TutorialManager::OnDestroy() {
 }
 
 void TutorialManager::InitiateTutorial(int startingIndex, std::function<void()> actionOnComplete) {
-    if (running_ || ended_) {
-        engine::LogError("tutorial: it has run already in this run of the game");
+    // The end callbacks gather: each caller's runs when the tutorial ends. The tutorial itself runs once, so a
+    // later call while it runs does not start it over, and one after its end has no end left to wait for.
+    if (ended_) {
+        engine::LogError("tutorial: it has ended already in this run of the game; not started again");
         return;
     }
     if (actionOnComplete) OnTutorialEnded.Add(*this, std::move(actionOnComplete));
+    if (running_) {
+        engine::LogWarning("tutorial: it runs already; its end will call this caller back too");
+        return;
+    }
     currentIndex = std::max(0, startingIndex);
     // A resume past the last step (a skip or end the server did not hear of) ends at once: what is saved next
     // must say so, as a skip does, rather than send the player back to the start.
@@ -444,7 +450,12 @@ void TutorialManager::InterfaceTarget(engine::Object& target) {
     ResetOverlayInto(canvas->Owner());
     step_.overlayMoved = true;
 
-    engine::CanvasGroup* group = GroupOf(*canvas);
+    // The group that blocks the target is the one on its own canvas or, for a canvas nested in a blocked screen,
+    // the screen's: every group above a widget gates its touches.
+    engine::CanvasGroup* group = nullptr;
+    for (const engine::Object* at = &canvas->Owner(); at != nullptr && group == nullptr; at = at->Parent()) {
+        if (const auto* above = at->GetComponent<engine::Canvas>()) group = GroupOf(*above);
+    }
     if (group == nullptr) {
         engine::LogError("The {} does not have a CanvasGroup attached to it.", canvas->Owner().Name());
     } else {

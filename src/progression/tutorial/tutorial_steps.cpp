@@ -109,7 +109,6 @@ std::vector<TutorialDataUnit> TutorialSteps(engine::Scene& scene) {
     constexpr bool kInterface = false;
     const TranslationEnum arrow = TranslationEnum::Move_Arrow;
     const TranslationEnum camera = TranslationEnum::Move_Camera;
-    const TranslationEnum none = TranslationEnum::None;
 
     return {
         // The welcome.
@@ -174,7 +173,7 @@ std::vector<TutorialDataUnit> TutorialSteps(engine::Scene& scene) {
         // camera's flight from the wall.
         Point(kMarshal, "-", TutorialTargets::BarracksBack(scene), "the way back", kInterface, arrow, 1.0f),
         Point(kMarshal, "-", TutorialTargets::BarracksBack(scene), "the way back", kInterface, arrow, 1.0f),
-        Point(kMarshal, "-", TutorialTargets::BarracksBack(scene), "the way out", kInterface, none, 3.5f),
+        Point(kMarshal, "-", TutorialTargets::BarracksBack(scene), "the way out", kInterface, arrow, 3.5f),
 
         // A quest's reward.
         Say(kSteward,

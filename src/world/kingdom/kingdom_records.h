@@ -50,6 +50,10 @@ struct UserKingdomDetails {
     std::string kingdom_id;
     std::string kingdom_view_id;
     UserDetails userdetail;
+
+    // A castle of the kingdom that no player holds has no account behind it: its owner is none, or the castle's
+    // own place on the map. It has a name and a level but no one to write to.
+    bool HasLord() const { return !user_id.empty() && user_id != kingdom_view_id; }
 };
 VH_JSON_FIELDS(UserKingdomDetails, _id, user_id, kingdom_id, kingdom_view_id, userdetail)
 

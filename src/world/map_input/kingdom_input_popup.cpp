@@ -122,7 +122,10 @@ void KingdomInputUI::SetPopup(const KingdomElementsDataUnit* element) {
                         const auto& profile = MapOperationHooks::Get().PopulateOtherUserProfileScreen;
                         profile ? profile(user) : Info(kNoProfiles);
                     });
-                    if (const std::string& name = element->userkingdomdata.userdetail.username; !name.empty()) {
+                    // Mail goes to a player: a castle that no one holds gets none.
+                    if (const std::string& name = element->userkingdomdata.userdetail.username;
+                        !name.empty() && element->userkingdomdata.HasLord() &&
+                        element->userkingdomdata.user_id != element->_id) {
                         content.Add(Icon::MailButtonIcon, [name] {
                             const auto& compose = MapOperationHooks::Get().ComposeMail;
                             compose ? compose(name) : Info(kNoMail);

@@ -112,13 +112,22 @@ TEST_F(BundleLoader, AFailedDamagedOrWronglyNamedBundleIsNotWrittenAndTheChainGo
     Extension& loader = Loader({Row("missing", peer->Http("/status/404")), Row("damaged", Served(damaged)),
                                 Row("../escaped", Served(good)), Row("a/b", Served(good)), Row("..", Served(good)),
                                 Row("last", Served(good))});
-    ASSERT_TRUE(loop.RunUntil([&] { return loader.loaded == 1; }));
+    ASSERT_TRUE(loop.RunUntil([&] { return loader.loaded == 6; })) << "every bundle the chain is done with counts";
     EXPECT_TRUE(loader.dataBundles[5].assetBundle);
+    EXPECT_FALSE(loader.dataBundles[0].assetBundle);
     for (const char* name : {"missing", "damaged"}) EXPECT_FALSE(std::filesystem::exists(Cached(name))) << name;
     EXPECT_FALSE(std::filesystem::exists(dataFolder / "escaped.vessa3d"));
     EXPECT_FALSE(std::filesystem::exists(dataFolder / "YREAssets" / "a"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder / "YREAssets"), {}), 1)
         << "only the good bundle is cached";
+}
+
+TEST_F(BundleLoader, AGoodDownloadThatCannotBeCachedIsUsedAllTheSame) {
+    std::ofstream(dataFolder / "YREAssets") << "a file where the cache folder belongs";
+    Extension& loader = Loader({Row("citywall", Served(BundleOf({MaterialAsset("citywall", glm::vec4(0.5f))})))});
+    ASSERT_TRUE(loop.RunUntil([&] { return loader.loaded == 1; }));
+    ASSERT_TRUE(loader.dataBundles[0].assetBundle);
+    EXPECT_TRUE(loader.dataBundles[0].assetBundle->FindMaterial("citywall"));
 }
 
 TEST_F(BundleLoader, AnEmptyListIsDoneAtOnceAndUnpackedAssetsAreFoundSpritesFirst) {
@@ -166,6 +175,15 @@ TEST_F(BundleLoader, ObserversWearTheCachedMaterialWhileShownAndGiveItBack) {
     city.SetActive(false);
     EXPECT_EQ(flag.material, own) << "hidden, the observer gives the renderer its own material back";
     EXPECT_FALSE(smoke.material);
+
+    // Shown again, each wears the bundle it read once, though its file has gone meanwhile.
+    std::filesystem::remove(Cached("citywall"));
+    city.SetActive(true);
+    ASSERT_TRUE(loop.RunUntil([&] { return flags.loadedAsset && plume.loadedAsset; }));
+    EXPECT_EQ(flag.material->color, glm::vec4(1.0f, 0.8f, 0.3f, 1.0f));
+    ASSERT_TRUE(smoke.material);
+    city.SetActive(false);
+    EXPECT_EQ(flag.material, own);
 
     // A slot the renderer does not have, and a bundle that is not cached: nothing changes.
     flags.indexMat = 2;

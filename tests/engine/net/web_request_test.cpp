@@ -128,6 +128,18 @@ TEST_F(WebRequestTest, AFrameTaskAwaitsItsAnswerAndADroppedRequestIsCancelled) {
     EXPECT_EQ(sentTwice->ResponseCode(), 200);
 }
 
+TEST_F(WebRequestTest, DownloadProgressFollowsTheBodyAsItComes) {
+    auto request = WebRequest::Get(peer->Http("/trickle?bytes=200000&ms=400"));
+    EXPECT_EQ(request->DownloadProgress(), 0.0f) << "nothing before it is sent";
+    request->Send();
+    ASSERT_TRUE(loop.RunUntil([&] { return request->DownloadProgress() >= 0.49f || request->IsDone(); }));
+    ASSERT_FALSE(request->IsDone()) << "the second half waits on the server";
+    EXPECT_LE(request->DownloadProgress(), 0.51f);
+    ASSERT_TRUE(loop.RunUntil([&] { return request->IsDone(); }));
+    EXPECT_EQ(request->DownloadProgress(), 1.0f);
+    EXPECT_EQ(request->Text().size(), 200000u);
+}
+
 TEST_F(WebRequestTest, TheTokenStaysWithItsOwnHostAcrossRedirects) {
     auto request = WebRequest::Get(peer->Http("/redirect?to=" + peer->Origin("http", "localhost") + "/echo"));
     request->SetHeader("x-access-token", "secret");

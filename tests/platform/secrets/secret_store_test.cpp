@@ -77,8 +77,18 @@ TEST_F(RealKeyring, KeepsASecretPerDataFolderAcrossStores) {
     EXPECT_TRUE(FilesHolding(root.Path(), secret).empty());
     EXPECT_TRUE(FilesHolding(getenv("HOME"), secret).empty()) << "the keyring wrote the secret in the clear";
 
+    // The developer's password beside the sign-in of the same folder: neither replaces the other.
+    using platform::SecretUse;
+    EXPECT_FALSE(platform::OpenSecretStore(first, SecretUse::DeveloperLogin)->Lookup());
+    EXPECT_EQ(platform::OpenSecretStore(first, SecretUse::DeveloperLogin)->Store("dev"),
+              platform::SecretPlace::Keyring);
+    EXPECT_EQ(platform::OpenSecretStore(first)->Lookup(), secret);
+    EXPECT_EQ(platform::OpenSecretStore(first, SecretUse::DeveloperLogin)->Lookup(), "dev");
+
     platform::OpenSecretStore(first)->Clear();
     EXPECT_FALSE(platform::OpenSecretStore(first)->Lookup());
+    EXPECT_EQ(platform::OpenSecretStore(first, SecretUse::DeveloperLogin)->Lookup(), "dev");
+    platform::OpenSecretStore(first, SecretUse::DeveloperLogin)->Clear();
     EXPECT_EQ(platform::OpenSecretStore(second)->Lookup(), "other");
 }
 

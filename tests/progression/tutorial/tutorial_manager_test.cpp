@@ -15,7 +15,9 @@
 #include "engine/widgets/widget_factory.h"
 #include "engine/widgets/widget_fixture.h"
 #include "progression/tutorial/camera_translation.h"
+#include "progression/tutorial/image_translation.h"
 #include "progression/tutorial/tutorial_manager.h"
+#include "progression/tutorial/tutorial_unit.h"
 #include "ui/input/button_3d_mod0.h"
 #include "world/cameras/gesture_controller.h"
 
@@ -250,6 +252,69 @@ TEST_F(TutorialTest, AnInterfaceTargetIsCopiedUnderTheVeilAndItsCopyDoesWhatTheT
     EXPECT_EQ(tutorial->currentIndex, 3) << "the original was never the advance";
 }
 
+// A button on a canvas of its own inside a blocked screen: the veil goes under that canvas, so that it and the
+// copy draw in that canvas's order, while the group opened is the blocked screen's, which gates the touch.
+TEST_F(TutorialTest, AnInterfaceTargetOnANestedCanvasIsVeiledThereAndTakesItsTap) {
+    engine::Object& panel = barsCanvas->Owner().AddChild("Panel");
+    engine::Canvas& nested = engine::MakeCanvas(panel, 3);
+    nested.overrideSorting = true;
+    engine::Button& gift = engine::MakeButton(panel, "Gift", [this] { ++barTaps; });
+    gift.Owner().SetName("Gift");
+    Begin({Target(gift.Owner(), false), Say("Done", TutorialGuide::Left)});
+    EXPECT_EQ(tutorial->imageOverlayObject->Owner().Parent(), &panel);
+    EXPECT_TRUE(BarsGroup()->blocksTouches);
+    ASSERT_NE(Copy(), nullptr);
+    Copy()->Require<engine::Button>().Click();
+    Settle();
+    EXPECT_EQ(barTaps, 1);
+    EXPECT_EQ(tutorial->currentIndex, 2);
+    EXPECT_FALSE(BarsGroup()->blocksTouches);
+    EXPECT_EQ(tutorial->imageOverlayObject->Owner().Parent(), tutorial->initialParentOfOverlayImage.TryGet());
+}
+
+// The arrow goes to a control's top edge, turned round at its foot where there is no room above, and rests where
+// it started between steps: a step that moves nothing shows it there, unturned.
+TEST_F(TutorialTest, TheArrowPointsAtItsTargetAndGoesBackToItsRestingPlace) {
+    engine::Object& own = *tutorial->blockAllClicksImage->Owner().Parent();
+    engine::RectTransform& rect = engine::MakeWidget(own, "Arrow", {150.0f, 150.0f});
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+    rect.pivot = {0.5f, 0.0f};
+    rect.anchoredPosition = {540.0f, 300.0f};
+    auto& arrow = rect.Owner().AddComponent<progression::ImageTranslation>();
+    arrow.RecordInitialValues();
+    rect.Owner().SetActive(false);
+    tutorial->imageTranslationObject = arrow;
+    barButton->Owner().AddComponent<progression::TutorialUnit>();
+    engine::Button& top = engine::MakeButton(barsCanvas->Owner(), "Top", [] {});
+    engine::RectOf(top.Owner()).Place({0.5f, 1.0f}, {300.0f, 140.0f}, {0.0f, -70.0f});
+    top.Owner().AddComponent<progression::TutorialUnit>();
+    Frame();
+
+    TutorialDataUnit low = Target(barButton->Owner(), false);
+    low.translationObject = TranslationEnum::Move_Arrow;
+    TutorialDataUnit high = Target(top.Owner(), false);
+    high.translationObject = TranslationEnum::Move_Arrow;
+    Begin({low, high, Target(row->Owner(), false), Say("Done", TutorialGuide::Left)});
+    ASSERT_TRUE(rect.Owner().ActiveSelf());
+    glm::vec2 corners[4];
+    engine::RectOf(barButton->Owner()).CanvasCorners(corners);
+    const glm::vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const glm::vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    EXPECT_NEAR(rect.anchoredPosition.x, (lo.x + hi.x) / 2.0f, 1.0f);
+    EXPECT_NEAR(rect.anchoredPosition.y, hi.y, 1.0f) << "the tip on the button's top edge";
+    EXPECT_EQ(rect.rotation.z, 0.0f);
+
+    tutorial->NextButton();
+    Settle();
+    EXPECT_EQ(rect.rotation.z, 180.0f) << "no room above: it points up from below";
+
+    tutorial->NextButton();
+    Settle();
+    EXPECT_TRUE(rect.Owner().ActiveSelf()) << "a step with a target shows the arrow";
+    EXPECT_EQ(rect.anchoredPosition, glm::vec2(540.0f, 300.0f));
+    EXPECT_EQ(rect.rotation.z, 0.0f);
+}
+
 TEST_F(TutorialTest, ADisabledButtonIsNoTargetAndTheStepWaitsForItsNextButton) {
     barButton->SetInteractable(false);
     TutorialDataUnit step = Target(barButton->Owner(), false, "Look here");
@@ -295,6 +360,26 @@ TEST_F(TutorialTest, AResumeBeyondTheLastStepEndsAtOnceAndAStepWhoseWorkIsDoneGo
     Begin({Say("Zero", TutorialGuide::Left, true), done, Say("Two", TutorialGuide::Right)}, 1);
     EXPECT_EQ(tutorial->tutorialMessageText->Text(), "Two");
     EXPECT_FALSE(boardBox->Enabled());
+}
+
+TEST_F(TutorialTest, ASecondStartWhileItRunsAddsItsCallbackAndStartsNothingOver) {
+    Begin({Say("One", TutorialGuide::Left), Say("Two", TutorialGuide::Right)});
+    tutorial->NextButton();
+    Settle();
+    int second = 0;
+    tutorial->InitiateTutorial(0, [&second] { ++second; });
+    Settle();
+    EXPECT_EQ(tutorial->tutorialMessageText->Text(), "Two");
+    EXPECT_EQ(tutorial->currentIndex, 2);
+    ASSERT_NE(BarsGroup(), nullptr);
+    std::vector<engine::CanvasGroup*> groups;
+    barsCanvas->Owner().GetComponentsInChildren(groups);
+    EXPECT_EQ(groups.size(), 1u) << "the screens are blocked once";
+    tutorial->NextButton();
+    Settle();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(second, 1) << "both callers hear of the end";
+    EXPECT_EQ(BarsGroup(), nullptr);
 }
 
 // A board placed while its step waits: its collider stays as it was made when the step is left, and the end

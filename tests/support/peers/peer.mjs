@@ -66,6 +66,14 @@ function route(request, response) {
     } else if (path === "/bytes") {
       response.setHeader("content-type", "application/octet-stream");
       response.end(Buffer.from(Array.from({ length: 256 }, (_, i) => i)));
+    } else if (path === "/trickle") {
+      // An announced body that comes in two halves, the second after a pause.
+      const bytes = Number(url.searchParams.get("bytes") ?? "0");
+      const half = Math.floor(bytes / 2);
+      response.setHeader("content-type", "application/octet-stream");
+      response.setHeader("content-length", String(bytes));
+      response.write(Buffer.alloc(half, 0x61));
+      setTimeout(() => response.end(Buffer.alloc(bytes - half, 0x62)), Number(url.searchParams.get("ms") ?? "500"));
     } else if (path === "/slow") {
       setTimeout(() => response.end("slow"), Number(url.searchParams.get("ms") ?? "1000"));
     } else {

@@ -10,10 +10,15 @@
 #include <memory>
 
 #include "engine/base/asset_paths.h"
+#include "engine/engine.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget_factory.h"
 #include "engine/widgets/widget_fixture.h"
+#include "platform/secrets/secret_store.h"
+#include "ui/diagnostics/auto_dev_log_in.h"
 #include "ui/diagnostics/change_cubes_color.h"
 #include "ui/diagnostics/fps_display.h"
 #include "ui/diagnostics/testing_script.h"
@@ -118,6 +123,28 @@ TEST_F(Diagnostics, SmallComponentsDoWhatTheyAreFor) {
     EXPECT_EQ(math.LineA(), "A 9000000000000000000");
     EXPECT_EQ(math.LineB(), "B 6000000000");
     EXPECT_EQ(math.LineC(), "C 1500000000");
+}
+
+TEST_F(Diagnostics, TheDevelopersLoginTakesItsPasswordFromTheSecretStoreOnly) {
+    platform::MemorySecretStore secrets;
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored" : "nothing stored");
+        if (stored)
+            secrets.Store("dev-pass");
+        else
+            secrets.Clear();
+        engine::Object& form = canvas->Owner().AddChild("Form");
+        auto& login = form.AddComponent<ui::AutoDevLogIn>();
+        login.username = "dev@varnholt.test";
+        login.passwordStore = &secrets;
+        login.usernameIF = engine::MakeInputField(form, "Email");
+        login.passwordIF = engine::MakeInputField(form, "Password");
+        Frame();
+        EXPECT_EQ(login.usernameIF->Text(), "dev@varnholt.test");
+        EXPECT_EQ(login.passwordIF->Text(), stored ? "dev-pass" : "");
+        engine::Destroy(form);
+        Frame();
+    }
 }
 
 }  // namespace

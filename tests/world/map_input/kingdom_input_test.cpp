@@ -145,6 +145,9 @@ TEST_F(KingdomInputTest, ThePopupOffersTheButtonsOfWhatWasTapped) {
     world::MapOperationHooks::Get().IfMemberExistsInAlliance = [](const std::string& user) { return user == "friend"; };
     KingdomElementsDataUnit shielded = Element(KingdomObjectType::UserCastle, "me");
     shielded.userkingdomdata.userdetail.peach_sheild_status = 1;
+    // A castle of the kingdom that no player holds: its owner is its own place on the map.
+    KingdomElementsDataUnit unclaimed = Element(KingdomObjectType::UserCastle, "kv7");
+    unclaimed.userkingdomdata.kingdom_view_id = "kv7";
     KingdomElementsDataUnit mine = Element(KingdomObjectType::Encampment);
     mine.encampmentbyuserdetail.attackinfo._id = "me";
     const glm::ivec2 open{10, 10}, column{50, 12};
@@ -165,6 +168,7 @@ TEST_F(KingdomInputTest, ThePopupOffersTheButtonsOfWhatWasTapped) {
          Element(KingdomObjectType::UserCastle, "foe"),
          open,
          {"Attack", "Scout", "Rally", "PlayerProfile", "Mail"}},
+        {"unclaimed castle", unclaimed, open, {"Attack", "Scout", "Rally", "PlayerProfile"}},
         {"own encampment", mine, open, {"SendTroops", "RecallTroops"}},
         {"encampment", Element(KingdomObjectType::Encampment), open, {"Attack"}},
         {"monster", Element(KingdomObjectType::Monsters), open, {"Attack"}},
