@@ -84,8 +84,7 @@ void WireOtherProfile(FeatureWiring& wiring) {
 }  // namespace
 
 // The power meter and the king ranking put their managers among the hub managers and their screens over the
-// gameplay screens, and answer the top bar's power well; the ranking opens from the power meter and from its
-// side button.
+// gameplay screens, and answer the top bar's power well; the ranking opens from the power meter.
 void WireProfiles(FeatureWiring& wiring) {
     auto& ranking = wiring.managers.AddComponent<messaging::KingSystemManager>();
     const engine::Handle<messaging::KingSystemManager> rankingHandle(ranking);
@@ -103,9 +102,6 @@ void WireProfiles(FeatureWiring& wiring) {
         }
         live->LoadFirstPage();
     };
-    OpenerAction(Opener::Ranking) = openRanking;
-    // The bars are laid out before the features fill their openers.
-    if (engine::Object* opener = wiring.bars.FindDeep("Ranking")) opener->SetActive(true);
 
     auto& meter = wiring.managers.AddComponent<messaging::PowerMeterManager>();
     auto meterScreen = std::make_shared<engine::Handle<engine::Object>>();

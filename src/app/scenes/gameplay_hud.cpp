@@ -94,7 +94,6 @@ void SideOpeners(engine::Object& castle) {
         {"PackOffers", icons::Shop, kit::ButtonKind::SpendGold, Opener::PackOffers},
         {"Hero", icons::Hero, kit::ButtonKind::Plain, Opener::Hero},
         {"TroopRoster", icons::MarchSize, kit::ButtonKind::Plain, Opener::TroopRoster},
-        {"Ranking", icons::Vip, kit::ButtonKind::Plain, Opener::Ranking},
         {"Watchtower", icons::Shield, kit::ButtonKind::Plain, Opener::Watchtower},
     };
     for (const Side& opener : openers) {

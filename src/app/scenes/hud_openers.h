@@ -18,7 +18,6 @@ enum class Opener {
     Hero,
     TroopRoster,
     Power,
-    Ranking,
     Vip,
     Gift,
     PackOffers,
