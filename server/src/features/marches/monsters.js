@@ -176,6 +176,8 @@ export function register(context) {
           user_id: march.owner,
           kingdom_view_id: march.target,
           state: march.state === GOING ? GOING : RETURNING,
+          // Where a recalled hunt turned, which its way home starts from.
+          recall_xy: march.recall_xy,
           Created_date: march.Created_date,
           __v: 0,
           userherodetails: tools.heroDetails(march),

@@ -77,15 +77,6 @@ export function register(context) {
   /** @param {string} owner @param {string} target */
   const otherParty = (owner, target) => (target !== owner && players.byId(target) ? target : undefined);
 
-  /** Where the march stands now on its way there. @param {import("./march.js").MarchRecord} march */
-  const standing = (march) => {
-    const share = march.stageLength > 0 ? engine.executed(march) / march.stageLength : 1;
-    return {
-      x: Math.floor(march.from.x + (march.to.x - march.from.x) * share),
-      y: Math.floor(march.from.y + (march.to.y - march.from.y) * share),
-    };
-  };
-
   /**
    * Takes the item's share off the running stage; answers the stage's times.
    * @param {import("./march.js").MarchRecord} march @param {number} percent
@@ -118,7 +109,7 @@ export function register(context) {
   const recall = (march, type) => {
     const way = Object.hasOwn(RECALLS, march.family) ? RECALLS[march.family] : undefined;
     if (!way || way.type !== type || march.state !== GOING) return { refusal: CANNOT_RECALL };
-    const at = standing(march);
+    const at = engine.standing(march);
     const seconds = engine.executed(march);
     engine.next(march, { stage: way.homeward, state: RECALLING, seconds });
     march.recall_xy = at;
