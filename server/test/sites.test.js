@@ -162,26 +162,30 @@ describe("marches to the land: gathering, monster hunts, encampments and an ally
       const id = sent.data._id;
       await advance(2);
       const horns = itemsOf(server.context.state, veteran.userId)[HORN];
-      const recalled = await form("api/auth/recallfrommarching", { timer_id: id, type: send.type, shop_id: HORN });
+      /** @type {Record<string, {x: number, y: number}>} */
+      const accounts = server.context.state.slice("accounts", () => ({}));
+      const home = accounts[veteran.userId];
+      const target = send.type === "MonsterAttack" ? lair : tile;
+      // The hunt is recalled where the player saw it, halfway along its line; the gathering with no cell told.
+      const seenAt = { x: Math.floor((home.x + target.x) / 2), y: Math.floor((home.y + target.y) / 2) };
+      const recalled = await form("api/auth/recallfrommarching", {
+        timer_id: id,
+        type: send.type,
+        shop_id: HORN,
+        ...(send.type === "MonsterAttack" ? { x: String(seenAt.x), y: String(seenAt.y) } : {}),
+      });
       assert.equal(recalled.success, true, `${send.type}: ${recalled.message}`);
       assert.equal(itemsOf(server.context.state, veteran.userId)[HORN], horns - 1);
       // Listed on its way home from where it turned, which a restart draws it from.
       const [listed] = (await get(send.list)).data;
-      /** @type {Record<string, {x: number, y: number}>} */
-      const accounts = server.context.state.slice("accounts", () => ({}));
-      const home = accounts[veteran.userId];
       const share = 2 / sent.data.total_time;
-      const to = listed.kingdomviewdata;
+      const standing = {
+        x: Math.floor(home.x + (target.x - home.x) * share),
+        y: Math.floor(home.y + (target.y - home.y) * share),
+      };
       assert.deepEqual(
         [listed.state, listed.execution_time, listed.recall_xy],
-        [
-          3,
-          0,
-          {
-            x: Math.floor(home.x + (to.center_x - home.x) * share),
-            y: Math.floor(home.y + (to.center_y - home.y) * share),
-          },
-        ],
+        [3, 0, send.type === "MonsterAttack" ? seenAt : standing],
         send.type,
       );
       await advance(recalled.total_time ?? 60);

@@ -73,9 +73,9 @@ struct SiteRow {
     std::string name;
     std::int32_t executed = 0, total = 0, gathered = 0, gathering = 0;
     std::optional<std::vector<std::string>> heroKeys;
-    std::string markerHero;  // the monster hunter's figure on the marker
-    std::string heroKey;     // the hero that went, for its state
-    std::string tile;        // the gathering march's own map element, which its withdrawal names
+    std::string markerHero;              // the monster hunter's figure on the marker
+    std::string heroKey;                 // the hero that went, for its state
+    std::string tile;                    // the gathering march's own map element, which its withdrawal names
     std::optional<glm::ivec2> turnedAt;  // where a recalled march turned for home
 };
 

@@ -93,7 +93,8 @@ TEST_F(SiteRestoreTest, TwoMonsterHuntsEachShowTheirOwnHunterAndAnEncampmentIsLa
 
 // A recalled march is listed on its way home with the cell where it turned; without one, it comes from its target.
 TEST_F(SiteRestoreTest, ARecalledMarchGoesHomeFromWhereItTurned) {
-    const std::string lair = R"("kingdomviewdata":{"center_x":130,"center_y":220},"monsterkingdomdata":{"monster_name":"Anubis"})";
+    const std::string lair =
+        R"("kingdomviewdata":{"center_x":130,"center_y":220},"monsterkingdomdata":{"monster_name":"Anubis"})";
     MarchRestores::MonsterAttackTroopsSuccess(List({
         R"({"_id":"turned","state":3,"execution_time":4,"total_time":12,"recall_xy":{"x":112,"y":207},)" + lair + "}",
         R"({"_id":"won","state":3,"execution_time":4,"total_time":12,"recall_xy":null,)" + lair + "}",

@@ -230,6 +230,14 @@ export function register(context) {
     const home = engine.cellOf(player.id);
     const tile = nearest(engine, home, "resource_tiles", (e) => !busy.has(e.id));
     if (!tile) return res.status(404).json({ success: false, message: "no free tile" });
-    res.json({ success: true, message: "", kingdom_view_id: tile.id, x: tile.centerX, y: tile.centerY });
+    res.json({
+      success: true,
+      message: "",
+      kingdom_view_id: tile.id,
+      x: tile.centerX,
+      y: tile.centerY,
+      resource: tile.resource ?? "",
+      level: tile.level ?? 1,
+    });
   });
 }
