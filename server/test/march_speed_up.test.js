@@ -104,7 +104,7 @@ describe("marches: speed-ups and recalls, each for one item", () => {
     assert.equal(told.type, "SoloAttackRecallStart");
     const [row] = (await call(suite.server.url, "api/auth/getattackeddata", { token: suite.veteran.token })).json.data;
     assert.equal(row.state, 4);
-    assert.deepEqual(row.recall_xy, { x: told.x, y: told.y }, "the server's own turning cell, not the client's");
+    assert.deepEqual(row.recall_xy, { x: told.x, y: told.y }, "the server's own turning cell: (1, 1) is off the way");
     assert.ok(told.x !== 1 || told.y !== 1);
     assert.ok(way > 6);
 

@@ -3,6 +3,7 @@ import { after, before, beforeEach, describe, test } from "node:test";
 import { stocksOf } from "../src/resources.js";
 import { kingdomOf } from "../src/kingdom.js";
 import { SHORTEST_STAGE } from "../src/features/marches/march.js";
+import { HERO_FREE, HERO_TAKEN } from "../src/features/marches/attacks.js";
 import { SCHEDULED, SCOUT_SECONDS_PER_CELL } from "../src/features/marches/scouting.js";
 import { call, connectRecorder, twoPlayerSuite } from "./support.js";
 
@@ -159,9 +160,11 @@ describe("marches: scouting and attacks between two players, on the server's clo
     /** @type {{list: any[]}} */
     const reports = suite.server.context.state.slice("attackReports", () => ({ list: [] }));
     assert.deepEqual(
-      reports.list.slice(-1).map((r) => [r.attacker_id, r.defender_id, r.winner]),
-      [[suite.veteran.userId, suite.rival.userId, "Attacker"]],
-      "the battle is written down for both players' reports",
+      reports.list
+        .slice(-1)
+        .map((r) => [r.attacker_id, r.defender_id, r.winner, r.attacker_hero_status, r.defender_hero_status]),
+      [[suite.veteran.userId, suite.rival.userId, "Attacker", HERO_FREE, HERO_TAKEN]],
+      "the battle is written down for both players' reports, with what became of each hero",
     );
     const [homeward] = (await get(suite.veteran, "api/auth/getattackeddata")).data;
     assert.deepEqual([homeward.state, homeward.return_time, homeward.total_return_time], [3, 0, reply.total_time]);

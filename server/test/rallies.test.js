@@ -10,6 +10,8 @@ import {
   RALLY_MARCHING,
   SHORTEST_START,
 } from "../src/features/marches/rallies.js";
+import { HERO_NOT_THERE } from "../src/features/marches/attacks.js";
+import { stocksOf } from "../src/resources.js";
 import { call, connectRecorder, login, startTestServer } from "./support.js";
 
 const SWIFT = "shop_swift_march";
@@ -171,6 +173,20 @@ describe("rallies: an owner, an alliance member who joins and the target, on the
       "both members' troops, one line a kind",
     );
     for (const name of ["veteran", "new"]) assert.equal((await get(name, route)).data[0]._id, report._id, name);
+    // The won rally carried off what its survivors could, each member its own share, home with them.
+    const lootOf = (/** @type {Record<string, number>} */ stocks) =>
+      ["food", "wood", "stone", "ore", "silver"].reduce((n, k) => n + (stocks[k] ?? 0), 0);
+    const taken = lootOf(report.rss_grapped);
+    assert.ok(taken > 0, "a won rally has loot");
+    const stocksNow = () =>
+      lootOf(stocksOf(server.context.state, who.veteran.userId)) +
+      lootOf(stocksOf(server.context.state, who.ally.userId));
+    const beforeHome = stocksNow();
+    assert.deepEqual(
+      [report.attacker_hero_status, report.defender_hero_status],
+      [HERO_NOT_THERE, HERO_NOT_THERE],
+      "no hero went with the rally, and the newcomer has none",
+    );
     assert.equal(
       (await get("rival", route)).data.some((/** @type {any} */ r) => r._id === report._id),
       false,
@@ -178,6 +194,8 @@ describe("rallies: an owner, an alliance member who joins and the target, on the
 
     await advance(Math.max(over.total_return_time, ownerOver.total_return_time));
     assert.equal((await seen("ally", "informtomemberrallytroopsretured")).timer_id, memberId);
+    await seen("veteran", "informtomemberrallytroopsretured", (p) => p.timer_id === ownerOver.timer_id);
+    assert.equal(stocksNow(), beforeHome + taken, "the loot is the members' once they are home");
     await seen("new", "informtodefenderaftertroopreturned", (p) => p.timer_id === memberId);
     assert.equal((await get("new", "api/auth/getongoingrallyonme")).data.length, 0, "the rally is over");
     assert.equal((await get("ally", "api/auth/getallrallyinthatyouaremember")).data.length, 0);
@@ -204,6 +222,7 @@ describe("rallies: an owner, an alliance member who joins and the target, on the
     });
     assert.equal(joined.success, true, joined.message);
     assert.ok((await count("ally")) < before.ally);
+    await advance(4);
 
     const unknown = await call(server.url, "control/rallies/cancel", { json: { rally: "rl-none" } });
     assert.equal(unknown.status, 404);
@@ -216,14 +235,31 @@ describe("rallies: an owner, an alliance member who joins and the target, on the
         ["RallyTimerClosed", "The rally on newcomer has been cancelled."],
       );
     }
-    assert.equal(
-      (await seen("ally", "informtomemberrallytroopsretured", (p) => p.timer_id === joined.data._id)).rally_id,
-      rallyId,
+    // The owner's troops never left: they are home under the rally's id, the one the owner's client held.
+    const ownHome = await seen("veteran", "informtomemberrallytroopsretured", (p) => p.rally_id === rallyId);
+    assert.equal(ownHome.timer_id, rallyId);
+    // The member's troops on their way turn round where they stand, after 4 of their seconds, as a recall would.
+    const turned = await seen("ally", "recallinformtouser", (p) => p.timer_id === joined.data._id);
+    assert.deepEqual([turned.type, turned.total_time, turned.execution_time], ["RallyMemberRecallStart", 10, 0]);
+    const share = 4 / joined.data.total_time;
+    assert.deepEqual(
+      [turned.x, turned.y],
+      [
+        Math.floor(joined.attacker_x + (joined.owner_x - joined.attacker_x) * share),
+        Math.floor(joined.attacker_y + (joined.owner_y - joined.attacker_y) * share),
+      ],
     );
     await seen(
       "veteran",
       "informtorallyownerwhenmemberjoin",
       (p) => p.type === "JoinTimeClosed" && p.timer_id === joined.data._id,
+    );
+    assert.equal(await count("veteran"), before.veteran);
+    assert.ok((await count("ally")) < before.ally, "the member's troops are still on their way home");
+    await advance(turned.total_time);
+    assert.equal(
+      (await seen("ally", "informtomemberrallytroopsretured", (p) => p.timer_id === joined.data._id)).rally_id,
+      "",
     );
     assert.deepEqual({ veteran: await count("veteran"), ally: await count("ally") }, before);
     assert.equal((await get("ally", "api/auth/getallrallyinthatyouaremember")).data.length, 0);
@@ -231,5 +267,125 @@ describe("rallies: an owner, an alliance member who joins and the target, on the
     assert.equal(again.status, 404, "a rally is called off once");
     await advance(900);
     assert.equal(who.ally.socket.names().filter((n) => n === "rallyjuststarted").length, 1, "it never sets out");
+  });
+});
+
+describe("rallies when their players are out of the alliance", () => {
+  /** @type {Awaited<ReturnType<typeof startTestServer>>} */
+  let server;
+  /** @type {Record<string, {token: string, userId: string, socket: Awaited<ReturnType<typeof connectRecorder>>}>} */
+  const who = {};
+  let allianceId = "";
+  before(async () => {
+    server = await startTestServer();
+    for (const name of ["veteran", "ally", "new"]) {
+      const player = await login(server.url, `${name}@varnholt.test`);
+      who[name] = { ...player, socket: await connectRecorder(server.url, player.userId) };
+    }
+    for (const name of ["veteran", "ally"]) {
+      await who[name].socket.socket.emitWithAck("connectwithalliance", { alliancename: "Oakenshield" });
+      await call(server.url, "control/rallies/hall", { json: { user: name, level: 2 } });
+    }
+    allianceId = (await call(server.url, "api/auth/getownalliance", { token: who.veteran.token })).json.data._id;
+  });
+  after(async () => {
+    for (const each of Object.values(who)) each.socket.socket.close();
+    await server.close();
+  });
+
+  /** @param {number} seconds */
+  const advance = (seconds) => call(server.url, "control/advance", { json: { seconds } });
+  /** @param {string} name @param {string} route */
+  const get = async (name, route) => (await call(server.url, route, { token: who[name].token })).json;
+  /** @param {string} name @param {string} route @param {unknown} json */
+  const post = async (name, route, json) => (await call(server.url, route, { token: who[name].token, json })).json;
+  /** @param {string} name */
+  const troops = async (name) =>
+    (await get(name, "api/auth/gettrainedtroops")).data
+      .filter(
+        (/** @type {any} */ row) =>
+          row.total_trained_troops_count >= 3 && row.troopstatisticsdata.troop_type !== "TRAPS",
+      )
+      .map((/** @type {any} */ row) => ({
+        troop_statistics_id: row.troop_statistics_id,
+        troop_trained_id: row._id,
+        troop_count: 3,
+      }));
+  /** @param {string} name @param {string} event @param {(p: any) => boolean} [probe] */
+  const seen = async (name, event, probe) => (await who[name].socket.waitFor(event, probe)).payload;
+  /** @param {string} name @param {string} event @param {(p: any) => boolean} probe */
+  const countOf = (name, event, probe) =>
+    who[name].socket.events.filter((e) => e.event === event && probe(e.payload)).length;
+  const schedule = async () => {
+    const scheduled = await post("veteran", "api/auth/scheduleforrally", {
+      other_user_id: who.new.userId,
+      rally_start_time: 900,
+      users_troops_data: await troops("veteran"),
+    });
+    assert.equal(scheduled.success, true, scheduled.message);
+    return scheduled.data._id;
+  };
+
+  test("a member removed from the alliance takes its troops out of a waiting rally, and the rally waits on", async () => {
+    const rallyId = await schedule();
+    const joined = await post("ally", "api/auth/scheduleforjointherally", {
+      rally_id: rallyId,
+      users_troops_data: await troops("ally"),
+    });
+    assert.equal(joined.success, true, joined.message);
+    await advance(4);
+    const kicked = await post("veteran", "api/auth/kickouttoanyonefromalliance", {
+      alliance_id: allianceId,
+      user_id: who.ally.userId,
+    });
+    assert.equal(kicked.success, true, kicked.message);
+    const turned = await seen("ally", "recallinformtouser", (p) => p.timer_id === joined.data._id);
+    assert.deepEqual([turned.type, turned.total_time], ["RallyMemberRecallStart", 10]);
+    const closed = await seen("ally", "rallycancelledinformation", (p) => p.timer_id === rallyId);
+    assert.deepEqual([closed.type, closed.message], ["RallyTimerClosed", "The rally on newcomer is closed to you."]);
+    await seen("veteran", "informtorallyownerwhenmemberjoin", (p) => p.type === "JoinTimeClosed");
+    assert.equal(
+      countOf("veteran", "rallycancelledinformation", () => true),
+      0,
+      "the owner's rally waits on",
+    );
+    assert.deepEqual((await get("ally", "api/auth/getallrallyinthatyouaremember")).data, []);
+    const [own] = (await get("veteran", "api/auth/getallrallyinthatyouaremember")).data;
+    assert.equal(own.allrallymembers.length, 1, "the owner's troops alone");
+    await advance(turned.total_time);
+    await seen("ally", "informtomemberrallytroopsretured", (p) => p.timer_id === joined.data._id);
+    await call(server.url, "control/rallies/cancel", { json: { rally: rallyId } });
+    await seen("veteran", "informtomemberrallytroopsretured", (p) => p.timer_id === rallyId);
+  });
+
+  test("an owner out of the alliance calls the rally off at once, for every member", async () => {
+    const back = await post("ally", "api/auth/forjoinandrequestintoalliance", { alliance_id: allianceId });
+    assert.equal(back.success, true, back.message);
+    await who.ally.socket.socket.emitWithAck("connectwithalliance", { alliancename: "Oakenshield" });
+    const rallyId = await schedule();
+    await seen("ally", "rallyinformation", (p) => p.timer_id === rallyId && p.type === "RallyTimerStarted");
+    // The leader's leave disbands the alliance: nobody is left in its room to hear the rally close.
+    const left = await post("veteran", "api/auth/leaveanyalliance", { alliance_id: allianceId });
+    assert.equal(left.success, true, left.message);
+    for (const name of ["veteran", "ally"]) {
+      const closed = await seen(name, "rallycancelledinformation", (p) => p.timer_id === rallyId);
+      assert.deepEqual(
+        [closed.type, closed.message],
+        ["RallyTimerClosed", "The rally on newcomer has been cancelled."],
+      );
+      assert.equal(
+        countOf(name, "rallycancelledinformation", (p) => p.timer_id === rallyId),
+        1,
+        name,
+      );
+    }
+    await seen("veteran", "informtomemberrallytroopsretured", (p) => p.timer_id === rallyId);
+    assert.deepEqual((await get("veteran", "api/auth/getallrallyinthatyouaremember")).data, []);
+    await advance(900);
+    assert.equal(
+      countOf("veteran", "rallyjuststarted", () => true),
+      0,
+      "it never sets out",
+    );
   });
 });

@@ -88,13 +88,14 @@ describe("marches to the land: gathering, monster hunts, encampments and an ally
     assert.ok(back.total_gathered_resources > 0);
     const stock = /** @type {keyof import("../src/resources.js").Stocks} */ (back.resource_tile_name);
     const before = stocksOf(server.context.state, veteran.userId)[stock];
-    const listAs = (/** @type {unknown} */ state) =>
-      call(server.url, "control/marches/tile/state", { json: { timer_id: id, state } });
-    assert.equal((await listAs(2)).status, 409, "a march on its way home is not listed as gathering");
-    assert.equal((await listAs(7)).status, 200);
+    await advance(3);
     const [listed] = (await get("api/auth/getresourcerunningschedule")).data;
-    assert.deepEqual([listed._id, listed.state, listed.total_time], [id, 7, way]);
-    await advance(way);
+    assert.deepEqual(
+      [listed._id, listed.state, listed.total_time, listed.execution_time],
+      [id, 7, way, 3],
+      "listed as withdrawn, with its way home run so far",
+    );
+    await advance(way - 3);
     await seen("informtouserforresourcetile", (p) => p.type === "ResourceTileTroopReturned" && p.timer_id === id);
     assert.equal(stocksOf(server.context.state, veteran.userId)[stock], before + back.total_gathered_resources);
     assert.deepEqual((await get("api/auth/getresourcerunningschedule")).data, []);
@@ -138,6 +139,7 @@ describe("marches to the land: gathering, monster hunts, encampments and an ally
         body: { kingdom_view_id: lair.kingdom_view_id, level: lair.level },
         event: "informtouserformonsterattack",
         home: "MonsterAttackTroopReturned",
+        list: "api/auth/getmonsterattackrunningschedule",
       },
       {
         type: "GrapResource",
@@ -145,6 +147,7 @@ describe("marches to the land: gathering, monster hunts, encampments and an ally
         body: { kingdom_view_id: tile.kingdom_view_id },
         event: "informtouserforresourcetile",
         home: "ResourceTileTroopReturned",
+        list: "api/auth/getresourcerunningschedule",
       },
     ];
     for (const send of sends) {
@@ -159,9 +162,32 @@ describe("marches to the land: gathering, monster hunts, encampments and an ally
       const id = sent.data._id;
       await advance(2);
       const horns = itemsOf(server.context.state, veteran.userId)[HORN];
-      const recalled = await form("api/auth/recallfrommarching", { timer_id: id, type: send.type, shop_id: HORN });
+      /** @type {Record<string, {x: number, y: number}>} */
+      const accounts = server.context.state.slice("accounts", () => ({}));
+      const home = accounts[veteran.userId];
+      const target = send.type === "MonsterAttack" ? lair : tile;
+      // The hunt is recalled where the player saw it, halfway along its line; the gathering with no cell told.
+      const seenAt = { x: Math.floor((home.x + target.x) / 2), y: Math.floor((home.y + target.y) / 2) };
+      const recalled = await form("api/auth/recallfrommarching", {
+        timer_id: id,
+        type: send.type,
+        shop_id: HORN,
+        ...(send.type === "MonsterAttack" ? { x: String(seenAt.x), y: String(seenAt.y) } : {}),
+      });
       assert.equal(recalled.success, true, `${send.type}: ${recalled.message}`);
       assert.equal(itemsOf(server.context.state, veteran.userId)[HORN], horns - 1);
+      // Listed on its way home from where it turned, which a restart draws it from.
+      const [listed] = (await get(send.list)).data;
+      const share = 2 / sent.data.total_time;
+      const standing = {
+        x: Math.floor(home.x + (target.x - home.x) * share),
+        y: Math.floor(home.y + (target.y - home.y) * share),
+      };
+      assert.deepEqual(
+        [listed.state, listed.execution_time, listed.recall_xy],
+        [3, 0, send.type === "MonsterAttack" ? seenAt : standing],
+        send.type,
+      );
       await advance(recalled.total_time ?? 60);
       await seen(send.event, (p) => p.type === send.home && p.timer_id === id);
       assert.equal((await troops(0)).length, before.length, `${send.type}: every kind is home again`);

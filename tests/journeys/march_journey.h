@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,12 +125,23 @@ protected:
         const std::string body = server.Control().Get("/control/marches/" + what + "?user=veteran").body;
         return {Field(body, "kingdom_view_id"), {std::stoi(Field(body, "x")), std::stoi(Field(body, "y"))}};
     }
+    // VH_MARCH_PICTURES=DIR keeps a picture of the screen as it stands, named by the test and `stage`, for people to
+    // look at.
+    void Picture(const std::string& stage) {
+        const char* pictures = std::getenv("VH_MARCH_PICTURES");
+        if (pictures == nullptr) return;
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = (test != nullptr ? std::string(test->name()) + "_" : std::string()) + stage + ".png";
+        std::filesystem::create_directories(pictures);
+        player.Shot(std::filesystem::path(pictures) / name);
+    }
     // From the map popup's button to the set-out screen with every troop chosen, then its own button.
     void SetOutFromPopup(const std::string& popupButton, const std::string& setOutButton) {
         player.Tap(popupButton);
         player.PlayUntil([] { return !marches::TroopAttackSetOut::instance->attackObjects.empty(); },
                          "the troops to choose from");
         player.Tap("Select all");
+        Picture("set_out");
         player.Tap(setOutButton);
         player.Settle();
     }

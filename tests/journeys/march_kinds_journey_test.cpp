@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,15 +24,15 @@ using K = EnumData::MarchTimerTypes;
 
 // How a stage is left for the next one.
 enum class Next {
-    Advance,                 // its time runs out
-    Withdraw,                // its bar's button is pressed
-    RecallFromEncampment,    // its time runs out, the troops hold the site, and its popup's Recall calls them back
-    TakeBack,                // its time runs out, the troops hold the castle, and their sender takes them back
-    RecallFromEmbassy,       // its time runs out, the troops hold the ally's castle, and the embassy calls them home
-    Restart,                 // the client starts again and restores it
-    RestartListedWithdrawn,  // the server lists it as withdrawn from its tile, and the client starts again
-    AllyJoins,               // the ally joins the rally while its countdown runs
-    UntilRallySetsOut,       // its time runs out, then the rally's countdown
+    Advance,               // its time runs out
+    Withdraw,              // its bar's button is pressed
+    RecallFromEncampment,  // its time runs out, the troops hold the site, and its popup's Recall calls them back
+    TakeBack,              // its time runs out, the troops hold the castle, and their sender takes them back
+    RecallFromEmbassy,     // its time runs out, the troops hold the ally's castle, and the embassy calls them home
+    Restart,               // the client starts again and restores it
+    Recall,                // its bar's recall button is pressed and a recall item used
+    AllyJoins,             // the ally joins the rally while its countdown runs
+    UntilRallySetsOut,     // its time runs out, then the rally's countdown
 };
 
 // Whose march a stage is: the one the row started, the rally's, the other march last seen in the row (the first
@@ -39,7 +41,7 @@ enum class Whose { Row, Rally, Other, Another };
 
 struct Sighting {
     MarchTimerTypes kind;
-    std::string_view label;  // a trailing '*' matches any rest
+    std::string_view label;  // "{tile}", "{Tile}", "{Monster}" and "{level}" name the row's site
     std::string_view line;   // the line template's name, empty for none
     std::size_t buttons;
     Next next = Next::Advance;
@@ -110,6 +112,11 @@ public:
         });
     }
     std::string GathersOnATile() {
+        const std::string tile = server.Control().Get("/control/marches/tile?user=veteran").body;
+        const std::string resource = Field(tile, "resource");
+        names["{tile}"] = resource;
+        names["{Tile}"] = Capitalised(resource);
+        names["{level}"] = Field(tile, "level");
         return ByTaps([&] {
             TapCell(Nearest("tile").cell);
             SetOutFromPopup("Attack", "Grab");
@@ -123,6 +130,11 @@ public:
         });
     }
     std::string HuntsAMonster() {
+        const std::string lair = server.Control().Get("/control/marches/monster?user=veteran").body;
+        std::string shown = Field(lair, "monster");
+        std::replace(shown.begin(), shown.end(), '_', ' ');
+        names["{Monster}"] = shown;
+        names["{level}"] = Field(lair, "level");
         return ByTaps([&] {
             TapCell(Nearest("monster").cell);
             SetOutFromPopup("Attack", "Attack");
@@ -162,8 +174,10 @@ public:
             },
             false);
     }
-    // The veteran's own rally: the first press asks for the start, the second sends.
+    // The veteran's own rally: the first press asks for the start, the second sends. The ally's troops of the
+    // rally before are home first, to have a march slot for joining.
     std::string RalliesOnTheRival() {
+        Advance(std::chrono::seconds(300));
         return ByTaps([&] {
             TapCell(RivalCell());
             player.Tap("Rally");
@@ -182,6 +196,7 @@ public:
         ASSERT_FALSE(started.empty());
         std::vector<std::string> ids{started};
         std::string other;
+        int seen = 0;
         for (const Sighting& stage : row.stages) {
             SCOPED_TRACE(std::string(stage.label));
             const std::string id = IdOf(stage.whose, started, before, ids, other);
@@ -189,6 +204,11 @@ public:
             const core::KingdomViewTimerDataUnit* march = March(id);
             ASSERT_NE(march, nullptr);
             EXPECT_EQ(march->marchType, stage.kind);
+            std::string picture = std::string(row.how) + " " + std::to_string(++seen);
+            std::replace_if(
+                picture.begin(), picture.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                '_');
+            Picture(picture);
             ExpectLabel(march->uiData, stage.label);
             if (stage.line.empty()) {
                 EXPECT_TRUE(Lines().empty());
@@ -325,12 +345,20 @@ private:
             player.Settle();
         }
     }
-    static void ExpectLabel(const std::string& shown, std::string_view label) {
-        if (!label.empty() && label.back() == '*') {
-            EXPECT_THAT(shown, ::testing::StartsWith(std::string(label.substr(0, label.size() - 1))));
-        } else {
-            EXPECT_EQ(shown, label);
+    // The label as the table writes it, with the names of the row's site filled in.
+    void ExpectLabel(const std::string& shown, std::string_view label) const {
+        std::string expected(label);
+        for (const auto& [name, value] : names) {
+            for (std::size_t at = expected.find(name); at != std::string::npos; at = expected.find(name, at)) {
+                expected.replace(at, name.size(), value);
+                at += value.size();
+            }
         }
+        EXPECT_EQ(shown, expected);
+    }
+    static std::string Capitalised(std::string word) {
+        if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+        return word;
     }
     void Leave(const std::string& id, Next next) {
         if (next == Next::Withdraw) {
@@ -339,9 +367,13 @@ private:
             Dismiss();
             return;
         }
-        if (next == Next::RestartListedWithdrawn) {
-            Control("/control/marches/tile/state", R"({"timer_id":")" + id + R"(","state":7})");
-            next = Next::Restart;
+        if (next == Next::Recall) {
+            PressBarButton(id, 1);
+            player.Settle();
+            player.Tap("Use Recall Horn");
+            player.Settle();
+            Dismiss();
+            return;
         }
         if (next == Next::Restart) {
             RestartIntoTheWorld();
@@ -385,6 +417,7 @@ private:
 
     glm::ivec2 site{0};
     std::string rally;
+    std::map<std::string, std::string> names;  // what a row's labels name: its tile or monster
 };
 
 constexpr std::string_view kBattalion = "AttackBattalion";
@@ -404,11 +437,11 @@ const std::vector<Row> kSentToTheVeteran = {
     {"the ally sends resources",
      &MarchKindsJourney::AllySendsResources,
      {{K::ResourceDonationTimerForAcceptor, "Getting 300 stone from ally", kSingle, 0},
-      {K::ReturnResourceDonationTimerForAcceptor, "Got *", kSingle, 0}}},
+      {K::ReturnResourceDonationTimerForAcceptor, "Got 300 stone from ally", kSingle, 0}}},
     {"the ally sends troops, then takes them back",
      &MarchKindsJourney::AllySendsTroops,
-     {{K::TroopDonationTimerForAcceptor, "Getting *", kSingle, 0, Next::TakeBack},
-      {K::ReturnTroopDonationTimerForAcceptor, "Sending Back *", kSingle, 0}}},
+     {{K::TroopDonationTimerForAcceptor, "Getting Spearman X20, Scout Rider X20 from ally", kSingle, 0, Next::TakeBack},
+      {K::ReturnTroopDonationTimerForAcceptor, "Sending Back Spearman X20, Scout Rider X20 to ally", kSingle, 0}}},
     {"the rival attacks the castle with its whole army and wins",
      &MarchKindsJourney::RivalAttacksWithItsArmy,
      {{K::AttackTimerForDefender, "Getting attack from rival", kBattalion, 0},
@@ -419,8 +452,8 @@ const std::vector<Row> kSentToTheVeteran = {
 const std::vector<Row> kSentByTheVeteran = {
     {"troops reinforce the ally, called home from the embassy",
      &MarchKindsJourney::ReinforcesTheAlly,
-     {{K::TroopDonationTimerForDonater, "Donating *", kSingle, 2, Next::RecallFromEmbassy},
-      {K::ReturnTroopDonationTimerForDonator, "Getting back *", kSingle, 0}}},
+     {{K::TroopDonationTimerForDonater, "Donating Spearman X207 to ally", kSingle, 2, Next::RecallFromEmbassy},
+      {K::ReturnTroopDonationTimerForDonator, "Getting back Spearman X207 from ally", kSingle, 0}}},
     {"a scout on the rival",
      &MarchKindsJourney::ScoutsTheRival,
      {{K::ScoutingTimerForAttacker, "Scouting rival", kCrow, 2},
@@ -434,44 +467,48 @@ const std::vector<Row> kSentByTheVeteran = {
      &MarchKindsJourney::AttacksTheRivalWithOneTroopAndTheHero,
      {{K::AttackTimerForAttacker, "Attacking rival", kBattalion, 2},
       {K::heroReturning, "hero Returning", kBattalion, 1}}},
-    // Listed by the server in the state kept for a withdrawal, the march comes back from a restart as one: no label
-    // and no buttons.
+    // Withdrawn, the march comes back from a restart as withdrawn: no label and no buttons.
     {"a gathering, withdrawn, restored as withdrawn",
      &MarchKindsJourney::GathersOnATile,
-     {{K::ResourceTileSendTroops, "Marching towards *", kBattalion, 2},
-      {K::ResourceTileCapturing, "Gathering tile *", "", 1, Next::Withdraw},
-      {K::ResourceTileReturning, "Returning from *", kBattalion, 1, Next::RestartListedWithdrawn},
+     {{K::ResourceTileSendTroops, "Marching towards {Tile} (Level: {level})", kBattalion, 2},
+      {K::ResourceTileCapturing, "Gathering tile {Tile} Lv {level}", "", 1, Next::Withdraw},
+      {K::ResourceTileReturning, "Returning from {tile}", kBattalion, 1, Next::Restart},
       {K::ResourceTileWithdraw, "", kBattalion, 0}}},
     {"an encampment, called back",
      &MarchKindsJourney::PitchesAnEncampment,
-     {{K::EncampmentCaptureType, "Capturing encampment *", kBattalion, 2, Next::RecallFromEncampment},
-      {K::ReturnTroopsFromEncampment, "Troops coming back from encampment *", kBattalion, 1}}},
+     {{K::EncampmentCaptureType, "Capturing encampment veteran", kBattalion, 2, Next::RecallFromEncampment},
+      {K::ReturnTroopsFromEncampment, "Troops coming back from encampment veteran", kBattalion, 1}}},
     // Last: its rewards' screen stays over the map.
     {"a monster hunt",
      &MarchKindsJourney::HuntsAMonster,
-     {{K::towardsMonster, "Attacking *", kBattalion, 2}, {K::returningFromMonster, "Returning from *", kBattalion, 1}}},
+     {{K::towardsMonster, "Attacking {Monster} (Level : {level})", kBattalion, 2},
+      {K::returningFromMonster, "Returning from {Monster}", kBattalion, 1}}},
 };
 
 const std::vector<Row> kSentByTheAlly = {
     {"resources sent to the veteran from the marketplace",
      &MarchKindsJourney::SendsResourcesToTheVeteran,
-     {{K::ResourceDonationTimerForDonater, "Donating *", kSingle, 2},
-      {K::ReturnResourceDonationTimerForDonater, "Returning after giving *", kSingle, 1}}},
+     {{K::ResourceDonationTimerForDonater, "Donating 5000 food to veteran", kSingle, 2},
+      {K::ReturnResourceDonationTimerForDonater, "Returning after giving 5000 food to veteran", kSingle, 1}}},
 };
 
+// The members' own marches, and the rally's, live and restored: a restored way home runs under the rally's id.
 const std::vector<Row> kRallies = {
-    {"the ally's rally, joined from the war list",
+    {"the ally's rally, joined from the war list, across restarts",
      &MarchKindsJourney::JoinsTheAllysRally,
      {{K::JoinRally, "Sending troops for rally started by ally", kBattalion, 2, Next::UntilRallySetsOut},
-      {K::RallyStarted, "Running rally on newcomer", kBattalion, 0, Next::Advance, Whose::Rally},
-      {K::RallyCompleted, "Troops coming back after rally *", kBattalion, 0}}},
+      {K::RallyStarted, "Running rally on newcomer", kBattalion, 0, Next::Restart, Whose::Rally},
+      {K::RallyStarted, "Running rally on newcomer", kBattalion, 1, Next::Advance, Whose::Rally},
+      {K::RallyCompleted, "Troops coming back after rally newcomer", kBattalion, 0, Next::Restart},
+      // Restored, the way home is named by the member whose troops they are.
+      {K::RallyCompleted, "Troops coming back after rally veteran", kBattalion, 1, Next::Advance, Whose::Rally}}},
     {"the veteran's own rally, which the ally joins",
      &MarchKindsJourney::RalliesOnTheRival,
      {{K::ScheduledRally, "Scheduled Rally on rival", "", 0, Next::AllyJoins},
       {K::JoinedOwnerRally, "Rally joined by ally", kBattalion, 0, Next::Advance, Whose::Other},
       {K::ScheduledRally, "Scheduled Rally on rival", "", 0},
       {K::RallyStarted, "Running rally on rival", kBattalion, 0},
-      {K::RallyCompleted, "Troops coming back after rally *", kBattalion, 0, Next::Advance, Whose::Another}}},
+      {K::RallyCompleted, "Troops coming back after rally rival", kBattalion, 0, Next::Advance, Whose::Another}}},
     // Its army and its members' ways home are rallies' only once restored.
     {"the rival's rally on the castle, across restarts",
      &MarchKindsJourney::RivalRalliesOnTheCastle,
@@ -479,6 +516,11 @@ const std::vector<Row> kRallies = {
       {K::RallyTowardsMe, "", kBattalion, 0},
       {K::ReturnAttackTimerForDefender, "Got attacked from rival", kBattalion, 0, Next::Restart, Whose::Other},
       {K::RallyMembersReturning, "Rally member returning rival", kBattalion, 0, Next::Advance, Whose::Other}}},
+    // Last: the ally's rally sets out after the veteran's troops are home.
+    {"the ally's rally, joined and recalled",
+     &MarchKindsJourney::JoinsTheAllysRally,
+     {{K::JoinRally, "Sending troops for rally started by ally", kBattalion, 2, Next::Recall},
+      {K::RallyMembersReturning, "Rally member returning ally", kBattalion, 1}}},
 };
 
 TEST_F(MarchKindsJourney, WhatTheOthersSendTheCastleIsSeenAtEachStage) {

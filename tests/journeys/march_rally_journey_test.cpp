@@ -11,6 +11,7 @@
 #include "core/timers/timer_script.h"
 #include "journeys/march_journey.h"
 #include "marches/set_out/troop_attack_set_out.h"
+#include "messaging/reports/report_manager.h"
 #include "support/screen_registry.h"
 #include "world/kingdom/kingdom_requests.h"
 
@@ -150,6 +151,14 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
     // The battle's report stands in the veteran's list though the rally was the ally's.
     player.Tap("Mail", "Reports", "Battles");
     EXPECT_TRUE(Shown("ally attacked newcomer"));
+    Picture("battle_reports");
+    // The battle's popup tells what the rally carried off.
+    const auto& rows = messaging::ReportManager::instance->ListOf(EnumData::ReportType::AttackReports).rows;
+    ASSERT_FALSE(rows.empty());
+    engine::Object* see = rows.front().row.TryGet() != nullptr ? rows.front().row->Find("SeePlace/See") : nullptr;
+    ASSERT_NE(see, nullptr);
+    player.TapObject(*see);
+    Picture("battle_report");
 }
 
 TEST_F(MarchRallyJourney, ARallyCalledOffLeavesTheWarListAndBringsTheJoinedTroopsHome) {
@@ -164,23 +173,82 @@ TEST_F(MarchRallyJourney, ARallyCalledOffLeavesTheWarListAndBringsTheJoinedTroop
     player.Tap("OK");
     player.Tap("Alliance");
     player.Tap("War");
+    Picture("war_list");
     TapTimerOption(rally);
     ChooseTroops();
     player.Tap("Join Rally");
     ASSERT_EQ(MarchIds().size(), 1u);
     const std::string member = MarchIds().front();
     EXPECT_NE(ArmyAtHome(), army);
+    ASSERT_GT(Left(member), 12);
+    Advance(std::chrono::seconds(12));
 
     Control("/control/rallies/cancel", R"({"user":"ally"})");
     player.Settle();
     EXPECT_TRUE(Shown("The rally on newcomer has been cancelled."));
     player.Tap("OK");
     EXPECT_EQ(Timer(rally), nullptr) << "the war list's row is gone";
-    EXPECT_EQ(March(member), nullptr) << "the way to the ally is over";
-    EXPECT_TRUE(Lines().empty());
     EXPECT_FALSE(Shown("ally Attacking newcomer"));
+    // The troops on their way turn round where they stand and march home as long as they came.
+    ASSERT_NE(March(member), nullptr) << "the way home";
+    EXPECT_EQ(March(member)->defenderCoordinates, OwnCell());
+    EXPECT_NE(March(member)->attackerCoordinates, OwnCell()) << "from where they turned";
+    EXPECT_EQ(Left(member), 12);
+    EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+    Advance(std::chrono::seconds(12));
+    EXPECT_EQ(March(member), nullptr) << "home";
+    EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(ArmyAtHome(), army) << "every troop is home";
 
+    RestartIntoTheWorld();
+    EXPECT_TRUE(MarchIds().empty()) << "nothing of the rally comes back";
+    EXPECT_EQ(Timer(rally), nullptr);
+}
+
+// The ally joins the veteran's rally, then leaves the alliance: the war list's row goes, its troops turn home, and
+// the rally waits on without them.
+TEST_F(MarchRallyJourney, AMemberWhoLeavesTheAllianceTakesItsTroopsOutOfTheRally) {
+    Control("/control/rallies/hall", R"({"user":"veteran","level":10})");
+    Control("/control/rallies/hall", R"({"user":"ally","level":10})");
+    player.Login("ally@varnholt.test", "varnholt");
+    const std::string army = server.Control().Get("/control/marches/army?user=ally&share=1").body;
+    const std::string rally =
+        Field(Control("/control/rallies/schedule", R"({"from":"veteran","to":"newcomer","seconds":600,"share":0.2})"),
+              "rally_id");
+    player.Settle();
+    player.Tap("OK");
+    player.Tap("Alliance");
+    player.Tap("War");
+    Picture("war_list");
+    TapTimerOption(rally);
+    ChooseTroops();
+    player.Tap("Join Rally");
+    ASSERT_EQ(MarchIds().size(), 1u);
+    const std::string member = MarchIds().front();
+    ASSERT_GT(Left(member), 12);
+    Advance(std::chrono::seconds(12));
+
+    if (!Shown("Leave Alliance")) player.Tap("Alliance");
+    player.Tap("Leave Alliance");
+    player.Tap("Yes");
+    player.Settle();
+    Picture("left_alliance");
+    player.PlayUntil([&] { return Shown("You left the alliance successfully"); }, "the leave's word");
+    player.Tap("OK");
+    EXPECT_EQ(Timer(rally), nullptr) << "the war list's row is gone";
+    ASSERT_NE(March(member), nullptr) << "the way home";
+    EXPECT_EQ(March(member)->defenderCoordinates, OwnCell());
+    EXPECT_EQ(Left(member), 12);
+    EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+    EXPECT_EQ(server.Control().Post("/control/rallies/cancel", R"({"rally":")" + rally + R"("})").status, 200)
+        << "the rally waited on, for its owner to call off";
+    player.Settle();
+    EXPECT_FALSE(Shown("The rally on newcomer has been cancelled.")) << "the ally hears no more of it";
+
+    Advance(std::chrono::seconds(12));
+    EXPECT_EQ(March(member), nullptr) << "home";
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(server.Control().Get("/control/marches/army?user=ally&share=1").body, army) << "every troop is home";
     RestartIntoTheWorld();
     EXPECT_TRUE(MarchIds().empty()) << "nothing of the rally comes back";
     EXPECT_EQ(Timer(rally), nullptr);

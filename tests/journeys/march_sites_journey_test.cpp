@@ -10,6 +10,8 @@
 #include "marches/march_events/site_hooks.h"
 #include "marches/set_out/troop_attack_set_out.h"
 #include "progression/gift/gift_system_manager.h"
+#include "progression/shop/shop_item_script.h"
+#include "progression/shop/shop_manager_deux.h"
 #include "support/screen_registry.h"
 
 namespace {
@@ -24,8 +26,17 @@ const bool kEncampmentList = [] {
     return true;
 }();
 
+constexpr std::string_view kRecallHorn = "shop_recall_horn";
+
 class MarchSitesJourney : public march_journey::MarchJourney {
 protected:
+    // How many units of an item the client shows the player owning.
+    static std::int32_t OwnedItems(std::string_view shopId) {
+        const auto& rows = progression::ShopManagerDeux::instance->itemDataDic;
+        const auto found = rows.find(std::string(shopId));
+        const progression::ShopItemScript* row = found != rows.end() ? found->second.TryGet() : nullptr;
+        return row != nullptr ? row->itemDataUnit.purchasedQuantity : 0;
+    }
     void TearDown() override {
         marches::SiteHooks::Get() = {};
         MarchJourney::TearDown();
@@ -85,12 +96,17 @@ TEST_F(MarchSitesJourney, TroopsGatherOnATileAcrossARestartAndTheBarWithdrawsThe
     EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
     EXPECT_TRUE(Shown("Your troops are on their way home with what they gathered."));
     player.Tap("OK");
+    Picture("withdrawn");
 
+    // Withdrawn troops come back from a restart as withdrawn: no label, no buttons, the time they have left.
     Advance(std::chrono::seconds(3));
     RestartIntoTheWorld();
     ASSERT_NE(March(id), nullptr) << "restored on its way home";
-    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileReturning);
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::ResourceTileWithdraw);
+    EXPECT_EQ(March(id)->attackerCoordinates, tile.cell);
     EXPECT_EQ(Left(id), way - 3);
+    EXPECT_EQ(Buttons(id), 0u);
+    EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
 
     const int asked = RequestCount("/api/auth/getgatheringreports");
     Advance(std::chrono::seconds(way));
@@ -143,14 +159,20 @@ TEST_F(MarchSitesJourney, AHuntRecalledMidwayTurnsWhereItStandsAndBringsEveryTro
     ASSERT_EQ(MarchIds().size(), 1u);
     const std::string id = MarchIds().front();
     const std::int64_t way = March(id)->timeDuration;
-    ASSERT_GT(way, 4);
+    ASSERT_GT(way, 8);
     const glm::ivec2 home = March(id)->attackerCoordinates;
+    // "Attacking Fire Monster (Level : 2)": the monster's name, as the homecoming's words give it.
+    std::string monster = March(id)->uiData.substr(std::string("Attacking ").size());
+    monster = monster.substr(0, monster.find(" (Level"));
+    const std::int32_t horns = OwnedItems(kRecallHorn);
+    ASSERT_GE(horns, 1);
 
     Advance(std::chrono::seconds(way / 2));
     PressBarButton(id, 1);
     player.Settle();
     player.Tap("Use Recall Horn");
     EXPECT_THAT(LastBody("/api/auth/recallfrommarching"), HasSubstr(R"("type":"MonsterAttack")"));
+    EXPECT_EQ(OwnedItems(kRecallHorn), horns - 1) << "one horn spent";
     ASSERT_NE(March(id), nullptr);
     EXPECT_EQ(March(id)->marchType, MarchTimerTypes::returningFromMonster);
     EXPECT_THAT(March(id)->uiData, HasSubstr("Returning from "));
@@ -160,10 +182,22 @@ TEST_F(MarchSitesJourney, AHuntRecalledMidwayTurnsWhereItStandsAndBringsEveryTro
     EXPECT_EQ(Buttons(id), 1u);
     const std::int64_t back = Left(id);
     EXPECT_LE(back, way / 2 + 1) << "no farther than it came";
+    const glm::ivec2 turned = March(id)->attackerCoordinates;
 
-    Advance(std::chrono::seconds(back));
+    // A restart midway home draws the way home again from where it turned, with the time it has left.
+    Advance(std::chrono::seconds(2));
+    RestartIntoTheWorld();
+    ASSERT_NE(March(id), nullptr) << "restored on its way home";
+    EXPECT_EQ(March(id)->marchType, MarchTimerTypes::returningFromMonster);
+    EXPECT_EQ(March(id)->attackerCoordinates, turned);
+    EXPECT_EQ(March(id)->defenderCoordinates, home);
+    EXPECT_EQ(Left(id), back - 2);
+    EXPECT_THAT(Lines(), ElementsAre("AttackBattalion"));
+
+    Advance(std::chrono::seconds(back - 2));
     EXPECT_EQ(March(id), nullptr);
     EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(Shown("Your army is back from " + monster + ".")) << "the homecoming's popup";
     EXPECT_FALSE(Shown("Congratulation! You earned: ")) << "no battle, no experience";
     EXPECT_EQ(server.Control().Get("/control/marches/army?user=veteran&share=1").body, army) << "every troop is home";
 }

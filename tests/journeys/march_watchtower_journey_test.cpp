@@ -105,6 +105,7 @@ TEST_F(MarchWatchTowerJourney, AnAttackGlowsSoundsTheAlarmAndTellsAllAHighWatcht
     EXPECT_TRUE(GlowShown());
     EXPECT_EQ(Tower().screenColorGlowImage->color, Tower().attackingMarch);
     EXPECT_EQ(Music(), "incoming_attack_or_scount_music");
+    Picture("glow");
 
     // Level 22 fills the row as 18 to 21 do: the tag and name, the purpose, the cell and seconds, each troop kind
     // with its exact count, and the hero with its level.
@@ -128,6 +129,7 @@ TEST_F(MarchWatchTowerJourney, AnAttackGlowsSoundsTheAlarmAndTellsAllAHighWatcht
     EXPECT_TRUE(Shown(std::to_string(warning.troopData->front().troop_count)));
     EXPECT_TRUE(Shown(warning.heroName));
     EXPECT_TRUE(Shown("Level " + std::to_string(warning.heroLevel)));
+    Picture("warning_list");
     player.Tap("Back");
 
     Advance(std::chrono::seconds(4));

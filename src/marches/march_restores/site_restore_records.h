@@ -4,6 +4,7 @@
 // reads as its defaults.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@
 #include "marches/march_requests/site_reply_records.h"
 
 namespace marches {
+
+// The cell where a recalled march turned for home.
+struct SiteRecallXY {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+VH_JSON_FIELDS(SiteRecallXY, x, y)
 
 // A march's target on the map: a monster's lair or a resource tile.
 struct Kingdomviewdata {
@@ -65,6 +73,7 @@ struct MonsterAttackTroopsDataUnit {
     std::string user_id;
     std::string kingdom_view_id;
     std::int32_t state = 0;
+    std::optional<SiteRecallXY> recall_xy;
     engine::RawJson Created_date;
     std::int32_t v = 0;  // "__v"
     SiteHeroDetails userherodetails;
@@ -72,7 +81,7 @@ struct MonsterAttackTroopsDataUnit {
     Monsterkingdomdata monsterkingdomdata;
     std::vector<Monstertroopdata> monstertroopdata;
 };
-VH_JSON_FIELDS(MonsterAttackTroopsDataUnit, _id, execution_time, total_time, user_id, kingdom_view_id, state,
+VH_JSON_FIELDS(MonsterAttackTroopsDataUnit, _id, execution_time, total_time, user_id, kingdom_view_id, state, recall_xy,
                Created_date, (v, "__v"), userherodetails, kingdomviewdata, monsterkingdomdata, monstertroopdata)
 
 struct MonsterAttackTroopsData {
@@ -89,14 +98,15 @@ struct EncampmentTimerDataUnit {
     engine::RawJson Created_date;
     std::string user_id;
     std::int32_t state = 0;
+    std::optional<SiteRecallXY> recall_xy;
     std::string kingdom_view_id;
     std::string other_kingdom_view_id;
     SiteHeroDetails userherodetails;
     EncampmentTileDetails encampmenttiledetails;
     std::vector<EncampmentTroopDetail> encampmenttroopdetails;
 };
-VH_JSON_FIELDS(EncampmentTimerDataUnit, _id, execution_time, total_time, Created_date, user_id, state, kingdom_view_id,
-               other_kingdom_view_id, userherodetails, encampmenttiledetails, encampmenttroopdetails)
+VH_JSON_FIELDS(EncampmentTimerDataUnit, _id, execution_time, total_time, Created_date, user_id, state, recall_xy,
+               kingdom_view_id, other_kingdom_view_id, userherodetails, encampmenttiledetails, encampmenttroopdetails)
 
 struct EncampmentTimerData {
     bool success = false;
@@ -129,6 +139,7 @@ struct ResourceTileTimerResponseData {
     std::string user_id;
     std::string kingdom_view_id;  // the tile's map element
     std::int32_t state = 0;
+    std::optional<SiteRecallXY> recall_xy;
     engine::RawJson Created_date;
     std::int32_t v = 0;  // "__v"
     Kingdomviewdata kingdomviewdata;
@@ -136,8 +147,8 @@ struct ResourceTileTimerResponseData {
     SiteHeroDetails userherodetails;
 };
 VH_JSON_FIELDS(ResourceTileTimerResponseData, _id, execution_time, total_time, gathering_time, gathering_execution_time,
-               gathered_resources, user_id, kingdom_view_id, state, Created_date, (v, "__v"), kingdomviewdata,
-               resourcetilekingdomdata, userherodetails)
+               gathered_resources, user_id, kingdom_view_id, state, recall_xy, Created_date, (v, "__v"),
+               kingdomviewdata, resourcetilekingdomdata, userherodetails)
 
 struct ResourceTileTimerResponse {
     bool success = false;

@@ -73,10 +73,16 @@ struct SiteRow {
     std::string name;
     std::int32_t executed = 0, total = 0, gathered = 0, gathering = 0;
     std::optional<std::vector<std::string>> heroKeys;
-    std::string markerHero;  // the monster hunter's figure on the marker
-    std::string heroKey;     // the hero that went, for its state
-    std::string tile;        // the gathering march's own map element, which its withdrawal names
+    std::string markerHero;              // the monster hunter's figure on the marker
+    std::string heroKey;                 // the hero that went, for its state
+    std::string tile;                    // the gathering march's own map element, which its withdrawal names
+    std::optional<glm::ivec2> turnedAt;  // where a recalled march turned for home
 };
+
+std::optional<glm::ivec2> TurnedAt(const std::optional<SiteRecallXY>& at) {
+    if (!at.has_value()) return std::nullopt;
+    return glm::ivec2(at->x, at->y);
+}
 
 void HeroOut() {
     const army::HeroManager* heroes = army::HeroManager::instance.TryGet();
@@ -98,7 +104,8 @@ void Restore(Site site, const SiteRow& row) {
     if (rule == nullptr) return;
     const glm::ivec2 home = OwnCastleCell();
     MarchStage stage;
-    stage.from = rule->homeward ? row.target : home;
+    // A recalled march goes home from where it turned, as it did before the restart.
+    stage.from = rule->homeward ? row.turnedAt.value_or(row.target) : home;
     stage.to = rule->homeward ? home : row.target;
     stage.name = row.name;
     const bool gathering = rule->clock == Clock::Gathering;
@@ -172,6 +179,7 @@ void MarchRestores::MonsterAttackTroopsSuccess(const std::string& json) {
         row.executed = unit.execution_time;
         row.total = unit.total_time;
         row.markerHero = unit.userherodetails.herostatdata.stats_key;
+        row.turnedAt = TurnedAt(unit.recall_xy);
         Restore(Site::Monster, row);
     }
 }
@@ -188,6 +196,7 @@ void MarchRestores::EncampmentAttackTroopsSuccess(const std::string& json) {
         row.total = unit.total_time;
         row.heroKey = unit.userherodetails.herostatdata.stats_key;
         row.heroKeys = std::vector<std::string>{row.heroKey};
+        row.turnedAt = TurnedAt(unit.recall_xy);
         Restore(Site::Encampment, row);
     }
 }
@@ -210,6 +219,7 @@ void MarchRestores::ResourceTileTimers(const std::string& json) {
         row.gathering = unit.gathering_time;
         row.heroKeys = std::vector<std::string>{unit.userherodetails.herostatdata.stats_key};
         row.tile = !unit.kingdom_view_id.empty() ? unit.kingdom_view_id : unit.kingdomviewdata._id;
+        row.turnedAt = TurnedAt(unit.recall_xy);
         Restore(Site::Tile, row);
     }
 }

@@ -91,6 +91,28 @@ TEST_F(SiteRestoreTest, TwoMonsterHuntsEachShowTheirOwnHunterAndAnEncampmentIsLa
     EXPECT_EQ(March("held"), nullptr) << "a held encampment runs no timer";
 }
 
+// A recalled march is listed on its way home with the cell where it turned; without one, it comes from its target.
+TEST_F(SiteRestoreTest, ARecalledMarchGoesHomeFromWhereItTurned) {
+    const std::string lair =
+        R"("kingdomviewdata":{"center_x":130,"center_y":220},"monsterkingdomdata":{"monster_name":"Anubis"})";
+    MarchRestores::MonsterAttackTroopsSuccess(List({
+        R"({"_id":"turned","state":3,"execution_time":4,"total_time":12,"recall_xy":{"x":112,"y":207},)" + lair + "}",
+        R"({"_id":"won","state":3,"execution_time":4,"total_time":12,"recall_xy":null,)" + lair + "}",
+    }));
+    MarchRestores::EncampmentAttackTroopsSuccess(List({
+        R"({"_id":"camp","state":3,"execution_time":1,"total_time":9,"recall_xy":{"x":95,"y":196},)"
+        R"("encampmenttiledetails":{"center_x":90,"center_y":190}})",
+    }));
+    const glm::ivec2 home{100, 200};
+    ASSERT_NE(March("turned"), nullptr);
+    EXPECT_EQ(March("turned")->marchType, MarchTimerTypes::returningFromMonster);
+    EXPECT_EQ(March("turned")->attackerCoordinates, glm::ivec2(112, 207));
+    EXPECT_EQ(March("turned")->defenderCoordinates, home);
+    EXPECT_EQ(March("turned")->timeDuration - March("turned")->executedTime, 8);
+    EXPECT_EQ(March("won")->attackerCoordinates, glm::ivec2(130, 220));
+    EXPECT_EQ(March("camp")->attackerCoordinates, glm::ivec2(95, 196));
+}
+
 TEST_F(SiteRestoreTest, ARowWhoseIdRunsAlreadyIsLeftAlone) {
     MarchRestores::ResourceTileTimers(List({Tile("go", 1)}));
     const std::int64_t left = March("go")->timeDuration - March("go")->executedTime;

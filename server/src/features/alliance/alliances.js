@@ -41,6 +41,12 @@ export const BANNER_COUNT = 12;
  */
 
 /**
+ * What each server's features do when players are out of an alliance, by the server's state.
+ * @type {WeakMap<object, Array<(alliance: Alliance, userIds: string[]) => void>>}
+ */
+const departures = new WeakMap();
+
+/**
  * The alliances of the kingdom and who belongs where; one player, one alliance. Rooms of the socket are by
  * alliance name.
  */
@@ -111,16 +117,36 @@ export class Alliances {
     this.state.changed();
   }
 
+  /**
+   * Hears of players out of an alliance, whether they left, were removed or saw it disbanded: once they are out.
+   * @param {(alliance: Alliance, userIds: string[]) => void} listener
+   */
+  onDeparture(listener) {
+    const listeners = departures.get(this.state) ?? [];
+    listeners.push(listener);
+    departures.set(this.state, listeners);
+  }
+
+  /** @param {Alliance} alliance @param {string[]} userIds */
+  departed(alliance, userIds) {
+    for (const listener of departures.get(this.state) ?? []) listener(alliance, userIds);
+  }
+
   /** @param {Alliance} alliance @param {string} userId */
   remove(alliance, userId) {
     alliance.members = alliance.members.filter((m) => m.user_id !== userId);
     this.state.changed();
+    this.departed(alliance, [userId]);
   }
 
   /** @param {Alliance} alliance */
   disband(alliance) {
     this.saved.list = this.list.filter((a) => a !== alliance);
     this.state.changed();
+    this.departed(
+      alliance,
+      alliance.members.map((m) => m.user_id),
+    );
   }
 
   /** @param {Alliance} alliance @param {string} senderId @param {string} senderName @param {string} words @param {number} now */

@@ -42,6 +42,37 @@ const HOMEWARD = "homeward";
  * @typedef {"Attacker" | "Defender" | "Tie" | "Failed_Due_to_Defender_peace_sheild_on"} Winner
  */
 
+/** What became of a side's hero in a battle, as its report keeps it. */
+export const HERO_NOT_THERE = 0;
+export const HERO_FREE = 1;
+export const HERO_TAKEN = 2;
+
+/** @param {boolean} fought The side's hero was in the battle. @param {boolean} taken It was taken prisoner. */
+export const heroStatusOf = (fought, taken) => (!fought ? HERO_NOT_THERE : taken ? HERO_TAKEN : HERO_FREE);
+
+/**
+ * What an army's survivors carry off from a beaten player's stocks: each stock an equal share of their load, at
+ * most what the player has of it. It leaves the player's stocks at once.
+ * @param {import("../../state.js").State} state @param {string} targetId
+ * @param {import("./march.js").MarchTroop[]} alive
+ * @returns {Record<string, number>}
+ */
+export function takeLoot(state, targetId, alive) {
+  const kinds = troopTable().data;
+  const capacity = alive.reduce(
+    (sum, t) => sum + t.troop_count * (kinds.find((kind) => kind._id === t.troop_statistics_id)?.troop_load ?? 0),
+    0,
+  );
+  const stocks = stocksOf(state, targetId);
+  /** @type {Record<string, number>} */
+  const loot = {};
+  for (const stock of LOOT) {
+    const taken = Math.min(stocks[stock], Math.floor(capacity / LOOT.length));
+    if (taken > 0 && changeStock(state, targetId, stock, -taken)) loot[stock] = taken;
+  }
+  return loot;
+}
+
 /**
  * An attack on another castle: the army marches (the defender is told at once and sees it coming), fights on
  * arrival by a plain comparison of attack and defence power, and what survives marches home with its loot. A
@@ -112,20 +143,8 @@ export function register(context) {
       }
     }
     const alive = survivors(march.troops, Math.min(1, attackerShare));
-    /** @type {Record<string, number>} */
-    const loot = {};
-    if (winner === "Attacker" && target.player) {
-      const capacity = alive.reduce(
-        (sum, t) => sum + t.troop_count * (kindOf(t.troop_statistics_id)?.troop_load ?? 0),
-        0,
-      );
-      const stocks = stocksOf(state, target.id);
-      for (const stock of LOOT) {
-        const taken = Math.min(stocks[stock], Math.floor(capacity / LOOT.length));
-        if (taken > 0 && changeStock(state, target.id, stock, -taken)) loot[stock] = taken;
-      }
-      pushResources(target.id);
-    }
+    const loot = winner === "Attacker" && target.player ? takeLoot(state, target.id, alive) : {};
+    if (winner === "Attacker" && target.player) pushResources(target.id);
     if (winner === "Attacker") {
       engine.kingdom.setFlags(target.id, { burning: { from: clock.now(), seconds: BURNING_SECONDS } });
     }
@@ -173,6 +192,12 @@ export function register(context) {
       const { winner, troops, loot } = fight(march);
       // The army comes home when something of it lived, and a hero always does.
       const returnTroop = troops.length > 0 || march.hero !== null ? 1 : 0;
+      // A won battle takes the defender's hero, when it is at home, to the attacker's prison.
+      let captive = "";
+      const defenderHero = engine.targetOf(march.target)?.player ? engine.heroOf(march.target) : undefined;
+      const heroFought = defenderHero?.atHome === true && winner !== "Failed_Due_to_Defender_peace_sheild_on";
+      if (winner === "Attacker" && returnTroop === 1 && heroFought && captorOf(state)?.(march.owner, march.target))
+        captive = defenderHero.stats_key;
       reports.list.push({
         _id: state.nextId("ar"),
         attacker_id: march.owner,
@@ -181,6 +206,8 @@ export function register(context) {
         troops_sent: march.troops,
         troops_back: troops,
         loot,
+        attacker_hero_status: heroStatusOf(march.hero !== null, false),
+        defender_hero_status: heroStatusOf(heroFought, captive !== ""),
         defender_sent: defenderSent,
         defender_back: defenderSent.length > 0 ? garrisonOf(march.target) : [],
         attacker_xy: { x: march.from.x, y: march.from.y },
@@ -189,11 +216,6 @@ export function register(context) {
         Created_date: new Date(clock.now()).toISOString(),
       });
       march.troops = troops;
-      // A won battle takes the defender's hero, when it is at home, to the attacker's prison.
-      let captive = "";
-      const defenderHero = winner === "Attacker" && returnTroop === 1 ? engine.heroOf(march.target) : undefined;
-      if (defenderHero?.atHome && engine.targetOf(march.target)?.player && captorOf(state)?.(march.owner, march.target))
-        captive = defenderHero.stats_key;
       march.result = { winner, returnTroop, loot, captive };
       if (returnTroop === 1) engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: march.total_time });
       const attacker = engine.nameOf(march.owner);

@@ -261,6 +261,15 @@ export class MarchEngine {
     return Math.min(march.stageLength, Math.max(0, passed));
   }
 
+  /** The cell the march stands on now, along its running stage. @param {MarchRecord} march */
+  standing(march) {
+    const share = march.stageLength > 0 ? this.executed(march) / march.stageLength : 1;
+    return {
+      x: Math.floor(march.from.x + (march.to.x - march.from.x) * share),
+      y: Math.floor(march.from.y + (march.to.y - march.from.y) * share),
+    };
+  }
+
   /**
    * A restored row's four times: the way there, and the way home once it has begun.
    * @param {MarchRecord} march

@@ -37,6 +37,8 @@ export function register(context) {
 
   /** @param {import("./march.js").MarchRecord} march */
   const lairOf = (march) => tools.element(march.target, "monsters");
+  /** A lair's monster as the player reads it, "Fire Monster" for its key "Fire_Monster". @param {{monster?: string} | undefined} lair */
+  const shownName = (lair) => (lair?.monster ?? "").replaceAll("_", " ");
 
   /** @param {import("./march.js").MarchRecord} march @param {Record<string, any>} fields */
   const push = (march, fields) => {
@@ -48,7 +50,7 @@ export function register(context) {
       user_monster_id: march.id,
       kingdom_view_id: march.target,
       type: "",
-      monster_name: lair?.monster ?? "",
+      monster_name: shownName(lair),
       total_time: 0,
       win_or_not: 0,
       x_axis: march.to.x,
@@ -62,7 +64,8 @@ export function register(context) {
   engine.listAs(FAMILY, "monster");
   engine.onStageEnd(FAMILY, (march) => {
     const lair = lairOf(march);
-    const monster = lair?.monster ?? "the monster";
+    // The player reads the monster's name with spaces ("Fire Monster"); the report keeps its key.
+    const monster = lair?.monster ? shownName(lair) : "the monster";
     if (march.stage === MARCHING) {
       const level = lair?.level ?? 1;
       const won = tools.attackOf(march.troops) >= level * MONSTER_POWER_PER_LEVEL;
@@ -72,7 +75,7 @@ export function register(context) {
         attacker_id: march.owner,
         defender_id: "",
         attack_type: "MonsterAttack",
-        monster_name: monster,
+        monster_name: lair?.monster ?? "",
         winner: won ? "Attacker" : "Defender",
         troops_sent: sent,
         troops_back: /** @type {import("./march.js").MarchTroop[]} */ ([]),
@@ -176,6 +179,8 @@ export function register(context) {
           user_id: march.owner,
           kingdom_view_id: march.target,
           state: march.state === GOING ? GOING : RETURNING,
+          // Where a recalled hunt turned, which its way home starts from.
+          recall_xy: march.recall_xy,
           Created_date: march.Created_date,
           __v: 0,
           userherodetails: tools.heroDetails(march),
@@ -196,7 +201,7 @@ export function register(context) {
             _id: `mk_${march.target}`,
             kingdom_view_id: march.target,
             kingdom_id: "",
-            monster_name: lair?.monster ?? "",
+            monster_name: shownName(lair),
             total_resource: 0,
             xp: (lair?.level ?? 1) * MONSTER_XP_PER_LEVEL,
             hp: 0,
@@ -226,6 +231,7 @@ export function register(context) {
       x: lair.centerX,
       y: lair.centerY,
       level: lair.level,
+      monster: lair.monster ?? "",
     });
   });
 }

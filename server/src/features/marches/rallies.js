@@ -1,17 +1,22 @@
 import { ok, refuse, requirePlayer } from "../../answers.js";
+import { changeStock } from "../../resources.js";
+import { pushResources } from "../resources.js";
 import { Alliances } from "../alliance/alliances.js";
 import { breakShield } from "../peace_shield.js";
 import { ATTACK_SECONDS_PER_CELL, HOME_FOR_DEFENDER } from "./attacks.js";
-import { HERO_AT_HOME, HERO_AWAY, NOT_YOURSELF, NO_SLOT, NO_SUCH_TARGET, marchEngineOf } from "./march.js";
+import { HERO_AT_HOME, HERO_AWAY, NOT_YOURSELF, NO_SLOT, NO_SUCH_TARGET, RECALLING, marchEngineOf } from "./march.js";
 import { registerRallyControl } from "./rally_control.js";
-import { registerRallyMarch } from "./rally_march.js";
+import { cancelledWords, registerRallyMarch } from "./rally_march.js";
 import { registerRallyLists } from "./rally_lists.js";
+import { RECALL_NOTICE } from "./speed_up.js";
 import {
   COUNTDOWN,
+  HOMEWARD,
   LONGEST_START,
   RALLY,
   MEMBER_AT_OWNER,
   MEMBER_GOING,
+  MEMBER_RETURNING,
   NO_HALL,
   RALLY_AT_TARGET,
   RALLY_MARCHING,
@@ -54,7 +59,7 @@ const TO_OWNER = "toOwner";
  * @param {import("../../context.js").FeatureContext} context
  */
 export function register(context) {
-  const { app, state, timers, sockets, clock, control } = context;
+  const { app, state, timers, sockets, clock, control, log } = context;
   const engine = marchEngineOf(context);
   const alliances = new Alliances(state, sockets);
   const book = new RallyBook(context, engine, alliances);
@@ -93,8 +98,24 @@ export function register(context) {
    * @param {string} [event] The push's name: a cancelled rally has one of its own.
    */
   const allianceNotice = (rally, type, message, event = RALLY_IN_ALLIANCE) => {
+    const notice = noticeOf(rally, type, message);
+    sockets.pushToAlliance(rally.alliance_name, event, notice);
+    // A member who has left the alliance since still hears of the rally its troops are in.
+    const outside = new Set(
+      membersOf(rally)
+        .map((march) => march.owner)
+        .filter((owner) => alliances.of(owner)?._id !== rally.alliance_id),
+    );
+    for (const owner of outside) sockets.push(owner, event, notice);
+  };
+
+  /**
+   * A rally opening or closing, as its push tells it.
+   * @param {import("./rally_book.js").Rally} rally @param {"RallyTimerStarted" | "RallyTimerClosed"} type @param {string} message
+   */
+  const noticeOf = (rally, type, message) => {
     const cell = engine.cellOf(rally.owner);
-    const notice = {
+    return {
       user_id: rally.owner,
       target_user_id: rally.target,
       message,
@@ -109,14 +130,6 @@ export function register(context) {
       defender_username: engine.nameOf(rally.target),
       timer_id: rally.id,
     };
-    sockets.pushToAlliance(rally.alliance_name, event, notice);
-    // A member who has left the alliance since still hears of the rally its troops are in.
-    const outside = new Set(
-      membersOf(rally)
-        .map((march) => march.owner)
-        .filter((owner) => alliances.of(owner)?._id !== rally.alliance_id),
-    );
-    for (const owner of outside) sockets.push(owner, event, notice);
   };
 
   /**
@@ -143,24 +156,35 @@ export function register(context) {
     });
   };
 
-  /** A member's troops are home, or turned back before the rally set out. @param {import("./march.js").MarchRecord} march */
+  /**
+   * A member's troops are home, or turned back before the rally set out. The owner's own troops, which never left,
+   * are home under the rally's id: the only one of theirs that the owner's client held, as its countdown.
+   * @param {import("./march.js").MarchRecord} march
+   */
   const memberHome = (march) => {
     const rally = rallyOf(String(march.result.rally ?? ""));
+    const ownTroops = march.result.role === "owner" && memberState(march) === MEMBER_AT_OWNER;
+    const wasAtOwner = memberState(march) === MEMBER_AT_OWNER;
     engine.bringTroops(march.owner, march.troops);
+    for (const [stock, amount] of Object.entries(march.result.loot ?? {})) {
+      changeStock(state, march.owner, /** @type {any} */ (stock), amount);
+    }
     if (march.hero) engine.setHeroState(march.owner, HERO_AT_HOME);
     engine.end(march);
+    pushResources(march.owner);
     sockets.push(march.owner, MEMBER_HOME, {
       message: "Your rally troops are home.",
       user_id: march.owner,
       rally_member_id: march.id,
       rally_id: rally?.id ?? "",
       type: "RallyTroopsReturned",
-      timer_id: march.id,
+      timer_id: ownTroops ? (rally?.id ?? march.id) : march.id,
     });
     if (!rally) return;
     if (rally.state === RALLY_WAITING) {
       rally.members = rally.members.filter((id) => id !== march.id);
-      if (march.owner !== rally.owner) ownerNotice(rally, march, "JoinTimeClosed");
+      // The owner sees a member's troops only while they are on their way.
+      if (march.owner !== rally.owner && !wasAtOwner) ownerNotice(rally, march, "JoinTimeClosed");
     } else {
       sockets.push(rally.target, HOME_FOR_DEFENDER, { type: "RallyAttack", timer_id: march.id, message: "" });
     }
@@ -192,22 +216,95 @@ export function register(context) {
   });
 
   /**
-   * Calls a waiting rally off: its countdown stops, every member hears that it closed, and each member's troops,
-   * on their way to the owner or there already, are home at once.
+   * A member's troops on their way to the owner turn round where they stand, as a recall would, and are out of the
+   * rally: the member sees its march turn there and go home, and the owner's line of them goes.
+   * @param {import("./rally_book.js").Rally} rally @param {import("./march.js").MarchRecord} march
+   */
+  const sendBack = (rally, march) => {
+    const at = engine.standing(march);
+    engine.next(march, { stage: HOMEWARD, state: RECALLING, seconds: engine.executed(march) });
+    march.recall_xy = at;
+    march.result = { ...march.result, rally: "", memberState: MEMBER_RETURNING };
+    rally.members = rally.members.filter((id) => id !== march.id);
+    state.changed();
+    sockets.push(march.owner, RECALL_NOTICE, {
+      type: "RallyMemberRecallStart",
+      timer_id: march.id,
+      attacker_id: march.owner,
+      defender_id: march.target,
+      message: "",
+      total_time: march.stageLength,
+      execution_time: 0,
+      x: at.x,
+      y: at.y,
+    });
+    ownerNotice(rally, march, "JoinTimeClosed");
+  };
+
+  /**
+   * A member's troops leave a waiting rally: on their way they turn round, at the owner's castle they are home at
+   * once (the member's client holds no march of them there).
+   * @param {import("./rally_book.js").Rally} rally @param {import("./march.js").MarchRecord} march
+   */
+  const leaveRally = (rally, march) => {
+    if (memberState(march) === MEMBER_GOING) sendBack(rally, march);
+    else if (march.state === RECALLING) detach(rally, march);
+    else memberHome(march);
+  };
+
+  /**
+   * Troops that their member recalled are out of the rally and go on home; the owner's line of them, turned with
+   * the recall, ends with their way.
+   * @param {import("./rally_book.js").Rally} rally @param {import("./march.js").MarchRecord} march
+   */
+  const detach = (rally, march) => {
+    march.result = { ...march.result, rally: "" };
+    rally.members = rally.members.filter((id) => id !== march.id);
+    state.changed();
+  };
+
+  /**
+   * Calls a waiting rally off: its countdown stops, every member hears that it closed, the troops at the owner's
+   * castle are home at once and those on their way there turn round.
    * @param {import("./rally_book.js").Rally} rally @param {string} why
    */
   const cancel = (rally, why) => {
     if (rally.state !== RALLY_WAITING) return false;
     if (timers.get(rally.id)) timers.cancel(rally.id);
     allianceNotice(rally, "RallyTimerClosed", why, RALLY_CANCELLED);
-    for (const march of membersOf(rally)) memberHome(march);
+    for (const march of membersOf(rally)) leaveRally(rally, march);
     saved.list = saved.list.filter((each) => each !== rally);
     state.changed();
     engine.kingdom.changed();
     return true;
   };
 
-  registerRallyMarch(context, book, allianceNotice, cancel);
+  // Players out of an alliance are out of its waiting rallies: an owner's rally is called off at once, a member's
+  // troops leave it, and each of them hears that every rally of the alliance is closed to them (they hear no more
+  // of the alliance's rallies, and their war list must not keep them).
+  alliances.onDeparture((alliance, userIds) => {
+    const waiting = saved.list.filter((rally) => rally.alliance_id === alliance._id && rally.state === RALLY_WAITING);
+    const gone = new Set(userIds);
+    for (const rally of waiting) {
+      const joined = new Set(membersOf(rally).map((march) => march.owner));
+      const target = engine.nameOf(rally.target);
+      if (gone.has(rally.owner)) {
+        log.info(`rally ${rally.id} is called off: its owner is out of the alliance`);
+        cancel(rally, cancelledWords(target));
+      } else {
+        for (const march of membersOf(rally)) if (gone.has(march.owner)) leaveRally(rally, march);
+      }
+      const closed = gone.has(rally.owner) ? cancelledWords(target) : `The rally on ${target} is closed to you.`;
+      for (const userId of userIds) {
+        // Those in a rally called off heard of it with its members.
+        if (gone.has(rally.owner) && joined.has(userId)) continue;
+        const notice = noticeOf(rally, "RallyTimerClosed", closed);
+        sockets.push(userId, RALLY_CANCELLED, notice);
+      }
+    }
+  });
+
+  registerRallyMarch(context, book, allianceNotice, cancel, leaveRally);
 
   /**
    * Schedules a rally of the player's, or answers why not.

@@ -1,4 +1,5 @@
 import { troopTable } from "../../statics/troops.js";
+import { RECALLING } from "./march.js";
 
 /** A rally's `state` and a member's, as the client reads them. */
 export const RALLY_WAITING = 1;
@@ -59,8 +60,9 @@ export class RallyBook {
     this.rallyOf = (id) => saved.list.find((rally) => rally.id === id);
     /** @param {Rally} rally */
     this.membersOf = (rally) => rally.members.map((id) => engine.get(id)).filter((march) => march !== undefined);
-    /** @param {import("./march.js").MarchRecord} march */
-    this.memberState = (march) => Number(march.result.memberState ?? MEMBER_GOING);
+    /** A member's troops that were recalled are on their way home. @param {import("./march.js").MarchRecord} march */
+    this.memberState = (march) =>
+      march.state === RECALLING ? MEMBER_RETURNING : Number(march.result.memberState ?? MEMBER_GOING);
     /** @param {import("./march.js").MarchTroop[]} troops @param {"attack_power" | "defense_power"} column */
     this.powerOf = (troops, column) =>
       troops.reduce(

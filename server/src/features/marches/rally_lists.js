@@ -42,6 +42,9 @@ export function registerRallyLists({ app }, book) {
       rally_id: rally.id,
       defender_hero_stat_key: "",
       recall_xy: march.recall_xy,
+      kingdom_view_id: `kv_castle_${march.owner}`,
+      other_kingdom_view_id: `kv_castle_${rally.owner}`,
+      defender_kingdom_view_id: `kv_castle_${rally.target}`,
       memberdetails: { _id: march.owner, username: engine.nameOf(march.owner) },
       memberkingdomdata: centre(homeOf(march)),
       ownerkingdomdata: centre(engine.cellOf(rally.owner)),
@@ -89,13 +92,27 @@ export function registerRallyLists({ app }, book) {
       const own = members.find((march) => march.owner === player.id);
       if (!own) continue;
       const ordered = [own, ...members.filter((march) => march !== own)];
+      const record = memberRecord(rally, own);
       data.push({
         _id: own.id,
+        total_time: record.total_time,
+        execution_time: record.execution_time,
+        total_return_time: record.total_return_time,
+        return_time: record.return_time,
+        member_type: record.member_type,
+        state: record.state,
+        Created_date: own.Created_date,
         user_id: player.id,
         rally_id: rally.id,
-        member_type: own.result.role ?? "member",
-        state: memberState(own),
         rallydata: rallyRecord(rally),
+        usertroopsrallydata: own.troops.map((troop) => ({
+          ...troop,
+          alive_troop_count: troop.troop_count,
+          die_troop_count: 0,
+          user_id: own.owner,
+          rally_id: rally.id,
+          rally_member_id: own.id,
+        })),
         allrallymembers: ordered.map((march) => memberRecord(rally, march)),
       });
     }

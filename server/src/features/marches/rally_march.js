@@ -1,11 +1,11 @@
-import { ATTACK_COMING, ATTACK_SECONDS_PER_CELL, WAR_OVER_FOR_DEFENDER } from "./attacks.js";
+import { pushResources } from "../resources.js";
+import { ATTACK_COMING, ATTACK_SECONDS_PER_CELL, WAR_OVER_FOR_DEFENDER, heroStatusOf, takeLoot } from "./attacks.js";
 import { RETURNING } from "./march.js";
 import {
   COUNTDOWN,
   HOMEWARD,
   MARCHING,
   MEMBER_AT_OWNER,
-  MEMBER_GOING,
   MEMBER_RETURNING,
   RALLY,
   RALLY_AT_TARGET,
@@ -44,8 +44,10 @@ export const cancelledWords = (targetName) => `The rally on ${targetName} has be
  * @param {import("./rally_book.js").RallyBook} book
  * @param {(rally: import("./rally_book.js").Rally, type: "RallyTimerStarted" | "RallyTimerClosed", message: string) => void} allianceNotice
  * @param {(rally: import("./rally_book.js").Rally, why: string) => boolean} cancel
+ * @param {(rally: import("./rally_book.js").Rally, march: import("./march.js").MarchRecord) => void} leaveRally Takes
+ *   a member's troops out of the rally: those on their way turn round.
  */
-export function registerRallyMarch({ state, timers, sockets, log, clock }, book, allianceNotice, cancel) {
+export function registerRallyMarch({ state, timers, sockets, log, clock }, book, allianceNotice, cancel, leaveRally) {
   /** The battles fought, for every side's report lists. @type {{list: Array<Record<string, any>>}} */
   const reports = state.slice("attackReports", () => ({ list: [] }));
   const { engine, alliances, saved, rallyOf, membersOf, memberState, powerOf, garrisonOf, tagOf, homeOf } = book;
@@ -70,7 +72,8 @@ export function registerRallyMarch({ state, timers, sockets, log, clock }, book,
       return;
     }
     for (const march of membersOf(rally)) {
-      if (memberState(march) === MEMBER_GOING) engine.next(march, { stage: HOMEWARD, state: RETURNING, seconds: 1 });
+      // Too late for the army, or recalled: they turn round where they stand, or go on home.
+      if (memberState(march) !== MEMBER_AT_OWNER) leaveRally(rally, march);
     }
     allianceNotice(rally, "RallyTimerClosed", `The rally on ${engine.nameOf(rally.target)} sets out.`);
     const joined = membersOf(rally).filter((march) => memberState(march) === MEMBER_AT_OWNER);
@@ -167,13 +170,24 @@ export function registerRallyMarch({ state, timers, sockets, log, clock }, book,
       }
     }
     rally.state = RALLY_AT_TARGET;
+    // Each member's survivors, and what they carry off when the rally won: each member's share as its own load.
+    for (const member of joined) {
+      member.troops = member.troops
+        .map((t) => ({ ...t, troop_count: t.troop_count - Math.floor(t.troop_count * Math.min(1, attackerShare)) }))
+        .filter((t) => t.troop_count > 0);
+      const loot = winner === "Attacker" && target?.player ? takeLoot(state, rally.target, member.troops) : {};
+      member.result = { ...member.result, loot };
+    }
+    /** @type {Record<string, number>} */
+    const loot = {};
+    for (const member of joined) {
+      for (const [stock, amount] of Object.entries(member.result.loot)) loot[stock] = (loot[stock] ?? 0) + amount;
+    }
+    if (Object.keys(loot).length > 0) pushResources(rally.target);
+    const ownerHero = joined.find((m) => m.owner === rally.owner)?.hero ?? null;
+    const defenderHero = target?.player ? engine.heroOf(rally.target) : undefined;
     // One report of the battle, read by the owner, every member and the target, as a single attack's.
-    const attackerBack = joined.flatMap((member) =>
-      member.troops.map((t) => ({
-        ...t,
-        troop_count: t.troop_count - Math.floor(t.troop_count * Math.min(1, attackerShare)),
-      })),
-    );
+    const attackerBack = joined.flatMap((member) => member.troops);
     reports.list.push({
       _id: state.nextId("ar"),
       attacker_id: rally.owner,
@@ -182,7 +196,9 @@ export function registerRallyMarch({ state, timers, sockets, log, clock }, book,
       winner,
       troops_sent: sumByKind(march.troops),
       troops_back: sumByKind(attackerBack),
-      loot: {},
+      loot,
+      attacker_hero_status: heroStatusOf(ownerHero !== null, false),
+      defender_hero_status: heroStatusOf(defenderHero?.atHome === true, false),
       defender_sent: defenderSent,
       defender_back: defenderSent.length > 0 ? garrisonOf(rally.target) : [],
       attacker_xy: { x: march.from.x, y: march.from.y },
@@ -200,9 +216,6 @@ export function registerRallyMarch({ state, timers, sockets, log, clock }, book,
     /** @type {Array<Record<string, any>>} */
     const memberData = [];
     for (const member of joined) {
-      member.troops = member.troops
-        .map((t) => ({ ...t, troop_count: t.troop_count - Math.floor(t.troop_count * Math.min(1, attackerShare)) }))
-        .filter((t) => t.troop_count > 0);
       const returnTroop = member.troops.length > 0 || member.hero !== null ? 1 : 0;
       const home = homeOf(member);
       member.held = false;
@@ -248,7 +261,6 @@ export function registerRallyMarch({ state, timers, sockets, log, clock }, book,
       }
     }
     if (target?.player) {
-      const ownerHero = joined.find((m) => m.owner === rally.owner)?.hero;
       sockets.push(rally.target, WAR_OVER_FOR_DEFENDER, {
         message: words,
         type: "RallyAttack",

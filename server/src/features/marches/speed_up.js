@@ -77,15 +77,6 @@ export function register(context) {
   /** @param {string} owner @param {string} target */
   const otherParty = (owner, target) => (target !== owner && players.byId(target) ? target : undefined);
 
-  /** Where the march stands now on its way there. @param {import("./march.js").MarchRecord} march */
-  const standing = (march) => {
-    const share = march.stageLength > 0 ? engine.executed(march) / march.stageLength : 1;
-    return {
-      x: Math.floor(march.from.x + (march.to.x - march.from.x) * share),
-      y: Math.floor(march.from.y + (march.to.y - march.from.y) * share),
-    };
-  };
-
   /**
    * Takes the item's share off the running stage; answers the stage's times.
    * @param {import("./march.js").MarchRecord} march @param {number} percent
@@ -111,14 +102,26 @@ export function register(context) {
   };
 
   /**
-   * Turns the march home from where it stands; a refusal's text when it is not on its way there.
+   * Whether a cell lies on the march's way, within the box of its two ends.
+   * @param {import("./march.js").MarchRecord} march @param {{x: number, y: number}} cell
+   */
+  const onTheWay = (march, cell) =>
+    cell.x >= Math.min(march.from.x, march.to.x) &&
+    cell.x <= Math.max(march.from.x, march.to.x) &&
+    cell.y >= Math.min(march.from.y, march.to.y) &&
+    cell.y <= Math.max(march.from.y, march.to.y);
+
+  /**
+   * Turns the march home from where it stands: the cell where the player saw it when that lies on its way, so that
+   * its way home after a restart starts where the player's line turned; else the server's own reckoning.
    * @param {import("./march.js").MarchRecord} march @param {string} type
+   * @param {{x: number, y: number}} [seen] Where the player saw it.
    * @returns {{refusal: string} | {times: {total_time: number, execution_time: number}}}
    */
-  const recall = (march, type) => {
+  const recall = (march, type, seen = undefined) => {
     const way = Object.hasOwn(RECALLS, march.family) ? RECALLS[march.family] : undefined;
     if (!way || way.type !== type || march.state !== GOING) return { refusal: CANNOT_RECALL };
-    const at = standing(march);
+    const at = seen && onTheWay(march, seen) ? seen : engine.standing(march);
     const seconds = engine.executed(march);
     engine.next(march, { stage: way.homeward, state: RECALLING, seconds });
     march.recall_xy = at;
@@ -215,7 +218,10 @@ export function register(context) {
     const chosen = itemOf(req.body?.shop_id, "RecallTroops", NOT_A_RECALL);
     if ("refusal" in chosen) return refuse(res, chosen.refusal);
     if (!((itemsOf(state, player.id)[chosen.item._id] ?? 0) >= 1)) return refuse(res, NOT_ENOUGH_ITEMS);
-    const turned = recall(march, typeof req.body?.type === "string" ? req.body.type : "");
+    const x = Number(req.body?.x);
+    const y = Number(req.body?.y);
+    const seen = req.body?.x !== "" && req.body?.y !== "" && Number.isInteger(x) && Number.isInteger(y);
+    const turned = recall(march, typeof req.body?.type === "string" ? req.body.type : "", seen ? { x, y } : undefined);
     if ("refusal" in turned) return refuse(res, turned.refusal);
     takeItems(state, player.id, chosen.item._id, 1);
     ok(res, { _id: march.id, ...turned.times });

@@ -11,8 +11,9 @@ export const name = "tiles";
 export const TILE_EVENT = "informtouserforresourcetile";
 /** What the player reads when the troops turn home from a tile. */
 export const HOMEWARD_WORDS = "Your troops are on their way home with what they gathered.";
-/** A march's state while it gathers at the tile. */
+/** A march's state while it gathers at the tile, and the one listed for troops withdrawn from it. */
 export const GATHERING = 5;
+export const WITHDRAWN = 7;
 /** No gathering lasts longer than this, in seconds, nor shorter than a stage. */
 export const LONGEST_GATHERING = 3600;
 /** The units a troop's gathering speed gathers in a second is its speed over this. */
@@ -161,6 +162,9 @@ export function register(context) {
     if (!march) return refuse(res, NOT_GATHERING);
     const { amount, rate } = plan(march);
     turnHome(march, Math.min(amount, Math.floor(engine.executed(march) * rate)));
+    // Withdrawn troops are listed as such on their way home.
+    march.result.listedState = WITHDRAWN;
+    state.changed();
     res.json(stagePayload(march, "GatheredResourceTile"));
   });
 
@@ -184,6 +188,7 @@ export function register(context) {
           kingdom_view_id: march.target,
           // A march called back with an item is on its way home, as far as the list tells.
           state: march.result.listedState ?? (march.state === RECALLING ? RETURNING : march.state),
+          recall_xy: march.recall_xy,
           Created_date: march.Created_date,
           __v: 0,
           kingdomviewdata: {
@@ -225,17 +230,14 @@ export function register(context) {
     const home = engine.cellOf(player.id);
     const tile = nearest(engine, home, "resource_tiles", (e) => !busy.has(e.id));
     if (!tile) return res.status(404).json({ success: false, message: "no free tile" });
-    res.json({ success: true, message: "", kingdom_view_id: tile.id, x: tile.centerX, y: tile.centerY });
-  });
-  // {timer_id, state}: the running list shows the gathering march in a state that a client restores without
-  // buttons and that this server's gathering never reaches: 2 while it gathers, 6 or 7 on its way home.
-  control.post("/marches/tile/state", (req, res) => {
-    const march = engine.get(String(req.body?.timer_id ?? ""));
-    if (!march || march.family !== FAMILY) return res.status(404).json({ success: false, message: "no such march" });
-    const listed = Number(req.body?.state);
-    const fits = march.state === GATHERING ? listed === 2 : march.state === RETURNING && (listed === 6 || listed === 7);
-    if (!fits) return res.status(409).json({ success: false, message: "not a state of this stage" });
-    march.result = { ...march.result, listedState: listed };
-    res.json({ success: true, message: "", timer_id: march.id, state: listed });
+    res.json({
+      success: true,
+      message: "",
+      kingdom_view_id: tile.id,
+      x: tile.centerX,
+      y: tile.centerY,
+      resource: tile.resource ?? "",
+      level: tile.level ?? 1,
+    });
   });
 }

@@ -117,8 +117,8 @@ export function register(context) {
       },
       attacker_id: report.attacker_id,
       defender_id: monster ? "" : report.defender_id,
-      attacker_hero_status: 0,
-      defender_hero_status: 0,
+      attacker_hero_status: report.attacker_hero_status ?? 0,
+      defender_hero_status: report.defender_hero_status ?? 0,
       member_records: (report.member_ids ?? []).map((/** @type {string} */ id) => ({
         user_id: id,
         username: engine.nameOf(id),
