@@ -15,13 +15,13 @@ inline std::string RUNNING_SCOUTING_URL() { return OnBase("api/auth/getrunningsc
 
 namespace SocketConst {
 
-inline constexpr std::string_view WAR_JUST_STARTED_TO_COME_TOWARDS_DEFENDER = "informtodefenderonattack";
-inline constexpr std::string_view WAR_OVER_FOR_ATTACKER = "informtoattacker";
-inline constexpr std::string_view WAR_OVER_FOR_DEFENDER = "informtodefender";
-inline constexpr std::string_view TROOPS_RETURNED_FROM_WAR_FOR_ATTACKER = "informtoattackeraftertroopreturned";
-inline constexpr std::string_view TROOPS_RETURNED_FROM_WAR_FOR_DEFENDER = "informtodefenderaftertroopreturned";
-inline constexpr std::string_view USER_GETTING_SCOUTED = "informtoscoutinguser";
-inline constexpr std::string_view ON_DEFENDER_TELEPORTING = "onteleportation";
+inline constexpr std::string_view ATTACK_JUST_STARTED_ON_DEFENDER = "informtodefenderonattack";
+inline constexpr std::string_view ACTION_ATTACKEROVER = "informtoattacker";
+inline constexpr std::string_view ATTACK_OVER_ON_DEFENDER = "informtodefender";
+inline constexpr std::string_view ACTION_TO_ATTACKER_TROOPS_RETURNED = "informtoattackeraftertroopreturned";
+inline constexpr std::string_view ACTION_TO_DEFENDER_TROOPS_RETURNED = "informtodefenderaftertroopreturned";
+inline constexpr std::string_view SCOUTING_RESPONSE_NOTIFIED_TO_SCOUTEE = "informtoscoutinguser";
+inline constexpr std::string_view ON_TELEPORTATION_BY_DEFENDER = "onteleportation";
 inline constexpr std::string_view SPEED_UP_APPLIED = "speedupinformtouser";
 inline constexpr std::string_view RECALL_INFO = "recallinformtouser";
 

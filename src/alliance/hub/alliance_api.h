@@ -23,8 +23,8 @@ inline std::string DELETE_COMMENTS() { return OnBase("api/auth/deletecomments");
 
 namespace SocketConst {
 
-inline constexpr std::string_view ACTION_HELP_RECEIVED_FROM_ALLIANCE = "informforalliancehelp";
-inline constexpr std::string_view ACTION_REQUEST_ACCEPTED_INTO_ALLIANCE = "accepttherequesttojoinalliance";
+inline constexpr std::string_view ACTION_RECEIVE_AFTER_BEING_HELPED_BY_ALLIANCE_MEMBER = "informforalliancehelp";
+inline constexpr std::string_view ACTION_RECEIVE_AFTER_ACCEPTANCE = "accepttherequesttojoinalliance";
 
 }  // namespace SocketConst
 

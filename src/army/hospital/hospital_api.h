@@ -19,6 +19,6 @@ inline std::string GET_ACTIVE_HEALING_DATA_URL() { return OnBase("api/auth/getac
 namespace SocketConst {
 
 inline constexpr const char* ACTION_ON_HEALING_DONE = "aftercompletethehealing";
-inline constexpr const char* ACTION_ON_TROOPS_HOSPITALISED = "ontroophospitalised";
+inline constexpr const char* TROOPS_HOSPITALISED = "ontroophospitalised";
 
 }  // namespace SocketConst

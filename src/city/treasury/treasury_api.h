@@ -15,6 +15,6 @@ inline std::string COLLECT_TREASURY_GOLD_URL() { return OnBase("api/auth/collect
 
 namespace SocketConst {
 
-inline constexpr const char* AFTER_COMPLETED_TREASURY = "aftercompletedtreasury";
+inline constexpr const char* ACTION_ON_GOLD_UPDATE_COMPLETE = "aftercompletedtreasury";
 
 }  // namespace SocketConst

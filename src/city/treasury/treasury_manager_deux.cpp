@@ -261,8 +261,8 @@ void TreasuryManagerDeux::OnGetOnGoingTreasuryInvesting(const std::string& json)
     CollectableAmountFromBank(deposit.updated_amount, deposit.state != 1);
 }
 
-void TreasuryManagerDeux::OnTreasuryCompleted(const std::string& json) {
-    TreasuryCompletedEvent event;
+void TreasuryManagerDeux::AfterGoldUpdateComplete(const std::string& json) {
+    SocketInfoForGoldUpdateComplete event;
     if (!engine::ReadJson(json, event)) {
         engine::LogError("TreasuryManagerDeux: an unreadable treasury completion; skipped");
         return;

@@ -81,7 +81,7 @@ public:
     void CollectableAmountFromBank(std::int64_t updatedCollectable, bool readyForCollection);
     void OnGetOnGoingTreasuryInvesting(const std::string& json);
     // "aftercompletedtreasury": the deposit has run its course and waits with its interest.
-    void OnTreasuryCompleted(const std::string& json);
+    void AfterGoldUpdateComplete(const std::string& json);
     void CheckGoldCollectivity(bool readyForCollection);
     void CollectGold();
 

@@ -94,10 +94,10 @@ struct CollectedGoldResponse : core::BaseJsonConvertorClass<CollectedGoldRespons
 VH_JSON_FIELDS(CollectedGoldResponse, success, message, data)
 
 // The payload of "aftercompletedtreasury".
-struct TreasuryCompletedEvent {
+struct SocketInfoForGoldUpdateComplete {
     std::string timer_id;
     std::int64_t treasury_gold = 0;
 };
-VH_JSON_FIELDS(TreasuryCompletedEvent, timer_id, treasury_gold)
+VH_JSON_FIELDS(SocketInfoForGoldUpdateComplete, timer_id, treasury_gold)
 
 }  // namespace city

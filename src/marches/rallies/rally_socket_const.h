@@ -5,11 +5,13 @@
 
 namespace SocketConst {
 
-inline constexpr std::string_view RALLY_CANCELLED_INFORMATION = "rallycancelledinformation";
-inline constexpr std::string_view RALLY_JUST_STARTED = "rallyjuststarted";
-inline constexpr std::string_view RALLY_ATTACK_OVER = "informtomemberaftercompletetherallyattack";
-inline constexpr std::string_view RALLY_JOINED_BY_MEMBER = "informtorallyownerwhenmemberjoin";
-inline constexpr std::string_view RALLY_BASE_REACHED = "informtorallymember";
-inline constexpr std::string_view RALLY_TROOPS_RETURNED = "informtomemberrallytroopsretured";
+inline constexpr std::string_view RALLY_CANCELLED_SUCCESFULLY_FOR_OWNER = "rallycancelledinformation";
+inline constexpr std::string_view RALLY_MARCH_STARTED_TO_ALL_MEMBERS = "rallyjuststarted";
+inline constexpr std::string_view INFORM_TO_RALLY_MEMBER_AFTER_RALLY_ATTACK =
+    "informtomemberaftercompletetherallyattack";
+inline constexpr std::string_view INFORM_TO_RALLY_OWNER_WHEN_MEMBER_JOINS = "informtorallyownerwhenmemberjoin";
+inline constexpr std::string_view TROOPS_ADDED_TO_RALLY_TO_MEMBERS = "informtorallymember";
+inline constexpr std::string_view RALLY_MEMBERS_TROOPS_RETURNED_BACK_COMPLETELY_TO_MEMBERS =
+    "informtomemberrallytroopsretured";
 
 }  // namespace SocketConst

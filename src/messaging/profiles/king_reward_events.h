@@ -17,7 +17,7 @@ class SocketIoEvent;
 }
 
 namespace SocketConst {
-inline constexpr std::string_view KING_TITLE_REWARD = "sendkingreward";
+inline constexpr std::string_view KING_REWARD = "sendkingreward";
 }  // namespace SocketConst
 
 namespace messaging {

@@ -108,7 +108,7 @@ TEST_F(TreasuryPanelTest, TheFetchRebuildsARunningOrWaitingDepositAndTheCompleti
     treasury->OnGetOnGoingTreasuryInvesting(running);  // the same deposit again is not registered twice
     EXPECT_EQ(timers->timerDataDic.size(), 1u);
 
-    treasury->OnTreasuryCompleted(R"({"timer_id":"tm9","treasury_gold":735})");
+    treasury->AfterGoldUpdateComplete(R"({"timer_id":"tm9","treasury_gold":735})");
     EXPECT_FALSE(timers->ContainsTimerID("tm9"));
     EXPECT_EQ(treasury->collectGoldText->Text(), "735");
     EXPECT_TRUE(animator->Enabled());
@@ -116,7 +116,7 @@ TEST_F(TreasuryPanelTest, TheFetchRebuildsARunningOrWaitingDepositAndTheCompleti
     // Malformed or empty answers change nothing.
     treasury->OnGetOnGoingTreasuryInvesting(R"({"success":true,"data":[]})");
     treasury->OnGetOnGoingTreasuryInvesting("{not json");
-    treasury->OnTreasuryCompleted("[1,2");
+    treasury->AfterGoldUpdateComplete("[1,2");
     EXPECT_EQ(treasury->collectGoldText->Text(), "735");
 }
 
