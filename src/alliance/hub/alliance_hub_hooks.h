@@ -1,5 +1,5 @@
 #pragma once
-// What the hub asks of the alliance topics that land after it: the member list, the applicants, the rallies, the
+// What the hub asks of the other alliance topics: the member list, the applicants, the rallies, the
 // help requests and gifts, and the mail composer. Each is filled by its topic; an empty hook is logged and skipped,
 // so the reload queue and the action events still run without it (a skipped fetch counts as loaded).
 

@@ -34,7 +34,7 @@ void InAlliance(const AllianceHubHooks::Fetch& fetch, std::string_view what, std
         fetch(std::move(completion));
         return;
     }
-    engine::Log("alliance: no {} to fetch at start-up yet", what);
+    engine::Log("alliance: nothing is wired to fetch {} at start-up; skipped", what);
     if (completion) completion();
     hub->getsetDone = true;
 }

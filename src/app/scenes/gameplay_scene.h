@@ -1,5 +1,5 @@
 #pragma once
-// Scene 2: the kingdom as the player rules it. The castle view (for now the village behind the bars), the bars
+// Scene 2: the kingdom as the player rules it. The castle view (the city behind the bars), the bars
 // with a place for every opener, the main menu screens in their order, and the managers of the core.
 
 namespace engine {

@@ -46,7 +46,7 @@ namespace army {
 
 class Troopchar;
 
-// What the barracks scene does for the troops, filled by it when it lands. Empty hooks are skipped.
+// What the barracks scene does for the troops, filled when the scene is built. Empty hooks are skipped.
 struct TroopBarracksHooks {
     std::function<void()> SetReferences;                     // after the catalogue is built: models and tier wall
     std::function<void()> SetDiamondsInBarracks;             // the showcase markers of the selected kind

@@ -7,7 +7,6 @@
 namespace core {
 
 engine::Object* TimerRowPool::Take(std::string_view name) const {
-    // The screen-navigation pool takes over here when it lands.
     auto row = rows.find(name);
     engine::Object* under = parent.TryGet();
     if (row == rows.end() || !row->second || under == nullptr) {

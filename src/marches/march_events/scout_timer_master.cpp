@@ -59,7 +59,7 @@ void ScoutTimerMaster(const ScoutTimerResponse& s) {
         if (refresh) {
             refresh();
         } else {
-            engine::Log("marches: the scouting reports are not built yet; {} is home", s.timer_id);
+            engine::Log("marches: no scouting reports to refresh; {} is home", s.timer_id);
         }
     } else {
         engine::Log("marches: a scouting stage \"{}\" that nothing follows", s.type);

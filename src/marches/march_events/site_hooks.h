@@ -1,7 +1,7 @@
 #pragma once
-// What the gathering and donation pushes ask of topics that land after them: the gathering reports, reloaded
-// from their first page when troops come home from a tile. Empty until that topic fills it; an empty hook is
-// logged and skipped.
+// What the gathering and donation pushes ask of other topics: the gathering reports, reloaded from their first
+// page when troops come home from a tile. Filled when the client is put together; an empty hook is logged and
+// skipped.
 
 #include <functional>
 

@@ -49,7 +49,7 @@ void ResourceTileTimerMaster(const ResourceTileScheduleAutoResponseData& t) {
         if (reports) {
             reports();
         } else {
-            engine::Log("marches: the gathering reports are not built yet; {} is home", t.timer_id);
+            engine::Log("marches: no gathering reports to open; {} is home", t.timer_id);
         }
     } else if (t.type == sc::RESOURCE_TILE_GATHERING_START) {
         // The bar's button withdraws from this march's own tile, whatever was tapped on the map since.

@@ -1,7 +1,7 @@
 #pragma once
-// What the march timers and events ask of the topics that land after them: the ten speed-up requests and the
-// recall that a march's item pays for, and the scouting reports that a scout's homecoming refreshes. Each is
-// filled by its topic when it lands; an empty hook is logged and skipped, so a march still runs without it.
+// What the march timers and events ask of other topics: the ten speed-up requests and the recall that a march's
+// item pays for, and the scouting reports that a scout's homecoming refreshes. Each is filled when the client is
+// put together; an empty hook is logged and skipped, so a march still runs without it.
 
 #include <functional>
 

@@ -76,7 +76,7 @@ core::OnSpeedUp SpeedUpHook(const MarchKind& kind) {
         }
         const auto& speedUp = MarchHooks::Get().speedUp;
         if (!speedUp) {
-            engine::Log("marches: the speed-up of {} is not built yet", data.timerID);
+            engine::Log("marches: no speed-up is wired for {}; skipped", data.timerID);
             return;
         }
         speedUp(path, marchKind, TroopAttackManager::createKingdomViewSpeedUpData(data));
@@ -86,7 +86,7 @@ core::OnSpeedUp SpeedUpHook(const MarchKind& kind) {
 void RecallHook(const core::RecallData& recall) {
     const auto& onRecall = MarchHooks::Get().onRecallMarching;
     if (!onRecall) {
-        engine::Log("marches: the recall of {} is not built yet", recall.timerID);
+        engine::Log("marches: no recall is wired for {}; skipped", recall.timerID);
         return;
     }
     onRecall(recall);

@@ -12,7 +12,7 @@ core::OnSpeedUp RallyMarchSpeedUp(EnumData::MarchTimerTypes kind) {
         data.canShowSpeedUp = true;
         const auto& speedUp = MarchHooks::Get().speedUp;
         if (!speedUp) {
-            engine::Log("marches: the speed-up of {} is not built yet", data.timerID);
+            engine::Log("marches: no speed-up is wired for {}; skipped", data.timerID);
             return;
         }
         speedUp(SpeedUpPath::rallyJoinMarchSpeedUp, kind, TroopAttackManager::createKingdomViewSpeedUpData(data));

@@ -1,7 +1,7 @@
 #pragma once
 // What the set-out screen reads of the alliance and the hall of war: the own alliance for a rally's body, the
 // rally chosen on the rally screen for joining it, and the hall of war's rally capacity. They are filled when
-// those features stand in the client; an empty one reads as empty (no alliance, no rally chosen, no capacity).
+// the client is put together; an empty one reads as empty (no alliance, no rally chosen, no capacity).
 
 #include <cstdint>
 #include <functional>
