@@ -119,7 +119,10 @@ TEST_F(AllianceHubJourney, TheLeaderMailsEveryMemberThenDisbandsAndTheMemberIsTo
     EXPECT_FALSE(Hub().ownAllianceUIData.inAlliance);
     player.Tap("OK");
     ally.Wait("Your alliance Oakenshield has been disbanded");
-    ally.Tap("OK");
+    ally.Tap("OK", "Close");  // the popup, then the mail it stood over
+    ally.TapTopBack();       // the inbox, then the mail's boxes
+    ally.TapTopBack();
+    ally.Tap("Alliance");
     EXPECT_TRUE(ally.Shown("Alliances")) << "the join list";
     EXPECT_FALSE(ally.Shown("Oakenshield")) << "a disbanded alliance is listed no more";
     EXPECT_EQ(ally.Faults(), 0);
