@@ -13,8 +13,8 @@
 #include "progression/shop/shop_item_script.h"
 #include "progression/shop/shop_manager_deux.h"
 #include "support/journey.h"
-#include "support/second_client.h"
 #include "support/screen_registry.h"
+#include "support/second_client.h"
 
 namespace {
 

@@ -120,7 +120,7 @@ TEST_F(AllianceHubJourney, TheLeaderMailsEveryMemberThenDisbandsAndTheMemberIsTo
     player.Tap("OK");
     ally.Wait("Your alliance Oakenshield has been disbanded");
     ally.Tap("OK", "Close");  // the popup, then the mail it stood over
-    ally.TapTopBack();       // the inbox, then the mail's boxes
+    ally.TapTopBack();        // the inbox, then the mail's boxes
     ally.TapTopBack();
     ally.Tap("Alliance");
     EXPECT_TRUE(ally.Shown("Alliances")) << "the join list";

@@ -9,8 +9,8 @@
 #include "alliance/invitations/alliance_applicant_ui.h"
 #include "alliance/invitations/alliance_invite_ui.h"
 #include "support/journey.h"
-#include "support/second_client.h"
 #include "support/screen_registry.h"
+#include "support/second_client.h"
 
 namespace {
 

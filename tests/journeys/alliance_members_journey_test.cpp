@@ -13,8 +13,8 @@
 #include "engine/widgets/label.h"
 #include "support/child_client.h"
 #include "support/journey.h"
-#include "support/second_client.h"
 #include "support/screen_registry.h"
+#include "support/second_client.h"
 
 namespace {
 

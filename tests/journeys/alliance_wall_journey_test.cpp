@@ -1,14 +1,14 @@
 // A member's alliance, with a second member in a client of their own: the own screen and its comment wall, where
-// the player's comment and the other member's come back live and are drawn as written; leaving leads to the join list, a refused leave keeps the alliance's
-// events coming, and a kick shows its reason.
+// the player's comment and the other member's come back live and are drawn as written; leaving leads to the join list,
+// a refused leave keeps the alliance's events coming, and a kick shows its reason.
 #include <gmock/gmock.h>
 
 #include "alliance/hub/alliance_manager_deux.h"
 #include "alliance/join/view_alliance_ui.h"
 #include "alliance/own_alliance/alliance_comments_ui.h"
 #include "support/journey.h"
-#include "support/second_client.h"
 #include "support/screen_registry.h"
+#include "support/second_client.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ TEST_F(AllianceWallJourney, TheLeadersOwnCommentAndAMembersArriveLiveAndShowAsWr
     EXPECT_FALSE(Shown("Wood is on its way"));
     EXPECT_EQ(Rows(), seeded + 1);
     EXPECT_THAT(LastBody("/api/auth/deletecomments"), ::testing::HasSubstr("comment_ids"));
+    EXPECT_EQ(ally.Faults(), 0);
 }
 
 TEST_F(AllianceWallJourney, AnotherAlliancesWallIsHeadedHasNoPagesAndTakesNoLiveCommentOfTheOwn) {
@@ -84,6 +85,7 @@ TEST_F(AllianceWallJourney, AnotherAlliancesWallIsHeadedHasNoPagesAndTakesNoLive
     Comment(veteran, "Not for the ashen wall");
     EXPECT_FALSE(Shown("Not for the ashen wall"));
     EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(veteran.Faults(), 0);
 }
 
 TEST_F(AllianceWallJourney, AMemberLeavesAndIsBackOnTheJoinList) {
@@ -112,6 +114,7 @@ TEST_F(AllianceWallJourney, ARefusedLeaveKeepsThePlayerInTheRoomWithItsEvents) {
     player.Tap("Comments");
     Comment(veteran, "Still with us, then");
     EXPECT_TRUE(Shown("Still with us, then")) << "the room was joined again and its listeners are on";
+    EXPECT_EQ(veteran.Faults(), 0);
 }
 
 TEST_F(AllianceWallJourney, AKickedMemberIsToldWhyAndLandsOnTheJoinList) {

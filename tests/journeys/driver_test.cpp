@@ -17,10 +17,10 @@
 #include "engine/widgets/widget_factory.h"
 #include "platform/storage/preferences.h"
 #include "support/child_client.h"
-#include "support/second_client.h"
 #include "support/gallery_content.h"
 #include "support/local_server.h"
 #include "support/player.h"
+#include "support/second_client.h"
 
 namespace {
 
