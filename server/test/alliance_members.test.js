@@ -87,7 +87,7 @@ describe("alliance members: ranks, the leader's changes, where a member lives, a
     // The kicked player hears the kick, and nothing of the alliance after it.
     await sockets.veteran.waitFor("joinintoalliance", (p) => p.type === "kicked");
     sockets.veteran.events.length = 0;
-    await call(suite.server.url, "control/alliance/comment", { json: { user: "ally", comment: "Gone now" } });
+    sockets.ally.socket.emit("commentinalliance", { alliance_id: suite.allianceId, comment: "Gone now" }, () => {});
     await sockets.ally.waitFor("receivedcommentinalliance");
     assert.deepEqual(sockets.veteran.names(), []);
   });
@@ -110,6 +110,20 @@ describe("alliance members: the leader's changes and donations", () => {
     const heard = await sockets.ally.waitFor("joinintoalliance", (p) => p.type === "OnAllianceUpdate");
     assert.equal(heard.payload.allaince_data.tag, "OAKS");
     assert.equal(heard.payload.allaince_data.old_alliance_name, "Oakenshield");
+  });
+
+  test("a rename moves the room at once: the next change reaches a member whose client has not moved yet", async () => {
+    /** @param {Record<string, string>} change */
+    const update = (change) => as("veteran", "updatealliance", { form: { alliance_id: suite.allianceId, ...change } });
+    assert.equal((await update({ alliance_name: "Oakenhold" })).success, true);
+    assert.equal((await update({ tag: "OKH" })).success, true);
+    const tagged = await sockets.ally.waitFor(
+      "joinintoalliance",
+      (p) => p.type === "OnAllianceUpdate" && p.allaince_data.tag === "OKH",
+    );
+    assert.equal(tagged.payload.alliance, "Oakenhold");
+    assert.equal((await update({ alliance_name: "Oakenshield" })).success, true);
+    await sockets.veteran.waitFor("joinintoalliance", (p) => p.allaince_data?.old_alliance_name === "Oakenhold");
   });
 
   test("a member's castle and embassy are told to fellow members only", async () => {

@@ -1,5 +1,6 @@
-// Alliance help and gifts by taps: a member asks for help on an upgrade and is helped, the player helps a
-// member's request singly and all at once, and a gift is claimed after a restart.
+// Alliance help and gifts by taps: a player asks for help on an upgrade and is helped by another player in a
+// client of their own, the player helps a member's request singly and all at once, and a gift is claimed after a
+// restart.
 #include <gmock/gmock.h>
 
 #include "alliance/help/alliance_help.h"
@@ -13,6 +14,7 @@
 #include "progression/shop/shop_manager_deux.h"
 #include "support/journey.h"
 #include "support/screen_registry.h"
+#include "support/second_client.h"
 
 namespace {
 
@@ -62,8 +64,12 @@ protected:
     std::string Limit() { return std::to_string(city::BuildingManager::instance->HelpLimit()); }
 };
 
-TEST_F(AllianceHelpJourney, AnUpgradeAsksForHelpIsHelpedAndKeepsItsHelpAcrossARestart) {
+// Two players of Oakenshield: the ally asks for help on an upgrade, the veteran helps it from the help list in a
+// client of their own, and the ally's request keeps its help across a restart.
+TEST_F(AllianceHelpJourney, AnUpgradeAsksForHelpIsHelpedByAnotherPlayerAndKeepsItsHelpAcrossARestart) {
     player.Login("ally@varnholt.test", "varnholt");
+    support::SecondClient veteran(server.Url());
+    veteran.Login("veteran@varnholt.test");
     player.Tap("rural_1", "Upgrade", "Upgrade");
     const auto timer = TimerOn("rural_1");
     ASSERT_NE(timer, nullptr);
@@ -75,7 +81,11 @@ TEST_F(AllianceHelpJourney, AnUpgradeAsksForHelpIsHelpedAndKeepsItsHelpAcrossARe
         << "the player's own request is no bar to help";
 
     const std::int64_t left = timer->timeDuration - timer->executedTime;
-    Control("/control/alliance/help", R"({"user":"veteran"})");
+    veteran.Tap("Alliance", "Help & Gifts");
+    EXPECT_TRUE(veteran.Shown("Help ally")) << "the request reached the other member's list";
+    veteran.Tap("Help ally");
+    EXPECT_FALSE(veteran.Shown("Help ally"));
+    player.Settle();
     const auto helped = TimerOn("rural_1");
     ASSERT_NE(helped, nullptr);
     EXPECT_LT(helped->timeDuration - helped->executedTime, left) << "the help shortened the real timer";
@@ -92,6 +102,8 @@ TEST_F(AllianceHelpJourney, AnUpgradeAsksForHelpIsHelpedAndKeepsItsHelpAcrossARe
     Hub().LoadMyAlliance();
     player.Settle();
     EXPECT_NE(TimerOn("rural_1"), nullptr) << "the next help-list load leaves the player's own timer";
+
+    EXPECT_EQ(veteran.Faults(), 0);
 }
 
 TEST_F(AllianceHelpJourney, AMembersRequestIsHelpedByItsButtonAndTheRestByHelpAll) {
@@ -116,6 +128,8 @@ TEST_F(AllianceHelpJourney, AMembersRequestIsHelpedByItsButtonAndTheRestByHelpAl
     EXPECT_TRUE(Hub().timerLists.toGiveHelpTimerIDsList.empty());
 }
 
+// A gift comes when a request has had all its helps; no request of the seeded players can have them here (their
+// Strongholds allow five, and Oakenshield has four other members), so the server is told to send the ally's.
 TEST_F(AllianceHelpJourney, AGiftAlertShowsItsBarWhichReturnsAfterARestartAndIsClaimedIntoTheInventory) {
     player.Login("veteran@varnholt.test", "varnholt");
     Control("/control/alliance/gift", R"({"user":"ally"})");

@@ -1,5 +1,7 @@
 // The hub's own rules, driven through a running client: the reload queue moves on only on the answer to each
-// step's own request, and a rank change reads a leadership hand-over from its own payload alone.
+// step's own request, and a rank change reads a leadership hand-over from its own payload alone. And the hub's
+// reach over every member, with the ally in a client of their own: the leader's mail to all lands in the ally's
+// inbox, and the leader's disbanding reaches the ally.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "alliance/join/alliance_requests.h"
 #include "core/requests/dashboard_manager.h"
 #include "support/journey.h"
+#include "support/second_client.h"
 
 namespace {
 
@@ -89,6 +92,40 @@ TEST_F(AllianceHubJourney, APromotionAfterAHandOverIsNotTakenForAnotherHandOver)
     }
     EXPECT_THAT(moved, ::testing::ElementsAre("rv_osric:3", me + ":4"));
     EXPECT_EQ(Hub().allAllianceMemberUIData.myRank, 4) << "the player's own rank follows the event";
+}
+
+TEST_F(AllianceHubJourney, TheLeaderMailsEveryMemberThenDisbandsAndTheMemberIsTold) {
+    player.Login("veteran@varnholt.test", "varnholt");
+    support::SecondClient ally(server.Url());
+    ally.Login("ally@varnholt.test");
+
+    player.Tap("Alliance", "Mail All");
+    player.Type("SubjectField", "Muster");
+    player.Type("MailField", "All to the gate at dawn.");
+    player.Tap("Send to all");
+    EXPECT_TRUE(Shown("Sent mail to all your members in alliance"));
+    player.Tap("OK");
+    ally.Settle();
+    ally.Tap("Mail", "Inbox");
+    ally.Tap("Muster");
+    ally.Wait("All to the gate at dawn.");
+    EXPECT_TRUE(ally.Shown("veteran")) << "from the leader";
+
+    player.TapTopBack();  // the composer, then the mail's boxes
+    player.TapTopBack();
+    player.Tap("Alliance", "Leave Alliance");
+    EXPECT_TRUE(Shown("Are you sure you want to Leave?"));
+    player.Tap("Disband");
+    EXPECT_FALSE(Hub().ownAllianceUIData.inAlliance);
+    player.Tap("OK");
+    ally.Wait("Your alliance Oakenshield has been disbanded");
+    ally.Tap("OK", "Close");  // the popup, then the mail it stood over
+    ally.TapTopBack();        // the inbox, then the mail's boxes
+    ally.TapTopBack();
+    ally.Tap("Alliance");
+    EXPECT_TRUE(ally.Shown("Alliances")) << "the join list";
+    EXPECT_FALSE(ally.Shown("Oakenshield")) << "a disbanded alliance is listed no more";
+    EXPECT_EQ(ally.Faults(), 0);
 }
 
 }  // namespace

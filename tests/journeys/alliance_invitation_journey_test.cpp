@@ -1,12 +1,16 @@
-// Invitations and applications by taps: a newcomer applies and is accepted, a leader accepts a computer player's
-// application, an invitation is accepted from the invitation screen, and a profile's invite reaches the server.
+// Invitations and applications by taps, the leader of Ashen Vale in a client of their own: a newcomer applies and
+// is accepted, a leader accepts computer players' applications, and an invitation sent from the newcomer's
+// profile is accepted from the invitation screen.
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "alliance/hub/alliance_manager_deux.h"
 #include "alliance/invitations/alliance_applicant_ui.h"
 #include "alliance/invitations/alliance_invite_ui.h"
 #include "support/journey.h"
 #include "support/screen_registry.h"
+#include "support/second_client.h"
 
 namespace {
 
@@ -22,14 +26,34 @@ class AllianceInvitationJourney : public support::Journey {
 protected:
     alliance::AllianceManagerDeux& Hub() { return *alliance::AllianceManagerDeux::instance; }
 
+    // The figure shown right after a label ("Members", "4").
+    static std::string FigureAfter(const std::vector<std::string>& texts, const std::string& label) {
+        const auto at = std::find(texts.begin(), texts.end(), label);
+        return at != texts.end() && at + 1 != texts.end() ? *(at + 1) : std::string();
+    }
+    // The last rank header ("Rank - III") listed before the member's name.
+    static std::string HeaderAbove(const std::vector<std::string>& texts, const std::string& name) {
+        std::string header = "none";
+        for (const std::string& text : texts) {
+            if (text == name) return header;
+            if (text.rfind("Rank - ", 0) == 0) header = text;
+        }
+        return "not listed";
+    }
     void Control(const std::string& path, const std::string& body) {
         ASSERT_EQ(server.Control().Post(path, body).status, 200) << path;
         player.Settle();
     }
 };
 
-TEST_F(AllianceInvitationJourney, ANewcomerAppliesSeesTheApplicationAndIsAcceptedIntoTheAlliance) {
+// The newcomer applies to Ashen Vale; its leader, in a client of their own, hears of it, accepts from the
+// applicants and finds the newcomer among the members, under the lowest rank.
+TEST_F(AllianceInvitationJourney, ANewcomerAppliesAndTheLeaderAcceptsFromTheApplicants) {
     player.Login("new@varnholt.test", "varnholt");
+    support::SecondClient rival(server.Url());
+    rival.Login("rival@varnholt.test");
+    rival.Tap("Alliance");
+    const std::string members = FigureAfter(rival.Texts(), "Members");
     player.Tap("Alliance");
     player.Type("Alliance name", "ashen");
     player.Tap("Search", "Apply", "OK");
@@ -47,12 +71,23 @@ TEST_F(AllianceInvitationJourney, ANewcomerAppliesSeesTheApplicationAndIsAccepte
     EXPECT_TRUE(Shown("No more alliance invite sent pages to display"));
     player.Tap("OK");
 
-    Control("/control/alliance/answer", R"({"user":"new@varnholt.test","alliance":"Ashen Vale"})");
+    rival.Tap("Applicants");
+    EXPECT_TRUE(rival.Shown("newcomer")) << "the application came to the leader live";
+    rival.Tap("Accept");
+    EXPECT_TRUE(rival.Shown("Successfully accepted!"));
+    rival.Tap("OK");
+    player.Settle();
     EXPECT_TRUE(Shown("You are part of an alliance now"));
     player.Tap("OK");
     EXPECT_TRUE(Hub().ownAllianceUIData.inAlliance);
     EXPECT_TRUE(Shown("My Alliance"));
     EXPECT_TRUE(Shown("Ashen Vale"));
+
+    rival.Tap("Back");
+    EXPECT_EQ(FigureAfter(rival.Texts(), "Members"), std::to_string(std::stoi(members) + 1)) << "one member more";
+    rival.Tap("Members");
+    EXPECT_EQ(HeaderAbove(rival.Texts(), "newcomer"), "Rank - I");
+    EXPECT_EQ(rival.Faults(), 0);
 }
 
 TEST_F(AllianceInvitationJourney, ACancelledApplicationLeavesTheList) {
@@ -101,13 +136,30 @@ TEST_F(AllianceInvitationJourney, AReloadAsksForTheFirstApplicantPageAndTakesIts
     EXPECT_TRUE(applicants.applicantScriptDic.contains(tamsin)) << "page 1's answer is taken, not dropped";
 }
 
-TEST_F(AllianceInvitationJourney, AnInvitationIsAcceptedFromTheInvitationScreen) {
-    Control("/control/alliance/invite", R"({"by":"rival@varnholt.test","user":"new@varnholt.test"})");
+// The newcomer speaks in the kingdom's chat; the leader of Ashen Vale, in a client of their own, opens the
+// newcomer's profile from the line and invites them; the newcomer accepts from the invitation screen.
+TEST_F(AllianceInvitationJourney, ALeaderInvitesFromTheProfileAndTheInvitationIsAcceptedOnItsScreen) {
     player.Login("new@varnholt.test", "varnholt");
+    support::SecondClient rival(server.Url());
+    rival.Login("rival@varnholt.test");
+    player.Tap("ChatStrip");
+    player.Wait("Kingdom Chat");
+    player.Type("ChatField", "Any alliance for a newcomer?");
+    player.Tap("Send");
+    player.TapTopBack();
+
+    rival.Tap("ChatStrip");
+    rival.Wait("Any alliance for a newcomer?");
+    EXPECT_FALSE(rival.Shown("[] newcomer")) << "no empty tag before a name outside any alliance";
+    rival.Tap("newcomer", "Profile", "View profile", "Invite");
+    EXPECT_TRUE(rival.Shown("Invitation sent")) << "the server's word";
+    rival.Tap("OK");
+    EXPECT_THAT(server.Control().Get("/control/alliance/invitations?user=new@varnholt.test").body,
+                HasSubstr("Ashen Vale"));
+
     player.Tap("Alliance", "Invitations");
     EXPECT_TRUE(Shown("Ashen Vale"));
     EXPECT_TRUE(Shown("rival")) << "the alliance's leader";
-    EXPECT_TRUE(Shown("1"));
     player.Tap("Accept");
     EXPECT_THAT(LastBody("/api/auth/forinvitationacceptorreject"), HasSubstr(R"("status":"1")"));
     // The answer and the push that comes with it race: a new info popup replaces the last, so either word stands.
@@ -117,16 +169,13 @@ TEST_F(AllianceInvitationJourney, AnInvitationIsAcceptedFromTheInvitationScreen)
     EXPECT_TRUE(Hub().ownAllianceUIData.inAlliance);
     EXPECT_TRUE(Shown("My Alliance"));
     EXPECT_TRUE(Hub().allianceInviteUIData->receivedAllianceInvitationScriptDic.empty());
-}
 
-TEST_F(AllianceInvitationJourney, AProfilesInviteGoesOutFromAnAllianceAndReachesTheInvitedPlayer) {
-    player.Login("rival@varnholt.test", "varnholt");
-    Hub().InvitePlayer("newcomer");
-    player.Settle();
-    EXPECT_TRUE(Shown("Invitation sent")) << "the server's word";
-    player.Tap("OK");
-    EXPECT_THAT(server.Control().Get("/control/alliance/invitations?user=new@varnholt.test").body,
-                HasSubstr("Ashen Vale"));
+    rival.TapTopBack();  // the profile, the chat's player popup under it, then the chat
+    rival.Tap("ClosePlayer");
+    rival.TapTopBack();
+    rival.Tap("Alliance", "Members");
+    EXPECT_EQ(HeaderAbove(rival.Texts(), "newcomer"), "Rank - I");
+    EXPECT_EQ(rival.Faults(), 0);
 }
 
 TEST_F(AllianceInvitationJourney, AProfilesInviteOutsideAnAllianceSendsNothing) {

@@ -14,6 +14,7 @@
 #include "support/child_client.h"
 #include "support/journey.h"
 #include "support/screen_registry.h"
+#include "support/second_client.h"
 
 namespace {
 
@@ -89,8 +90,12 @@ TEST_F(AllianceMembersJourney, APromotionAndAHandOverMoveTheRowsAndTheNewLeaderK
     EXPECT_THAT(ally.Send("stats"), HasSubstr("\"faults\":0"));
 }
 
-TEST_F(AllianceMembersJourney, TheLeaderRenamesAndRestylesTheAllianceAndStaysInItsRoom) {
+// The leader renames and restyles the alliance; both clients leave the room of the old name for the new one, so
+// the ally's comment, written on the ally's own wall, still reaches the leader live.
+TEST_F(AllianceMembersJourney, TheLeaderRenamesAndRestylesTheAllianceAndBothStayInItsRoom) {
     player.Login("veteran@varnholt.test", "varnholt");
+    support::SecondClient ally(server.Url());
+    ally.Login("ally@varnholt.test");
     player.Tap("Alliance", "Members", "Edit Alliance");
     player.Type("The alliance's new name", "Oakenhold");
     player.Tap("Rename");
@@ -102,12 +107,18 @@ TEST_F(AllianceMembersJourney, TheLeaderRenamesAndRestylesTheAllianceAndStaysInI
     EXPECT_EQ(own.ownAlliance.data.tag, "OKH");
     EXPECT_EQ(own.ownAlliance.data.alliance_banner, 3);
     EXPECT_THAT(LastBody("/api/auth/updatealliance"), HasSubstr("alliance_banner"));
-    // Still in the room under the new name: a member's comment comes through.
+
+    ally.Settle();
+    ally.Tap("Alliance");
+    EXPECT_TRUE(ally.Shown("Oakenhold")) << "the member's screen took the new name";
+    EXPECT_TRUE(ally.Shown("[OKH]")) << "the change after the rename reached the member too";
     const std::size_t comments = Hub().allAllianceCommentsUIData->allianceCommentsScriptDic.size();
-    const std::string comment = R"({"user":"Hilde","comment":"New name, same oaks"})";
-    ASSERT_EQ(server.Control().Post("/control/alliance/comment", comment).status, 200);
+    ally.Tap("Comments");
+    ally.Type("Write to your alliance", "New name, same oaks");
+    ally.Tap("Send");
     player.Settle();
     EXPECT_EQ(Hub().allAllianceCommentsUIData->allianceCommentsScriptDic.size(), comments + 1);
+    EXPECT_EQ(ally.Faults(), 0);
 }
 
 TEST_F(AllianceMembersJourney, AnotherAlliancesListLeavesTheOwnMembersAloneAndShowsMailButtons) {

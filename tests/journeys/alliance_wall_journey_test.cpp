@@ -1,6 +1,6 @@
-// A member's alliance: the own screen and its comment wall, where the player's comment and a rival member's
-// come back live and are drawn as written; leaving leads to the join list, a refused leave keeps the alliance's
-// events coming, and a kick shows its reason.
+// A member's alliance, with a second member in a client of their own: the own screen and its comment wall, where
+// the player's comment and the other member's come back live and are drawn as written; leaving leads to the join list,
+// a refused leave keeps the alliance's events coming, and a kick shows its reason.
 #include <gmock/gmock.h>
 
 #include "alliance/hub/alliance_manager_deux.h"
@@ -8,6 +8,7 @@
 #include "alliance/own_alliance/alliance_comments_ui.h"
 #include "support/journey.h"
 #include "support/screen_registry.h"
+#include "support/second_client.h"
 
 namespace {
 
@@ -20,16 +21,20 @@ const bool kWallScreens = [] {
 class AllianceWallJourney : public support::Journey {
 protected:
     alliance::AllianceManagerDeux& Hub() { return alliance::AllianceManagerDeux::instance.Get(); }
-    void Comment(const std::string& who, const std::string& words) {
-        const std::string body = R"({"user":")" + who + R"(","comment":")" + words + R"("})";
-        ASSERT_EQ(server.Control().Post("/control/alliance/comment", body).status, 200);
+    // Another member, in a client of their own, writes on their alliance's wall; the player takes it in.
+    void Comment(support::SecondClient& member, const std::string& words) {
+        if (!member.Shown("Write to your alliance")) member.Tap("Alliance", "Comments");
+        member.Type("Write to your alliance", words);
+        member.Tap("Send");
         player.Settle();
     }
     std::size_t Rows() { return Hub().allAllianceCommentsUIData->allianceCommentsScriptDic.size(); }
 };
 
-TEST_F(AllianceWallJourney, TheLeadersOwnCommentAndARivalMembersArriveLiveAndShowAsWritten) {
+TEST_F(AllianceWallJourney, TheLeadersOwnCommentAndAMembersArriveLiveAndShowAsWritten) {
     player.Login("veteran@varnholt.test", "varnholt");
+    support::SecondClient ally(server.Url());
+    ally.Login("ally@varnholt.test");
     EXPECT_TRUE(Hub().ownAllianceUIData.isLeader);
     player.Tap("Alliance");
     EXPECT_TRUE(Shown("Oakenshield"));
@@ -41,19 +46,23 @@ TEST_F(AllianceWallJourney, TheLeadersOwnCommentAndARivalMembersArriveLiveAndSho
     player.Tap("Send");
     EXPECT_TRUE(Shown("Meet at the <b>gate</b>")) << "drawn literally, never as markup";
     EXPECT_TRUE(Shown("Meet at the <b>gate</b>")) << "the input keeps its text too";
-    Comment("Hilde", "Wood is on its way");
+    Comment(ally, "Wood is on its way");
     EXPECT_TRUE(Shown("Wood is on its way"));
     EXPECT_EQ(Rows(), seeded + 2);
+    EXPECT_TRUE(ally.Shown("Meet at the <b>gate</b>")) << "the leader's comment on the member's wall, as written";
 
     // The leader deletes the newest, which stands on top.
     player.Tap("Delete");
     EXPECT_FALSE(Shown("Wood is on its way"));
     EXPECT_EQ(Rows(), seeded + 1);
     EXPECT_THAT(LastBody("/api/auth/deletecomments"), ::testing::HasSubstr("comment_ids"));
+    EXPECT_EQ(ally.Faults(), 0);
 }
 
 TEST_F(AllianceWallJourney, AnotherAlliancesWallIsHeadedHasNoPagesAndTakesNoLiveCommentOfTheOwn) {
     player.Login("ally@varnholt.test", "varnholt");
+    support::SecondClient veteran(server.Url());
+    veteran.Login("veteran@varnholt.test");
     player.Tap("Alliance");
     EXPECT_FALSE(Shown("Delete")) << "a member deletes nothing";
     player.Tap("Comments");
@@ -73,9 +82,10 @@ TEST_F(AllianceWallJourney, AnotherAlliancesWallIsHeadedHasNoPagesAndTakesNoLive
     EXPECT_TRUE(Shown("Scouts report fresh castles to the north."));
     EXPECT_FALSE(Shown("Older")) << "the page buttons page the own wall only";
     const std::size_t rows = Rows();
-    Comment("Hilde", "Not for the ashen wall");
+    Comment(veteran, "Not for the ashen wall");
     EXPECT_FALSE(Shown("Not for the ashen wall"));
     EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(veteran.Faults(), 0);
 }
 
 TEST_F(AllianceWallJourney, AMemberLeavesAndIsBackOnTheJoinList) {
@@ -92,6 +102,8 @@ TEST_F(AllianceWallJourney, AMemberLeavesAndIsBackOnTheJoinList) {
 
 TEST_F(AllianceWallJourney, ARefusedLeaveKeepsThePlayerInTheRoomWithItsEvents) {
     player.Login("ally@varnholt.test", "varnholt");
+    support::SecondClient veteran(server.Url());
+    veteran.Login("veteran@varnholt.test");
     server.Control().Post(
         "/control/fault",
         R"({"path":"/api/auth/leaveanyalliance","mode":"fail","message":"The alliance needs you.","count":1})");
@@ -100,19 +112,24 @@ TEST_F(AllianceWallJourney, ARefusedLeaveKeepsThePlayerInTheRoomWithItsEvents) {
     player.Tap("Ok");
     EXPECT_TRUE(Hub().ownAllianceUIData.inAlliance) << "a refusal costs the player nothing";
     player.Tap("Comments");
-    Comment("Osric", "Still with us, then");
+    Comment(veteran, "Still with us, then");
     EXPECT_TRUE(Shown("Still with us, then")) << "the room was joined again and its listeners are on";
+    EXPECT_EQ(veteran.Faults(), 0);
 }
 
 TEST_F(AllianceWallJourney, AKickedMemberIsToldWhyAndLandsOnTheJoinList) {
     player.Login("ally@varnholt.test", "varnholt");
+    support::SecondClient veteran(server.Url());
+    veteran.Login("veteran@varnholt.test");
     player.Tap("Alliance");
-    ASSERT_EQ(server.Control().Post("/control/alliance/kick", R"({"user":"ally"})").status, 200);
+    veteran.Tap("Alliance", "Members", "Manage ally", "Kick Out");
+    EXPECT_FALSE(veteran.Shown("Manage ally")) << "the row goes from the leader's list";
     player.Settle();
     EXPECT_TRUE(Shown("You have been kicked out of your alliance..Oakenshield"));
     player.Tap("OK");
     EXPECT_FALSE(Hub().ownAllianceUIData.inAlliance);
     EXPECT_TRUE(Shown("Alliances"));
+    EXPECT_EQ(veteran.Faults(), 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "support/gallery_content.h"
 #include "support/local_server.h"
 #include "support/player.h"
+#include "support/second_client.h"
 
 namespace {
 
@@ -216,6 +217,25 @@ TEST(DriverSecondClient, AnswersOverPipes) {
     EXPECT_THAT(second.Send("login new@varnholt.test varnholt"), HasSubstr("\"ok\":false"));
     EXPECT_THAT(second.Send("advance 2"), HasSubstr("{\"ok\":true"));
     EXPECT_THAT(second.Send("stats"), HasSubstr("\"faults\":0"));
+}
+
+// The second client in a journey's terms: its first shown text is found again by `shown`, a word with quotes and
+// spaces stays one word, and a failed step throws with the child's reason.
+TEST(DriverSecondClient, ReadsItsScreenAndThrowsOnAFailedStep) {
+    support::LocalServer server;
+    support::SecondClient second(server.Url());
+    const std::vector<std::string> texts = second.Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_TRUE(second.Shown(texts.front())) << texts.front();
+    EXPECT_FALSE(second.Shown("it's not \"here\" at all"));
+    try {
+        second.Tap("it's nowhere");
+        ADD_FAILURE() << "a tap on nothing went through";
+    } catch (const support::DriverError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("nothing called 'it's nowhere' is shown"));
+    }
+    EXPECT_THROW(second.TapTopBack(), support::DriverError) << "the sign-in has no back button";
+    EXPECT_EQ(second.Faults(), 0);
 }
 
 // Each page of the gallery, left alone: its idle frames allocate nothing. The kit page with its popup closed.

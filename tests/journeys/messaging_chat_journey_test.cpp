@@ -114,7 +114,7 @@ TEST_F(ChatJourney, BlockedRivalsStayHiddenAfterARestartUntilUnblocked) {
     player.PlayUntil([&] { return !AnyRowFrom("rival"); }, "the rival's lines to go");
     EXPECT_THAT(LastBody("/api/auth/bocktokingdomuser"), HasSubstr("block_user_id"));
     ScrollToTheStart();
-    Block("[] newcomer");
+    Block("newcomer");  // outside any alliance: no tag before the name
     player.PlayUntil([&] { return !AnyRowFrom("newcomer"); }, "the newcomer's lines to go");
 
     player.Restart();

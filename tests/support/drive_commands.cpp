@@ -85,11 +85,21 @@ const std::map<std::string, Command, std::less<>>& Commands() {
               return std::string();
           }}},
         {"back", {0, "back", [](Player& p, const Words&) { return p.Back(), std::string(); }}},
+        {"tap-top-back", {0, "tap-top-back", [](Player& p, const Words&) { return p.TapTopBack(), std::string(); }}},
         {"wait", {1, "wait TEXT", [](Player& p, const Words& w) { return p.Wait(w[0]), std::string(); }}},
         {"advance",
          {1, "advance SECONDS", [](Player& p, const Words& w) { return p.Advance(Seconds(w[0])), std::string(); }}},
         {"skip", {1, "skip SECONDS", [](Player& p, const Words& w) { return p.Skip(Seconds(w[0])), std::string(); }}},
+        {"settle", {0, "settle", [](Player& p, const Words&) { return p.Settle(), std::string(); }}},
         {"look", {0, "look", [](Player& p, const Words&) { return LookJson(p); }}},
+        {"shown",
+         {1, "shown TEXT",
+          [](Player& p, const Words& w) {
+              p.Settle();
+              bool shown = false;
+              for (const std::string& text : p.Texts()) shown |= text.find(w[0]) != std::string::npos;
+              return fmt::format(",\"shown\":{}", shown);
+          }}},
         {"shot",
          {1, "shot FILE",
           [](Player& p, const Words& w) {

@@ -204,7 +204,9 @@ void ChatManager::FillRow(ChatPrefab& row, const ChatData& line, bool broadcast)
     engine::Label* name = row.playerNameText.TryGet();
     if (name != nullptr) {
         name->style.markup = false;
-        name->SetText(kingdom ? "[" + line.sender_alliance_tag + "] " + line.sender_username : line.sender_username);
+        // A sender outside any alliance has no tag, and no empty brackets either.
+        const bool tagged = kingdom && !line.sender_alliance_tag.empty();
+        name->SetText(tagged ? "[" + line.sender_alliance_tag + "] " + line.sender_username : line.sender_username);
     }
     if (engine::Label* level = row.playerLevelText.TryGet()) {
         level->SetText(kingdom ? "VIP: " + std::to_string(line.vip_level)

@@ -347,21 +347,6 @@ export function register({ app, state, clock, players, sockets, seed, control, l
       }
       return undefined;
     };
-    // A member (a player or a rival member, by name) writes on the wall.
-    control.post("/alliance/comment", (req, res) => {
-      const found = memberNamed(req.body?.user);
-      const words = text(req.body?.comment);
-      if (!found || !words) return res.status(404).json({ success: false, message: "no such member, or no words" });
-      const comment = postComment(found.alliance, found.member, words);
-      res.json({ success: true, message: "", comment_id: comment._id });
-    });
-    // The leader removes a member.
-    control.post("/alliance/kick", (req, res) => {
-      const found = memberNamed(req.body?.user);
-      if (!found || found.member.rank === 5) return res.status(404).json({ success: false, message: "no such member" });
-      kick(found.alliance, found.member);
-      res.json({ success: true, message: "" });
-    });
     control.get("/alliance/of", (req, res) => {
       const found = memberNamed(req.query.user);
       res.json({ success: true, message: "", alliance: found ? alliances.record(found.alliance) : null });

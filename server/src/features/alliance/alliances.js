@@ -180,6 +180,18 @@ export class Alliances {
     }
   }
 
+  /**
+   * Moves every socket of an alliance's room to the room of its new name. The members' clients move too when they
+   * hear of the rename, but a change made before they do would miss them in either room.
+   * @param {string} oldName
+   * @param {string} newName
+   */
+  renameRoom(oldName, newName) {
+    if (oldName === newName) return;
+    this.sockets.io.in(allianceRoom(oldName)).socketsJoin(allianceRoom(newName));
+    this.sockets.io.in(allianceRoom(oldName)).socketsLeave(allianceRoom(oldName));
+  }
+
   /** The alliance as the client's own-alliance answer and list rows have it. @param {Alliance} alliance */
   record(alliance) {
     const leader = this.leaderOf(alliance);

@@ -288,23 +288,6 @@ export function register({ app, state, clock, players, sockets, control, log }) 
       apply(alliance, userId);
       res.json({ success: true, message: "", user_id: userId });
     });
-    // A member invites a player, as the profile's invite button does.
-    control.post("/alliance/invite", (req, res) => {
-      const by = players.find(req.body?.by);
-      const invited = players.find(req.body?.user);
-      const alliance = by ? alliances.of(by.id) : undefined;
-      if (!by || !invited || !alliance || alliances.of(invited.id))
-        return res.status(404).json({ success: false, message: "no such member or player" });
-      saved.invitations.push({
-        _id: state.nextId("iv"),
-        alliance_id: alliance._id,
-        user_id: invited.id,
-        by: by.id,
-        created: clock.now(),
-      });
-      state.changed();
-      res.json({ success: true, message: "" });
-    });
     // The invitations a player holds, by alliance name.
     control.get("/alliance/invitations", (req, res) => {
       const invited = players.find(req.query.user);
@@ -312,31 +295,6 @@ export function register({ app, state, clock, players, sockets, control, log }) 
         .filter((i) => i.user_id === invited?.id)
         .map((i) => alliances.byId(i.alliance_id)?.alliance_name ?? "");
       res.json({ success: true, message: "", alliances: names });
-    });
-    // The leader of an alliance answers a player's application.
-    control.post("/alliance/answer", (req, res) => {
-      const applicant = players.find(req.body?.user);
-      const alliance = alliances.byName(text(req.body?.alliance));
-      if (!applicant || !alliance || !alliance.applicants.includes(applicant.id))
-        return res.status(404).json({ success: false, message: "no such application" });
-      if (req.body?.accept === false) {
-        alliance.applicants = alliance.applicants.filter((id) => id !== applicant.id);
-        state.changed();
-        return res.json({ success: true, message: "" });
-      }
-      join(alliance, applicant.id);
-      alliances.push(alliance, "joinintoalliance", {
-        type: "requestacceptedofanyuserintoalliance",
-        username: applicant.username,
-        message: `${applicant.username} was accepted into the alliance`,
-        alliance_name: alliance.alliance_name,
-        alliance_id: alliance._id,
-        user_id: alliances.leaderOf(alliance)?.user_id ?? "",
-        other_user_id: applicant.id,
-        embassylevel: 0,
-      });
-      tellAccepted(alliance, applicant.id);
-      res.json({ success: true, message: "" });
     });
   }
 }

@@ -129,7 +129,8 @@ export function register({ app, state, sockets, players }) {
       return refuse(res, BAD_VALUE);
     }
     state.changed();
-    // The room still has the old name: the members move to the new one when they hear of it.
+    // The room still has the old name: the update goes there, and its sockets then move to the new one at once,
+    // so that the next change reaches members whose clients have not moved yet.
     sockets.pushToAlliance(oldName, "joinintoalliance", {
       username: player.username,
       message: "The alliance has been updated",
@@ -139,6 +140,7 @@ export function register({ app, state, sockets, players }) {
       type: "OnAllianceUpdate",
       allaince_data: { ...alliances.record(alliance), old_alliance_name: oldName },
     });
+    alliances.renameRoom(oldName, alliance.alliance_name);
     ok(res, { message: "" });
   });
 
