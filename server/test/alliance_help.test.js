@@ -159,6 +159,30 @@ describe("alliance help and gifts", () => {
   });
 });
 
+describe("a gift earned in play", () => {
+  const suite = fourPlayerSuite();
+  const { who, as } = suite;
+
+  test("Hilde's seeded request waits for one more help, a player's, which closes it with her gift", async () => {
+    const oak = (await as("veteran", "getownalliance")).data._id;
+    const [request] = (await as("ally", `getallalliancehelprequests?alliance_id=${oak}`)).data;
+    assert.equal(request.userdetails.username, "Hilde");
+    const room = await connectRecorder(suite.server.url, who.ally.userId);
+    room.socket.emit("connectwithalliance", { alliancename: "Oakenshield" });
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    const helped = await as("veteran", "givehelptootherinalliance", {
+      alliance_id: oak,
+      alliance_help_id: request._id,
+    });
+    assert.equal(helped.success, true, JSON.stringify(helped));
+    assert.equal((await room.waitFor("alliancegiftalert")).payload.msg, "Gift from Hilde");
+    const gifts = (await as("ally", `getalliancegift?alliance_id=${oak}`)).data;
+    assert.equal(gifts.length, 1);
+    assert.equal((await as("ally", "claimgift", { gift_id: gifts[0]._id })).success, true);
+    room.socket.close();
+  });
+});
+
 describe("alliance invitations and applications", () => {
   const suite = fourPlayerSuite();
   const { who, as } = suite;

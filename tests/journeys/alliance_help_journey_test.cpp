@@ -115,6 +115,9 @@ TEST_F(AllianceHelpJourney, AMembersRequestIsHelpedByItsButtonAndTheRestByHelpAl
     const std::string one = LastBody("/api/auth/givehelptootherinalliance");
     EXPECT_THAT(one, HasSubstr("alliance_help_id"));
     EXPECT_THAT(one, HasSubstr(R"("scalevaluegivenbyuserinper":"50")"));
+    // The player's help was the last one Hilde's Stronghold allows: her thanks come as a gift.
+    EXPECT_TRUE(Shown("Alliance Gift Available.."));
+    player.Tap("OK");
     EXPECT_FALSE(Shown("Help Hilde"));
     EXPECT_TRUE(Shown("No one has asked for help yet"));
 
@@ -128,11 +131,10 @@ TEST_F(AllianceHelpJourney, AMembersRequestIsHelpedByItsButtonAndTheRestByHelpAl
     EXPECT_TRUE(Hub().timerLists.toGiveHelpTimerIDsList.empty());
 }
 
-// A gift comes when a request has had all its helps; no request of the seeded players can have them here (their
-// Strongholds allow five, and Oakenshield has four other members), so the server is told to send the ally's.
+// A gift comes when a request has had all its helps: Hilde's has had all but one, so the player's help earns it.
 TEST_F(AllianceHelpJourney, AGiftAlertShowsItsBarWhichReturnsAfterARestartAndIsClaimedIntoTheInventory) {
     player.Login("veteran@varnholt.test", "varnholt");
-    Control("/control/alliance/gift", R"({"user":"ally"})");
+    player.Tap("Alliance", "Help & Gifts", "Help Hilde");
     EXPECT_TRUE(Shown("Alliance Gift Available.."));
     player.Tap("OK");
 

@@ -252,7 +252,15 @@ export function register({ app, state, clock, timers, players, sockets, seed, co
     const oak = alliances.byName("Oakenshield");
     const hilde = oak?.members.find((m) => m.username === "Hilde");
     if (!oak || !hilde) return;
-    ask(oak, hilde, timers.add({ kind: RIVAL_WORK, owner: hilde.user_id, seconds: 2 * 3600 }));
+    const timer = timers.add({ kind: RIVAL_WORK, owner: hilde.user_id, seconds: 2 * 3600 });
+    const request = ask(oak, hilde, timer);
+    // Her fellow computer members have helped already, so that one more help, a player's, closes the request
+    // and sends her thanks as a gift: a gift any player can earn in play.
+    const max = strongholdParameter(hilde.user_id, "Max_Helps");
+    const fellows = oak.members.filter((m) => m.user_id !== hilde.user_id && !players.byId(m.user_id));
+    request.helpers = fellows.slice(0, Math.max(0, max - 1)).map((m) => m.user_id);
+    timer.payload.helps = request.helpers.length;
+    state.changed();
   });
 
   app.post("/api/auth/requestintoallianceforhelp", (req, res) => {
