@@ -92,7 +92,7 @@ private:
     // A list's content scrolls by its position, which moves nothing inside it; a row's position is its group's
     // to set, so a write to it from outside calls the group back.
     PlacementValues Placement() const {
-        return {anchorMin, anchorMax, pivot, sizeDelta, drivenByLayout ? anchoredPosition : glm::vec2(0.0f),
+        return {anchorMin,     anchorMax, pivot, sizeDelta, drivenByLayout ? anchoredPosition : glm::vec2(0.0f),
                 drivenByLayout};
     }
     SeenSettings<PlacementValues> seen_;

@@ -212,21 +212,20 @@ void UiSystem::LayOutSkipped(Object& object) {
     if (row == nullptr) return;
     NoteChanges(*row);
     BeginMeasurePass();
-    Place(*row);
+    Place(*row, true);
     EndMeasurePass();
 }
 
-void UiSystem::Place(Object& object) {
+void UiSystem::Place(Object& object, bool isTop) {
     auto* rect = object.GetComponent<RectTransform>();
     if (rect == nullptr || !object.ActiveInHierarchy()) return;
-    RectTransform::LayoutMemo& memo = rect->Memo();
-    if (memo.childrenSkipped) {
-        memo.childrenSkipped = false;
-    } else if (Object* parent = object.Parent()) {
-        // The row itself is up to date; what lies under it is placed from it.
+    rect->Memo().childrenSkipped = false;
+    if (Object* parent = object.Parent(); !isTop && parent != nullptr) {
+        // The skipped row itself is up to date; what lies under it is placed from it.
         auto* parentRect = parent->GetComponent<RectTransform>();
         if (parentRect == nullptr) return;
-        if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->IsActiveAndEnabled()) {
+        if (auto* fitter = object.GetComponent<ContentSizeFitter>();
+            fitter != nullptr && fitter->IsActiveAndEnabled()) {
             fitter->Apply(object, *rect, parentRect->Size().x * (rect->anchorMax.x - rect->anchorMin.x));
         }
         if (rect->Compute(parentRect->Rect(), parentRect->ToCanvas())) resized_.emplace_back(rect);
@@ -234,7 +233,7 @@ void UiSystem::Place(Object& object) {
     if (auto* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->IsActiveAndEnabled()) {
         ArrangeIfChanged(object, *rect, *group);
     }
-    for (Object& child : object.Children()) Place(child);
+    for (Object& child : object.Children()) Place(child, false);
 }
 
 void UiSystem::ArrangeIfChanged(Object& object, RectTransform& rect, LayoutGroup& group) {

@@ -156,7 +156,7 @@ private:
     void Walk(Object& object, const RectTransform* parent, WalkState state, bool isRoot, bool isRow);
     // Marks the objects whose layout settings changed since the last pass (fields that no setter guards).
     void NoteChanges(Object& object);
-    void Place(Object& object);
+    void Place(Object& object, bool isTop);
     void ArrangeIfChanged(Object& object, RectTransform& rect, LayoutGroup& group);
     void ApplyLayout(Object& object, RectTransform& rect);
     bool HitEntry(const Entry& entry, glm::vec2 pixel, glm::vec2& canvasPoint) const;

@@ -38,6 +38,7 @@ protected:
         Frame();
         Frame();
     }
+
 public:
     float RowHeight(int i) const { return rows[static_cast<std::size_t>(i)]->Size().y; }
 
