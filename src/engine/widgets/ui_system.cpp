@@ -186,8 +186,8 @@ void UiSystem::WalkRoot(Canvas& canvas, int index) {
     }
 }
 
-void UiSystem::NoteChanges(Object& object) {
-    if (!object.ActiveInHierarchy()) return;
+bool UiSystem::NoteChanges(Object& object) {
+    if (!object.ActiveInHierarchy()) return false;
     RectTransform* rect = nullptr;
     bool changed = false;
     for (const auto& component : object.Components()) {
@@ -197,9 +197,12 @@ void UiSystem::NoteChanges(Object& object) {
         if (widget->Roles() & kRoleRect) rect = static_cast<RectTransform*>(widget);
     }
     if (changed) object.MarkLayoutChanged();
-    // Rows out of view too: a row's height counts in its list whether it is seen or not.
-    if (rect == nullptr) return;
-    for (Object& child : object.Children()) NoteChanges(child);
+    // Below a row out of its list's view, fields written without a setter are seen when it comes back (a
+    // setter's notice, such as a label's text, counts at once). Looking there every frame would cost the whole
+    // list again.
+    if (rect == nullptr || rect->Memo().childrenSkipped) return changed;
+    for (Object& child : object.Children()) changed = NoteChanges(child) || changed;
+    return changed;
 }
 
 void UiSystem::LayOutSkipped(Object& object) {
@@ -210,7 +213,7 @@ void UiSystem::LayOutSkipped(Object& object) {
         if (rect != nullptr && rect->Memo().childrenSkipped) row = at;
     }
     if (row == nullptr) return;
-    NoteChanges(*row);
+    for (Object& child : row->Children()) NoteChanges(child);
     BeginMeasurePass();
     Place(*row, true);
     EndMeasurePass();
@@ -306,7 +309,18 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
             ++stats_.skippedRows;
             return;
         }
-        memo.childrenSkipped = false;
+        if (memo.childrenSkipped) {
+            // Back near the view: what changed under it while it was away resizes it, which its list measures
+            // next frame. Until then it stays as it was, unseen in the margin.
+            bool changed = false;
+            for (Object& child : object.Children()) changed = NoteChanges(child) || changed;
+            if (changed) {
+                stats_.culled += graphics;
+                ++stats_.skippedRows;
+                return;
+            }
+            memo.childrenSkipped = false;
+        }
     }
     if (group != nullptr) ArrangeIfChanged(object, *rect, *group);
 

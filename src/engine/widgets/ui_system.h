@@ -154,8 +154,9 @@ private:
 
     void WalkRoot(Canvas& canvas, int index);
     void Walk(Object& object, const RectTransform* parent, WalkState state, bool isRoot, bool isRow);
-    // Marks the objects whose layout settings changed since the last pass (fields that no setter guards).
-    void NoteChanges(Object& object);
+    // Marks the objects whose layout settings changed since the last pass (fields that no setter guards);
+    // true when it found one.
+    bool NoteChanges(Object& object);
     void Place(Object& object, bool isTop);
     void ArrangeIfChanged(Object& object, RectTransform& rect, LayoutGroup& group);
     void ApplyLayout(Object& object, RectTransform& rect);
