@@ -79,6 +79,7 @@ public:
         glm::vec2 arrangedSize{-1.0f};
         // Its children were not laid out in the last frame it was walked: it lay outside its list's view.
         bool childrenSkipped = false;
+        std::uint32_t walkedPass = 0;  // the widget pass that last walked it as the top of a layout
     };
     LayoutMemo& Memo() { return memo_; }
     const LayoutMemo& Memo() const { return memo_; }

@@ -81,6 +81,8 @@ UiSystem::UiSystem(Engine& engine, TextureStore& textures, FontSet& fonts, Touch
     entries_.reserve(1024);
     deferred_.reserve(16);
     resized_.reserve(64);
+    layoutRoots_.reserve(256);
+    lastLayoutRoots_.reserve(256);
     fingers_.reserve(10);
     drawList_.vertices.reserve(16384);
     drawList_.indices.reserve(24576);
@@ -149,7 +151,15 @@ void UiSystem::LayoutPass() {
             std::swap(roots_[j - 1], roots_[j]);
         }
     }
-    for (Canvas* root : roots_) NoteChanges(root->Owner());
+    // Fields written since the last frame, in what layout groups and fitters drive, are found before any of
+    // them is laid out; the rest of the tree needs no look ahead, as the walk reaches each object before it
+    // places what lies below.
+    ++pass_;
+    lastLayoutRoots_.swap(layoutRoots_);
+    layoutRoots_.clear();
+    for (const Handle<Object>& root : lastLayoutRoots_) {
+        if (Object* object = root.TryGet()) NoteChanges(*object);
+    }
     BeginMeasurePass();
     for (std::size_t i = 0; i < roots_.size(); ++i) WalkRoot(*roots_[i], static_cast<int>(i));
     EndMeasurePass();
@@ -278,6 +288,15 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
         return;
     }
     ++stats_.objects;
+    if ((group != nullptr || fitter != nullptr) && !state.inLayout) {
+        // Outside layouts nothing is kept, so nothing needs looking at. A layout that the last pass did not
+        // walk (new, or shown again) may have been changed unseen.
+        RectTransform::LayoutMemo& memo = rect->Memo();
+        if (memo.walkedPass + 1 != pass_) NoteChanges(object);
+        memo.walkedPass = pass_;
+        layoutRoots_.emplace_back(&object);
+        state.inLayout = true;
+    }
 
     const Canvas& root = *roots_[static_cast<std::size_t>(state.canvas)];
     if (parent == nullptr) {

@@ -130,6 +130,7 @@ private:
         bool blocks = true;
         glm::ivec4 clip{0, 0, 0, 0};
         int canvas = 0;
+        bool inLayout = false;  // under a layout group or a size fitter
     };
     struct Entry {
         Graphic* graphic;
@@ -180,6 +181,9 @@ private:
     std::vector<Entry> entries_;
     std::vector<Deferred> deferred_;
     std::vector<Handle<RectTransform>> resized_;
+    // The topmost objects with a layout group or a size fitter that the last pass walked.
+    std::vector<Handle<Object>> layoutRoots_, lastLayoutRoots_;
+    std::uint32_t pass_ = 0;
     std::vector<Finger> fingers_;
     Finger mouseHover_;
     Handle<Component> focusedField_;
