@@ -14,8 +14,9 @@ LayoutSizes MeasureObject(Object& object, int axis, float width);
 bool TakesPartInLayout(Object& child);
 
 // Inside the layout pass an object's sizes are kept, by axis and width, until its layout stamp moves on
-// (anything under it changed); the pass first looks for changed settings on what it shows. Outside the pass,
-// nothing is kept: a caller may have changed a setting since.
+// (anything under it changed). Setters raise the stamp; fields written directly are found by the pass, which
+// looks over what layout groups and fitters drive before it lays any of it out (inside a list's rows out of
+// view, when they come back). Outside the pass nothing is kept: a caller may have changed a field since.
 void BeginMeasurePass();
 void EndMeasurePass();
 // Measurements actually made (not answered from what was kept) since the program started: a test's window.
