@@ -14,6 +14,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
+#include "engine/widgets/ui_system.h"
 
 namespace support {
 namespace {
@@ -86,6 +87,10 @@ private:
             return;
         }
         auto* rect = object.GetComponent<engine::RectTransform>();
+        // A list's rows out of view are laid out only when they come into it; a reader wants them all.
+        if (rect != nullptr && rect->Memo().childrenSkipped) {
+            if (engine::UiSystem* ui = engine::UiSystem::TryCurrent()) ui->LayOutSkipped(object);
+        }
         PixelRect full;
         if (rect != nullptr) full = PixelsOf(*walk.canvas, *rect);
         PixelRect shown = Intersect(full, walk.clip);

@@ -20,6 +20,7 @@ Object& Component::Owner() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_ != nullptr) owner_->MarkLayoutChanged();
     if (owner_ == nullptr || destroyed_ || !owner_->ActiveInHierarchy()) return;
     if (enabled) {
         owner_->GetWorld().Enlist(*this);

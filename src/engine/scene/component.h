@@ -33,6 +33,7 @@ public:
     ~Component() override;
 
     Object& Owner() const;
+    Object* TryOwner() const { return owner_; }  // null before it is added to an object
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;

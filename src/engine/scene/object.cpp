@@ -13,6 +13,14 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+std::uint64_t lastLayoutStamp = 0;
+}  // namespace
+
+void Object::MarkLayoutChanged() {
+    const std::uint64_t stamp = ++lastLayoutStamp;
+    for (Object* at = this; at != nullptr; at = at->parent_) at->layoutStamp_ = stamp;
+}
 
 Object::Object(Scene& scene, Object* parent, std::string name)
     : name_(std::move(name)), scene_(&scene), parent_(parent), sequence_(scene.GetWorld().NextSequence()) {
@@ -34,6 +42,7 @@ void Object::SetLayerRecursively(int layer) {
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    MarkLayoutChanged();
     UpdateActivation();
 }
 
@@ -79,6 +88,7 @@ Object& Object::AddChildAt(std::string name, std::size_t index) {
     Object& added = *child;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    added.MarkLayoutChanged();
     return added;
 }
 
@@ -87,6 +97,7 @@ std::unique_ptr<Object> Object::Detach() {
     auto found =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& each) { return each.get() == this; });
     if (found == siblings.end()) throw std::logic_error("object '" + name_ + "' is not among its parent's children");
+    MarkLayoutChanged();
     std::unique_ptr<Object> self = std::move(*found);
     siblings.erase(found);
     return self;
@@ -108,6 +119,7 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     Scene& scene = parent != nullptr ? *parent->scene_ : *scene_;
     if (&scene != scene_) MoveToScene(scene);
     (parent != nullptr ? parent->children_ : scene.roots_).push_back(std::move(self));
+    MarkLayoutChanged();
     if (keepWorldPlacement) {
         const glm::mat4 local = parent != nullptr ? glm::inverse(parent->WorldMatrix()) * world : world;
         glm::vec3 skew;
@@ -131,6 +143,7 @@ void Object::SetSiblingIndex(std::size_t index) {
     std::unique_ptr<Object> self = Detach();
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    MarkLayoutChanged();
 }
 
 void Object::SetAsLastSibling() {
@@ -169,6 +182,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->sequence_ = GetWorld().NextSequence();
     Component& added = *component;
     components_.push_back(std::move(component));
+    MarkLayoutChanged();
     if (activeInHierarchy_ && added.enabled_) GetWorld().Enlist(added);
 }
 

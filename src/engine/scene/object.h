@@ -150,6 +150,12 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
     std::uint64_t Sequence() const { return sequence_; }
+
+    // Raised on this object and every one above it by each change that can move or resize a widget below: a
+    // child added, removed or re-ordered, an object shown or hidden, a component added, removed or switched, a
+    // label's text. Layout keeps what it computed for a subtree until the subtree's stamp moves on.
+    std::uint64_t LayoutStamp() const { return layoutStamp_; }
+    void MarkLayoutChanged();
     // "Root/Panel/Title", for messages.
     std::string Path() const;
 
@@ -176,6 +182,7 @@ private:
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t sequence_;
+    std::uint64_t layoutStamp_ = 0;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -316,6 +316,7 @@ void World::EndOfFrame(double gameTime) {
         tasks_.StopAll(*component);
         if (component->awoken_) Guarded("OnDestroy", [&] { component->OnDestroy(); });
         Object& owner = component->Owner();
+        owner.MarkLayoutChanged();
         std::erase_if(owner.components_, [&](const auto& each) { return each.get() == component; });
     }
     destroyComponentsAtEnd_.clear();

@@ -25,6 +25,8 @@ LayoutSizes Image::Measure(int axis, float width) {
     return {0.0f, NativeSize()[axis], 0.0f};
 }
 
+bool Image::LayoutInputsChanged() { return seenSizing_.Changed({Roles(), NativeSize()}); }
+
 UiRect Image::DrawRect(const RectTransform& rect) const {
     UiRect area = rect.Rect();
     if (preserveAspect && sprite && sprite.size.x > 0.0f && sprite.size.y > 0.0f && type == Type::Simple) {

@@ -37,11 +37,19 @@ public:
     void Fill(UiPainter& painter, const RectTransform& rect) override;
     bool HitTest(const RectTransform& rect, glm::vec2 local) const override;
     LayoutSizes Measure(int axis, float width) override;
+    bool LayoutInputsChanged() override;
 
     // The sprite's own size in canvas units.
     glm::vec2 NativeSize() const;
 
 private:
+    struct Sizing {
+        std::uint16_t roles;
+        glm::vec2 nativeSize;
+        bool operator==(const Sizing&) const = default;
+    };
+    SeenSettings<Sizing> seenSizing_;
+
     UiRect DrawRect(const RectTransform& rect) const;
     void FillSliced(UiPainter& painter, const UiRect& area, std::uint32_t color);
     void FillBar(UiPainter& painter, const UiRect& area, std::uint32_t color);

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/object.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/ui_painter.h"
 #include "engine/widgets/ui_system.h"
@@ -23,7 +24,10 @@ void Label::SetText(std::string_view text) {
     if (text == text_) return;
     text_.assign(text);
     ++version_;
+    if (Object* owner = TryOwner()) owner->MarkLayoutChanged();
 }
+
+bool Label::LayoutInputsChanged() { return seenStyle_.Changed(ForLayout(style)); }
 
 bool Label::Refresh(glm::vec2 box) {
     if (laidVersion_ == version_ && laidBox_ == box && laidStyle_ == style) return false;

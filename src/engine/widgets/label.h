@@ -28,6 +28,7 @@ public:
 
     void Fill(UiPainter& painter, const RectTransform& rect) override;
     LayoutSizes Measure(int axis, float width) override;
+    bool LayoutInputsChanged() override;
     // The size its text wants: on one line, or wrapped within `width` when it is above 0.
     glm::vec2 PreferredSize(float width = 0.0f) { return {Measure(0, 0.0f).preferred, Measure(1, width).preferred}; }
 
@@ -68,6 +69,7 @@ private:
     float atlasScale_ = 0.0f;
     bool atlasDirty_ = true;
     int layoutCount_ = 0;
+    SeenSettings<TextSettings> seenStyle_;
 };
 
 }  // namespace engine

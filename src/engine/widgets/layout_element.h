@@ -12,6 +12,19 @@ public:
     float minWidth = -1.0f, minHeight = -1.0f;
     float preferredWidth = -1.0f, preferredHeight = -1.0f;
     float flexibleWidth = -1.0f, flexibleHeight = -1.0f;
+
+    bool LayoutInputsChanged() override {
+        return seen_.Changed(
+            {ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight});
+    }
+
+private:
+    struct Values {
+        bool ignoreLayout;
+        float minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight;
+        bool operator==(const Values&) const = default;
+    };
+    SeenSettings<Values> seen_;
 };
 
 }  // namespace engine

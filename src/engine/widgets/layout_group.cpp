@@ -11,55 +11,8 @@
 
 namespace engine {
 namespace {
-// What one layout pass has measured, by object and axis: an open-addressed table whose slots count as empty
-// unless this pass wrote them, so each pass starts with none without clearing it, and a steady frame allocates
-// nothing. A note holds while the epoch it was measured under does; the pass's own writes start a new one.
-struct MeasureNote {
-    std::uintptr_t key = 0;  // the object's address, and the axis in its lowest bit
-    std::uint32_t pass = 0;
-    std::uint32_t epoch = 0;
-    float width = 0.0f;
-    LayoutSizes sizes;
-};
-std::vector<MeasureNote> notes;
-std::size_t notesUsed = 0;
-std::uint32_t currentPass = 0;  // 0: no pass is running
-std::uint32_t lastPass = 0;
-std::uint32_t epoch = 0;
+bool inPass = false;
 std::uint64_t measureCount = 0;
-
-std::uintptr_t KeyOf(const Object& object, int axis) {
-    static_assert(alignof(Object) > 1, "an object's lowest address bit is free for the axis");
-    return reinterpret_cast<std::uintptr_t>(&object) | static_cast<std::uintptr_t>(axis);
-}
-
-std::size_t SlotOf(const std::vector<MeasureNote>& table, std::uintptr_t key) {
-    const std::size_t mask = table.size() - 1;
-    std::uint64_t hash = static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull;
-    hash ^= hash >> 29;  // the product's low bits follow the key's alone: fold the high ones in
-    std::size_t slot = static_cast<std::size_t>(hash) & mask;
-    while (table[slot].pass == currentPass && table[slot].key != key) slot = (slot + 1) & mask;
-    return slot;
-}
-
-MeasureNote& NoteFor(const Object& object, int axis) {
-    if (notes.empty()) notes.resize(4096);
-    const std::uintptr_t key = KeyOf(object, axis);
-    std::size_t slot = SlotOf(notes, key);
-    if (notes[slot].pass == currentPass) return notes[slot];
-    if ((notesUsed + 1) * 4 > notes.size() * 3) {
-        std::vector<MeasureNote> bigger(notes.size() * 2);
-        for (const MeasureNote& note : notes) {
-            if (note.pass == currentPass) bigger[SlotOf(bigger, note.key)] = note;
-        }
-        notes.swap(bigger);
-        slot = SlotOf(notes, key);
-    }
-    ++notesUsed;
-    MeasureNote& note = notes[slot];
-    note = {key, currentPass, epoch - 1, 0.0f, {}};  // an empty note, never a hit
-    return note;
-}
 
 RectTransform* RectOf(Object& object) {
     for (const auto& component : object.Components()) {
@@ -74,11 +27,12 @@ RectTransform* RectOf(Object& object) {
 void PlaceChild(RectTransform& child, const RectTransform& group, float x, float y, glm::vec2 size) {
     (void)group;
     constexpr glm::vec2 kUpperLeft{0.0f, 1.0f};
-    if (child.anchorMin != kUpperLeft || child.anchorMax != kUpperLeft || child.sizeDelta != size) ForgetMeasures();
     child.anchorMin = child.anchorMax = kUpperLeft;
     child.sizeDelta = size;
     child.anchoredPosition = {x + size.x * child.pivot.x, -(y + size.y * (1.0f - child.pivot.y))};
     child.drivenByLayout = true;
+    // A new size is measured again next frame (a plain rectangle asks for the size it was given).
+    child.AcceptPlacement();
 }
 
 float Along(const Padding& padding, int axis) {
@@ -95,19 +49,9 @@ bool TakesPartInLayout(Object& child) {
     return true;
 }
 
-void BeginMeasurePass() {
-    if (++lastPass == 0) {  // the count came round: no slot may look written by this pass
-        std::fill(notes.begin(), notes.end(), MeasureNote{});
-        lastPass = 1;
-    }
-    currentPass = lastPass;
-    notesUsed = 0;
-    ++epoch;
-}
+void BeginMeasurePass() { inPass = true; }
 
-void EndMeasurePass() { currentPass = 0; }
-
-void ForgetMeasures() { ++epoch; }
+void EndMeasurePass() { inPass = false; }
 
 std::uint64_t MeasureCount() { return measureCount; }
 
@@ -152,18 +96,17 @@ LayoutSizes MeasureNow(Object& object, int axis, float width) {
 }  // namespace
 
 LayoutSizes MeasureObject(Object& object, int axis, float width) {
-    if (currentPass == 0 || (axis != 0 && axis != 1)) return MeasureNow(object, axis, width);
-    if (const MeasureNote& note = NoteFor(object, axis); note.epoch == epoch && note.width == width) {
-        return note.sizes;
+    RectTransform* rect = inPass && (axis == 0 || axis == 1) ? RectOf(object) : nullptr;
+    const std::uint64_t stamp = object.LayoutStamp();
+    if (rect == nullptr || stamp == 0) return MeasureNow(object, axis, width);
+    RectTransform::LayoutMemo& memo = rect->Memo();
+    for (const RectTransform::MeasureMemo& kept : memo.measured[axis]) {
+        if (kept.stamp == stamp && kept.width == width) return kept.sizes;
     }
-    // Measuring writes no rectangle, so the epoch it started in still holds when it ends; the table may have
-    // grown meanwhile, so the note is looked up again.
-    const std::uint32_t measuredIn = epoch;
+    // Measuring writes nothing, so the stamp it started under still holds when it ends.
     const LayoutSizes sizes = MeasureNow(object, axis, width);
-    MeasureNote& note = NoteFor(object, axis);
-    note.epoch = measuredIn;
-    note.width = width;
-    note.sizes = sizes;
+    memo.measured[axis][memo.nextSlot[axis]] = {stamp, width, sizes};
+    memo.nextSlot[axis] ^= 1;
     return sizes;
 }
 
@@ -328,18 +271,15 @@ void ContentSizeFitter::Apply(Object& object, RectTransform& rect, float anchore
         return fit == Fit::MinSize ? sizes.min : sizes.preferred;
     };
     if (horizontal != Fit::Unconstrained) {
-        const float x = pick(horizontal, MeasureObject(object, 0, 0.0f)) - anchoredWidth;
-        if (x != rect.sizeDelta.x) ForgetMeasures();
-        rect.sizeDelta.x = x;
+        rect.sizeDelta.x = pick(horizontal, MeasureObject(object, 0, 0.0f)) - anchoredWidth;
     }
     if (vertical != Fit::Unconstrained) {
         const float width = anchoredWidth + rect.sizeDelta.x;
         const LayoutSizes sizes = MeasureObject(object, 1, width);
         // The anchors' own height is not known here; fitters sit on rectangles anchored to one height.
-        const float y = pick(vertical, sizes);
-        if (y != rect.sizeDelta.y) ForgetMeasures();
-        rect.sizeDelta.y = y;
+        rect.sizeDelta.y = pick(vertical, sizes);
     }
+    rect.AcceptPlacement();
 }
 
 }  // namespace engine

@@ -33,6 +33,19 @@ public:
     virtual void Arrange(Object& object, const RectTransform& rect) = 0;
     // Its size on an axis from its children.
     virtual LayoutSizes MeasureGroup(Object& object, int axis, float width) = 0;
+
+protected:
+    struct CommonSettings {
+        Padding padding;
+        float spacing;
+        glm::vec2 childAlignment;
+        bool operator==(const CommonSettings& other) const {
+            return padding.left == other.padding.left && padding.right == other.padding.right &&
+                   padding.top == other.padding.top && padding.bottom == other.padding.bottom &&
+                   spacing == other.spacing && childAlignment == other.childAlignment;
+        }
+    };
+    CommonSettings Common() const { return {padding, spacing, childAlignment}; }
 };
 
 // A column (vertical) or a row (horizontal).
@@ -45,9 +58,19 @@ public:
 
     void Arrange(Object& object, const RectTransform& rect) override;
     LayoutSizes MeasureGroup(Object& object, int axis, float width) override;
+    bool LayoutInputsChanged() override {
+        return seen_.Changed({Common(), controlChildWidth, controlChildHeight, childForceExpandWidth,
+                              childForceExpandHeight, reverseArrangement});
+    }
 
 private:
+    struct Settings {
+        CommonSettings common;
+        bool controlChildWidth, controlChildHeight, childForceExpandWidth, childForceExpandHeight, reverse;
+        bool operator==(const Settings&) const = default;
+    };
     int axis_;  // 0: a row, 1: a column
+    SeenSettings<Settings> seen_;
 };
 
 class VerticalLayoutGroup final : public LinearLayoutGroup {
@@ -72,9 +95,17 @@ public:
     void Arrange(Object& object, const RectTransform& rect) override;
     LayoutSizes MeasureGroup(Object& object, int axis, float width) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<GridLayoutGroup>(*this); }
+    bool LayoutInputsChanged() override { return seen_.Changed({Common(), cellSize, cellSpacing, fixedColumns}); }
 
 private:
+    struct Settings {
+        CommonSettings common;
+        glm::vec2 cellSize, cellSpacing;
+        int fixedColumns;
+        bool operator==(const Settings&) const = default;
+    };
     int Columns(float width, int count) const;
+    SeenSettings<Settings> seen_;
 };
 
 // Sizes its own rectangle to its content's preferred (or minimum) size on the axes it fits.
@@ -84,9 +115,17 @@ public:
     std::uint16_t Roles() const override { return kRoleSizeFitter; }
     Fit horizontal = Fit::Unconstrained;
     Fit vertical = Fit::Unconstrained;
+    bool LayoutInputsChanged() override { return seen_.Changed({horizontal, vertical}); }
 
     // Sets `rect.sizeDelta` before it is computed; `parentWidth` is what the anchors would give it.
     void Apply(Object& object, RectTransform& rect, float anchoredWidth);
+
+private:
+    struct Settings {
+        Fit horizontal, vertical;
+        bool operator==(const Settings&) const = default;
+    };
+    SeenSettings<Settings> seen_;
 };
 
 }  // namespace engine

@@ -13,15 +13,13 @@ LayoutSizes MeasureObject(Object& object, int axis, float width);
 // Children a layout group places: shown, and not opted out.
 bool TakesPartInLayout(Object& child);
 
-// Inside a layout pass an object is measured once for each axis and width: a group asks for its children's
-// sizes, places them, and its parent asked the same on the way down. Nothing but the pass's own writes to
-// rectangles can change an answer while it runs, and each write that changes a size or an anchor forgets every
-// answer. Outside a pass, nothing is kept.
+// Inside the layout pass an object's sizes are kept, by axis and width, until its layout stamp moves on
+// (anything under it changed). Setters raise the stamp; fields written directly are found by the pass, which
+// looks over what layout groups and fitters drive before it lays any of it out (inside a list's rows out of
+// view, when they come back). Outside the pass nothing is kept: a caller may have changed a field since.
 void BeginMeasurePass();
 void EndMeasurePass();
-// The pass writes a rectangle's size or anchors: answers given before may no longer hold.
-void ForgetMeasures();
-// Measurements actually made (not answered from a pass's notes) since the program started: a test's window.
+// Measurements actually made (not answered from what was kept) since the program started: a test's window.
 std::uint64_t MeasureCount();
 
 }  // namespace engine

@@ -23,6 +23,12 @@ void RectTransform::Place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position) 
     anchoredPosition = position;
 }
 
+void RectTransform::AcceptPlacement() {
+    if (seen_.Changed(Placement())) {
+        if (Object* owner = TryOwner()) owner->MarkLayoutChanged();
+    }
+}
+
 bool RectTransform::Compute(const UiRect& parentRect, const glm::mat4& parentToCanvas) {
     const glm::vec2 lower = parentRect.min + anchorMin * parentRect.size;
     const glm::vec2 upper = parentRect.min + anchorMax * parentRect.size;

@@ -61,7 +61,44 @@ public:
     // Set by a layout group that drives it this frame.
     bool drivenByLayout = false;
 
+    // Its anchors, pivot and size delta (and a driven row's position) against what the layout pass saw.
+    bool LayoutInputsChanged() override { return seen_.Changed(Placement()); }
+    // The layout pass wrote them itself: notes them as seen, and tells the layout above when they changed.
+    void AcceptPlacement();
+
+    // What the layout pass keeps for this widget between frames.
+    struct MeasureMemo {
+        std::uint64_t stamp = 0;  // the object's layout stamp it holds for; 0: none
+        float width = 0.0f;
+        LayoutSizes sizes;
+    };
+    struct LayoutMemo {
+        MeasureMemo measured[2][2];  // by axis, the two widths asked last
+        std::uint8_t nextSlot[2] = {0, 0};
+        std::uint64_t arrangedStamp = 0;  // its group arranged the children at this stamp
+        glm::vec2 arrangedSize{-1.0f};
+        // Its children were not laid out in the last frame it was walked: it lay outside its list's view.
+        bool childrenSkipped = false;
+        std::uint32_t walkedPass = 0;  // the widget pass that last walked it as the top of a layout
+    };
+    LayoutMemo& Memo() { return memo_; }
+    const LayoutMemo& Memo() const { return memo_; }
+
 private:
+    struct PlacementValues {
+        glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, drivenPosition;
+        bool driven;
+        bool operator==(const PlacementValues&) const = default;
+    };
+    // A list's content scrolls by its position, which moves nothing inside it; a row's position is its group's
+    // to set, so a write to it from outside calls the group back.
+    PlacementValues Placement() const {
+        return {anchorMin,     anchorMax, pivot, sizeDelta, drivenByLayout ? anchoredPosition : glm::vec2(0.0f),
+                drivenByLayout};
+    }
+    SeenSettings<PlacementValues> seen_;
+    LayoutMemo memo_;
+
     UiRect rect_;
     glm::mat4 toCanvas_{1.0f};
     glm::vec2 lastSize_{-1.0f};

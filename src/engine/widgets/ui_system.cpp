@@ -81,6 +81,8 @@ UiSystem::UiSystem(Engine& engine, TextureStore& textures, FontSet& fonts, Touch
     entries_.reserve(1024);
     deferred_.reserve(16);
     resized_.reserve(64);
+    layoutRoots_.reserve(256);
+    lastLayoutRoots_.reserve(256);
     fingers_.reserve(10);
     drawList_.vertices.reserve(16384);
     drawList_.indices.reserve(24576);
@@ -149,6 +151,15 @@ void UiSystem::LayoutPass() {
             std::swap(roots_[j - 1], roots_[j]);
         }
     }
+    // Fields written since the last frame, in what layout groups and fitters drive, are found before any of
+    // them is laid out; the rest of the tree needs no look ahead, as the walk reaches each object before it
+    // places what lies below.
+    ++pass_;
+    lastLayoutRoots_.swap(layoutRoots_);
+    layoutRoots_.clear();
+    for (const Handle<Object>& root : lastLayoutRoots_) {
+        if (Object* object = root.TryGet()) NoteChanges(*object);
+    }
     BeginMeasurePass();
     for (std::size_t i = 0; i < roots_.size(); ++i) WalkRoot(*roots_[i], static_cast<int>(i));
     EndMeasurePass();
@@ -165,7 +176,7 @@ void UiSystem::WalkRoot(Canvas& canvas, int index) {
     WalkState state;
     state.canvas = index;
     deferred_.clear();
-    Walk(canvas.Owner(), nullptr, state, true);
+    Walk(canvas.Owner(), nullptr, state, true, false);
     // Nested canvases that sort on their own draw after the rest of this screen, by their order.
     while (!deferred_.empty()) {
         std::size_t best = 0;
@@ -181,11 +192,76 @@ void UiSystem::WalkRoot(Canvas& canvas, int index) {
         deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(best));
         Object* parent = next.object->Parent();
         RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
-        Walk(*next.object, parentRect, next.state, true);
+        Walk(*next.object, parentRect, next.state, true, false);
     }
 }
 
-void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state, bool isRoot) {
+bool UiSystem::NoteChanges(Object& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    RectTransform* rect = nullptr;
+    bool changed = false;
+    for (const auto& component : object.Components()) {
+        auto* widget = AsWidget(component.get());
+        if (widget == nullptr || !widget->Enabled()) continue;
+        if (widget->LayoutInputsChanged()) changed = true;
+        if (widget->Roles() & kRoleRect) rect = static_cast<RectTransform*>(widget);
+    }
+    if (changed) object.MarkLayoutChanged();
+    // Below a row out of its list's view, fields written without a setter are seen when it comes back (a
+    // setter's notice, such as a label's text, counts at once). Looking there every frame would cost the whole
+    // list again.
+    if (rect == nullptr || rect->Memo().childrenSkipped) return changed;
+    for (Object& child : object.Children()) changed = NoteChanges(child) || changed;
+    return changed;
+}
+
+void UiSystem::LayOutSkipped(Object& object) {
+    // The topmost skipped row above it: laying that out brings everything under it up to date.
+    Object* row = nullptr;
+    for (Object* at = &object; at != nullptr; at = at->Parent()) {
+        auto* rect = at->GetComponent<RectTransform>();
+        if (rect != nullptr && rect->Memo().childrenSkipped) row = at;
+    }
+    if (row == nullptr) return;
+    for (Object& child : row->Children()) NoteChanges(child);
+    BeginMeasurePass();
+    Place(*row, true);
+    EndMeasurePass();
+}
+
+void UiSystem::Place(Object& object, bool isTop) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr || !object.ActiveInHierarchy()) return;
+    rect->Memo().childrenSkipped = false;
+    if (Object* parent = object.Parent(); !isTop && parent != nullptr) {
+        // The skipped row itself is up to date; what lies under it is placed from it.
+        auto* parentRect = parent->GetComponent<RectTransform>();
+        if (parentRect == nullptr) return;
+        if (auto* fitter = object.GetComponent<ContentSizeFitter>();
+            fitter != nullptr && fitter->IsActiveAndEnabled()) {
+            fitter->Apply(object, *rect, parentRect->Size().x * (rect->anchorMax.x - rect->anchorMin.x));
+        }
+        if (rect->Compute(parentRect->Rect(), parentRect->ToCanvas())) resized_.emplace_back(rect);
+    }
+    if (auto* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->IsActiveAndEnabled()) {
+        ArrangeIfChanged(object, *rect, *group);
+    }
+    for (Object& child : object.Children()) Place(child, false);
+}
+
+void UiSystem::ArrangeIfChanged(Object& object, RectTransform& rect, LayoutGroup& group) {
+    RectTransform::LayoutMemo& memo = rect.Memo();
+    const std::uint64_t stamp = object.LayoutStamp();
+    if (stamp != 0 && memo.arrangedStamp == stamp && memo.arrangedSize == rect.Size()) return;
+    // Placing a child whose size changes raises the stamp again: the next frame arranges once more, and
+    // finds nothing to change.
+    group.Arrange(object, rect);
+    ++stats_.arranged;
+    memo.arrangedStamp = stamp;
+    memo.arrangedSize = rect.Size();
+}
+
+void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state, bool isRoot, bool isRow) {
     if (!object.ActiveInHierarchy()) return;
     RectTransform* rect = nullptr;
     LayoutGroup* group = nullptr;
@@ -212,19 +288,25 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
         return;
     }
     ++stats_.objects;
+    if ((group != nullptr || fitter != nullptr) && !state.inLayout) {
+        // Outside layouts nothing is kept, so nothing needs looking at. A layout that the last pass did not
+        // walk (new, or shown again) may have been changed unseen.
+        RectTransform::LayoutMemo& memo = rect->Memo();
+        if (memo.walkedPass + 1 != pass_) NoteChanges(object);
+        memo.walkedPass = pass_;
+        layoutRoots_.emplace_back(&object);
+        state.inLayout = true;
+    }
 
     const Canvas& root = *roots_[static_cast<std::size_t>(state.canvas)];
     if (parent == nullptr) {
         // A root canvas fills the canvas area exactly.
-        if (rect->anchorMin != glm::vec2(0.0f) || rect->anchorMax != glm::vec2(0.0f) ||
-            rect->sizeDelta != root.CanvasSize()) {
-            ForgetMeasures();
-        }
         rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.0f};
         rect->sizeDelta = root.CanvasSize();
         rect->anchoredPosition = {0.0f, 0.0f};
         rect->scale = glm::vec3(1.0f);
         rect->rotation = glm::vec3(0.0f);
+        rect->AcceptPlacement();
         if (rect->Compute(UiRect{{0.0f, 0.0f}, root.CanvasSize()}, glm::mat4(1.0f))) resized_.emplace_back(rect);
     } else {
         if (fitter != nullptr) {
@@ -232,7 +314,34 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
         }
         if (rect->Compute(parent->Rect(), parent->ToCanvas())) resized_.emplace_back(rect);
     }
-    if (group != nullptr) group->Arrange(object, *rect);
+    if (isRow && state.clip.z > 0) {
+        // A row wholly outside its list's view keeps its own rectangle up to date and nothing below it; what
+        // lies below is laid out when it comes back in view (or when someone asks: LayOutSkipped). A margin
+        // keeps parts that stand a little outside their row.
+        const int margin = state.clip.w / 10;
+        const glm::ivec4 near{state.clip.x - margin, state.clip.y - margin, state.clip.z + 2 * margin,
+                              state.clip.w + 2 * margin};
+        RectTransform::LayoutMemo& memo = rect->Memo();
+        if (Outside(PixelBounds(*rect, root.CanvasToPixels()), near)) {
+            memo.childrenSkipped = true;
+            stats_.culled += graphics;
+            ++stats_.skippedRows;
+            return;
+        }
+        if (memo.childrenSkipped) {
+            // Back near the view: what changed under it while it was away resizes it, which its list measures
+            // next frame. Until then it stays as it was, unseen in the margin.
+            bool changed = false;
+            for (Object& child : object.Children()) changed = NoteChanges(child) || changed;
+            if (changed) {
+                stats_.culled += graphics;
+                ++stats_.skippedRows;
+                return;
+            }
+            memo.childrenSkipped = false;
+        }
+    }
+    if (group != nullptr) ArrangeIfChanged(object, *rect, *group);
 
     if (canvasGroup != nullptr) {
         state.alpha *= canvasGroup->alpha;
@@ -259,7 +368,8 @@ void UiSystem::Walk(Object& object, const RectTransform* parent, WalkState state
             }
         }
     }
-    for (Object& child : object.Children()) Walk(child, rect, state, false);
+    const bool childrenAreRows = group != nullptr && state.clip.z > 0;
+    for (Object& child : object.Children()) Walk(child, rect, state, false, childrenAreRows);
 }
 
 // ---- draw ----

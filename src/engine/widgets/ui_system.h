@@ -34,6 +34,7 @@ class RectTransform;
 class TextureStore;
 class FontSet;
 class InputField;
+class LayoutGroup;
 
 // One hit of the 2D ray cast.
 struct UiHit {
@@ -93,6 +94,10 @@ public:
 
     // The frame's passes; the hooks call them (tests may too).
     void LayoutPass();
+    // The rows of a list that lie outside its view have their own rectangles placed each frame, but not what
+    // lies under them. Brings an object's rectangle up to date if it is under such a row (for a reader of
+    // rectangles off screen: a test's screen reader, an arrow that points into a list).
+    void LayOutSkipped(Object& object);
     void DrawPass();
 
     // Sends one pointer event up the tree from `target`; true when someone took it.
@@ -114,6 +119,8 @@ public:
         int objects = 0;
         int drawn = 0;
         int culled = 0;
+        int arranged = 0;     // layout groups that placed their children again
+        int skippedRows = 0;  // list rows out of view whose insides were not walked
     };
     const Stats& LastStats() const { return stats_; }
 
@@ -123,6 +130,7 @@ private:
         bool blocks = true;
         glm::ivec4 clip{0, 0, 0, 0};
         int canvas = 0;
+        bool inLayout = false;  // under a layout group or a size fitter
     };
     struct Entry {
         Graphic* graphic;
@@ -146,7 +154,12 @@ private:
     };
 
     void WalkRoot(Canvas& canvas, int index);
-    void Walk(Object& object, const RectTransform* parent, WalkState state, bool isRoot);
+    void Walk(Object& object, const RectTransform* parent, WalkState state, bool isRoot, bool isRow);
+    // Marks the objects whose layout settings changed since the last pass (fields that no setter guards);
+    // true when it found one.
+    bool NoteChanges(Object& object);
+    void Place(Object& object, bool isTop);
+    void ArrangeIfChanged(Object& object, RectTransform& rect, LayoutGroup& group);
     void ApplyLayout(Object& object, RectTransform& rect);
     bool HitEntry(const Entry& entry, glm::vec2 pixel, glm::vec2& canvasPoint) const;
     Finger& FingerFor(int fingerId);
@@ -168,6 +181,9 @@ private:
     std::vector<Entry> entries_;
     std::vector<Deferred> deferred_;
     std::vector<Handle<RectTransform>> resized_;
+    // The topmost objects with a layout group or a size fitter that the last pass walked.
+    std::vector<Handle<Object>> layoutRoots_, lastLayoutRoots_;
+    std::uint32_t pass_ = 0;
     std::vector<Finger> fingers_;
     Finger mouseHover_;
     Handle<Component> focusedField_;

@@ -43,6 +43,32 @@ public:
         (void)width;
         return {};
     }
+    // The layout pass's call, once a frame for each shown widget: true when a setting that layouts read (a
+    // plain field, which no setter guards) differs from what it saw last time. It then keeps the new values.
+    virtual bool LayoutInputsChanged() { return false; }
+};
+
+// What a widget's layout settings were when the layout pass last looked.
+template <typename T>
+class SeenSettings {
+public:
+    // True when `now` differs from what was seen before (not on the first look, which a new object's own
+    // notice covers); keeps `now`.
+    bool Changed(const T& now) {
+        if (seen_ && value_ == now) return false;
+        const bool before = seen_;
+        Accept(now);
+        return before;
+    }
+    // The layout pass wrote these values itself.
+    void Accept(const T& now) {
+        seen_ = true;
+        value_ = now;
+    }
+
+private:
+    bool seen_ = false;
+    T value_{};
 };
 
 // The component as a widget, or null.

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/ui_system.h"
 #include "progression/tutorial/tutorial_unit.h"
 
 namespace progression {
@@ -93,6 +94,8 @@ bool ImageTranslation::Place(engine::Object& point, bool worldSpace) {
             engine::LogError("tutorial: '{}' has no rectangle to point at", point.Name());
             return false;
         }
+        // A control in a list's row out of view is placed only on asking.
+        if (engine::UiSystem* ui = engine::UiSystem::TryCurrent()) ui->LayOutSkipped(point);
         // The tip touches the control's top edge, so the arrow covers none of it; turned round, or where there is
         // no room above the control, it points up at its foot.
         const engine::UiRect& area = rect->Rect();
