@@ -41,8 +41,9 @@ enum class Whose { Row, Rally, Other, Another };
 
 struct Sighting {
     MarchTimerTypes kind;
-    std::string_view label;  // "{tile}", "{Tile}", "{Monster}" and "{level}" name the row's site
-    std::string_view line;   // the line template's name, empty for none
+    std::string_view
+        label;  // "{tile}", "{Tile}", "{Monster}" and "{level}" name the row's site, "{count}" the troops chosen
+    std::string_view line;  // the line template's name, empty for none
     std::size_t buttons;
     Next next = Next::Advance;
     Whose whose = Whose::Row;
@@ -145,6 +146,11 @@ public:
             [&] {
                 player.Tap("Embassy", "Reinforce", "Reinforce ally");
                 SlideTo(0, 0.3f);
+                // The labels name the count the slider chose, as the screen shows it.
+                const std::vector<support::ScreenText> texts = player.Look().texts;
+                for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+                    if (texts[i].text == "Troops chosen") names["{count}"] = texts[i + 1].text;
+                }
                 player.Tap("Send Troops");
             },
             false);
@@ -452,8 +458,8 @@ const std::vector<Row> kSentToTheVeteran = {
 const std::vector<Row> kSentByTheVeteran = {
     {"troops reinforce the ally, called home from the embassy",
      &MarchKindsJourney::ReinforcesTheAlly,
-     {{K::TroopDonationTimerForDonater, "Donating Spearman X207 to ally", kSingle, 2, Next::RecallFromEmbassy},
-      {K::ReturnTroopDonationTimerForDonator, "Getting back Spearman X207 from ally", kSingle, 0}}},
+     {{K::TroopDonationTimerForDonater, "Donating Spearman X{count} to ally", kSingle, 2, Next::RecallFromEmbassy},
+      {K::ReturnTroopDonationTimerForDonator, "Getting back Spearman X{count} from ally", kSingle, 0}}},
     {"a scout on the rival",
      &MarchKindsJourney::ScoutsTheRival,
      {{K::ScoutingTimerForAttacker, "Scouting rival", kCrow, 2},

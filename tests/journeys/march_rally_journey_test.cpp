@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/timers/timer_script.h"
 #include "journeys/march_journey.h"
@@ -58,6 +60,29 @@ protected:
     void ChooseTroops() {
         player.PlayUntil([] { return !SetOut().attackObjects.empty(); }, "the troops to choose from");
         player.Tap("Select all");
+    }
+    // Signs in as `email`, has `owner` schedule a rally on the newcomer, and joins it from the war list; gives the
+    // rally's id and the member march's, which is more than 12 s from the owner.
+    std::pair<std::string, std::string> JoinARallyOnTheNewcomer(const std::string& email, const std::string& owner) {
+        Control("/control/rallies/hall", R"({"user":"veteran","level":10})");
+        Control("/control/rallies/hall", R"({"user":"ally","level":10})");
+        player.Login(email, "varnholt");
+        const std::string rally =
+            Field(Control("/control/rallies/schedule",
+                          R"({"from":")" + owner + R"(","to":"newcomer","seconds":600,"share":0.2})"),
+                  "rally_id");
+        player.Settle();
+        player.Tap("OK");
+        player.Tap("Alliance");
+        player.Tap("War");
+        Picture("war_list");
+        TapTimerOption(rally);
+        ChooseTroops();
+        player.Tap("Join Rally");
+        EXPECT_EQ(MarchIds().size(), 1u);
+        const std::string member = MarchIds().empty() ? std::string() : MarchIds().front();
+        EXPECT_GT(Left(member), 12);
+        return {rally, member};
     }
     // The first castle of the rival in the map's elements window.
     static const world::KingdomElementsDataUnit* RivalCastle(const std::string& rivalId) {
@@ -162,25 +187,10 @@ TEST_F(MarchRallyJourney, AnAllysRallyIsJoinedFromTheWarListMarchesAndComesHomeA
 }
 
 TEST_F(MarchRallyJourney, ARallyCalledOffLeavesTheWarListAndBringsTheJoinedTroopsHome) {
-    Control("/control/rallies/hall", R"({"user":"veteran","level":10})");
-    Control("/control/rallies/hall", R"({"user":"ally","level":10})");
-    player.Login("veteran@varnholt.test", "varnholt");
     const std::string army = ArmyAtHome();
-    const std::string rally =
-        Field(Control("/control/rallies/schedule", R"({"from":"ally","to":"newcomer","seconds":600,"share":0.2})"),
-              "rally_id");
-    player.Settle();
-    player.Tap("OK");
-    player.Tap("Alliance");
-    player.Tap("War");
-    Picture("war_list");
-    TapTimerOption(rally);
-    ChooseTroops();
-    player.Tap("Join Rally");
-    ASSERT_EQ(MarchIds().size(), 1u);
-    const std::string member = MarchIds().front();
+    const auto [rally, member] = JoinARallyOnTheNewcomer("veteran@varnholt.test", "ally");
+    ASSERT_FALSE(HasFailure());
     EXPECT_NE(ArmyAtHome(), army);
-    ASSERT_GT(Left(member), 12);
     Advance(std::chrono::seconds(12));
 
     Control("/control/rallies/cancel", R"({"user":"ally"})");
@@ -208,24 +218,9 @@ TEST_F(MarchRallyJourney, ARallyCalledOffLeavesTheWarListAndBringsTheJoinedTroop
 // The ally joins the veteran's rally, then leaves the alliance: the war list's row goes, its troops turn home, and
 // the rally waits on without them.
 TEST_F(MarchRallyJourney, AMemberWhoLeavesTheAllianceTakesItsTroopsOutOfTheRally) {
-    Control("/control/rallies/hall", R"({"user":"veteran","level":10})");
-    Control("/control/rallies/hall", R"({"user":"ally","level":10})");
-    player.Login("ally@varnholt.test", "varnholt");
     const std::string army = server.Control().Get("/control/marches/army?user=ally&share=1").body;
-    const std::string rally =
-        Field(Control("/control/rallies/schedule", R"({"from":"veteran","to":"newcomer","seconds":600,"share":0.2})"),
-              "rally_id");
-    player.Settle();
-    player.Tap("OK");
-    player.Tap("Alliance");
-    player.Tap("War");
-    Picture("war_list");
-    TapTimerOption(rally);
-    ChooseTroops();
-    player.Tap("Join Rally");
-    ASSERT_EQ(MarchIds().size(), 1u);
-    const std::string member = MarchIds().front();
-    ASSERT_GT(Left(member), 12);
+    const auto [rally, member] = JoinARallyOnTheNewcomer("ally@varnholt.test", "veteran");
+    ASSERT_FALSE(HasFailure());
     Advance(std::chrono::seconds(12));
 
     if (!Shown("Leave Alliance")) player.Tap("Alliance");
