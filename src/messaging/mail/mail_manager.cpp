@@ -158,7 +158,7 @@ void MailManager::LoadPage(MailType type, std::function<void()> followUp) {
     const int page = BoxOf(type).pointer;
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     const engine::Handle<MailManager> self(*this);
-    pipeline.GetRequest(
+    pipeline.GetAPIRequestFiringVessaAction(
         APIConst::MAIL_PAGE_URL(boxRow.path, page, mailsPerPageRequired, boxRow.typeQuery), pipeline.logInToken,
         APIConst::TOKEN_HEADER, [self, type, page, followUp = std::move(followUp)](const std::string& json) {
             MailManager* manager = self.TryGet();
@@ -184,10 +184,11 @@ void MailManager::LoadStartupPage(MailType type) {
     const MailBoxRow& boxRow = BoxRow(type);
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     const engine::Handle<MailManager> self(*this);
-    pipeline.GetRequest(APIConst::MAIL_PAGE_URL(boxRow.path, box.pointer, mailsPerPageRequired, boxRow.startupType),
-                        pipeline.logInToken, APIConst::TOKEN_HEADER, [self, type](const std::string& json) {
-                            if (MailManager* manager = self.TryGet()) manager->OnStartupPage(type, json);
-                        });
+    pipeline.GetAPIRequestFiringVessaAction(
+        APIConst::MAIL_PAGE_URL(boxRow.path, box.pointer, mailsPerPageRequired, boxRow.startupType),
+        pipeline.logInToken, APIConst::TOKEN_HEADER, [self, type](const std::string& json) {
+            if (MailManager* manager = self.TryGet()) manager->OnStartupPage(type, json);
+        });
 }
 
 void MailManager::OnStartupPage(MailType type, const std::string& json) {

@@ -143,10 +143,11 @@ void ReportManager::LoadNewReports(ReportType type) {
     if (type == ReportType::AttackReports) engine::Log("GetAttackDataFromServerForPage, requiredPage: {}", page);
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     const engine::Handle<ReportManager> self(*this);
-    pipeline.GetRequest(PageUrl(type, page), pipeline.logInToken, APIConst::TOKEN_HEADER,
-                        [self, type, page](const std::string& json) {
-                            if (ReportManager* manager = self.TryGet()) manager->OnPage(type, page, json);
-                        });
+    pipeline.GetAPIRequestFiringVessaAction(PageUrl(type, page), pipeline.logInToken, APIConst::TOKEN_HEADER,
+                                            [self, type, page](const std::string& json) {
+                                                if (ReportManager* manager = self.TryGet())
+                                                    manager->OnPage(type, page, json);
+                                            });
 }
 
 void ReportManager::LoadStartupPage(ReportType type) {
@@ -154,14 +155,15 @@ void ReportManager::LoadStartupPage(ReportType type) {
     list.startupDone = false;
     core::DashboardManager& pipeline = core::DashboardManager::instance();
     const engine::Handle<ReportManager> self(*this);
-    pipeline.GetRequest(PageUrl(type, list.pointer), pipeline.logInToken, APIConst::TOKEN_HEADER,
-                        [self, type](const std::string& json) {
-                            ReportManager* manager = self.TryGet();
-                            if (manager == nullptr) return;
-                            manager->WritePageRange(type);
-                            manager->OnPage(type, std::nullopt, json);
-                            manager->ListOf(type).startupDone = true;  // an unreadable answer is skipped
-                        });
+    pipeline.GetAPIRequestFiringVessaAction(PageUrl(type, list.pointer), pipeline.logInToken, APIConst::TOKEN_HEADER,
+                                            [self, type](const std::string& json) {
+                                                ReportManager* manager = self.TryGet();
+                                                if (manager == nullptr) return;
+                                                manager->WritePageRange(type);
+                                                manager->OnPage(type, std::nullopt, json);
+                                                manager->ListOf(type).startupDone =
+                                                    true;  // an unreadable answer is skipped
+                                            });
 }
 
 void ReportManager::OnPage(ReportType type, std::optional<int> requiredPage, const std::string& json) {

@@ -1,5 +1,6 @@
 // The mail hub's rules without its screens: the page labels and bounds, answers overtaken by paging, how a saved
 // mail is named, the badge, the ticks, a refused delete, and the compose checks.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,17 @@ TEST_F(MailManagerTest, AnAnswerForAPageTheBoxLeftIsDroppedAndAnUnreadableOneKee
     EXPECT_EQ(Ids(MailType::inbox), std::vector<std::string>{"a"});
     mail->OnPage(MailType::inbox, 1, Page({{"b", "rival", "veteran"}, {"c", "ally", "veteran"}}, 2));
     EXPECT_EQ(Ids(MailType::inbox), (std::vector<std::string>{"b", "c"}));
+}
+
+// The boxes' pages, like the reports' lists, go through the pipeline's text GET: a page that can't be had says so
+// in its words, and the rows stand as they were.
+TEST_F(MailManagerTest, APageThatCantBeHadShowsTheTextGetsWordsAndKeepsTheRows) {
+    mail->OnStartupPage(MailType::inbox, Page({{"a", "rival", "veteran"}}, 1));
+    StringConstants::PRODUCTION_BASE_URL = "http://127.0.0.1:1/";  // nothing listens there
+    mail->LoadPage(MailType::inbox);
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(shown, testing::Contains("Network Error. \nPlease Reload the Game.."));
+    EXPECT_EQ(Ids(MailType::inbox), std::vector<std::string>{"a"});
 }
 
 TEST_F(MailManagerTest, RowsTakeTheirNameReadStateAndStarFromTheBox) {
