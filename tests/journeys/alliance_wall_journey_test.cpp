@@ -3,9 +3,15 @@
 // a refused leave keeps the alliance's events coming, and a kick shows its reason.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "alliance/hub/alliance_manager_deux.h"
 #include "alliance/join/view_alliance_ui.h"
+#include "alliance/own_alliance/alliance_comments_script.h"
 #include "alliance/own_alliance/alliance_comments_ui.h"
+#include "engine/scene/object.h"
 #include "support/journey.h"
 #include "support/screen_registry.h"
 #include "support/second_client.h"
@@ -50,6 +56,26 @@ TEST_F(AllianceWallJourney, TheLeadersOwnCommentAndAMembersArriveLiveAndShowAsWr
     EXPECT_TRUE(Shown("Wood is on its way"));
     EXPECT_EQ(Rows(), seeded + 2);
     EXPECT_TRUE(ally.Shown("Meet at the <b>gate</b>")) << "the leader's comment on the member's wall, as written";
+
+    // The same comment's event once more (a push that comes twice) adds no second row.
+    std::string id;
+    for (const support::ScreenText& text : player.Look().texts) {
+        for (engine::Object* at = text.text == "Wood is on its way" ? text.object : nullptr;
+             at != nullptr && id.empty(); at = at->Parent()) {
+            if (const auto* row = at->GetComponent<alliance::AllianceCommentsScript>()) id = row->comment_id;
+        }
+    }
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(server.Control()
+                  .Post("/control/push", R"({"user":"veteran","event":"receivedcommentinalliance","payload":{"_id":")" +
+                                             id + R"(","username":"ally","comment":"Wood is on its way"}})")
+                  .status,
+              200);
+    player.Settle();
+    const std::vector<support::ScreenText> texts = player.Look().texts;
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const support::ScreenText& text) { return text.text == "Wood is on its way"; }),
+              1);
 
     // The leader deletes the newest, which stands on top.
     player.Tap("Delete");
