@@ -3,9 +3,13 @@
 // ticked whole and deleted, so the badge falls by ten.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
+#include "art/icons/icons.h"
+#include "art/messaging/mail_sprites.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "march_journey.h"
 #include "messaging/mail/mail_counter.h"
@@ -81,9 +85,26 @@ TEST_F(ReportsJourney, AScoutsReportIsListedEachPopupOpensAndAPageIsDeleted) {
     EXPECT_THAT(player.Texts(), Contains("11-20"));
     player.Tap("Previous");
 
-    player.Tap("Select", "Select all", "Delete");
+    // A tick survives the list's reload by the next scout's homecoming and is drawn on the rebuilt row.
+    player.Tap("Select", "Tick");
+    const messaging::ReportManager::List& scouting = messaging::ReportManager::instance->ListOf(ReportType::Scout);
+    ASSERT_EQ(scouting.ticks.size(), 1u);
+    const std::string ticked = scouting.ticks.front();
+    Control("/control/marches/scout", R"({"from":"veteran","to":"rival"})");
+    Advance(std::chrono::seconds(2 * way + 1));
+    EXPECT_EQ(Badge(), seeded + 2);
+    const auto row = std::find_if(scouting.rows.begin(), scouting.rows.end(),
+                                  [&](const messaging::ReportManager::ShownRow& shown) { return shown.id == ticked; });
+    ASSERT_NE(row, scouting.rows.end()) << "the ticked report is still on page 1";
+    const engine::Image* tick = row->tickImage.TryGet();
+    ASSERT_NE(tick, nullptr);
+    const engine::Sprite drawn = art::Icons::Shared().Get(art::mail::kTicked);
+    EXPECT_EQ(tick->sprite.texture, drawn.texture);
+    EXPECT_EQ(tick->sprite.uv, drawn.uv) << "the rebuilt row shows its tick";
+
+    player.Tap("Select all", "Delete");
     EXPECT_THAT(LastBody("/api/auth/deletereports"), HasSubstr("\"type\":\"Scout\""));
-    EXPECT_EQ(Badge(), seeded + 1 - 10);
+    EXPECT_EQ(Badge(), seeded + 2 - 10);
     EXPECT_THAT(player.Texts(), Contains("1-10"));
     TapBack();
 
