@@ -24,6 +24,7 @@ using ::testing::Not;
 
 const bool kHelpScreens = [] {
     support::RegisterTappedScreen("alliance help", "veteran@varnholt.test", {"Alliance", "Help & Gifts"});
+    support::RegisterTappedScreen("alliance gifts", "veteran@varnholt.test", {"Alliance", "Help & Gifts", "Gifts"});
     return true;
 }();
 

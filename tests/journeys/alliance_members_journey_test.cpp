@@ -23,6 +23,7 @@ using ::testing::HasSubstr;
 const bool kMemberScreens = [] {
     support::RegisterTappedScreen("alliance members", "veteran@varnholt.test", {"Alliance", "Members"});
     support::RegisterTappedScreen("member options", "veteran@varnholt.test", {"Alliance", "Members", "Manage ally"});
+    support::RegisterTappedScreen("alliance edit", "veteran@varnholt.test", {"Alliance", "Members", "Edit Alliance"});
     return true;
 }();
 

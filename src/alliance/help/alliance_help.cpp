@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
+#include "ui/kit/tabs.h"
 #include "ui/popups/pop_up_and_progress_screen_manager.h"
 
 namespace alliance {
@@ -184,8 +185,11 @@ void AllianceHelp::GiveHelpToAll() {
 void AllianceHelp::RefreshAllianceHelp() {
     const AllianceManagerDeux* hub = Hub();
     if (hub == nullptr) return;
+    // Help-all belongs to the help requests' tab, and shows while there is one to help.
+    const kit::TabBar* tabs = hub->screens.helpTabs.TryGet();
+    const bool onHelpTab = tabs == nullptr || tabs->Selected() == 0;
     if (engine::Object* button = hub->allianceHelpButtonGO.TryGet())
-        button->SetActive(!hub->timerLists.toGiveHelpTimerIDsList.empty());
+        button->SetActive(onHelpTab && !hub->timerLists.toGiveHelpTimerIDsList.empty());
 }
 
 void AllianceHelp::ClaimGift(const std::string& gift_id) {

@@ -49,19 +49,18 @@ void BuildHelpScreen(AllianceHelp& help, AllianceManagerDeux& hub, core::TimeMan
     all.Owner().SetActive(false);
 
     // The pages are made under the tabs, so the tabs' choice finds them through a shared list.
-    auto pages = std::make_shared<std::array<engine::Handle<engine::Object>, 3>>();
-    kit::TabBar& bar = kit::ScreenTabs(screen, {"Help", "Gifts"}, [pages](int tab) {
-        const auto& [requests, gifts, foot] = *pages;
+    auto pages = std::make_shared<std::array<engine::Handle<engine::Object>, 2>>();
+    kit::TabBar& bar = kit::ScreenTabs(screen, {"Help", "Gifts"}, [pages, self](int tab) {
+        const auto& [requests, gifts] = *pages;
         if (engine::Object* shown = requests.TryGet()) shown->SetActive(tab == 0);
         if (engine::Object* shown = gifts.TryGet()) shown->SetActive(tab == 1);
-        // Help-all belongs to the help requests only.
-        if (engine::Object* row = foot.TryGet()) row->SetActive(tab == 0);
+        // The footer stays, so the screen keeps its frame; help-all belongs to the help requests only.
+        if (AllianceHelp* live = self.TryGet()) live->RefreshAllianceHelp();
     });
     engine::Object& page = *screen.body;
     (*pages)[0] =
         TimerList(page, "HelpRequests", timers.allianceTimerHelpParentTimerHolder, "No one has asked for help yet");
     (*pages)[1] = TimerList(page, "Gifts", timers.allianceGiftParentTimerHolder, "No gifts to claim");
-    (*pages)[2] = footer;
     (*pages)[1]->SetActive(false);
     hub.screens.helpTabs = engine::Handle<kit::TabBar>(bar);
 }

@@ -141,18 +141,17 @@ void BuildLeaderEdits(engine::Object& root, AllianceManagerDeux& hub, AllianceMe
     cover.Owner().AddComponent<engine::Button>();  // takes the touches meant for the list below
     const engine::Handle<engine::Object> self(cover.Owner());
     engine::RectTransform& card = engine::MakeWidget(cover.Owner(), "Card");
-    card.Place({0.5f, 0.5f}, {940.0f, 1340.0f});
+    card.Place({0.5f, 0.5f}, {1000.0f, 1120.0f});  // its fields full width, as the kit's rows are
     engine::Object& panel = kit::Panel(card.Owner(), kit::PanelKind::Parchment);
     engine::Object& column = kit::Column(panel, 18.0f, 40.0f);
     kit::Heading(column, "Edit Alliance");
     members.alliance_name_if_text = kit::TextField(column, "Name", "The alliance's new name");
-    engine::Object& nameButton = kit::Row(column, kit::theme::kGap);
-    kit::FixSize(nameButton, kit::theme::kButtonHeight);
-    kit::PlainButton(nameButton, "Rename", [owner] { Call(owner, &AllianceMembers::ChangeAllianceName); });
     members.alliance_tag_if_text = kit::TextField(column, "Tag", "Three letters");
-    engine::Object& tagButton = kit::Row(column, kit::theme::kGap);
-    kit::FixSize(tagButton, kit::theme::kButtonHeight);
-    kit::PlainButton(tagButton, "Change Tag", [owner] { Call(owner, &AllianceMembers::ChangeAllianceTag); });
+    // Each field's change has its own button, side by side under both, so the card fits the shortest screen.
+    engine::Object& fieldButtons = kit::Row(column, kit::theme::kGap);
+    kit::FixSize(fieldButtons, kit::theme::kButtonHeight);
+    kit::PlainButton(fieldButtons, "Rename", [owner] { Call(owner, &AllianceMembers::ChangeAllianceName); });
+    kit::PlainButton(fieldButtons, "Change Tag", [owner] { Call(owner, &AllianceMembers::ChangeAllianceTag); });
     members.alliance_type_toggle = kit::MakeToggle(column, "Open to all (off: by application)", true);
     engine::Object& typeButtons = kit::Row(column, kit::theme::kGap);
     kit::FixSize(typeButtons, kit::theme::kButtonHeight);
