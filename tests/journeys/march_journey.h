@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,22 @@ protected:
         Picture("set_out");
         player.Tap(setOutButton);
         player.Settle();
+    }
+    // Taps, on screen, the first option button of a timer's bar that is not a march's: a war list's row.
+    void TapTimerOption(const std::string& id) {
+        const std::shared_ptr<core::TimerDataUnit> timer = core::TimeManager::instance->Find(id);
+        ASSERT_NE(timer, nullptr) << id;
+        const auto* bar = timer->timerToDestroy->GetComponentInChildren<core::TimerScript>(true);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_FALSE(bar->buttons.empty());
+        const engine::Object& button = bar->buttons.front()->Owner();
+        for (const support::ScreenControl& control : player.Look().controls) {
+            if (control.object == &button) {
+                player.TapAt(control.rect.Center());
+                return;
+            }
+        }
+        FAIL() << "the join button of " << id << " is not on screen";
     }
     // Presses an option button of a march's bar, the first by default, though its list is folded away on the map.
     static void PressBarButton(const std::string& id, std::size_t option = 0) {

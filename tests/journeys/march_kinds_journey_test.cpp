@@ -310,22 +310,6 @@ private:
         const float y = r.y + r.height * 0.5f;
         player.Drag({r.x + 2.0f, y}, {r.x + r.width * share, y});
     }
-    // Taps the first option button of a timer's bar that is not a march's: a war list's row.
-    void TapTimerOption(const std::string& id) {
-        const std::shared_ptr<core::TimerDataUnit> timer = core::TimeManager::instance->Find(id);
-        ASSERT_NE(timer, nullptr) << id;
-        const auto* bar = timer->timerToDestroy->GetComponentInChildren<core::TimerScript>(true);
-        ASSERT_NE(bar, nullptr);
-        ASSERT_FALSE(bar->buttons.empty());
-        const engine::Object& button = bar->buttons.front()->Owner();
-        for (const support::ScreenControl& control : player.Look().controls) {
-            if (control.object == &button) {
-                player.TapAt(control.rect.Center());
-                return;
-            }
-        }
-        FAIL() << "the join button of " << id << " is not on screen";
-    }
     bool OnScreen(const std::string& caption) {
         const auto controls = player.Look().controls;
         return std::any_of(controls.begin(), controls.end(),

@@ -39,22 +39,6 @@ protected:
         const std::shared_ptr<core::TimerDataUnit> timer = Timer(id);
         return timer != nullptr ? timer->timeDuration - timer->executedTime : -1;
     }
-    // Taps the first option button of any timer's bar.
-    void TapTimerOption(const std::string& id) {
-        const std::shared_ptr<core::TimerDataUnit> timer = Timer(id);
-        ASSERT_NE(timer, nullptr) << id;
-        const auto* bar = timer->timerToDestroy->GetComponentInChildren<core::TimerScript>(true);
-        ASSERT_NE(bar, nullptr);
-        ASSERT_FALSE(bar->buttons.empty());
-        const engine::Object& button = bar->buttons.front()->Owner();
-        for (const support::ScreenControl& control : player.Look().controls) {
-            if (control.object == &button) {
-                player.TapAt(control.rect.Center());
-                return;
-            }
-        }
-        FAIL() << "the join button of " << id << " is not on screen";
-    }
     // What the veteran's whole army at home would send, as the server counts it.
     std::string ArmyAtHome() { return server.Control().Get("/control/marches/army?user=veteran&share=1").body; }
     void ChooseTroops() {
