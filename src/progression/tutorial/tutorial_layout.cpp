@@ -21,7 +21,7 @@ namespace progression {
 namespace {
 
 constexpr float kPanelWidth = 1000.0f;
-constexpr float kPanelHeight = 510.0f;
+constexpr float kPanelHeight = 550.0f;
 constexpr float kPortrait = 260.0f;
 constexpr float kNameHeight = 64.0f;
 constexpr float kNextWidth = 280.0f;
